@@ -22,7 +22,9 @@
 #include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "productdb/OnlineUpdateServer.h"
 #include "productdb/manager/CUDMDlg.h"
+#include "productdb/manager/CUDMUpdateServerPage.h"
 #include "reports/workbooks/CRiskCsvExporter.h"
 #include "platform/CSecretStore.h"
 #include "riskui/CAnalisysView.h"
@@ -555,7 +557,11 @@ void CMainFrame::OnSearchForUpdates()
                                       QStringLiteral("This is Qentar %s.\nNew versions are published on the Qentar "
                                                      "web site. Do you want to open it now?"));
     const QString running = version.fileVersion.isEmpty() ? QCoreApplication::applicationVersion() : version.fileVersion;
-    if (m_app.DoMessageBox(SafeFormat(format, {running}), MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES)
+    QString text = SafeFormat(format, {running});
+    // The libraries are updated from a server the user sets: without one, the user learns where.
+    if (!OnlineUpdateServer::Load(m_settings, m_secrets).IsConfigured())
+        text = UniversalDbUI::CUDMUpdateServerPage::NoServerText() + QStringLiteral("\n\n") + text;
+    if (m_app.DoMessageBox(text, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES)
         OnWebSite();
 }
 
@@ -683,12 +689,22 @@ int CMainFrame::ShowEditPredeferencesDlg(bool hazardTable, bool webcam, bool gen
         dialog.AddTabDialog(new CGoogleSearchSettingsDlg(&working, &dialog), CGoogleSearchSettingsDlg::IDD,
                             QPixmap::fromImage(CProgramResources::LoadIcon(709, QSize(32, 32))),
                             QStringLiteral("Google Search"));
+    // The library update server's account comes beside the image search's: both are accounts
+    // of online services, kept apart from the preferences record.
+    const OnlineUpdateServer updateServer = OnlineUpdateServer::Load(m_settings, m_secrets);
+    OnlineUpdateServer workingServer = updateServer;
+    if (webImageSearch)
+        dialog.AddTabDialog(new UniversalDbUI::CUDMUpdateServerPage(&workingServer, &dialog),
+                            UniversalDbUI::CUDMUpdateServerPage::IDD, style()->standardIcon(QStyle::SP_DriveNetIcon),
+                            UniversalDbUI::CUDMUpdateServerPage::TabTitle());
     if (m_runTabDialog(dialog) != MsgBox::IDOK)
         return 0;
 
     const auto save = [&] {
         m_app.SetPreferences(working);
         working.SaveToRegistry(m_settings, m_secrets);
+        if (workingServer != updateServer)
+            workingServer.Save(m_settings, m_secrets);
     };
     if (working.GetColorSchema() == reference.GetColorSchema() && working.GetIconType() == reference.GetIconType()
         && working.IsSpellCheckEnabled() == reference.IsSpellCheckEnabled()) {

@@ -8,6 +8,9 @@
 #include "layout/CProductGenericData.h"
 #include "layout/CValidableElement.h"
 #include "layout/libraries/CXMLValidations.h"
+#include "platform/CppSQLite3Exception.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -36,9 +39,17 @@ int CMovrekAppServices::UDMAccListToElementAccList(qint64 listId, LayoutMatrixSp
     UniversalDb::CProductDatabase* database = GetUDMActiveDb();
     if (!database || !database->IsOpen() || !accessories)
         return 0;
+    std::list<UniversalDb::CAccessoryEntry> entries;
+    try {
+        entries = database->QueryAccessoryEntries(listId);
+    } catch (const CppSQLite3Exception& e) {
+        // The database has shown its error; the element keeps the accessories it had.
+        qDebug().noquote() << "\nERROR: UDMAccListToElementAccList: list" << listId << ":" << e.errorMessage();
+        return 0;
+    }
     if (!append)
         accessories->Clear();
-    for (const UniversalDb::CAccessoryEntry& entry : database->QueryAccessoryEntries(listId))
+    for (const UniversalDb::CAccessoryEntry& entry : entries)
         accessories->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>(entry));
     return 1;
 }

@@ -131,6 +131,8 @@ QString elementKind(const LayoutMatrixSpace::CLayoutObject& object)
         return QStringLiteral("output");
     if (object.IsLogicBlock())
         return QStringLiteral("logic");
+    if (object.IsSafetyRelay())
+        return QStringLiteral("relay");
     return QStringLiteral("other");
 }
 
@@ -154,7 +156,7 @@ QString validationState(const LayoutMatrixSpace::CLayoutElement& element, const 
     return validable->AllTestAndValidationsCompleted(method) ? QStringLiteral("complete") : QStringLiteral("incomplete");
 }
 
-// The elements and links of a layout are painted, not widgets: each is written with its place
+// The page, elements and links of a layout are painted, not widgets: each is written with its place
 // on the screen, an element by its tag, kind and validation state, a link by the tags it joins
 // and whether it is validated.
 void describeLayout(QTextStream& out, const LayoutMatrixUI::CLayoutViewBasic* view)
@@ -166,6 +168,10 @@ void describeLayout(QTextStream& out, const LayoutMatrixUI::CLayoutViewBasic* vi
     const auto screenOf = [view](const LayoutMatrixSpace::CLayoutObject& object) {
         return rectFields(screenRect(view->viewport(), view->DocToClient(*object.GetRect()).normalized()));
     };
+    // The page, where a drop lands: a fitted page may leave part of the view beside it.
+    out << "page\t" << viewName << "\t-\t"
+        << rectFields(screenRect(view->viewport(), view->DocToClient(QRect(QPoint(), view->GetTotalSize())).normalized()))
+        << "\tpage\t-\n";
     for (const LayoutMatrixSpace::CLayoutObject* object : view->GetElementLst())
         if (const auto* element = dynamic_cast<const LayoutMatrixSpace::CLayoutElement*>(object))
             out << "element\t" << viewName << '\t' << elementTag(element) << '\t' << screenOf(*element) << '\t'

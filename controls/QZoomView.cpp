@@ -112,7 +112,9 @@ void QZoomView::SetScrollSizes(MapMode mode, const QSize& total)
 {
     m_mapMode = mode;
     m_totalLog = total;
-    ComputeDeviceSizes(1.0);
+    // At the factor the view draws with: a later zoom to that same factor changes nothing and
+    // would leave a drawing measured at another size, placed off its page.
+    ComputeDeviceSizes(ZoomScale());
 }
 
 void QZoomView::ComputeDeviceSizes(double scale)

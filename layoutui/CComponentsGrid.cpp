@@ -99,8 +99,8 @@ CComponentsGrid::CComponentsGrid(QWidget* parent)
     , m_strReset(gridText("RODEDEZAV_UI", "ELEMENT_RESET", "Reset"))
     , m_strIOModule(gridText("RODEDEZAV_UI", "PANE_IOMODULES", "IO Module"))
     , m_strAll(gridText("RODEDEZAV_UI", "LABEL_ALL", "All"))
-    , m_strItemsFormat(gridText("RODEDEZAV_UI", "FMT_ACCESORIES_COL", "(%d) items"))
-    , m_strTestsFormat(gridText("RODEDEZAV_UI", "FMT_VALTEST_COL", "(%u) tests"))
+    , m_itemsTexts(gridText("RODEDEZAV_UI", "FMT_ACCESORIES_COL", "(%d) items"))
+    , m_testsTexts(gridText("RODEDEZAV_UI", "FMT_VALTEST_COL", "(%u) tests"))
 {
     EnableSelectedCellDragging(true, dragVertical);
     m_pClassFilter = FunctionFilterClass(filterAll);
@@ -163,7 +163,9 @@ bool CComponentsGrid::LoadIcons(int size)
     // A picture the program lacks leaves its cells without an icon.
     for (const int id : GridIcons) {
         const QImage picture = resourcePicture(id, size);
-        m_icons.insert(id, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+        const QIcon icon = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+        const QList<QSize> sizes = icon.availableSizes();
+        m_icons.insert(id, {icon, sizes.isEmpty() ? 0 : sizes.first().width()});
     }
     return true;
 }
@@ -187,7 +189,7 @@ unsigned CComponentsGrid::BuildColumnMap()
             continue;
         const ComponentsColumn& column = ComponentsColumns[id];
         m_columns[id] = {gridText(column.section, column.key, column.english), false, column.widthShare,
-                         m_icons.value(column.headerIcon)};
+                         m_icons.value(column.headerIcon).icon};
     }
     BuildColumnIndex();
     return unsigned(m_columns.size());

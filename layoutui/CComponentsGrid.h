@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CImageList;
 class CMovrekDoc;
@@ -176,7 +177,7 @@ public:
     int GetWarningImage() const { return m_nWarningImage; }
     const QString& GetNoAccessPointText() const { return m_strNoAccessPoint; }
     // The icon of a resource id the grid loaded; null for another id.
-    QIcon GetGridIcon(int resourceId) const { return m_icons.value(resourceId); }
+    QIcon GetGridIcon(int resourceId) const { return m_icons.value(resourceId).icon; }
     // Black on a light label colour, white on a dark one (COLORREF values).
     static quint32 TextColorForBackground(quint32 background);
 
@@ -188,6 +189,8 @@ protected:
     // The accessories' and the tests' cells: the count as item data, the icon by whether there are any.
     void PutCountCell(unsigned row, int columnId, const QString& text, unsigned count, int someIcon, int noneIcon);
     void PutAccessPointCell(const LayoutMatrixSpace::CLayoutElement& element, unsigned row);
+    // The grid's icon of the resource id on the cell; none for an id it has no picture of.
+    void SetGridIcon(base_cell_table& cell, int resourceId) const;
     QString FunctionTypeText(const LayoutMatrixSpace::CLayoutElement& element) const;
     QImage CodePicture(const LayoutMatrixSpace::CLayoutElement& element, bool allValidated) const;
     bool AllValidated(const LayoutMatrixSpace::CLayoutElement& element) const;
@@ -221,15 +224,35 @@ protected:
     QString m_strIOModule;
     QString m_strAll;
     QString m_strFindText;
-    QString m_strItemsFormat;
-    QString m_strTestsFormat;
+    // A count column's text, filled from the translated format once per count: the rows
+    // repeat a few counts, and filling a format costs more than the rest of the cell.
+    class CountTexts
+    {
+    public:
+        explicit CountTexts(QString format) : m_format(std::move(format)) {}
+        QString Of(unsigned count);
+
+    private:
+        static constexpr unsigned KeptCounts = 256;
+        QString m_format;
+        std::vector<QString> m_texts;
+    };
+    CountTexts m_itemsTexts;
+    CountTexts m_testsTexts;
     CMovrekDoc* m_pDoc = nullptr;
     std::map<int, ColumnInfo> m_columns;
     int m_nRowHeight = 0;
     QFont m_fontBold;
     std::unique_ptr<CImageList> m_imageList;
+    // An icon with its width, which the cells take as it is: asking an icon for its sizes
+    // makes a list, for every cell of every fill.
+    struct GridIcon
+    {
+        QIcon icon;
+        int width = 0;
+    };
     // By icon resource id.
-    QHash<int, QIcon> m_icons;
+    QHash<int, GridIcon> m_icons;
     bool m_bInitialized = false;
     bool m_bValidationCheck = false;
     CQentarLanguageDb::ElementTypeNames m_typeNames;

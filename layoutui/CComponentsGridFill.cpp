@@ -15,6 +15,7 @@
 #include "layout/CValidableElement.h"
 #include "layout/drawing/CElementImage.h"
 #include "riskdata/CRiskZone.h"
+#include "serialization/SafeFormat.h"
 
 #include <QComboBox>
 
@@ -58,6 +59,18 @@ QString accessPointText(const RisksAssessmentSpace::CRiskZone& point)
 }
 
 } // namespace
+
+QString CComponentsGrid::CountTexts::Of(unsigned count)
+{
+    if (count >= KeptCounts)
+        return SafeFormat(m_format, {count});
+    if (count >= m_texts.size())
+        m_texts.resize(count + 1);
+    QString& text = m_texts[count];
+    if (text.isNull())
+        text = SafeFormat(m_format, {count});
+    return text;
+}
 
 quint32 CComponentsGrid::TextColorForBackground(quint32 background)
 {
@@ -150,7 +163,7 @@ base_cell_table* CComponentsGrid::PutElementInRow(const CLayoutElement& element,
         case colAutoReset:
             if (element.IsInput())
                 PutCell(row, id,
-                        new checkbox_cell_data(std::bind_front(&CComponentsGrid::OnClickAutoReset, this),
+                        new checkbox_cell_data([this](auto&&... click) { return OnClickAutoReset(click...); },
                                                DT_CENTER | DT_VCENTER,
                                                static_cast<const LayoutMatrixSpace::CLayoutInputElement&>(element)
                                                        .IsAutoReset()
@@ -161,7 +174,7 @@ base_cell_table* CComponentsGrid::PutElementInRow(const CLayoutElement& element,
         case colExcluded:
             if (hasExclusionBox(element))
                 PutCell(row, id,
-                        new checkbox_cell_data(std::bind_front(&CComponentsGrid::OnClickExcludeFromMatrix, this),
+                        new checkbox_cell_data([this](auto&&... click) { return OnClickExcludeFromMatrix(click...); },
                                                DT_CENTER | DT_VCENTER, element.IsExcludedFromMatrix()),
                         false);
             break;
@@ -183,15 +196,14 @@ base_cell_table* CComponentsGrid::PutElementInRow(const CLayoutElement& element,
         case colAccessories:
             if (const auto* accessories = dynamic_cast<const LayoutMatrixSpace::CAccesoryList*>(&element)) {
                 const int count = accessories->GetAccesoriesEntries();
-                PutCountCell(row, id, QString::asprintf(m_strItemsFormat.toUtf8().constData(), count), unsigned(count),
-                             AccessoriesIcon, AccessoriesEmptyIcon);
+                PutCountCell(row, id, m_itemsTexts.Of(unsigned(count)), unsigned(count), AccessoriesIcon,
+                             AccessoriesEmptyIcon);
             }
             break;
         case colValidations:
             if (const auto* validable = dynamic_cast<const CValidableElement*>(&element)) {
                 const unsigned count = unsigned(validable->GetValidationParams().size());
-                PutCountCell(row, id, QString::asprintf(m_strTestsFormat.toUtf8().constData(), count), count,
-                             TestsIcon, TestsEmptyIcon);
+                PutCountCell(row, id, m_testsTexts.Of(count), count, TestsIcon, TestsEmptyIcon);
             }
             break;
         case colCertificate: {
@@ -202,7 +214,7 @@ base_cell_table* CComponentsGrid::PutElementInRow(const CLayoutElement& element,
             cell->EnableTxtEditing(1);
             const int icon = editable ? (certificate.isEmpty() ? TextEmptyIcon : TextFilledIcon)
                                       : (certificate.isEmpty() ? 0 : CertificateIcon);
-            cell->SetIcon(m_icons.value(icon));
+            SetGridIcon(*cell, icon);
             PutCell(row, id, cell, true);
             break;
         }
@@ -228,8 +240,15 @@ void CComponentsGrid::PutTextCell(unsigned row, int columnId, const QString& tex
     auto* cell = new cell_data;
     cell->SetText(text);
     cell->EnableTxtEditing(1);
-    cell->SetIcon(m_icons.value(text.isEmpty() ? emptyIcon : filledIcon));
+    SetGridIcon(*cell, text.isEmpty() ? emptyIcon : filledIcon);
     PutCell(row, columnId, cell, true);
+}
+
+void CComponentsGrid::SetGridIcon(base_cell_table& cell, int resourceId) const
+{
+    const auto found = m_icons.constFind(resourceId);
+    if (found != m_icons.constEnd())
+        cell.SetIcon(found->icon, found->width);
 }
 
 void CComponentsGrid::PutCountCell(unsigned row, int columnId, const QString& text, unsigned count, int someIcon,
@@ -239,7 +258,7 @@ void CComponentsGrid::PutCountCell(unsigned row, int columnId, const QString& te
     cell->EnableTxtEditing(0);
     cell->SetText(text);
     cell->SetItemData(count);
-    cell->SetIcon(m_icons.value(count > 0 ? someIcon : noneIcon));
+    SetGridIcon(*cell, count > 0 ? someIcon : noneIcon);
     PutCell(row, columnId, cell, true);
 }
 
@@ -261,7 +280,7 @@ void CComponentsGrid::PutCodeCell(const CLayoutElement& element, unsigned row)
     cell->SetBkColor(background);
     cell->SetTextColor(TextColorForBackground(background));
     if (m_bValidationCheck)
-        cell->SetIcon(m_icons.value(allValidated ? ValidatedIcon : NotValidatedIcon));
+        SetGridIcon(*cell, allValidated ? ValidatedIcon : NotValidatedIcon);
     PutCell(row, colCode, cell, true);
 }
 
@@ -328,7 +347,7 @@ void CComponentsGrid::PutAccessPointCell(const CLayoutElement& element, unsigned
     cell->SetLastSelectedItemData(data);
     cell->SetImgIndx(point ? -1 : m_nWarningImage);
     cell->EnableTxtEditing(1);
-    cell->SetIcon(m_icons.value(AccessPointIcon));
+    SetGridIcon(*cell, AccessPointIcon);
     PutCell(row, colAccessPoint, cell, true);
 }
 

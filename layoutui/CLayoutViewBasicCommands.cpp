@@ -49,8 +49,8 @@ void CLayoutViewBasic::OnUpdate(QWidget*, qintptr hint, CObject*)
     QSize size;
     document->GetImageSize(size);
     SetScrollSizes(MapLoMetric, size);
-    // The scroll sizes come back at zoom 1: the fit sets them for a factor, which is then the
-    // user's again, unless the view still waits to be fitted when shown.
+    // The fit centres the new page; the user's factor then comes back, unless the view still
+    // waits to be fitted when shown.
     OnViewZoomtowindow();
     if (!IsFitPending())
         ZoomTo(zoom);

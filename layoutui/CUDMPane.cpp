@@ -276,6 +276,20 @@ int CUDMPane::PopulatePLFilters()
     return m_plFilter->count();
 }
 
+bool CUDMPane::libraryNamesChanged() const
+{
+    CMovrekAppServices* services = CMovrekAppServices::Instance();
+    QStringList names;
+    if (services)
+        services->GetUDMLibraryManager().GetLibraryNames(names, false);
+    QStringList listed;
+    for (int row = 0; row < m_databases->count(); ++row)
+        listed << m_databases->itemText(row);
+    names.sort();
+    listed.sort();
+    return names != listed;
+}
+
 int CUDMPane::PopulateLibraries()
 {
     const CWaitCursor wait;
@@ -424,6 +438,10 @@ bool CUDMPane::event(QEvent* event)
         OnPictureLoaded();
         return true;
     }
+    // A database made or removed in the manager while the pane was hidden is listed when the
+    // user comes back to it; the user's choices stay while the databases are the same.
+    if (event->type() == QEvent::Show && libraryNamesChanged())
+        Refresh();
     return CPaneDialog::event(event);
 }
 

@@ -117,6 +117,8 @@ private:
     void OnReferenceConfirmed();
     QComboBox* addSortedBox(int id);
     void enableBoxes(bool enable);
+    // Whether the program's product databases are other than the ones listed.
+    bool libraryNamesChanged() const;
 
     QProgressBar* m_progress = nullptr;
     QComboBox* m_databases = nullptr;

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+static_assert(CFtpDownloader::ResultTooLarge == CURLE_FILESIZE_EXCEEDED);
+static_assert(CFtpDownloader::ResultNoTls == CURLE_USE_SSL_FAILED);
+
 namespace {
 Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
 
@@ -27,14 +30,16 @@ QByteArray fileUrl(const QString& host, const QString& remotePath)
     return server.toEncoded() + QUrl::toPercentEncoding(remotePath, "/");
 }
 
-// The options both requests share beyond the handle's own: only FTP, TLS when offered, the account.
+// The options both requests share beyond the handle's own (which verifies the certificate and
+// the host): only FTP, and TLS on the control and the data connection or no transfer at all.
+// libcurl asks for TLS before the user name, so a server without it never sees the account.
 bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QString& password)
 {
     const QByteArray userName = user.toLower().toUtf8();
     const QByteArray secret = password.toUtf8();
     return curl_easy_setopt(curl, CURLOPT_URL, url.constData()) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp") == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)) == CURLE_OK
+        && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
         && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FtpConnectTimeoutSeconds) == CURLE_OK;
@@ -50,9 +55,12 @@ size_t ignore(char*, size_t size, size_t count, void*)
 // What the data callback of one download needs.
 struct CFtpDownloader::Transfer
 {
-    explicit Transfer(const QString& path) : localPath(path) {}
+    Transfer(const QString& path, qint64 limit) : localPath(path), sizeLimit(limit) {}
 
     QString localPath;
+    qint64 sizeLimit;
+    qint64 received = 0;
+    bool tooLarge = false;
     // Opened at the first block, so that an empty remote file writes nothing.
     std::unique_ptr<QSaveFile> file;
 };
@@ -65,12 +73,16 @@ int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& local
     const CurlHandle curl;
     if (!curl)
         return CURLE_FAILED_INIT;
-    Transfer transfer(localPath);
+    Transfer transfer(localPath, m_sizeLimit);
     CURLcode code = prepare(curl.get(), url, m_userName, m_password) ? CURLE_OK : CURLE_FAILED_INIT;
     if (code == CURLE_OK) {
         curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CFtpDownloader::onData);
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
+        if (m_sizeLimit > 0)
+            curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_sizeLimit));
         code = curl_easy_perform(curl.get());
+        if (transfer.tooLarge)
+            code = CURLE_FILESIZE_EXCEEDED;
     }
     // A partial file is dropped here, never renamed into place: an update must not take it as whole.
     if (code == CURLE_OK && transfer.file && !transfer.file->commit())
@@ -102,6 +114,9 @@ qint64 CFtpDownloader::GetRemoteFileSize(const QString& remotePath)
 
 QString CFtpDownloader::CurlErrorToString(int code)
 {
+    // libcurl says "Requested SSL level failed", which does not tell that nothing was sent.
+    if (code == CURLE_USE_SSL_FAILED)
+        return QStringLiteral("The server offers no encrypted connection (TLS): nothing was sent to it.");
     return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
 }
 
@@ -114,5 +129,11 @@ size_t CFtpDownloader::onData(char* data, size_t size, size_t count, void* trans
             return 0; // libcurl ends the transfer with its write error
     }
     const qint64 length = qint64(size * count);
+    target->received += length;
+    // A server that announced no size, or a false one, is stopped at the limit.
+    if (target->sizeLimit > 0 && target->received > target->sizeLimit) {
+        target->tooLarge = true;
+        return 0;
+    }
     return target->file->write(data, length) == length ? size * count : 0;
 }

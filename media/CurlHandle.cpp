@@ -62,7 +62,10 @@ void CurlHandle::FetchWebAddress(const QByteArray& address)
 {
     curl_easy_setopt(m_curl, CURLOPT_URL, address.constData());
     curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect never steps down from an encrypted address to a plain one, where what the
+    // request carries (keys in its query) and the answer could be read or changed on the way.
+    const bool encrypted = address.trimmed().toLower().startsWith("https:");
+    curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, encrypted ? "https" : "http,https");
     curl_easy_setopt(m_curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(m_curl, CURLOPT_FAILONERROR, 1L);
 }

@@ -24,8 +24,9 @@ public:
     explicit operator bool() const { return m_curl != nullptr; }
 
     void SetStallSeconds(long seconds);
-    // Fetches the address, following redirects to web addresses only; an HTTP error status fails
-    // the transfer. The address must outlive the transfer.
+    // Fetches the address, following redirects to web addresses only, and from an https address
+    // to https addresses only; an HTTP error status fails the transfer. The address must outlive
+    // the transfer.
     void FetchWebAddress(const QByteArray& address);
 
     // The certificate file that replaces the system's trusted authorities; empty restores them.

@@ -2,6 +2,11 @@
 
 #include "platform/CArchiveException.h"
 
+void FailDomain(const QString& what)
+{
+    throw CArchiveException(CArchiveException::genericException, {}, what);
+}
+
 void RequireInDomain(qint64 value, qint64 lowest, qint64 highest, const char* field)
 {
     if (value < lowest || value > highest)

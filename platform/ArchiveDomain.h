@@ -3,6 +3,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <concepts>
+
+// A check of a value read from a file whose failure text names the value has describe make
+// the text, only for a value that fails: a project holds hundreds of thousands of checked
+// values, and formatting each one's text would cost more than its read. FailDomain fails the
+// read as every check below does.
+[[noreturn]] void FailDomain(const QString& what);
+template <std::invocable Describe>
+void RequireInDomain(bool inDomain, Describe&& describe)
+{
+    if (!inDomain)
+        FailDomain(describe());
+}
+
 // A value read from a file that names an entry of a table, or counts something, must lie in
 // its domain: a file without checksum shows damage only this way. Outside it the read fails
 // with CArchiveException (genericException) naming the field and the value, as any other

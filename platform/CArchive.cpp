@@ -420,6 +420,10 @@ QString CArchive::ReadString()
     } catch (const std::bad_alloc&) {
         failOutOfMemory();
     }
+    // An empty text is taken as made: asking it for its characters would give it a buffer,
+    // and a project holds thousands of empty texts.
+    if (length == 0)
+        return text;
     Read(text.data(), qint64(size));
     qFromLittleEndian<quint16>(text.constData(), length, text.data());
     return text;

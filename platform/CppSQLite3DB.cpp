@@ -1,6 +1,7 @@
 #include "platform/CppSQLite3DB.h"
 
 #include "platform/CppSQLite3Exception.h"
+#include "platform/CppSQLite3WorkBound.h"
 
 #include <sqlite3.h>
 #include <algorithm>
@@ -17,16 +18,6 @@ QString unbracketed(const QString& table)
     const bool brackets = table.startsWith(QLatin1Char('[')) && table.endsWith(QLatin1Char(']'));
     const bool quotes = table.startsWith(QLatin1Char('"')) && table.endsWith(QLatin1Char('"'));
     return table.size() >= 2 && (brackets || quotes) ? table.mid(1, table.size() - 2) : table;
-}
-
-// A name for SQL text: in brackets, or in double quotes with inner quotes doubled when a
-// bracket inside it would end the brackets early.
-QString quotedName(const QString& name)
-{
-    if (!name.contains(QLatin1Char(']')))
-        return QLatin1Char('[') + name + QLatin1Char(']');
-    QString quoted = name;
-    return QLatin1Char('"') + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 qint16 sqlTypeOfDeclaredType(const QString& declared)
@@ -74,7 +65,7 @@ void CppSQLite3DB::checkDB() const
 
 void CppSQLite3DB::throwLastError(int code) const
 {
-    throw CppSQLite3Exception(code, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw CppSQLite3Exception(code, CppSQLite3WorkBound::errorText(m_db, code));
 }
 
 void CppSQLite3DB::open(const QString& path, int flags)
@@ -89,6 +80,43 @@ void CppSQLite3DB::open(const QString& path, int flags)
     }
     m_db = db;
     setBusyTimeout(DefaultBusyTimeoutMs);
+}
+
+void CppSQLite3DB::openUntrusted(const QString& path, int flags, const QStringList& tablesRead)
+{
+    open(path, flags);
+    try {
+        if (sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
+            || sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
+            throwLastError(sqlite3_errcode(m_db));
+        CppSQLite3WorkBound::install(m_db);
+        refuseActiveSchema(path, tablesRead);
+    } catch (const CppSQLite3Exception&) {
+        close();
+        throw;
+    }
+}
+
+// A trigger would run on the program's own writes, and a view read as a table can compute
+// anything; neither is data, so such a file is not used at all.
+void CppSQLite3DB::refuseActiveSchema(const QString& path, const QStringList& tablesRead)
+{
+    for (CppSQLite3Query query = execQuery(QStringLiteral(
+             "SELECT type, name, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE type IN ('trigger', 'view', 'table')"));
+         !query.eof(); query.nextRow()) {
+        const QString type = query.getStringField(0);
+        const QString name = query.getStringField(1);
+        if (type == QLatin1String("trigger"))
+            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                      QStringLiteral("The database '%1' is not used: it holds the trigger '%2', which "
+                                                     "would run on the program's own changes.")
+                                          .arg(path, name));
+        const bool notATable = type == QLatin1String("view") || query.getIntField(2) != 0;
+        if (notATable && tablesRead.contains(name, Qt::CaseInsensitive))
+            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                      QStringLiteral("The database '%1' is not used: '%2' is not a table but a %3.")
+                                          .arg(path, name, type == QLatin1String("view") ? type : QStringLiteral("virtual table")));
+    }
 }
 
 void CppSQLite3DB::close()
@@ -125,7 +153,7 @@ int CppSQLite3DB::execDML(const QString& sql)
         if (!vm) // only white space or a comment was left
             continue;
         CppSQLite3Statement statement(vm);
-        while (sqlite3_step(vm) == SQLITE_ROW) {
+        while (CppSQLite3WorkBound::step(vm) == SQLITE_ROW) {
         }
         // Resetting reports the result code with which the statement ended.
         const int result = sqlite3_reset(vm);
@@ -297,8 +325,8 @@ QStringList CppSQLite3DB::getDistinctValues(const QString& table, const QString&
     typeCode = fields.front().sqlDataType;
     if (typeCode == 0)
         return values;
-    const QString name = quotedName(column);
-    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(name, quotedName(unbracketed(table)));
+    const QString name = quotedIdentifier(column);
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(name, quotedIdentifier(unbracketed(table)));
     if (limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(limit);
     try {
@@ -336,6 +364,18 @@ void CppSQLite3DB::backup(const QString& targetPath)
     const int finished = sqlite3_backup_finish(job.release());
     if (finished != SQLITE_OK)
         target.throwLastError(finished);
+}
+
+QString CppSQLite3DB::quotedIdentifier(const QString& name)
+{
+    QString quoted = name;
+    return QLatin1Char('"') + quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString CppSQLite3DB::fileName() const
+{
+    const char* name = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
+    return name ? QString::fromUtf8(name) : QString();
 }
 
 bool CppSQLite3DB::isPlainName(const QString& name)

@@ -31,8 +31,15 @@ public:
     CppSQLite3DB& operator=(const CppSQLite3DB&) = delete;
 
     void open(const QString& path, int flags = OpenReadWrite | OpenCreate | OpenFullMutex);
+    // A file from outside, read as data only: SQLite's defensive mode, no function of its schema
+    // trusted, every step bounded in work (CppSQLite3WorkBound). A schema that holds a trigger,
+    // or a view or virtual table under the name of a table read, is refused (CPPSQLITE_ERROR,
+    // naming the file) and the file is left closed and unchanged.
+    void openUntrusted(const QString& path, int flags, const QStringList& tablesRead);
     void close();
     bool isOpen() const { return m_db != nullptr; }
+    // The file of the open database; empty while closed or for one in memory.
+    QString fileName() const;
     // SQLite's own connection, for what the wrapper does not cover (statement traces).
     sqlite3* handle() const { return m_db; }
     // The file was opened, or could only be opened, for reading.
@@ -79,12 +86,17 @@ public:
     // Copies the whole database, while it stays in use, into a new file (replaced if present).
     void backup(const QString& targetPath);
 
+    // A table or column name, whatever it holds, as an SQL identifier: in double quotes, inner
+    // ones doubled. Names read from a file reach SQL text only this way.
+    static QString quotedIdentifier(const QString& name);
+
     // Whether a table or column name may stand in SQL text: letters, digits, '_' and '-'
     // (names are written in brackets, so the hyphen is safe).
     static bool isPlainName(const QString& name);
 
 private:
     void checkDB() const;
+    void refuseActiveSchema(const QString& path, const QStringList& tablesRead);
     bool holdsNoStatement(const char* text) const;
     [[noreturn]] void throwLastError(int code) const;
 

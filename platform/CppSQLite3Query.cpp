@@ -1,6 +1,7 @@
 #include "platform/CppSQLite3Query.h"
 
 #include "platform/CppSQLite3Exception.h"
+#include "platform/CppSQLite3WorkBound.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -50,12 +51,12 @@ bool CppSQLite3Query::eof() const
 void CppSQLite3Query::nextRow()
 {
     checkVM();
-    const int rc = sqlite3_step(m_vm);
+    const int rc = CppSQLite3WorkBound::step(m_vm);
     if (rc == SQLITE_ROW)
         return;
     m_eof = true;
     if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_vm)));
+        const QString message = CppSQLite3WorkBound::errorText(sqlite3_db_handle(m_vm), rc);
         sqlite3_reset(m_vm);
         throw CppSQLite3Exception(rc, message);
     }

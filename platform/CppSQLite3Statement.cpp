@@ -1,14 +1,15 @@
 #include "platform/CppSQLite3Statement.h"
 
 #include "platform/CppSQLite3Exception.h"
+#include "platform/CppSQLite3WorkBound.h"
 
 #include <sqlite3.h>
 #include <utility>
 
 namespace {
-QString lastError(sqlite3_stmt* vm)
+QString lastError(sqlite3_stmt* vm, int resultCode = SQLITE_ERROR)
 {
-    return QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(vm)));
+    return CppSQLite3WorkBound::errorText(sqlite3_db_handle(vm), resultCode);
 }
 } // namespace
 
@@ -117,10 +118,10 @@ void CppSQLite3Statement::bind(const QVariantList& values)
 int CppSQLite3Statement::execDML()
 {
     checkVM();
-    const int rc = sqlite3_step(m_vm);
+    const int rc = CppSQLite3WorkBound::step(m_vm);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW)
         return sqlite3_changes(sqlite3_db_handle(m_vm));
-    const QString message = lastError(m_vm);
+    const QString message = lastError(m_vm, rc);
     sqlite3_reset(m_vm);
     throw CppSQLite3Exception(rc, message);
 }
@@ -128,10 +129,10 @@ int CppSQLite3Statement::execDML()
 CppSQLite3Query CppSQLite3Statement::execQuery() &&
 {
     checkVM();
-    const int rc = sqlite3_step(m_vm);
+    const int rc = CppSQLite3WorkBound::step(m_vm);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW)
         return CppSQLite3Query(std::exchange(m_vm, nullptr), rc == SQLITE_DONE);
-    const QString message = lastError(m_vm);
+    const QString message = lastError(m_vm, rc);
     finalize();
     throw CppSQLite3Exception(rc, message);
 }

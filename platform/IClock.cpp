@@ -1,13 +1,26 @@
 #include "platform/IClock.h"
 
+#include <QTimeZone>
+
 #include <atomic>
 
 namespace {
 
+// The time zone is looked up once: local time from the C library reads the zone's rules
+// again, and stats /etc/localtime, at every call, which a project's many stamps add up. A
+// zone Qt does not know leaves local time to the C library.
 class SystemClock : public IClock
 {
 public:
-    QDateTime Now() const override { return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()); }
+    SystemClock() : m_zone(QTimeZone::systemTimeZone()) {}
+    QDateTime Now() const override
+    {
+        const qint64 seconds = QDateTime::currentSecsSinceEpoch();
+        return m_zone.isValid() ? QDateTime::fromSecsSinceEpoch(seconds, m_zone) : QDateTime::fromSecsSinceEpoch(seconds);
+    }
+
+private:
+    const QTimeZone m_zone;
 };
 
 class SystemMillisecondsClock : public IClock

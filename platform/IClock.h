@@ -10,7 +10,7 @@ public:
     // The current time in whole seconds, as the project files keep times.
     virtual QDateTime Now() const = 0;
 
-    // The system's clock.
+    // The system's clock, in the system's time zone as it was when first asked.
     static const IClock& System();
     // The system's clock to the millisecond, for pauses and intervals shorter than a second.
     static const IClock& SystemMilliseconds();

@@ -35,7 +35,7 @@ void ExchangeField(CArchive& ar, Object& object, Getter get, Setter set)
 inline void RequireStoredPL(quint8 pl, const char* field)
 {
     RequireInDomain(pl == 0 || pl == quint8(NoPL) || (pl >= 'a' && pl <= 'e'),
-                       QStringLiteral("%1 byte %2 is no PL letter").arg(QLatin1String(field)).arg(pl));
+                    [&] { return QStringLiteral("%1 byte %2 is no PL letter").arg(QLatin1String(field)).arg(pl); });
 }
 
 inline void RequireStoredCategory(qint32 category, const char* field)

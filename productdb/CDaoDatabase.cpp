@@ -96,7 +96,10 @@ void CDaoDatabase::OpenChecked(const QString& path, const DaoSchema& schema)
         if (!copy.exists() || QFileInfo(path).lastModified() > copy.lastModified())
             MdbImporter::Import(path, file, schema);
     }
-    m_db.open(file, CppSQLite3DB::OpenReadWrite | CppSQLite3DB::OpenFullMutex);
+    QStringList tables;
+    for (const DaoTable& table : schema)
+        tables << table.name;
+    m_db.openUntrusted(file, CppSQLite3DB::OpenReadWrite | CppSQLite3DB::OpenFullMutex, tables);
     m_path = file;
 }
 

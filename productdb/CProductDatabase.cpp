@@ -66,7 +66,7 @@ bool CProductDatabase::Open(const QString& path, int flags, bool showErrors)
         m_db.close();
     }
     try {
-        m_db.open(path, flags);
+        m_db.openUntrusted(path, flags, AllTables);
         m_open = true;
         if (m_db.isReadOnly()) {
             qDebug() << "\nCProductDatabase::Open: Opening file for reading only.";
@@ -108,7 +108,7 @@ void CProductDatabase::ClearPermissions()
 bool CProductDatabase::ReadConfigurationFlag(const QString& column)
 {
     const CppSQLite3Query query = QueryRecordFieldOnTable(m_db, CONFIGURATION, column);
-    if (query.eof() || query.fieldIsNull(0))
+    if (query.isNull() || query.eof() || query.fieldIsNull(0))
         return true;
     return query.getInt64Field(0) != 0;
 }
@@ -172,8 +172,9 @@ int CProductDatabase::GetConfigurationValue(const QString& column, int defaultVa
 {
     if (!m_open)
         return defaultValue;
+    // A failed query has shown its error box; the configuration then keeps its default.
     const CppSQLite3Query query = QueryRecordFieldOnTable(m_db, CONFIGURATION, column);
-    return query.eof() ? defaultValue : query.getIntField(0, defaultValue);
+    return query.isNull() || query.eof() ? defaultValue : query.getIntField(0, defaultValue);
 }
 
 int CProductDatabase::GetSchemaVersion()
@@ -302,6 +303,28 @@ CppSQLite3Query CProductDatabase::QueryRecordFieldOnTable(CppSQLite3DB& db, cons
                       table.isEmpty() ? QString()
                                       : SelectText(QLatin1Char('[') + column + QLatin1Char(']'), table, where, orderColumn),
                       params);
+}
+
+bool CProductDatabase::ReadTableRows(CppSQLite3DB& db, const QString& table, const QString& where,
+                                     const QString& orderColumn, const QVariantList& params,
+                                     const std::function<bool(const CppSQLite3Query&)>& readRow)
+{
+    CppSQLite3Query rows = QueryAllRecordsOnTable(db, table, where, orderColumn, params);
+    if (rows.isNull())
+        return false;
+    try {
+        while (readRow(rows))
+            rows.nextRow();
+        return true;
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(TableContext(QStringLiteral("QueryAllRecordsOnTable error:"), db, table), e);
+        return false;
+    }
+}
+
+QString CProductDatabase::TableContext(const QString& prefix, const CppSQLite3DB& db, const QString& table)
+{
+    return QStringLiteral("%1\nDatabase: '%2'\nTable: '%3'").arg(prefix, db.fileName(), table);
 }
 
 CppSQLite3Query CProductDatabase::QueryTable(CppSQLite3DB& db, const QString& contextPrefix, const QString& sql,

@@ -95,6 +95,12 @@ public:
     static CppSQLite3Query QueryRecordFieldOnTable(CppSQLite3DB& db, const QString& table, const QString& column,
                                                    const QString& where = {}, const QString& orderColumn = {},
                                                    const QVariantList& params = {});
+    // Reads the rows the where text selects through readRow, which takes one row and gives false
+    // at the end of the rows (a fill operation's result). A failure of the query, or of a value
+    // in a row, is shown in the SQL error box (for a row, naming the database and the table)
+    // and gives false, after what was read before it.
+    static bool ReadTableRows(CppSQLite3DB& db, const QString& table, const QString& where, const QString& orderColumn,
+                              const QVariantList& params, const std::function<bool(const CppSQLite3Query&)>& readRow);
     // Fill the record from the cursor's row; false at the end of the rows. The qualified
     // variants read the "<TABLE>_<Column>" aliases of a join.
     static bool FillProductRecord(const CppSQLite3Query& query, CProductDataReg& product);
@@ -110,10 +116,13 @@ public:
     bool GetAccesoryByReference(const QString& reference, CAccessoryReg& accessory);
     CAccessoryReg QueryAccessory(qint64 id);
     QString GetAccessoryListName(qint64 listId);
+    // The two joined reads show a failure (of the join, or of a value in a row) in the SQL error
+    // box, naming the database and the table, and then let it pass to the caller, which keeps
+    // what it had.
     std::list<CAccessoryEntry> QueryAccessoryEntries(qint64 listId);
     CListInfoMap QueryAllListsInfo(const QString& where = {}, const QString& orderColumn = {});
     // The accessory lists the condition selects, in the query's order; none when the database
-    // is not open or the query fails.
+    // is not open or the query or a row fails (shown in the SQL error box).
     std::list<CAccessoryListReg> QueryAllAccessoryLists(const QString& where = {}, const QString& orderColumn = {},
                                                         const QVariantList& params = {});
 
@@ -193,6 +202,8 @@ protected:
     int GetConfigurationValue(const QString& column, int defaultValue);
     bool ChangeConfigurationFlag(const QString& column, qint64 value);
 
+    // SQL failures, and a second table without columns, pass to the caller: a join never
+    // hands on a cursor without a statement.
     CppSQLite3Query JoinRecordsOnTables(const QString& first, const QString& second, const QString& key,
                                         const QString& where, const QString& orderColumn = {},
                                         const QVariantList& params = {});
@@ -219,6 +230,10 @@ private:
     // is shown with the context (result 0), or passes to the caller without one.
     qint64 Guarded(bool transacted, const ContextText& context, const std::function<qint64()>& write);
     QString AliasedColumns(const QString& table);
+    // Runs a joined read; a failure is shown in the SQL error box naming the database and the
+    // table, then passes on.
+    void ShowingJoinFailure(const QString& table, const std::function<void()>& read);
+    static QString TableContext(const QString& prefix, const CppSQLite3DB& db, const QString& table);
     qint64 CountOrSum(const QString& sql, const QVariantList& params, const QString& contextName);
     QStringList DistinctTexts(const QString& table, const QString& column);
     qint64 Insert(const QString& contextPrefix, const QString& sql, const QVariantList& values, bool transacted);

@@ -205,47 +205,72 @@ bool CProductDatabase::GetAccesoryByReference(const QString& reference, CAccesso
 CAccessoryReg CProductDatabase::QueryAccessory(qint64 id)
 {
     CAccessoryReg accessory;
-    const CppSQLite3Query query =
-        QueryAllRecordsOnTable(m_db, ACCESSORIES, QStringLiteral("WHERE [IdOfAccessory] = ?"), {}, {id});
-    FillAccessoriesRecord(query, accessory);
-    return accessory;
+    // One row at most: the reading stops after it.
+    const bool read = ReadTableRows(m_db, ACCESSORIES, QStringLiteral("WHERE [IdOfAccessory] = ? LIMIT 1"), {}, {id},
+                                    [&](const CppSQLite3Query& row) {
+                                        FillAccessoriesRecord(row, accessory);
+                                        return false;
+                                    });
+    return read ? accessory : CAccessoryReg();
 }
 
 QString CProductDatabase::GetAccessoryListName(qint64 listId)
 {
     CAccessoryListReg list;
-    const CppSQLite3Query query =
-        QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, QStringLiteral("WHERE [IdOfAccList] = ? LIMIT 1"), {}, {listId});
-    return FillAccessoryListsRecord(query, list) ? list.GetListName() : QString();
+    bool found = false;
+    ReadTableRows(m_db, ACCESSORIES_LISTS, QStringLiteral("WHERE [IdOfAccList] = ? LIMIT 1"), {}, {listId},
+                  [&](const CppSQLite3Query& row) {
+                      found = FillAccessoryListsRecord(row, list);
+                      return false;
+                  });
+    return found ? list.GetListName() : QString();
 }
 
 std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId)
 {
     std::list<CAccessoryEntry> entries;
-    CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
-        QStringLiteral("%1.%2 = ?").arg(ACCLISTS_CONTENTS, IdOfAccList), Description, {listId});
-    for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory()); query.nextRow()) {
-        FillAccessoryListContents(query, entry.Contents(), true);
-        entry.SetWorkDone(CAccessoryEntry::Unchanged);
-        entries.push_back(entry);
-    }
+    ShowingJoinFailure(ACCLISTS_CONTENTS, [&] {
+        CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
+            QStringLiteral("%1.%2 = ?").arg(CppSQLite3DB::quotedIdentifier(ACCLISTS_CONTENTS), IdOfAccList), Description,
+            {listId});
+        for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory()); query.nextRow()) {
+            FillAccessoryListContents(query, entry.Contents(), true);
+            entry.SetWorkDone(CAccessoryEntry::Unchanged);
+            entries.push_back(entry);
+        }
+    });
     return entries;
 }
 
 CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QString& orderColumn)
 {
     CListInfoMap lists;
-    CppSQLite3Query query = JoinRecordsOnThreeTables(ACCESSORIES_LISTS, ACCLISTS_CONTENTS, ACCESSORIES, IdOfAccList,
-                                                     IdOfAccessory, where, orderColumn);
-    for (; !query.eof(); query.nextRow()) {
-        CAccessoryEntry entry;
-        CAccessoryListReg list;
-        FillAccessoriesRecord(query, entry.Accessory(), true);
-        FillAccessoryListContents(query, entry.Contents(), true);
-        FillAccessoryListsRecord(query, list);
-        lists.emplace(list, entry);
-    }
+    ShowingJoinFailure(ACCESSORIES_LISTS, [&] {
+        CppSQLite3Query query = JoinRecordsOnThreeTables(ACCESSORIES_LISTS, ACCLISTS_CONTENTS, ACCESSORIES, IdOfAccList,
+                                                         IdOfAccessory, where, orderColumn);
+        for (; !query.eof(); query.nextRow()) {
+            CAccessoryEntry entry;
+            CAccessoryListReg list;
+            FillAccessoriesRecord(query, entry.Accessory(), true);
+            FillAccessoryListContents(query, entry.Contents(), true);
+            FillAccessoryListsRecord(query, list);
+            lists.emplace(list, entry);
+        }
+    });
     return lists;
+}
+
+void CProductDatabase::ShowingJoinFailure(const QString& table, const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CppSQLite3Exception& e) {
+        DisplayExceptionError(
+            TableContext(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), m_db,
+                         table),
+            e);
+        throw;
+    }
 }
 
 std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QString& where, const QString& orderColumn,
@@ -254,21 +279,26 @@ std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QStr
     std::list<CAccessoryListReg> lists;
     if (!m_open)
         return lists;
-    CppSQLite3Query query = QueryAllRecordsOnTable(m_db, ACCESSORIES_LISTS, where, orderColumn, params);
-    if (query.isNull())
-        return lists;
-    for (CAccessoryListReg list; FillAccessoryListsRecord(query, list); query.nextRow())
+    const bool read = ReadTableRows(m_db, ACCESSORIES_LISTS, where, orderColumn, params, [&](const CppSQLite3Query& row) {
+        CAccessoryListReg list;
+        if (!FillAccessoryListsRecord(row, list))
+            return false;
         lists.push_back(list);
-    return lists;
+        return true;
+    });
+    return read ? lists : std::list<CAccessoryListReg>();
 }
 
 // ---- joins
 
 QString CProductDatabase::AliasedColumns(const QString& table)
 {
+    // The column names come from the file: any of them may hold a space or a quote.
     QStringList aliases;
     for (const QString& column : m_db.tableColumns(table))
-        aliases << QStringLiteral("%1.%2 AS %1_%2").arg(table, column);
+        aliases << QStringLiteral("%1.%2 AS %3")
+                       .arg(CppSQLite3DB::quotedIdentifier(table), CppSQLite3DB::quotedIdentifier(column),
+                            CppSQLite3DB::quotedIdentifier(table + QLatin1Char('_') + column));
     return aliases.join(QLatin1Char(','));
 }
 
@@ -276,19 +306,16 @@ CppSQLite3Query CProductDatabase::JoinRecordsOnTables(const QString& first, cons
                                                       const QString& where, const QString& orderColumn,
                                                       const QVariantList& params)
 {
-    try {
-        const QString columns = AliasedColumns(second);
-        if (columns.isEmpty())
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
-        QString sql = QStringLiteral("SELECT %1.*, %2 FROM %1 INNER JOIN %3 ON %1.%4 = %3.%4 WHERE (%5)")
-                          .arg(first, columns, second, key, where);
-        if (!orderColumn.isEmpty())
-            sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-        return m_db.execQuery(sql + QLatin1Char(';'), params);
-    } catch (const CppSQLite3Exception& e) {
-        DisplayExceptionError(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), e);
-        return {};
-    }
+    const QString columns = AliasedColumns(second);
+    if (columns.isEmpty())
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString one = CppSQLite3DB::quotedIdentifier(first);
+    const QString two = CppSQLite3DB::quotedIdentifier(second);
+    QString sql = QStringLiteral("SELECT %1.*, %2 FROM %1 INNER JOIN %3 ON %1.%4 = %3.%4 WHERE (%5)")
+                      .arg(one, columns, two, CppSQLite3DB::quotedIdentifier(key), where);
+    if (!orderColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
+    return m_db.execQuery(sql + QLatin1Char(';'), params);
 }
 
 CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first, const QString& second,
@@ -296,21 +323,20 @@ CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first,
                                                            const QString& key23, const QString& where,
                                                            const QString& orderColumn)
 {
-    try {
-        const QString secondColumns = AliasedColumns(second);
-        if (secondColumns.isEmpty())
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
-        QString sql = QStringLiteral("SELECT %1.*, %2, %3 FROM %1 LEFT JOIN %4 ON %1.%5 = %4.%5 LEFT JOIN %6 ON %4.%7 = %6.%7")
-                          .arg(first, secondColumns, AliasedColumns(third), second, key12, third, key23);
-        if (!where.isEmpty())
-            sql += QStringLiteral(" WHERE (%1)").arg(where);
-        if (!orderColumn.isEmpty())
-            sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-        return m_db.execQuery(sql + QLatin1Char(';'));
-    } catch (const CppSQLite3Exception& e) {
-        DisplayExceptionError(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table."), e);
-        return {};
-    }
+    const QString secondColumns = AliasedColumns(second);
+    if (secondColumns.isEmpty())
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString one = CppSQLite3DB::quotedIdentifier(first);
+    const QString two = CppSQLite3DB::quotedIdentifier(second);
+    const QString three = CppSQLite3DB::quotedIdentifier(third);
+    QString sql = QStringLiteral("SELECT %1.*, %2, %3 FROM %1 LEFT JOIN %4 ON %1.%5 = %4.%5 LEFT JOIN %6 ON %4.%7 = %6.%7")
+                      .arg(one, secondColumns, AliasedColumns(third), two, CppSQLite3DB::quotedIdentifier(key12), three,
+                           CppSQLite3DB::quotedIdentifier(key23));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE (%1)").arg(where);
+    if (!orderColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
+    return m_db.execQuery(sql + QLatin1Char(';'));
 }
 
 // ---- tests and counts

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@ struct ArchiveEntry
     unz64_file_pos position{};
     QString path; // relative to the folder, '/' separated
     bool isFolder = false;
+    quint64 size = 0; // unpacked, as the entry declares it
 };
 
 struct UnzCloser
@@ -72,6 +74,10 @@ bool listEntries(void* zip, std::vector<ArchiveEntry>& entries, CUpdateArchive::
         }
         const QByteArray raw(name, int(info.size_filename));
         const QString text = (info.flag & ZipUtf8NameFlag) ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
+        if (text.contains(QChar(0))) {
+            failure = {text, QStringLiteral("the entry's name holds a character no file name may hold")};
+            return false;
+        }
         ArchiveEntry entry;
         entry.path = confinedPath(text);
         entry.isFolder = text.endsWith(QLatin1Char('/')) || text.endsWith(QLatin1Char('\\'));
@@ -80,12 +86,58 @@ bool listEntries(void* zip, std::vector<ArchiveEntry>& entries, CUpdateArchive::
                                                   : QStringLiteral("the entry is a link")};
             return false;
         }
+        entry.size = info.uncompressed_size;
         unzGetFilePos64(zip, &entry.position);
         entries.push_back(entry);
     }
     if (entries.empty())
         failure.reason = QStringLiteral("the archive holds no entry");
     return !entries.empty();
+}
+
+QString sizeText(quint64 bytes)
+{
+    if (bytes < (quint64(1) << 20))
+        return QStringLiteral("%1 bytes").arg(bytes);
+    return QStringLiteral("%1 MB").arg(QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1));
+}
+
+// What the entries declare, stopped as soon as it passes the total bound so it cannot wrap.
+quint64 declaredTotal(const std::vector<ArchiveEntry>& entries)
+{
+    quint64 total = 0;
+    for (const ArchiveEntry& entry : entries) {
+        if (entry.size > CUpdateArchive::MaxUnpackedBytes - total)
+            return CUpdateArchive::MaxUnpackedBytes + 1;
+        total += entry.size;
+    }
+    return total;
+}
+
+// Whether the archive may be unpacked at all; checked before anything is written. The ratio
+// is taken over the archive's file, so entries that share their compressed data count too.
+bool withinBounds(const std::vector<ArchiveEntry>& entries, quint64 archiveBytes, quint64 freeBytes,
+                  CUpdateArchive::Failure& failure)
+{
+    const quint64 total = declaredTotal(entries);
+    if (total > CUpdateArchive::MaxUnpackedBytes) {
+        failure.reason = QStringLiteral("the archive would unpack to more than %1, which no library package does")
+                             .arg(sizeText(CUpdateArchive::MaxUnpackedBytes));
+        return false;
+    }
+    if (total > freeBytes) {
+        failure.reason = QStringLiteral("the archive would unpack to %1, but the disk of the target folder has %2 free")
+                             .arg(sizeText(total), sizeText(freeBytes));
+        return false;
+    }
+    if (total > CUpdateArchive::RatioFreeBytes && total / CUpdateArchive::MaxCompressionRatio > archiveBytes) {
+        failure.reason = QStringLiteral("the archive would unpack to %1 from %2, more than %3 times its size, "
+                                        "which no library package does")
+                             .arg(sizeText(total), sizeText(archiveBytes))
+                             .arg(CUpdateArchive::MaxCompressionRatio);
+        return false;
+    }
+    return true;
 }
 
 // The folder of the target, made when missing, must still be the target folder or below it
@@ -143,8 +195,23 @@ bool extractEntry(void* zip, const QByteArray& password, const QString& root, co
 
 } // namespace
 
+quint64 CUpdateArchive::FreeBytesAt(const QString& folder)
+{
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(existing).isDir() && !QDir(existing).isRoot())
+        existing = QFileInfo(existing).absolutePath();
+    const qint64 free = QStorageInfo(existing).bytesAvailable();
+    return free > 0 ? quint64(free) : 0;
+}
+
 bool CUpdateArchive::ExtractAll(const QString& archivePath, const QString& password, const QString& folder,
                                 Failure& failure)
+{
+    return ExtractAll(archivePath, password, folder, FreeBytesAt(folder), failure);
+}
+
+bool CUpdateArchive::ExtractAll(const QString& archivePath, const QString& password, const QString& folder,
+                                quint64 freeBytes, Failure& failure)
 {
     failure = {archivePath, {}};
     const ZipHandle zip(unzOpen64(QFile::encodeName(archivePath).constData()));
@@ -154,6 +221,8 @@ bool CUpdateArchive::ExtractAll(const QString& archivePath, const QString& passw
     }
     std::vector<ArchiveEntry> entries;
     if (!listEntries(zip.get(), entries, failure))
+        return false;
+    if (!withinBounds(entries, quint64(QFileInfo(archivePath).size()), freeBytes, failure))
         return false;
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     if (!QDir().mkpath(root)) {

@@ -1,5 +1,6 @@
 #include "productdb/FirebirdDatabase.h"
 
+#include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 
 #include <QFile>
@@ -56,6 +57,7 @@ FirebirdDatabase::~FirebirdDatabase()
 {
     if (!Connected())
         return;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_detach_database(status, &m_handle);
 }
@@ -71,6 +73,7 @@ void FirebirdDatabase::Connect()
     if (!m_password.isEmpty())
         appendParameter(parameters, isc_dpb_password, m_password);
     const QByteArray target = m_server.isEmpty() ? m_fileName : m_server + ':' + m_fileName;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     // Length 0: the name is read up to its terminating zero, so no length can overflow.
     isc_attach_database(status, 0, target.constData(), &m_handle, short(parameters.size()), parameters.constData());
@@ -83,6 +86,7 @@ void FirebirdDatabase::Disconnect()
 {
     if (!Connected())
         return;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_detach_database(status, &m_handle);
     FirebirdException::throwOnError(status);

@@ -1,5 +1,6 @@
 #include "productdb/FirebirdStatement.h"
 
+#include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 
 #include <ibase.h>
@@ -41,6 +42,7 @@ int statementType(FirebirdHandle* statement)
 {
     static const char request[] = {isc_info_sql_stmt_type};
     char answer[16] = {};
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_dsql_sql_info(status, statement, sizeof request, request, sizeof answer, answer);
     FirebirdException::throwOnError(status);
@@ -115,6 +117,7 @@ void FirebirdStatement::release()
     m_hasRow = false;
     if (m_handle == 0)
         return;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_dsql_free_statement(status, &m_handle, DSQL_drop);
     m_handle = 0;
@@ -125,6 +128,7 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
     release();
     if (!m_transaction->Started())
         throw FirebirdException(QByteArrayLiteral("Transaction is not started"));
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_dsql_allocate_statement(status, m_transaction->Database()->Handle(), &m_handle);
     FirebirdException::throwOnError(status);
@@ -172,6 +176,7 @@ bool FirebirdStatement::Fetch()
 {
     if (!m_cursorOpen)
         throw FirebirdException(QByteArrayLiteral("No query is open to fetch from"));
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, SQL_DIALECT_V6, m_output->area.get());
     if (result == 100) {
@@ -336,6 +341,7 @@ QByteArray FirebirdStatement::readBlob(int column)
 {
     ISC_QUAD id = read<ISC_QUAD>(m_output->at(column));
     FirebirdHandle blob = 0;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_open_blob2(status, m_transaction->Database()->Handle(), m_transaction->Handle(), &blob, &id, 0, nullptr);
     FirebirdException::throwOnError(status);

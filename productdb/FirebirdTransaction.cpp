@@ -1,5 +1,6 @@
 #include "productdb/FirebirdTransaction.h"
 
+#include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 
 #include <ibase.h>
@@ -20,6 +21,7 @@ FirebirdTransaction::~FirebirdTransaction()
 {
     if (!Started())
         return;
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_rollback_transaction(status, &m_handle);
 }
@@ -42,6 +44,7 @@ void FirebirdTransaction::start(const char* parameters, std::size_t size)
         throw FirebirdException(QByteArrayLiteral("Transaction already started"));
     if (!m_database->Connected())
         throw FirebirdException(QByteArrayLiteral("Database is not connected"));
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(size), parameters);
     FirebirdException::throwOnError(status);
@@ -49,6 +52,7 @@ void FirebirdTransaction::start(const char* parameters, std::size_t size)
 
 void FirebirdTransaction::Commit()
 {
+    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     isc_commit_transaction(status, &m_handle);
     FirebirdException::throwOnError(status);

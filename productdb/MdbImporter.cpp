@@ -16,12 +16,6 @@ namespace {
 
 constexpr int ProgramTimeoutMs = 120000;
 
-// Names read from the file go into SQL as quoted identifiers, whatever they contain.
-QString Identifier(QString name)
-{
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 [[noreturn]] void Fail(const QString& text)
 {
     throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, text);
@@ -91,13 +85,13 @@ void MdbImporter::ImportTable(CppSQLite3DB& db, const QString& accessPath, const
     const CsvReader::Row& header = rows.front();
     QStringList definitions;
     for (const QVariant& column : header)
-        definitions << (Identifier(column.toString()) + u' ' + table.DeclarationOf(column.toString())).trimmed();
-    db.execDML(QStringLiteral("CREATE TABLE %1 (%2)").arg(Identifier(table.name), definitions.join(u',')));
+        definitions << (CppSQLite3DB::quotedIdentifier(column.toString()) + u' ' + table.DeclarationOf(column.toString())).trimmed();
+    db.execDML(QStringLiteral("CREATE TABLE %1 (%2)").arg(CppSQLite3DB::quotedIdentifier(table.name), definitions.join(u',')));
 
     QStringList placeholders;
     placeholders.fill(QStringLiteral("?"), qsizetype(header.size()));
     CppSQLite3Statement insert = db.compileStatement(
-        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(Identifier(table.name), placeholders.join(u',')));
+        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(CppSQLite3DB::quotedIdentifier(table.name), placeholders.join(u',')));
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
         if (row->size() != header.size())
             Fail(QStringLiteral("A row of table %1 of %2 has %3 values for %4 columns")

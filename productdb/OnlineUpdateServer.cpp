@@ -23,3 +23,11 @@ OnlineUpdateServer OnlineUpdateServer::Load()
 {
     return Load(CSettingsStore(), CSecretStore::instance());
 }
+
+bool OnlineUpdateServer::Save(CSettingsStore& settings, CSecretStore& secrets) const
+{
+    // Without a keyring the password is kept for this run only; the save still succeeds.
+    secrets.Store(UpdatePasswordSecret, password);
+    return settings.WriteString(UpdateGroup, QStringLiteral("Host"), host.trimmed())
+        && settings.WriteString(UpdateGroup, QStringLiteral("User"), user);
+}

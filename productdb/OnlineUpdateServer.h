@@ -20,4 +20,9 @@ struct OnlineUpdateServer
     static OnlineUpdateServer Load(const CSettingsStore& settings, CSecretStore& secrets);
     // From the user's settings and the desktop keyring.
     static OnlineUpdateServer Load();
+    // Host and user into the settings, the password into the secret store only (an empty one
+    // is forgotten there); false when the settings cannot be written.
+    bool Save(CSettingsStore& settings, CSecretStore& secrets) const;
+
+    bool operator==(const OnlineUpdateServer&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Table and column names of a product database, as they stand in the file.
 namespace UniversalDb::ProductDbNames {
@@ -11,6 +12,8 @@ inline const QString ACCESSORIES = QStringLiteral("ACCESSORIES");
 inline const QString FAMILY_ACCESSORIES = QStringLiteral("FAMILY_ACCESSORIES");
 inline const QString ACCESSORIES_LISTS = QStringLiteral("ACCESSORIES_LISTS");
 inline const QString ACCLISTS_CONTENTS = QStringLiteral("ACCLISTS_CONTENTS");
+inline const QStringList AllTables{CONFIGURATION, PRODUCTS, ACCESSORIES, FAMILY_ACCESSORIES, ACCESSORIES_LISTS,
+                                   ACCLISTS_CONTENTS};
 
 inline const QString AllowEditAcc = QStringLiteral("AllowEditAcc");
 inline const QString AllowEditAccLists = QStringLiteral("AllowEditAccLists");

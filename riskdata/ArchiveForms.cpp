@@ -54,8 +54,9 @@ void RequireStoredLevel(int level, const char* field)
 
 void RequireStoredAnswer(int answer, const char* field)
 {
-    RequireInDomain(RiskGraph::IsStoredAnswer(answer),
-                       QStringLiteral("%1 %2 is no answer of a risk graph").arg(QLatin1String(field)).arg(answer));
+    RequireInDomain(RiskGraph::IsStoredAnswer(answer), [&] {
+        return QStringLiteral("%1 %2 is no answer of a risk graph").arg(QLatin1String(field)).arg(answer);
+    });
 }
 
 } // namespace RisksAssessmentSpace

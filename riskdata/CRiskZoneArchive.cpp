@@ -195,8 +195,9 @@ void CRiskZone::requireModesInStep() const
         RequireInDomain(mode->GetCount(), qint64(HazardEntries.size()), qint64(HazardEntries.size()),
                            "hazard count of a mode");
         const int task = mode->GetTaskId();
-        RequireInDomain(task == -1 || Tasks.FindTask(task),
-                           QStringLiteral("task id %1 of a step names no task of the access point").arg(task));
+        RequireInDomain(task == -1 || Tasks.FindTask(task), [&] {
+            return QStringLiteral("task id %1 of a step names no task of the access point").arg(task);
+        });
     }
 }
 

@@ -43,6 +43,11 @@ MCData::MCData()
     RegisterObjectClass(*this);
 }
 
+MCData::MCData(MCValidationData::ToBeRead toBeRead) : MCImplData(toBeRead), MCValData(toBeRead)
+{
+    RegisterObjectClass(*this);
+}
+
 MCData::MCData(const MCData& other) : CObject(), ISerializableObject()
 {
     deepCopyObj(other);
@@ -299,6 +304,7 @@ void MCData::serializePath(CArchive& ar, quint32 version)
     if (count <= 0)
         return;
     ar.RequireRoomFor(count, sizeof(qint32));
+    OptionsPath.reserve(size_t(count));
     for (qint32 i = 0; i < count; ++i)
         ar >> OptionsPath.emplace_back();
     ar >> InfoStr >> Result;
@@ -329,7 +335,7 @@ void MCData::Serialize(CArchive& ar, quint32 version)
         CalculatorValues.Serialize(ar);
         SecondCalculatorValues.Serialize(ar);
     }
-    if (ar.IsStoring() || IsVersionFrom(version, 95)) {
+    if (ar.IsStoring() || IsVersionFrom(version, FirstRecordsMinor)) {
         MCImplData.Serialize(ar, version);
         MCValData.Serialize(ar, version);
     }

@@ -32,8 +32,13 @@ public:
     static constexpr int RootInformation = 502;
     static constexpr int LastOldOptionId = 236;
     static constexpr quint16 FirstNewTreeMinor = 85;
+    // The implementation and validation records are stored from 1.95 on.
+    static constexpr quint16 FirstRecordsMinor = 95;
 
     MCData();
+    // A measure about to be read from a file of 1.95 or later: its records take their dates
+    // from the file.
+    explicit MCData(MCValidationData::ToBeRead);
     MCData(const MCData& other);
     MCData& operator=(const MCData& other);
     ~MCData() override;

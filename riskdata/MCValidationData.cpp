@@ -55,6 +55,11 @@ MCValidationData::MCValidationData() : m_date(utcNow())
     RegisterObjectClass(*this);
 }
 
+MCValidationData::MCValidationData(ToBeRead)
+{
+    RegisterObjectClass(*this);
+}
+
 MCValidationData::MCValidationData(const MCValidationData& other) : CObject(), ISerializableObject()
 {
     deepCopy(other);

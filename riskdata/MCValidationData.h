@@ -21,7 +21,14 @@ public:
     // The record's own responsible person is stored from 1.102 on, its schema unchanged.
     static constexpr quint16 OwnResponsibleMinor = 102;
 
+    // A record about to be read from a file, which gives it its date: no clock is asked.
+    struct ToBeRead
+    {
+    };
+
+    // A record made new is dated now.
     MCValidationData();
+    explicit MCValidationData(ToBeRead);
     // The copy takes every field, the own responsible person too.
     MCValidationData(const MCValidationData& other);
     MCValidationData& operator=(const MCValidationData& other);

@@ -235,9 +235,16 @@ void RiskData::readMeasures(CArchive& ar, quint32 version)
         return;
     }
     ar.RequireRoomFor(count, SmallestMeasureForm);
-    AllocateMCArray(count);
-    for (const auto& measure : *m_measures)
+    // Measures of files that keep their records take the records' dates from the file; the
+    // others' records are new, dated now.
+    const bool datedByFile = IsVersionFrom(version, MCData::FirstRecordsMinor);
+    m_measures = std::make_shared<MCList>();
+    m_measures->reserve(size_t(count));
+    for (qint32 i = 0; i < count; ++i) {
+        auto& measure = m_measures->emplace_back(
+            datedByFile ? std::make_unique<MCData>(MCValidationData::ToBeRead{}) : std::make_unique<MCData>());
         measure->Serialize(ar, version);
+    }
 }
 
 void RiskData::SerializeAsTemplate(CArchive& ar, quint32 version, int resetSafetyFunctions)

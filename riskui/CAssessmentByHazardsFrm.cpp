@@ -87,7 +87,9 @@ bool CAssessmentByHazardsFrm::EditAllowed() const
 
 bool CAssessmentByHazardsFrm::IsAddHazardEnabled() const
 {
-    return EditAllowed() && IsInitialStage() && m_modes->count() > 0;
+    // Without a work mode the button stays usable: the table then says which step comes first,
+    // where a greyed button would say nothing.
+    return EditAllowed() && IsInitialStage() && GetCurrentAccessPoint();
 }
 
 // ---------------------------------------------------------------- filling and choosing

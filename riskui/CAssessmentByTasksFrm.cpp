@@ -130,8 +130,9 @@ bool CAssessmentByTasksFrm::EditAllowed() const
 
 bool CAssessmentByTasksFrm::IsAddHazardEnabled() const
 {
-    return EditAllowed() && IsInitialStage() && GetCurrentAccessPoint() && m_tasks->currentRow() >= 0
-           && m_steps->count() > 0;
+    // Without a task or a step the button stays usable: the table then says which step comes
+    // first, where a greyed button would say nothing.
+    return EditAllowed() && IsInitialStage() && GetCurrentAccessPoint();
 }
 
 // ---------------------------------------------------------------- lists

@@ -382,10 +382,26 @@ check_hazard_row() {
   done
 }
 
-# A point of the requirements matrix's layout drawing at these fractions of its width and height.
+# A point of the requirements matrix's layout page, as much of it as the drawing shows, at these
+# fractions of its width and height: the page is fitted to the drawing when first shown.
 layout_point() {
-  awk -v fx="$1" -v fy="$2" '{ printf "%d %d\n", $1 + $3 * fx, $2 + $4 * fy }' \
-    <<<"$(await "the layout drawing" '$1 == "widget" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')"
+  local drawing page
+  drawing=$(await "the layout drawing" '$1 == "widget" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')
+  page=$(await "the layout page" '$1 == "page" && $2 == "CMatrixView"' | cut -f4-7 | tr '\t' ' ')
+  awk -v fx="$1" -v fy="$2" '{
+      left = ($1 > $5) ? $1 : $5; top = ($2 > $6) ? $2 : $6
+      right = ($1 + $3 < $5 + $7) ? $1 + $3 : $5 + $7; bottom = ($2 + $4 < $6 + $8) ? $2 + $4 : $6 + $8
+      printf "%d %d\n", left + (right - left) * fx, top + (bottom - top) * fy }' <<<"$drawing $page"
+}
+
+# The layout drawing of this class shows its whole page, filling its width or its height: it
+# opens fitted to it and stays so while the project changes.
+check_page_fitted() {
+  local drawing page
+  drawing=$(await "the $1 drawing" "\$1 == \"widget\" && \$2 == \"$1\"" | cut -f4-7 | tr '\t' ' ')
+  page=$(await "the $1 page" "\$1 == \"page\" && \$2 == \"$1\"" | cut -f4-7 | tr '\t' ' ')
+  awk '{ exit !($5 >= $1 && $6 >= $2 && $5 + $7 <= $1 + $3 && $6 + $8 <= $2 + $4 && ($7 * 2 >= $3 || $8 * 2 >= $4)) }' \
+    <<<"$drawing $page" || fail "the $1 page ($page) is not fitted to its drawing ($drawing)"
 }
 
 # Drags with the left button held in small steps, as a hand does, so the drag starts and follows.
@@ -417,12 +433,12 @@ place_element() {
     answer "There are no elements on the layout. ¿Do you want to change element's identifiers before creating new elements?" "&No"
   fi
   await "a new $kind element" "\$1 == \"element\" && \$8 == \"$kind\" && ++n > $before" >/dev/null
-  # Devices open their editor at once; a logic block does not.
-  if [ "$kind" != logic ]; then
-    await_dialog "Element information"
-    click_on "Ok" "$(button "&Ok")"
-    await_gone "the element editor" "$(active_titled "Element information")"
-  fi
+  # Devices open their editor at once; a safety relay has one of its own.
+  local editor="Element information"
+  [ "$kind" = relay ] && editor="Information for Safety Relay"
+  await_dialog "$editor"
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the element editor" "$(active_titled "$editor")"
 }
 
 # Links two elements by their tags: select the first, L for the link tool, click the second.
@@ -441,15 +457,15 @@ link_elements() {
   keys Escape
 }
 
-# The input device, the logic block and the output device of the guard, linked in that order.
+# The input device, the safety relay and the output device of the guard, linked in that order.
 check_layout() {
   show_view "SRS Layout Matrix"
   local kind
-  for kind in input logic output; do
+  for kind in input relay output; do
     await "the $kind element" "\$1 == \"element\" && \$3 == \"${layout_tags[$kind]}\"" >/dev/null
   done
-  await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[logic]}\"" >/dev/null
-  await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[logic]}->${layout_tags[output]}\"" >/dev/null
+  await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[relay]}\"" >/dev/null
+  await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[relay]}->${layout_tags[output]}\"" >/dev/null
 }
 
 # An element of the validation board in this validation state ("complete" or "incomplete").
@@ -568,6 +584,8 @@ assign_components_from_links() {
   pick_element "${layout_tags[output]}-Contactor"
   await_dialog "Generate Safety Function from Matrix Links"
   await "the input component" 'win == "active" && $1 == "cell" && $2 == "1641" && $8 == "Guard switch"' >/dev/null
+  # The logic between them comes with the route.
+  await "the logic component" 'win == "active" && $1 == "cell" && $2 == "1642" && $8 == "Safety relay"' >/dev/null
   await "the output component" 'win == "active" && $1 == "cell" && $2 == "1643" && $8 == "Contactor"' >/dev/null
   click_on "Ok" "$(button "&Ok")"
   await_gone "the components dialog" "$(active_titled "Generate Safety Function from Matrix Links")"
@@ -610,21 +628,25 @@ check_properties() {
   done
 }
 
-# The guard switch (PL e, PFH 2.5e-8 per hour) and the contactor (PL d, PFH 2e-7) in series:
-# the safety function's PFH is their sum, 2.25e-7, which lies in PL d's band from 1e-7 up to
-# 1e-6 and so meets the required d. Each component is looked at before the safety function,
+# The guard switch (PL e, PFH 2.5e-8 per hour), the safety relay (PL e, 1.5e-8) and the
+# contactor (PL d, 2e-7) in series: the safety function's PFH is their sum, 2.4e-7, which lies
+# in PL d's band from 1e-7 up to 1e-6 and so meets the required d. Each component is looked at before the safety function,
 # which the grid computes from the components as last checked.
 check_pl_design() {
   show_safety_function_branch
   open_property_grid
   check_properties "01 - Guard switch" "PL=e" "PFh [1/h]=2.50e-08"
-  check_properties "02 - Contactor" "PL=d" "PFh [1/h]=2.00e-07"
-  check_properties "01 - Guard door interlock" "PLr=d" "PFh [1/h]=2.25e-07" "PL=d"
+  check_properties "02 - Safety relay" "PL=e" "PFh [1/h]=1.50e-08"
+  check_properties "03 - Contactor" "PL=d" "PFh [1/h]=2.00e-07"
+  check_properties "01 - Guard door interlock" "PLr=d" "PFh [1/h]=2.40e-07" "PL=d"
 }
 
 design_pl() {
   show_view "PL Diagram"
+  check_page_fitted CPLDiagramLayout
   give_pl_data "${layout_tags[input]}" "Guard switch" e 2.5e-8
+  # A certified safety relay takes its datasheet PL and PFHd like any electronic component.
+  give_pl_data "${layout_tags[relay]}" "Safety relay" e 1.5e-8
   give_pl_data "${layout_tags[output]}" "Contactor" d 2e-7
   assign_components_from_links
   check_pl_design
@@ -653,9 +675,17 @@ check_report() {
   [ -s "$pdf" ] || fail "no PDF of the report"
   local text fact
   text=$(pdftotext "$pdf" - | tr -s '[:space:]' ' ')
+  mkdir -p "$artifacts"
+  printf '%s\n' "$text" >"$artifacts/report.txt"
+  # The normative references name the editions the program computes by; the access point
+  # counts its two hazards and its safety function; the function's summary gives the PFH the
+  # PL diagram computed.
   for fact in "$project_name" "Press ram closes on the operator hand" "Die edges shear fingers at the feed" \
-    "Guard door interlock"; do
-    grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact'"
+    "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "#SF 2 1" "2.40e-07"; do
+    grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact' (its text is in $artifacts/report.txt)"
+  done
+  for fact in "13849 1/2:2016" "12100:2012"; do
+    ! grep -qF -- "$fact" <<<"$text" || fail "the report names '$fact' (its text is in $artifacts/report.txt)"
   done
 }
 
@@ -808,16 +838,19 @@ run_road() {
 
   step "place and link devices on the layout"
   show_view "SRS Layout Matrix"
-  place_element Inputs "Emergency stop device" input 0.3 0.3
-  place_element Logic "AND logic block" logic 0.5 0.3
-  place_element Outputs "Contactor" output 0.7 0.3
+  check_page_fitted CMatrixView
+  # The fitted page of the small machine picture holds three devices only with some overlap:
+  # in its two upper corners and at its foot, each device's centre stays free to click.
+  place_element Inputs "Emergency stop device" input 0.02 0.02
+  place_element Logic "Safety relay" relay 0.98 0.02
+  place_element Outputs "Contactor" output 0.5 0.98
   declare -gA layout_tags=()
   local kind
-  for kind in input logic output; do
+  for kind in input relay output; do
     layout_tags[$kind]=$(ask | awk -F'\t' -v kind="$kind" '$1 == "element" && $8 == kind { print $3; exit }')
   done
-  link_elements "${layout_tags[input]}" "${layout_tags[logic]}"
-  link_elements "${layout_tags[logic]}" "${layout_tags[output]}" "Guard door interlock"
+  link_elements "${layout_tags[input]}" "${layout_tags[relay]}"
+  link_elements "${layout_tags[relay]}" "${layout_tags[output]}" "Guard door interlock"
   check_layout
 
   step "validate the input and the output"

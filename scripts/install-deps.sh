@@ -26,8 +26,8 @@ packages=(
   # Web answers are JSON; webcam and video go through Qt Multimedia over GStreamer.
   nlohmann-json3-dev
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The FTP downloader's tests run a real FTP server on loopback.
-  python3-pyftpdlib
+  # The FTP downloader's tests run a real FTP server on loopback, over TLS (pyftpdlib's TLS needs pyOpenSSL).
+  python3-pyftpdlib python3-openssl
   # Foreign data files are read through the ODBC driver manager; its tests connect through the SQLite driver.
   unixodbc-dev odbcinst libsqliteodbc
   # The end-to-end test drives the program in a private X server with key and mouse input.
@@ -48,9 +48,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-  echo "Generating the de_DE.UTF-8 locale"
-  "${sudo[@]}" sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo[@]}" locale-gen >/dev/null
-fi
+# The suite runs in German and the Firebird tests once more in Turkish, whose case rules differ.
+for wanted in de_DE tr_TR; do
+  if ! locale -a 2>/dev/null | grep -qix "${wanted}.utf8"; then
+    echo "Generating the ${wanted}.UTF-8 locale"
+    "${sudo[@]}" sed -i "s/^# *${wanted}.UTF-8 UTF-8/${wanted}.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen || echo "${wanted}.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
+  fi
+done

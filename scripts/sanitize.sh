@@ -11,7 +11,8 @@ jobs="${JOBS:-$(nproc)}"
 
 # GCC 12's vptr check takes pointer-to-member calls for stack buffer underflows.
 sanitize="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The instrumented program would take the help documents' pictures for nothing.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQENTAR_HELP_DOCUMENTS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize"

@@ -161,14 +161,16 @@ int CUDMAccesoriesTabDlg::ReloadAccessories(bool resetFilters, const std::set<qi
     } else {
         std::list<CAccessoryReg> found;
         if (database->IsOpened()) {
-            CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-                database->GetDatabase(), QStringLiteral("ACCESSORIES"), m_clause.text, {}, m_clause.values);
-            // A fresh record for each row: a refused stored link must not keep the previous one.
-            for (CAccessoryReg accessory; !rows.isNull() && UniversalDb::CProductDatabase::FillAccessoriesRecord(rows, accessory);
-                 accessory = CAccessoryReg()) {
-                found.push_back(accessory);
-                rows.nextRow();
-            }
+            UniversalDb::CProductDatabase::ReadTableRows(
+                database->GetDatabase(), QStringLiteral("ACCESSORIES"), m_clause.text, {}, m_clause.values,
+                [&](const CppSQLite3Query& row) {
+                    // A fresh record for each row: a refused stored link must not keep the previous one.
+                    CAccessoryReg accessory;
+                    if (!UniversalDb::CProductDatabase::FillAccessoriesRecord(row, accessory))
+                        return false;
+                    found.push_back(accessory);
+                    return true;
+                });
         }
         m_accessories = std::move(found);
         m_grid->LoadFamilies();

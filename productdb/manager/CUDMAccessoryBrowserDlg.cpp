@@ -240,15 +240,15 @@ int CUDMAccessoryBrowserDlg::PopulateAccesories()
             BuildCondition(UDMBrowserParts::ChosenElementType(*m_types), m_searchField, m_searchText, s_searchOpt);
         std::list<UniversalDb::CAccessoryReg> found;
         if (database->IsOpen()) {
-            CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
+            UniversalDb::CProductDatabase::ReadTableRows(
                 database->GetDatabase(), UniversalDb::ProductDbNames::ACCESSORIES, query.condition, m_searchField,
-                query.values);
-            for (UniversalDb::CAccessoryReg accessory;
-                 !rows.isNull() && UniversalDb::CProductDatabase::FillAccessoriesRecord(rows, accessory);
-                 accessory = {}) {
-                found.push_back(accessory);
-                rows.nextRow();
-            }
+                query.values, [&](const CppSQLite3Query& row) {
+                    UniversalDb::CAccessoryReg accessory;
+                    if (!UniversalDb::CProductDatabase::FillAccessoriesRecord(row, accessory))
+                        return false;
+                    found.push_back(accessory);
+                    return true;
+                });
         }
         // The grid's rows point into the records: they go before the records do.
         ClearGridContents();

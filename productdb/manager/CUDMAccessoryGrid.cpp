@@ -155,11 +155,15 @@ int CUDMAccessoryGrid::LoadFamilies()
     if (!database)
         return 0;
     if (database->IsOpened()) {
-        CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database->GetDatabase(), QStringLiteral("FAMILY_ACCESSORIES"), {}, QStringLiteral("Name"));
-        for (UniversalDb::CFamilyReg family; UniversalDb::CProductDatabase::FillFamilyRecord(query, family);
-             query.nextRow())
-            m_families[family.GetId()] = family.GetName();
+        UniversalDb::CProductDatabase::ReadTableRows(
+            database->GetDatabase(), QStringLiteral("FAMILY_ACCESSORIES"), {}, QStringLiteral("Name"), {},
+            [this](const CppSQLite3Query& row) {
+                UniversalDb::CFamilyReg family;
+                if (!UniversalDb::CProductDatabase::FillFamilyRecord(row, family))
+                    return false;
+                m_families[family.GetId()] = family.GetName();
+                return true;
+            });
     }
     return int(m_families.size());
 }

@@ -198,11 +198,18 @@ int CUDMAccessoryListsTabDlg::LoadChosenList()
         m_currentList = &*found;
     m_listFile = m_currentList ? database->GetFileName() : QString();
     std::list<CAccessoryEntry> read;
-    if (m_currentList && database->IsOpen())
-        read = database->QueryAccessoryEntries(m_currentList->GetListId());
+    try {
+        if (m_currentList && database->IsOpen())
+            read = database->QueryAccessoryEntries(m_currentList->GetListId());
+    } catch (const CppSQLite3Exception& e) {
+        // The database has shown its error. A list that could not be read is not taken as the
+        // current one: it is shown empty, and nothing is added to it or written over it.
+        qDebug().noquote() << "\nERROR: CUDMAccessoryListsTabDlg: reading list" << chosen << ":" << e.errorMessage();
+        m_currentList = nullptr;
+    }
     ClearEntries();
     m_entries = std::move(read);
-    const bool editable = database->IsOpen() && database->AllowAccesoryListChanges() && UserMayEdit();
+    const bool editable = m_currentList && database->IsOpen() && database->AllowAccesoryListChanges() && UserMayEdit();
     return m_grid->FillGrid(m_entries, editable);
 }
 

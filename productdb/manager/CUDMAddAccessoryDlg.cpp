@@ -193,14 +193,15 @@ void CUDMAddAccessoryDlg::FillFamilies()
     m_filterFamily->addItem(uiText(RodedezavUi, "ELEMENT_ANY", "<All>"), qint64(-1));
     if (m_database && m_database->IsOpen()) {
         using namespace UniversalDb::ProductDbNames;
-        CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(m_database->GetDatabase(),
-                                                                                     FAMILY_ACCESSORIES, {}, Name);
-        UniversalDb::CFamilyReg family;
-        while (!rows.isNull() && UniversalDb::CProductDatabase::FillFamilyRecord(rows, family)) {
-            m_filterFamily->addItem(family.GetName(), family.GetId());
-            m_family->addItem(family.GetName(), family.GetId());
-            rows.nextRow();
-        }
+        UniversalDb::CProductDatabase::ReadTableRows(
+            m_database->GetDatabase(), FAMILY_ACCESSORIES, {}, Name, {}, [this](const CppSQLite3Query& row) {
+                UniversalDb::CFamilyReg family;
+                if (!UniversalDb::CProductDatabase::FillFamilyRecord(row, family))
+                    return false;
+                m_filterFamily->addItem(family.GetName(), family.GetId());
+                m_family->addItem(family.GetName(), family.GetId());
+                return true;
+            });
     }
     m_filterFamily->setCurrentIndex(std::max(0, m_filterFamily->findData(s_familyId)));
     if (m_family->count() > 0)
@@ -328,16 +329,17 @@ int CUDMAddAccessoryDlg::OnSearch()
     if (!query)
         return 0;
     using namespace UniversalDb::ProductDbNames;
-    CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-        m_database->GetDatabase(), ACCESSORIES, query->condition, {}, query->values);
     std::vector<CustomUICtrls::CListCtrlExTypes::NewItem> items;
     UniversalDb::CAccessoryReg accessory;
-    while (!rows.isNull() && UniversalDb::CProductDatabase::FillAccessoriesRecord(rows, accessory)) {
-        items.push_back({{accessory.GetReference(), accessory.GetManufacturer(), accessory.GetDescription()},
-                         -1,
-                         quintptr(accessory.GetId())});
-        rows.nextRow();
-    }
+    UniversalDb::CProductDatabase::ReadTableRows(
+        m_database->GetDatabase(), ACCESSORIES, query->condition, {}, query->values, [&](const CppSQLite3Query& row) {
+            if (!UniversalDb::CProductDatabase::FillAccessoriesRecord(row, accessory))
+                return false;
+            items.push_back({{accessory.GetReference(), accessory.GetManufacturer(), accessory.GetDescription()},
+                             -1,
+                             quintptr(accessory.GetId())});
+            return true;
+        });
     const int count = int(items.size());
     m_results->setUpdatesEnabled(false);
     m_results->DeleteAllItems();

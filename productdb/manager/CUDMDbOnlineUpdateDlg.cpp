@@ -9,6 +9,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
+#include "productdb/manager/CUDMUpdateServerPage.h"
 #include "serialization/PathUtils.h"
 #include "serialization/SafeFormat.h"
 
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace UniversalDbUI {
 
@@ -178,7 +180,7 @@ void CUDMDbOnlineUpdateDlg::OnBnClickedCheckForUpdates()
     m_entries.clear();
     FillUpdateList();
     if (!m_server.IsConfigured()) {
-        const QString text = Text("MSG_UDMUPDATENOSERVER", "The online update server is not configured.");
+        const QString text = CUDMUpdateServerPage::NoServerText();
         setStatus(text);
         m_install->setEnabled(false);
         box(text, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
@@ -191,10 +193,15 @@ void CUDMDbOnlineUpdateDlg::OnBnClickedCheckForUpdates()
     setStatus(SafeFormat(Text("MSG_STATUSCHKSRV", "Checking updates on %s server..."), {m_server.host}));
     if (const int code = download(PackageListFile, listFile); code != 0) {
         setStatus(m_statusTexts[StatusError]);
-        box(SafeFormat(Text("MSG_FTPDBUPDATECONERR",
-                            "And error occured while trying to connect to Qentar's servers.\nError code: %i"),
-                       {code}),
-            MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        // A server without TLS is the one failure after which the user must know what was not sent.
+        const QString text = code == CFtpDownloader::ResultNoTls
+            ? SafeFormat(Text("MSG_FTPDBUPDATENOTLS", "The update server %s offers no encrypted connection (TLS).\n"
+                                                      "Nothing was sent to it, neither the user name nor the password."),
+                         {m_server.host})
+            : SafeFormat(Text("MSG_FTPDBUPDATECONERR",
+                              "And error occured while trying to connect to Qentar's servers.\nError code: %i"),
+                         {code});
+        box(text, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     } else if (!m_packages.ReadXML(listFile)) {
         box(Text("MSG_UDMMASTERLIBERR1", "Error while loading update file, invalid format."),
             MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
@@ -391,12 +398,13 @@ int CUDMDbOnlineUpdateDlg::box(const QString& text, unsigned style) const
     return m_app ? m_app->DoMessageBox(text, style) : int(MsgBox::IDCANCEL);
 }
 
-int CUDMDbOnlineUpdateDlg::download(const QString& remoteName, const QString& localFile) const
+int CUDMDbOnlineUpdateDlg::download(const QString& remoteName, const QString& localFile, quint64 listedSize) const
 {
     CFtpDownloader downloader;
     downloader.SetHostName(m_server.host);
     downloader.SetUserName(m_server.user);
     downloader.SetPassword(m_server.password);
+    downloader.SetSizeLimit(qint64(qMin(listedSize, quint64(std::numeric_limits<qint64>::max()))));
     return downloader.DownloadFile(remoteName, localFile);
 }
 

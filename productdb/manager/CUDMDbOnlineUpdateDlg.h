@@ -95,7 +95,9 @@ public:
     std::unique_ptr<ESDCatalogData::ESafetySolutionCatalog> LoadInstalledCatalog(const QString& fileName) const;
 
     int DownloadAllFiles();
-    bool DownloadToTemp(const QString& remoteName, const QString& prefix, QString& error, QString& localFile);
+    // A size from the package list (0: none given) is the only size taken.
+    bool DownloadToTemp(const QString& remoteName, const QString& prefix, QString& error, QString& localFile,
+                        quint64 listedSize = 0);
     bool DownloadContainer(UpdateEntry& entry, int kind, QString& error);
     int InstallAllFiles();
     bool UnzipContainer(const QString& archive, const QString& password, const QString& folder);
@@ -115,8 +117,8 @@ private:
     void TranslateStaticCtrls();
     void addComponentLibraryEntry(UniversalDb::CFileContainer* container, UniversalDb::CLibraryFile* file);
     void addCatalogEntry(UniversalDb::CFileContainer* container, UniversalDb::CLibraryFile* file);
-    // Without a downloader the server is asked nothing; the libcurl result code.
-    int download(const QString& remoteName, const QString& localFile) const;
+    // The libcurl result code; a file of more than a listed size is stopped as it arrives.
+    int download(const QString& remoteName, const QString& localFile, quint64 listedSize = 0) const;
     // A new empty file of the download folder; empty when it cannot be made.
     QString newDownloadFile(const QString& prefix);
     QTreeWidgetItem* rowOfEntry(int row, UpdateEntry*& entry);

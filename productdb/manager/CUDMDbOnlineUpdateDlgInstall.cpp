@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QTreeWidget>
@@ -169,7 +170,8 @@ bool CUDMDbOnlineUpdateDlg::downloadEntry(UpdateEntry& entry, QString& error)
             error = QStringLiteral("No container file!");
             return false;
         }
-        if (!DownloadToTemp(entry.package->GetFile(), QStringLiteral("udm"), error, entry.localFile))
+        if (!DownloadToTemp(entry.package->GetFile(), QStringLiteral("udm"), error, entry.localFile,
+                            entry.package->GetFileSize()))
             return false;
         if (isProductDatabaseFile(entry.localFile))
             return true;
@@ -206,14 +208,15 @@ bool CUDMDbOnlineUpdateDlg::DownloadContainer(UpdateEntry& entry, int kind, QStr
         entry.localFile = known->second;
         return true;
     }
-    if (!DownloadToTemp(entry.container->GetZipFile(), QStringLiteral("zip"), error, entry.localFile))
+    if (!DownloadToTemp(entry.container->GetZipFile(), QStringLiteral("zip"), error, entry.localFile,
+                        entry.container->GetZipSize()))
         return false;
     m_downloadedArchives[entry.container] = entry.localFile;
     return true;
 }
 
 bool CUDMDbOnlineUpdateDlg::DownloadToTemp(const QString& remoteName, const QString& prefix, QString& error,
-                                           QString& localFile)
+                                           QString& localFile, quint64 listedSize)
 {
     if (!IsPlainFileName(remoteName)) {
         error = SafeFormat(Text("MSG_UDMUPDATEBADNAME", "Invalid file name: %s"), {remoteName});
@@ -224,12 +227,19 @@ bool CUDMDbOnlineUpdateDlg::DownloadToTemp(const QString& remoteName, const QStr
         error = QStringLiteral("No temp folder!");
         return false;
     }
-    const int code = download(remoteName, localFile);
-    if (code == 0)
+    const int code = download(remoteName, localFile, listedSize);
+    // A file of another size than the list gives is not the one the list describes: cut short,
+    // changed on the way or replaced on the server.
+    const bool otherSize = code == CFtpDownloader::ResultTooLarge
+        || (code == 0 && listedSize != 0 && quint64(QFileInfo(localFile).size()) != listedSize);
+    if (code == 0 && !otherSize)
         return true;
     QFile::remove(localFile);
     localFile.clear();
-    error = CFtpDownloader::CurlErrorToString(code);
+    error = otherSize ? SafeFormat(Text("MSG_UDMUPDATEBADSIZE",
+                                        "The downloaded file is not of the size the update list gives (%s bytes)."),
+                                   {QString::number(listedSize)})
+                      : CFtpDownloader::CurlErrorToString(code);
     return false;
 }
 

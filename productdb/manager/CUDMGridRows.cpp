@@ -5,9 +5,12 @@
 #include "controls/grid/cell_cimg_from_path.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
+#include "platform/CppSQLite3Exception.h"
 #include "productdb/CAccessoryEntry.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMProductDrag.h"
+
+#include <QDebug>
 
 #include <set>
 
@@ -89,13 +92,24 @@ unsigned CUDMGrid::WriteSelectedRows(CArchive& ar)
         return 0;
 
     std::list<CAccessoryListReg> lists = GetAccessoryListsOfRows(rows);
+    // Everything is read before anything is written: a list that cannot be read copies nothing
+    // rather than a list without its accessories.
+    std::vector<std::list<UniversalDb::CAccessoryEntry>> entriesOfLists;
+    try {
+        for (const CAccessoryListReg& list : lists)
+            entriesOfLists.push_back(database->QueryAccessoryEntries(list.GetListId()));
+    } catch (const CppSQLite3Exception& e) {
+        // The database has shown its error.
+        qDebug().noquote() << "\nERROR: CUDMGrid: copying rows:" << e.errorMessage();
+        return 0;
+    }
     std::map<qint64, CAccessoryReg> accessories;
     ar << RowsFormatVersion << quint32(lists.size());
+    auto entries = entriesOfLists.begin();
     for (CAccessoryListReg& list : lists) {
         list.Serialize(ar);
-        const std::list<UniversalDb::CAccessoryEntry> entries = database->QueryAccessoryEntries(list.GetListId());
-        ar << quint32(entries.size());
-        for (const UniversalDb::CAccessoryEntry& entry : entries) {
+        ar << quint32(entries->size());
+        for (const UniversalDb::CAccessoryEntry& entry : *entries++) {
             ar << quint64(entry.GetId()) << quint32(entry.GetQuantity());
             accessories.emplace(entry.GetId(), entry.GetAccessory());
         }

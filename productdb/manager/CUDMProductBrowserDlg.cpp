@@ -238,13 +238,14 @@ int CUDMProductBrowserDlg::PopulateProducts()
     UniversalDb::CProductRecordMap found;
     if (database->IsOpen()) {
         using namespace UniversalDb::ProductDbNames;
-        CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database->GetDatabase(), PRODUCTS, query.condition, Reference, query.values);
         UniversalDb::CProductDataReg product;
-        while (!rows.isNull() && UniversalDb::CProductDatabase::FillProductRecord(rows, product)) {
-            found.Insert(product);
-            rows.nextRow();
-        }
+        UniversalDb::CProductDatabase::ReadTableRows(
+            database->GetDatabase(), PRODUCTS, query.condition, Reference, query.values, [&](const CppSQLite3Query& row) {
+                if (!UniversalDb::CProductDatabase::FillProductRecord(row, product))
+                    return false;
+                found.Insert(product);
+                return true;
+            });
     }
     // The grid's rows point into the records: they go before the records do.
     ClearGridContents();

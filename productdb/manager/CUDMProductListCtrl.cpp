@@ -50,12 +50,14 @@ int CUDMProductListCtrl::LoadProducts(const QString& where, const QVariantList& 
         std::vector<CProductDataReg> products;
         if (m_database->IsOpened()) {
             using namespace UniversalDb::ProductDbNames;
-            CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-                m_database->GetDatabase(), PRODUCTS, where, Reference, values);
-            if (!query.isNull())
-                for (CProductDataReg product; UniversalDb::CProductDatabase::FillProductRecord(query, product);
-                     query.nextRow())
+            UniversalDb::CProductDatabase::ReadTableRows(
+                m_database->GetDatabase(), PRODUCTS, where, Reference, values, [&](const CppSQLite3Query& row) {
+                    CProductDataReg product;
+                    if (!UniversalDb::CProductDatabase::FillProductRecord(row, product))
+                        return false;
                     products.push_back(product);
+                    return true;
+                });
         }
         m_products = std::move(products);
         if (m_products.empty()) {

@@ -179,13 +179,15 @@ int CUDMProductsDlgTab::QueryProducts(const Clause& where, const QString& order,
     } else {
         UniversalDb::CProductRecordMap found;
         if (database->IsOpened()) {
-            CppSQLite3Query rows = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-                database->GetDatabase(), UniversalDb::ProductDbNames::PRODUCTS, where.text, order, where.values);
             UniversalDb::CProductDataReg product;
-            while (!rows.isNull() && UniversalDb::CProductDatabase::FillProductRecord(rows, product)) {
-                found.Insert(product);
-                rows.nextRow();
-            }
+            UniversalDb::CProductDatabase::ReadTableRows(
+                database->GetDatabase(), UniversalDb::ProductDbNames::PRODUCTS, where.text, order, where.values,
+                [&](const CppSQLite3Query& row) {
+                    if (!UniversalDb::CProductDatabase::FillProductRecord(row, product))
+                        return false;
+                    found.Insert(product);
+                    return true;
+                });
         }
         // The rows point into the old records: they go first.
         m_grid->DeleteNonFixedRows();

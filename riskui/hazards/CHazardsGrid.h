@@ -143,7 +143,9 @@ public:
     unsigned Populate(int onlyApplicable, int task, int step);
     unsigned PopulateMode(RisksAssessmentSpace::CRiskZone* accessPoint, RisksAssessmentSpace::ModeData* mode,
                           int onlyApplicable, int task, int step);
-    // False when the row was not filled and may take the next hazard.
+    // False when the row was not filled and may take the next hazard. A hazard whose
+    // description the database lacks is named in a message once the event loop runs again:
+    // one message names all those the fills of that moment met.
     bool SetupHazardInRow(int code, int accessPointNumber, unsigned row, int index,
                           RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard,
                           int onlyApplicable, int task, int step);
@@ -464,6 +466,11 @@ protected:
 
 private:
     void RebuildColumnIndex();
+    void ShowUnknownHazards();
+
+    // The codes without description met since the last message, in row order: an open fills
+    // the table more than once, and a box per hazard and fill would stop the user each time.
+    std::vector<int> m_unknownHazards;
 };
 
 } // namespace RiskAssessmentUI

@@ -441,7 +441,7 @@ std::vector<AuditCase> CommandAudit::cases()
         // The access point has a task: the import says it must be empty first.
         {32872, accessPointInDrawing, infoView, QStringLiteral("box:To be able to import data")},
         {32789, nullptr, nullptr, QString()}, // the plain layout view here imports no elements
-        {32944, nothing, viewer, QStringLiteral("tab dialog:4 pages")},
+        {32944, nothing, viewer, QStringLiteral("tab dialog:5 pages")},
         // ---- View
         {59392, nothing, nullptr, QStringLiteral("toggled:bar 57600")},
         {59393, nothing, nullptr, QStringLiteral("toggled:status bar")},
@@ -492,7 +492,8 @@ std::vector<AuditCase> CommandAudit::cases()
         {33012, nothing, nullptr, QStringLiteral("box:Quick start guide file not found!")},
         {32930, nothing, nullptr, QStringLiteral("link:https://www.qentar.com")},
         {32867, nothing, nullptr, QStringLiteral("application")},
-        {33071, nothing, nullptr, QStringLiteral("box:This is Qentar")},
+        // No library update server is set here: the message says where to set it first.
+        {33071, nothing, nullptr, QStringLiteral("box:The online update server is not configured.")},
         {57664, nothing, nullptr, QStringLiteral("application")},
         // ---- the main tool bar's own buttons
         {32895, nothing, noDocument, QStringLiteral("window:CProjectNotesDlg")},

@@ -8,6 +8,7 @@
 #include "complib/CVDMABrowserDlg.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiTabDlg.h"
+#include "productdb/OnlineUpdateServer.h"
 #include "riskui/measures/CGenericaDataMappingDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CTabbedViewView.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -428,7 +430,7 @@ TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkK
         makeFrame();
         host->SetPreferences(Preferences());
         frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) {
-            EXPECT_EQ(dialog.GetTabCount(), 4);
+            EXPECT_EQ(dialog.GetTabCount(), 5);
             QTabWidget* tabs = dialog.GetMFCTabCtrl();
             EXPECT_EQ(tabs->tabText(3), QStringLiteral("Google Search"));
             EXPECT_FALSE(tabs->tabIcon(3).isNull());
@@ -452,6 +454,93 @@ TEST_F(MainFrameCommandsTest, PreferencesCommandShowsTheSearchSettingsPageAndOkK
     }
 }
 
+namespace {
+// Every byte of every file below the folder.
+QByteArray everyFileBelow(const QString& folder)
+{
+    QByteArray bytes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+} // namespace
+
+TEST_F(MainFrameCommandsTest, PreferencesKeepTheUpdateServerAndItsPasswordOnlyInTheSecretStore)
+{
+    const QString password = QStringLiteral("Upd4te-S3cret!");
+    const OnlineUpdateServer typed{QStringLiteral("ftp.libraries.test:2121"), QStringLiteral("Updater"), password};
+    for (const bool confirmed : {false, true}) {
+        SCOPED_TRACE(confirmed ? "OK" : "Cancel");
+        makeFrameWithMainMenu();
+        setUserCanEdit(true);
+        host->SetPreferences(Preferences());
+        bool shown = false;
+        frame->SetTabDialogRunner([&](CustomUICtrls::CMultiTabDlg& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.GetTabCount(), 5);
+            EXPECT_EQ(dialog.GetMFCTabCtrl()->tabText(4), QStringLiteral("Online update"));
+            auto* secret = control<QLineEdit>(&dialog, 4006, "2095");
+            EXPECT_TRUE(secret);
+            if (secret) {
+                EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+            }
+            for (const auto& [id, text] : {std::pair{"2091", typed.host}, std::pair{"2093", typed.user},
+                                           std::pair{"2095", typed.password}}) {
+                auto* edit = control<QLineEdit>(&dialog, 4006, id);
+                EXPECT_TRUE(edit) << id;
+                if (edit)
+                    QTest::keyClicks(edit, text);
+            }
+            if (secret) {
+                EXPECT_EQ(secret->text(), password);
+                EXPECT_FALSE(secret->displayText().contains(QLatin1String("S3cret")));
+            }
+            return int(confirmed ? MsgBox::IDOK : MsgBox::IDCANCEL);
+        });
+        const QList<QAction*> items = frame->GetCommandActions(32944);
+        ASSERT_FALSE(items.isEmpty());
+        frame->UpdateCommandUI();
+        ASSERT_TRUE(items.front()->isEnabled());
+        items.front()->trigger();
+        ASSERT_TRUE(shown);
+
+        const QString group = QStringLiteral("OnlineUpdate");
+        EXPECT_EQ(settings->GetString(group, QStringLiteral("Host")), confirmed ? typed.host : QString());
+        EXPECT_EQ(settings->GetString(group, QStringLiteral("User")), confirmed ? typed.user : QString());
+        EXPECT_EQ(secrets.Lookup(QStringLiteral("OnlineUpdate/Password")), confirmed ? password : QString());
+        EXPECT_EQ(OnlineUpdateServer::Load(*settings, secrets), confirmed ? typed : OnlineUpdateServer());
+        EXPECT_FALSE(everyFileBelow(config.path()).contains(password.toUtf8()));
+    }
+}
+
+TEST_F(MainFrameCommandsTest, SearchForUpdatesSaysWhereTheMissingUpdateServerIsSet)
+{
+    makeFrameWithMainMenu();
+    const QList<QAction*> items = frame->GetCommandActions(33071);
+    ASSERT_FALSE(items.isEmpty());
+    for (const bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "a server" : "no server");
+        if (configured) {
+            ASSERT_TRUE(settings->WriteString(QStringLiteral("OnlineUpdate"), QStringLiteral("Host"),
+                                              QStringLiteral("ftp.libraries.test")));
+        }
+        host->boxes.clear();
+        host->boxAnswers = {MsgBox::IDNO};
+        items.front()->trigger();
+        ASSERT_EQ(host->boxes.size(), 1u);
+        const QString prompt = host->boxes[0].prompt;
+        const QString where = QStringLiteral("The online update server is not configured.\nEnter its address, user "
+                                             "name and password on the page \"Online update\" of Edit > Preferences.");
+        EXPECT_EQ(prompt.startsWith(where), !configured) << qPrintable(prompt);
+        EXPECT_TRUE(prompt.contains(QLatin1String("This is Qentar"))) << qPrintable(prompt);
+    }
+    settings->DeleteKey(QStringLiteral("OnlineUpdate"));
+}
+
 TEST_F(MainFrameCommandsTest, PreferencesFitASmallScreenWithEveryTabInSight)
 {
     makeFrame();
@@ -460,7 +549,7 @@ TEST_F(MainFrameCommandsTest, PreferencesFitASmallScreenWithEveryTabInSight)
     frame->SetTabDialogRunner([&shown](CustomUICtrls::CMultiTabDlg& dialog) {
         shown = true;
         dialog.show();
-        EXPECT_EQ(dialog.GetTabCount(), 4);
+        EXPECT_EQ(dialog.GetTabCount(), 5);
         ExpectFitsSmallScreen(dialog, {dialog.GetOkButton(), dialog.GetCancelButton()});
         const QTabBar* bar = dialog.GetMFCTabCtrl()->tabBar();
         for (int tab = 0; tab < bar->count(); ++tab)

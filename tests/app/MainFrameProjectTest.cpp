@@ -6,10 +6,12 @@
 #include "MainFrameFixture.h"
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
+#include "riskui/CAnalisysView.h"
 #include "riskui/CProjectNotesDlg.h"
 #include "riskui/CZubProjectInfoFrm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -100,6 +102,33 @@ TEST_F(MainFrameProjectTest, NotesTypedAreSavedWithTheProjectAndComeBackWhenItIs
     EXPECT_TRUE(notesWindow()->isVisible());
     EXPECT_EQ(notesEdit()->toPlainText(), notes);
     EXPECT_FALSE(project.IsModified());
+}
+
+// Of the hazards of an access point only code 10 is in the fixture's language database: the
+// open, which fills the hazard table more than once, names the others in one message, and the
+// project opens all the same.
+TEST_F(MainFrameProjectTest, HazardsWithoutDescriptionAreNamedInOneMessageWhenTheProjectOpens)
+{
+    project.AddAccessPoint(ZoneTest::makeZone({{10, 1}, {21, 1}, {22, 2}, {23, 1}}));
+    const QString saved = path(QStringLiteral("unknown hazards.zub"));
+    ASSERT_TRUE(project.OnSaveDocument(saved));
+    run(NewCommand);
+    frame->GetAnalisysView()->SetDocument(&project);
+    host->boxes.clear();
+
+    dialogs.openFile = saved;
+    run(OpenCommand);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(project.GetPathName(), saved);
+    EXPECT_EQ(project.GetAccessPointCount(), 1);
+    QStringList unknown;
+    for (const DialogRecorder::ShownBox& box : host->boxes)
+        if (box.prompt.startsWith(QLatin1String("Hazard description not found")))
+            unknown.append(box.prompt);
+    EXPECT_EQ(unknown, QStringList{QStringLiteral("Hazard description not found on database : 21, 22, 23.")})
+        << qPrintable(unknown.join(QLatin1Char('\n')));
+    frame->GetAnalisysView()->SetDocument(nullptr);
 }
 
 TEST_F(MainFrameProjectTest, NotesOfAProjectTheUserMayNotChangeAreReadOnly)

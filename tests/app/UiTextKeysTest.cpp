@@ -40,14 +40,7 @@ struct KeyFamily
 const KeyFamily BuiltKeys[] = {
     {"RODEDEZAV_UI", "MSG_LOGICERR%1", 1, 7},  // the logic expression's parse errors by code
     {"PL_UI", "IDC_LOGWARNING%1", 25, 29},     // the low MTTFd warnings by category
-};
-// Built at run time and left without rows, each with why.
-const struct
-{
-    const char* format;
-    const char* why;
-} UnfilledFamilies[] = {
-    {"IDC_DLGCAPTIONSUSTANCIASTIP%1", "the substance calculator's value tooltips, set only when found: nothing gives their words"},
+    {"MOVREK_UI", "IDC_DLGCAPTIONSUSTANCIASTIP%1", 1, 12}, // the substance calculator's value tooltips
 };
 
 struct LanguageTexts
@@ -192,14 +185,6 @@ TEST(UiTextKeys, EveryKeyBuiltAtRunTimeHasItsEnglishRow)
             EXPECT_TRUE(texts.keys.value(QString::fromLatin1(family.section)).contains(key))
                 << qPrintable(key) << " in " << family.section;
         }
-    // The program still builds the families left without rows.
-    const std::vector<SourceFile> files = programSources();
-    for (const auto& family : UnfilledFamilies) {
-        bool built = false;
-        for (const SourceFile& file : files)
-            built = built || file.text.contains(QLatin1Char('"') + QString::fromLatin1(family.format) + QLatin1Char('"'));
-        EXPECT_TRUE(built) << family.format << " is no longer built by the program: " << family.why;
-    }
 }
 
 // The tab tool bars of the layout modules show each button's tip from the string table by the

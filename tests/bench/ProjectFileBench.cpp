@@ -2,9 +2,9 @@
 // layout of 2,000 elements with 2,000 links) and one five times its size. Prints the times of
 // open and save beside what the same run measures for a plain decode of the same amount and
 // kinds of values with QDataStream, and for a plain committed write of the same bytes; exits
-// non-zero when open or save of the smaller project costs more than its bound over its
-// baseline, or when the larger project costs more per access point than the smaller one by
-// more than its bound.
+// non-zero when the open of either project or the save of the smaller one costs more than its
+// bound over its baseline, or when the larger project costs more per access point than the
+// smaller one by more than its bound.
 // The fixtures are the tests'; their checks report through GoogleTest.
 #include <gtest/gtest.h>
 
@@ -204,9 +204,9 @@ int main(int argc, char** argv)
     }
     const auto perPoint = [](double large, double small) { return (large / LargeProject) / (small / SmallProject); };
     bool kept = report("open / plain decode, 200 access points", small.open.ratio(), OpenBound);
+    kept &= report("open / plain decode, 1,000 access points", large.open.ratio(), OpenBound);
     kept &= report("save / plain write, 200 access points", small.save.ratio(), SaveBound);
-    // The larger project is held to growing linearly; its ratios are shown beside.
-    std::printf("%-44s %6.2f\n", "open / plain decode, 1,000 access points", large.open.ratio());
+    // The larger project's save is held to growing linearly; its ratio is shown beside.
     std::printf("%-44s %6.2f\n", "save / plain write, 1,000 access points", large.save.ratio());
     kept &= report("open per access point, 1,000 over 200", perPoint(large.open.measured, small.open.measured),
                    LinearityBound);

@@ -189,6 +189,29 @@ TEST_F(ZoomViewTest, ASmallDrawingIsCentredAndZoomToWindowFitsItsWidth)
     EXPECT_EQ(view.VisibleRect(), QRect(0, 0, 2000, 1000));
 }
 
+// A page set again at the factor the view shows (a layout view does so on every change of its
+// document) is measured at that factor: fitted, it stays where the fit put it.
+TEST_F(ZoomViewTest, ANewPageIsMeasuredAtTheShownFactor)
+{
+    // A page smaller than the viewport at its own size, as a machine photo is: fitted, it is
+    // shown larger. The layout views' bars, which show only when the drawing needs them.
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(400, 200));
+    // The bars a page does not need leave the viewport, as between two user actions.
+    QCoreApplication::sendPostedEvents();
+    view.ZoomToWindow();
+    QCoreApplication::sendPostedEvents();
+    const QSize fitted = view.GetTotalDeviceSize();
+    const QPoint origin = view.toPixels({0, 0});
+    const float factor = view.GetZoom();
+    view.SetScrollSizes(QZoomView::MapLoMetric, QSize(400, 200));
+    view.ZoomToWindow();
+    EXPECT_EQ(view.GetZoom(), factor);
+    EXPECT_EQ(view.GetTotalDeviceSize(), fitted);
+    EXPECT_EQ(view.toPixels({0, 0}), origin);
+}
+
 TEST_F(ZoomViewTest, VisibleRectIsThePartInTheViewportInDrawingCoordinates)
 {
     const QRect visible = view.VisibleRect();

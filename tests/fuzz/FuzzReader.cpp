@@ -13,6 +13,8 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddMetafileReaders(readers);
     AddLayoutRecordReaders(readers);
     AddGraphicModelReaders(readers);
+    AddUpdateArchiveReaders(readers);
+    AddProductDatabaseReaders(readers);
     return readers;
 }
 

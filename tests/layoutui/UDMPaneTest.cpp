@@ -161,6 +161,25 @@ TEST_F(UDMPane, OpensOnTheFirstDatabaseAndItsFirstElementType)
         EXPECT_TRUE(control<QWidget>(id)->isEnabled()) << id;
 }
 
+// The first database is made in the manager while the pane is hidden behind another tab: shown
+// again, the pane lists it without a click on its refresh button.
+TEST_F(UDMPane, ADatabaseLoadedWhileThePaneWasHiddenIsListedWhenItShows)
+{
+    open(false);
+    pane->show();
+    EXPECT_EQ(control<QComboBox>(2022)->count(), 0);
+    pane->hide();
+    ASSERT_EQ(host->LoadUDMLibraries(0, nullptr, 0), 1);
+    pane->show();
+    EXPECT_EQ(control<QComboBox>(2022)->currentText(), QStringLiteral("products.db"));
+    EXPECT_EQ(found(), QStringList({QStringLiteral("K-1")}));
+    // The same databases keep the user's choice of type.
+    choose(2025, 0);
+    pane->hide();
+    pane->show();
+    EXPECT_EQ(found().size(), 5);
+}
+
 TEST_F(UDMPane, TheAnyTypeEntryListsEveryProductByReference)
 {
     open();

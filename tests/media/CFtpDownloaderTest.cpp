@@ -1,7 +1,9 @@
 #include "FtpServer.h"
 #include "LoopbackPort.h"
+#include "PlainFtpServer.h"
 #include "TraceRecorder.h"
 #include "media/CFtpDownloader.h"
+#include "media/CurlHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +74,60 @@ TEST_F(FtpDownloaderTest, DownloadsTheServedBytesUnderTheLowerCaseUserName)
     const QString log = server.Log();
     EXPECT_TRUE(log.contains(QLatin1String("USER 'updater' logged in"))) << qPrintable(log);
     EXPECT_FALSE(log.contains(QLatin1String("UpDater"))) << qPrintable(log);
-    // TLS is asked for first; this server has none, so the transfer went on in the clear.
-    EXPECT_TRUE(log.contains(QLatin1String("AUTH"))) << qPrintable(log);
+    // TLS was set up before the log-in, and the data went over TLS too.
+    EXPECT_LT(log.indexOf(QLatin1String("AUTH")), log.indexOf(QLatin1String("USER"))) << qPrintable(log);
+    EXPECT_TRUE(log.contains(QLatin1String("PROT P"))) << qPrintable(log);
+}
+
+TEST_F(FtpDownloaderTest, AServerWithoutTlsIsToldNeitherTheUserNorThePassword)
+{
+    const PlainFtpServer plain;
+    ASSERT_NE(plain.Port(), 0);
+    downloader.SetHostName(plain.Host());
+    ASSERT_TRUE(write(localPath("list.xml"), QByteArray("kept")));
+
+    const int code = downloader.DownloadFile(QStringLiteral("list.xml"), localPath("list.xml"));
+    EXPECT_EQ(code, 64);
+    EXPECT_EQ(CFtpDownloader::CurlErrorToString(code),
+              QStringLiteral("The server offers no encrypted connection (TLS): nothing was sent to it."));
+    EXPECT_EQ(downloader.GetRemoteFileSize(QStringLiteral("list.xml")), 0);
+    EXPECT_EQ(contents(localPath("list.xml")), QByteArray("kept"));
+
+    const QList<QByteArray> commands = plain.Commands();
+    ASSERT_FALSE(commands.isEmpty());
+    // TLS was asked for, refused, and the client hung up without a word of the account.
+    EXPECT_TRUE(plain.Received("AUTH"));
+    for (const char* never : {"USER", "PASS", "RETR", "SIZE", "PASV", "EPSV"})
+        EXPECT_FALSE(plain.Received(never)) << never << ": " << commands.join(" | ").toStdString();
+    for (const QByteArray& line : commands)
+        EXPECT_FALSE(line.contains(FtpServer::Password)) << line.toStdString();
+}
+
+TEST_F(FtpDownloaderTest, AServerWhoseCertificateIsNotTrustedIsToldNothingOfTheAccount)
+{
+    ASSERT_TRUE(server.Serve(QStringLiteral("list.xml"), QByteArray("<list/>")));
+    // The system's authorities only: the test server's own certificate is not among them.
+    CurlHandle::SetTrustedCAFileForTests({});
+    EXPECT_EQ(downloader.DownloadFile(QStringLiteral("list.xml"), localPath("list.xml")), 60);
+    EXPECT_EQ(localFiles(), QStringList());
+    const QString log = server.Log();
+    EXPECT_FALSE(log.contains(QLatin1String("USER"))) << qPrintable(log);
+    EXPECT_FALSE(log.contains(QLatin1String("PASS"))) << qPrintable(log);
+}
+
+TEST_F(FtpDownloaderTest, AFileBeyondTheSizeLimitIsNotTaken)
+{
+    const QByteArray served = package(2 * FtpServer::CutBlock);
+    ASSERT_TRUE(server.Serve(QStringLiteral("big.bin"), served));
+    for (const qint64 limit : {served.size() - 1, qint64(100)}) {
+        SCOPED_TRACE(limit);
+        downloader.SetSizeLimit(limit);
+        EXPECT_EQ(downloader.DownloadFile(QStringLiteral("big.bin"), localPath("big.bin")), 63);
+        EXPECT_EQ(localFiles(), QStringList());
+    }
+    downloader.SetSizeLimit(served.size());
+    EXPECT_EQ(downloader.DownloadFile(QStringLiteral("big.bin"), localPath("big.bin")), 0);
+    EXPECT_EQ(contents(localPath("big.bin")), served);
 }
 
 TEST_F(FtpDownloaderTest, AnEmptyRemoteFileWritesNothing)

@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.h"
 #include "media/CImageDownloadCache.h"
+#include "media/CurlHandle.h"
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
 #include "media/UrlDownload.h"
@@ -421,6 +422,43 @@ TEST(UrlDownloadTest, RefusesEveryOtherScheme)
         EXPECT_TRUE(bytes.isEmpty()) << url.toStdString();
     }
     EXPECT_EQ(server.Connections(), 0);
+}
+
+TEST(UrlDownloadTest, AnEncryptedAddressIsNeverRedirectedToAPlainOne)
+{
+    LoopbackHttpServer encrypted(LoopbackHttpServer::Transport::Tls);
+    LoopbackHttpServer plain;
+    CurlHandle::SetTrustedCAFileForTests(LoopbackHttpServer::CertificateFile());
+    encrypted.Serve("/there.png", {200, "over tls"});
+    encrypted.Redirect("/stays.png", 302, encrypted.Url("/there.png").toUtf8());
+    encrypted.Redirect("/leaves.png", 302, plain.Url("/leak.png").toUtf8());
+    plain.Serve("/leak.png", {200, "in the clear"});
+    plain.Serve("/plain.png", {200, "plain"});
+    plain.Redirect("/up.png", 302, encrypted.Url("/there.png").toUtf8());
+    plain.Redirect("/along.png", 302, plain.Url("/plain.png").toUtf8());
+    const struct
+    {
+        QString url;
+        UrlDownload::Result result;
+        QByteArray bytes;
+    } cases[] = {
+        {encrypted.Url("/stays.png"), UrlDownload::Result::Complete, "over tls"},
+        {encrypted.Url("/leaves.png"), UrlDownload::Result::Failed, {}},
+        // A plain address has nothing to lose: it may go on in the clear or move to TLS.
+        {plain.Url("/up.png"), UrlDownload::Result::Complete, "over tls"},
+        {plain.Url("/along.png"), UrlDownload::Result::Complete, "plain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        UrlDownload download(CImageDownloadCache::DownloadLimit);
+        QByteArray bytes;
+        EXPECT_EQ(download.Fetch(c.url, bytes), c.result);
+        if (c.result == UrlDownload::Result::Complete) {
+            EXPECT_EQ(bytes, c.bytes);
+        }
+    }
+    CurlHandle::SetTrustedCAFileForTests({});
+    EXPECT_EQ(plain.Hits("/leak.png"), 0);
 }
 
 TEST_F(ImageDownloadCacheTest, PictureWhoseLoadThrowsIsMissingAndTheWorkerGoesOn)

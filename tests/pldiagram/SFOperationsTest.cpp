@@ -67,6 +67,8 @@ protected:
         // The small language database lacks the layout's menu texts: what that reported is no
         // concern here.
         host->boxes.clear();
+        // The template dialog's remembered choice, as another test may have left it.
+        g_bLoadInputComponents = g_bLoadLogicComponents = g_bLoadOutputComponents = 1;
     }
     void TearDown() override
     {

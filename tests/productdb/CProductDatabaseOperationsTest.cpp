@@ -165,13 +165,15 @@ TEST_F(ProductDbOperations, WrongColumnTypesFailInsteadOfReadingWrongData)
     EXPECT_FALSE(db.GetProductByReference(QStringLiteral("bad"), product));
     EXPECT_EQ(product.GetAccListId(), 0);
 
-    raw(QStringLiteral("INSERT INTO ACCESSORIES (IdOfAccessory, IdOfFamily) VALUES (9, 'x')"));
-    try {
-        db.QueryAccessory(9);
-        FAIL() << "no exception";
-    } catch (const CppSQLite3Exception& e) {
-        EXPECT_TRUE(e.errorMessage().contains(QStringLiteral("IdOfFamily")));
-    }
+    raw(QStringLiteral("INSERT INTO ACCESSORIES (IdOfAccessory, Reference, IdOfFamily) VALUES (9, 'A9', 'x')"));
+    const CAccessoryReg accessory = db.QueryAccessory(9);
+    EXPECT_EQ(accessory.GetId(), 0) << "a default record, not half of the row";
+    EXPECT_TRUE(accessory.GetReference().isEmpty());
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes.front().prompt.contains(
+        QStringLiteral("QueryAllRecordsOnTable error:\nDatabase: '%1'\nTable: 'ACCESSORIES'\n").arg(path())))
+        << app.boxes.front().prompt.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("Column IdOfFamily holds 'x' where a number is expected")));
 }
 
 TEST_F(ProductDbOperations, LargeIdsAreReadWhole)
@@ -323,13 +325,16 @@ TEST_F(ProductDbOperations, AccessoryListsComeInTheQuerysOrderWithTheirCondition
     EXPECT_TRUE(db.QueryAllAccessoryLists().empty());
 }
 
-TEST_F(ProductDbOperations, JoinWithAnUnknownTableShowsItsFailure)
+TEST_F(ProductDbOperations, JoinWithAnUnknownTableFailsRatherThanGiveACursorWithoutAStatement)
 {
-    CppSQLite3Query query = db.JoinRecordsOnTables(QStringLiteral("ACCESSORIES"), QStringLiteral("NOPE"),
-                                                   QStringLiteral("IdOfAccessory"), QStringLiteral("1"));
-    EXPECT_TRUE(query.isNull());
-    EXPECT_TRUE(shown(QStringLiteral("CProductDatabase::JoinRecordsOnTables: Failed to query records on table.")));
-    EXPECT_TRUE(shown(QStringLiteral("Second table has no fields")));
+    try {
+        db.JoinRecordsOnTables(QStringLiteral("ACCESSORIES"), QStringLiteral("NOPE"), QStringLiteral("IdOfAccessory"),
+                               QStringLiteral("1"));
+        ADD_FAILURE() << "the join gave a cursor";
+    } catch (const CppSQLite3Exception& e) {
+        EXPECT_TRUE(e.errorMessage().endsWith(QStringLiteral("Second table has no fields"))) << e.what();
+    }
+    EXPECT_TRUE(app.boxes.empty()) << "the reading operation shows it, once";
 }
 
 TEST_F(ProductDbOperations, DeletingAListEmptiesItAndDetachesItsProducts)

@@ -2,6 +2,7 @@
 
 #include "RecordingApp.h"
 #include "TraceRecorder.h"
+#include "platform/CppSQLite3DB.h"
 #include "productdb/CProductDatabase.h"
 #include "complib/CProgressEvent.h"
 
@@ -117,6 +118,31 @@ TEST_F(UDMLibManager, OpensTheDbFilesLyingDirectlyInTheFolder)
     EXPECT_FALSE(traces.lines().contains(FailedAllTrace));
     for (CProductDatabase* db : manager.GetLibraries())
         EXPECT_TRUE(db->IsOpen());
+}
+
+TEST_F(UDMLibManager, ADatabaseWithATriggerIsLeftOutWithItsReasonAndTheOthersOpen)
+{
+    database(QStringLiteral("a.db"), {QStringLiteral("Acme")});
+    const QString taken = database(QStringLiteral("b.db"));
+    {
+        CppSQLite3DB file;
+        file.open(taken);
+        file.execDML(QStringLiteral("CREATE TRIGGER Takeover AFTER UPDATE ON CONFIGURATION BEGIN DELETE FROM PRODUCTS; END;"));
+    }
+    QFile file(taken);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    EXPECT_EQ(openFolder(1), 1);
+    EXPECT_EQ(names(), (QStringList{"a.db"}));
+    EXPECT_EQ(app.boxesOffMainThread, 0);
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes.front().prompt.contains(
+        QStringLiteral("The database '%1' is not used: it holds the trigger 'Takeover'").arg(taken)))
+        << app.boxes.front().prompt.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 TEST_F(UDMLibManager, FoldersWithoutDatabasesOpenNothingAndCloseWhatWasOpen)

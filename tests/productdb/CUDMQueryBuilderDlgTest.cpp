@@ -485,6 +485,23 @@ TEST_F(QueryBuilderDlg, TheSyntaxMessageCarriesSQLitesTextAndCode)
         << app.boxes[0].prompt.toStdString();
 }
 
+TEST_F(QueryBuilderDlg, AConditionOverAnEndlessViewOfTheFileIsStoppedAndTheDialogStays)
+{
+    addSampleProducts();
+    raw("CREATE VIEW Numbers AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n");
+    Dlg dlg(db.GetDatabase(), {}, Products, 0);
+    type(dlg, "IdOfProduct IN (SELECT MAX(i) FROM Numbers)");
+    click(dlg, Dlg::IDC_VERIFY);
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes[0].prompt.startsWith("Invalid query syntax!\n\nError details: SQLITE_INTERRUPT[9]: The query "
+                                               "was stopped: "))
+        << app.boxes[0].prompt.toStdString();
+    takeBoxes();
+    type(dlg, "[ElementType] = 7");
+    ASSERT_TRUE(pressOk(dlg));
+    EXPECT_EQ(referencesReturned(dlg), std::set<QString>({"A7"}));
+}
+
 TEST_F(QueryBuilderDlg, TrailingSemicolonsBlanksAndCommentsAreNoSecondStatement)
 {
     addSampleProducts();

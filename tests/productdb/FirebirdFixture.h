@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingApp.h"
+#include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdStatement.h"
 
 #include <QByteArrayList>
@@ -66,6 +67,8 @@ private:
         static const QString empty = [] {
             const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("empty.fdb")));
             const QByteArray sql = "CREATE DATABASE '" + file + "' USER 'SYSDBA' DEFAULT CHARACTER SET NONE";
+            // Made through the client as the program calls it, so any locale of the test run works.
+            const FirebirdClientLocale neutral;
             ISC_STATUS_ARRAY status;
             isc_db_handle db = 0;
             isc_tr_handle transaction = 0;

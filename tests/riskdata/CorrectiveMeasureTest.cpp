@@ -12,6 +12,7 @@
 using namespace RisksAssessmentSpace;
 using namespace RiskRecordTest;
 using HazardTest::measure;
+using HazardTest::olderMeasure;
 
 namespace {
 
@@ -92,51 +93,6 @@ void expectSameMeasure(const MCData& read, const MCData& written)
     MCData& w = const_cast<MCData&>(written);
     EXPECT_EQ(r.GetMCImplData()->getDesc(), w.GetMCImplData()->getDesc());
     EXPECT_EQ(r.GetMCValData()->getStatus(), w.GetMCValData()->getStatus());
-}
-
-// A measure as version 1.minor wrote it: only the fields that version had, no pictures.
-QByteArray olderMeasure(quint16 minor, const std::vector<int>& path)
-{
-    return storedBytes([&](CArchive& ar) {
-        if (minor >= 63)
-            ar << quint32(9);
-        if (minor >= 101)
-            ar << qint32(1);
-        if (minor >= 68)
-            ar << qint32(3) << qint32(1) << qint32(2) << qint32(1);
-        if (minor >= 70)
-            ar << qint32(2);
-        ar << qint32(0) << qint32(0);
-        if (minor >= 84)
-            ar << qint32(0);
-        ar << qint32(path.size());
-        for (const int id : path)
-            ar << qint32(id);
-        if (!path.empty()) {
-            ar << QStringLiteral("info") << QStringLiteral("result");
-            if (minor >= 62)
-                ar << QStringLiteral("manual");
-        }
-        ar << qint32(0);
-        if (minor >= 66)
-            ar << qint32(1) << QStringLiteral("fine");
-        if (minor >= 77)
-            ar << QStringLiteral("-K1");
-        if (minor >= 89) {
-            collectionOfValueItemForDialog values;
-            values.Serialize(ar);
-            values.Serialize(ar);
-        }
-        // The records: before 1.96 without class record and status (description, date,
-        // own-person flag and two picture flags); before 1.102 without their own person.
-        for (int i = 0; minor >= 95 && i < 2; ++i) {
-            if (minor >= 96)
-                ar.WriteClass(MCValidationData::staticClass());
-            ar << QStringLiteral("done") << QDateTime::fromSecsSinceEpoch(0) << qint32(1) << qint32(0) << qint32(0);
-            if (minor >= 96)
-                ar << qint32(1) << QString() << qint32(1);
-        }
-    });
 }
 
 // A measure holding other values, so that fields an old file lacks show as reset.

@@ -1,4 +1,7 @@
 #include "HazardTestSupport.h"
+#include "platform/IClock.h"
+
+#include <functional>
 
 using namespace HazardTest;
 using RiskRecordTest::CurrentVersion;
@@ -35,8 +38,10 @@ void fill(RiskData& hazard)
     giveMeasures(hazard, {measure({500, 3}, 2, 4), measure({501, 8})});
 }
 
-// The older project forms of a hazard, with old-style factors (four value ids).
-QByteArray oldHazardForm(quint16 minor, const QList<qint32>& obsoleteBlock = {0})
+// The older project forms of a hazard, with old-style factors (four value ids), ending with
+// what writeMeasures writes (no measure when none).
+QByteArray oldHazardForm(quint16 minor, const QList<qint32>& obsoleteBlock = {0},
+                         const std::function<void(CArchive&)>& writeMeasures = {})
 {
     return storedBytes([&](CArchive& ar) {
         ar << QStringLiteral("old") << qint32(1);
@@ -68,7 +73,10 @@ QByteArray oldHazardForm(quint16 minor, const QList<qint32>& obsoleteBlock = {0}
             collectionOfValueItemForDialog values;
             values.Serialize(ar);
         }
-        ar << qint32(0);
+        if (writeMeasures)
+            writeMeasures(ar);
+        else
+            ar << qint32(0);
     });
 }
 
@@ -147,6 +155,64 @@ TEST(HazardForms, OlderProjectForms)
         // The archive value is carried, never shown: it reaches the next form.
         EXPECT_EQ(formOf(read).contains(QByteArray::fromHex("4d000000")), bool(c.archiveValueKept)) << c.minor;
     }
+}
+
+namespace {
+
+// The clock of what is made without being handed one, counting the times it is asked.
+class CountingClock : public IClock
+{
+public:
+    CountingClock() : m_previous(IClock::SetCurrent(this)) {}
+    ~CountingClock() override { IClock::SetCurrent(m_previous); }
+    CountingClock(const CountingClock&) = delete;
+    CountingClock& operator=(const CountingClock&) = delete;
+
+    QDateTime Now() const override
+    {
+        ++asked;
+        return QDateTime::fromSecsSinceEpoch(1800000000);
+    }
+    mutable int asked = 0;
+
+private:
+    const IClock* m_previous;
+};
+
+} // namespace
+
+// The records of a measure read from a file take their dates from it, without asking the
+// clock; a file from before the records were kept gives its measures new records, dated now.
+TEST(HazardForms, MeasureRecordsAreDatedByTheFileOrNowWhenItHasNone)
+{
+    RiskData written;
+    giveMeasures(written, {measure({500, 3}), measure({501, 8})});
+    for (int i = 0; i < 2; ++i) {
+        written.GetMCAt(i)->GetMCImplData()->setDate(QDateTime::fromSecsSinceEpoch(1600000000 + i));
+        written.GetMCAt(i)->GetMCValData()->setDate(QDateTime::fromSecsSinceEpoch(1650000000 + i));
+    }
+    const QByteArray bytes = formOf(written);
+    CountingClock clock;
+    RiskData read;
+    const int askedBefore = clock.asked;
+    RiskRecordTest::load(bytes, read, CurrentVersion, 0u);
+    EXPECT_EQ(clock.asked, askedBefore);
+    ASSERT_EQ(read.GetMCCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(read.GetMCAt(i)->GetMCImplData()->getDate(), QDateTime::fromSecsSinceEpoch(1600000000 + i)) << i;
+        EXPECT_EQ(read.GetMCAt(i)->GetMCValData()->getDate(), QDateTime::fromSecsSinceEpoch(1650000000 + i)) << i;
+    }
+
+    // A measure of 1.89, without records.
+    const QByteArray older = oldHazardForm(89, {0}, [](CArchive& ar) {
+        ar << qint32(1);
+        writeOlderMeasure(ar, 89, {500, 7});
+    });
+    RiskData old;
+    RiskRecordTest::load(older, old, Version(89), 0u);
+    ASSERT_EQ(old.GetMCCount(), 1);
+    EXPECT_EQ(old.GetMCAt(0)->GetMCImplData()->getDate(), QDateTime::fromSecsSinceEpoch(1800000000));
+    EXPECT_EQ(old.GetMCAt(0)->GetMCValData()->getDate(), QDateTime::fromSecsSinceEpoch(1800000000));
 }
 
 TEST(HazardForms, TemplateFilesOfKindTPLKeepTheGapData)

@@ -36,6 +36,54 @@ inline void giveMeasures(RiskData& hazard, const std::vector<MCData>& measures)
         hazard.GetMCData()->push_back(std::make_unique<MCData>(m));
 }
 
+// A measure as version 1.minor wrote it: only the fields that version had, no pictures.
+inline void writeOlderMeasure(CArchive& ar, quint16 minor, const std::vector<int>& path)
+{
+    if (minor >= 63)
+        ar << quint32(9);
+    if (minor >= 101)
+        ar << qint32(1);
+    if (minor >= 68)
+        ar << qint32(3) << qint32(1) << qint32(2) << qint32(1);
+    if (minor >= 70)
+        ar << qint32(2);
+    ar << qint32(0) << qint32(0);
+    if (minor >= 84)
+        ar << qint32(0);
+    ar << qint32(path.size());
+    for (const int id : path)
+        ar << qint32(id);
+    if (!path.empty()) {
+        ar << QStringLiteral("info") << QStringLiteral("result");
+        if (minor >= 62)
+            ar << QStringLiteral("manual");
+    }
+    ar << qint32(0);
+    if (minor >= 66)
+        ar << qint32(1) << QStringLiteral("fine");
+    if (minor >= 77)
+        ar << QStringLiteral("-K1");
+    if (minor >= 89) {
+        collectionOfValueItemForDialog values;
+        values.Serialize(ar);
+        values.Serialize(ar);
+    }
+    // The records: before 1.96 without class record and status (description, date,
+    // own-person flag and two picture flags); before 1.102 without their own person.
+    for (int i = 0; minor >= 95 && i < 2; ++i) {
+        if (minor >= 96)
+            ar.WriteClass(MCValidationData::staticClass());
+        ar << QStringLiteral("done") << QDateTime::fromSecsSinceEpoch(0) << qint32(1) << qint32(0) << qint32(0);
+        if (minor >= 96)
+            ar << qint32(1) << QString() << qint32(1);
+    }
+}
+
+inline QByteArray olderMeasure(quint16 minor, const std::vector<int>& path)
+{
+    return storedBytes([&](CArchive& ar) { writeOlderMeasure(ar, minor, path); });
+}
+
 // A scoring template with the four classic factors and no function factor.
 inline std::unique_ptr<userDefHRN> fourFactorTemplate()
 {

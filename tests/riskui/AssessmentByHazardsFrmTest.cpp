@@ -470,7 +470,7 @@ class AssessmentByHazardsAddHazard : public AssessmentByHazards,
 {
 };
 
-TEST_P(AssessmentByHazardsAddHazard, IsEnabledForAnEditableInitialStageWithModes)
+TEST_P(AssessmentByHazardsAddHazard, IsEnabledForAnEditableInitialStage)
 {
     const ByHazardsAddHazardCase& c = GetParam();
     app.canEdit = c.canEdit;
@@ -499,7 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ByHazardsAddHazardCase{"Certified", true, true, 0, true, false},
                       ByHazardsAddHazardCase{"FinalStage", true, false, 1, true, false},
                       ByHazardsAddHazardCase{"GapStage", true, false, 2, true, false},
-                      ByHazardsAddHazardCase{"OnlyAStepOfATask", true, false, 0, false, false}),
+                      // The table says then that a work mode comes first.
+                      ByHazardsAddHazardCase{"NoWorkMode", true, false, 0, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

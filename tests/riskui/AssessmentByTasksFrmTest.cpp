@@ -487,7 +487,7 @@ class AssessmentByTasksAddHazard : public AssessmentByTasks, public ::testing::W
 {
 };
 
-TEST_P(AssessmentByTasksAddHazard, IsEnabledForAnEditableInitialStageWithSteps)
+TEST_P(AssessmentByTasksAddHazard, IsEnabledForAnEditableInitialStage)
 {
     const ByTasksAddHazardCase& c = GetParam();
     app.canEdit = c.canEdit;
@@ -510,8 +510,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ByTasksAddHazardCase{"NoRight", false, false, 0, 1, false},
                       ByTasksAddHazardCase{"Certified", true, true, 0, 1, false},
                       ByTasksAddHazardCase{"FinalStage", true, false, 1, 1, false},
-                      ByTasksAddHazardCase{"NoTask", true, false, 0, -1, false},
-                      ByTasksAddHazardCase{"NoSteps", true, false, 0, 2, false}),
+                      // The table says then that a task and a step come first.
+                      ByTasksAddHazardCase{"NoTask", true, false, 0, -1, true},
+                      ByTasksAddHazardCase{"NoSteps", true, false, 0, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/grid/checkbox_cell_data.h"
 #include "riskdata/CPreferencesConfiguration.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace HazardsGridTest;
@@ -170,15 +171,30 @@ TEST_F(HazardsGridPopulate, ByTasksRowsNumberTheStepAndNeedAStep)
     EXPECT_LE(grid.GetRowCount(), 1);
 }
 
+// The unknown hazards the fills of a moment meet are named in one box once the event loop runs.
 TEST_F(HazardsGridPopulate, AnUnknownHazardIsReportedAndItsRowTakesTheNext)
 {
     zone->GetGenericRiskData()[0]->SetCode(99);
     ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+    EXPECT_EQ(grid.GetCell(3, 1), nullptr);
+    EXPECT_TRUE(host->boxes.empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Hazard description not found on database : 99."));
     EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONEXCLAMATION, unsigned(MsgBox::MB_ICONEXCLAMATION));
+
+    // Two fills meeting two unknown hazards: one box names each once, in the order of the rows.
+    zone->GetGenericRiskData()[2]->SetCode(98);
+    host->boxes.clear();
+    ASSERT_EQ(grid.Populate(1, -1, -1), 1u);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 1u);
     EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
-    EXPECT_EQ(grid.GetCell(3, 1), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Hazard description not found on database : 99, 98."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->boxes.size(), 1u);
 }
 
 TEST_F(HazardsGridPopulate, RightsAndOutOfStepRecordsDecideWhetherTheTableMayChange)

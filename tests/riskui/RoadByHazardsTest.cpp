@@ -124,14 +124,19 @@ protected:
         const NextModalDialog<RiskAssessmentUI::CRiskSelectDlg> answer(pick);
         // No detail picture.
         host.boxAnswers = {MsgBox::IDNO};
-        QAction* add = nullptr;
-        for (QAction* button : byHazards->GetToolBar().actions())
-            if (button->data().toInt() == CAssessmentByHazardsFrm::cmdAddHazard)
-                add = button;
+        QAction* add = AddHazardButton();
         ASSERT_NE(add, nullptr);
-        byHazards->GetToolBar().OnUpdateCmdUI(nullptr, false);
         ASSERT_TRUE(add->isEnabled());
         add->trigger();
+    }
+    // The hazard tool bar's add button, its state brought up to date.
+    QAction* AddHazardButton() const
+    {
+        byHazards->GetToolBar().OnUpdateCmdUI(nullptr, false);
+        for (QAction* button : byHazards->GetToolBar().actions())
+            if (button->data().toInt() == CAssessmentByHazardsFrm::cmdAddHazard)
+                return button;
+        return nullptr;
     }
     // The hazard's node under its mode's node under its access point's node.
     bool TreeShowsHazard(const CRiskZone& point, const ModeData& mode, int index) const
@@ -174,6 +179,17 @@ TEST_F(RoadByHazards, AddNewHazardWithoutAWorkModeSaysWhereToAddOne)
     EXPECT_EQ(host.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
     EXPECT_TRUE(RoadAccessPoint().GetGenericRiskData().empty());
     EXPECT_FALSE(document.IsModified());
+
+    // The tool bar's add button is not greyed without a reason: it says the same.
+    QAction* toolBarAdd = AddHazardButton();
+    ASSERT_NE(toolBarAdd, nullptr);
+    ASSERT_TRUE(toolBarAdd->isEnabled());
+    const auto shown = host.boxes;
+    host.boxes.clear();
+    toolBarAdd->trigger();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, shown[0].prompt);
+    EXPECT_TRUE(RoadAccessPoint().GetGenericRiskData().empty());
 
     // The order the message gives: the mode, then the hazard through the same item.
     AddModeInTheDialog();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ServerProcess.h"
+#include "TestData.h"
+#include "media/CurlHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,9 @@
 #include <memory>
 
 // A throw-away FTP server (pyftpdlib, under the system's Python, which carries it) on a free
-// loopback port, serving a temporary folder to one read-only account. A file whose name
+// loopback port, serving a temporary folder to one read-only account. It speaks TLS only, on
+// the control and the data connections, with the tests' loopback certificate, which the
+// program's transfers trust while the server runs. A file whose name
 // starts with "cut" loses its data connection after the first block, as a server that drops a
 // transfer does. The server's log (commands and log-ins) is kept for the test to read. The
 // server is stopped by Stop or the destructor.
@@ -37,7 +41,9 @@ public:
         m_server = std::make_unique<QProcess>();
         m_server->start(QStringLiteral("/usr/bin/python3"),
                         {script, Root(), QLatin1String(User), QLatin1String(Password), logPath(),
-                         QString::number(CutBlock)});
+                         QString::number(CutBlock), testDataPath(QStringLiteral("media/loopback-cert.pem")),
+                         testDataPath(QStringLiteral("media/loopback-key.pem"))});
+        CurlHandle::SetTrustedCAFileForTests(testDataPath(QStringLiteral("media/loopback-cert.pem")));
         // The launcher prints its port once it listens; a launcher that exits says why.
         while (m_server->waitForReadyRead(30000) || m_server->canReadLine()) {
             if (m_server->canReadLine()) {
@@ -52,6 +58,8 @@ public:
 
     void Stop()
     {
+        if (m_server)
+            CurlHandle::SetTrustedCAFileForTests({});
         StopServerProcess(m_server);
         m_dir.reset();
     }
@@ -77,10 +85,10 @@ public:
 private:
     static constexpr const char* Launcher = R"(import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-root, user, password, log, cut_block = sys.argv[1:6]
+root, user, password, log, cut_block, certificate, key = sys.argv[1:8]
 logging.basicConfig(filename=log, level=logging.DEBUG, format='%(message)s')
 
 
@@ -99,23 +107,34 @@ class CutProducer:
         return self.inner.more()
 
 
-class CuttingDTP(DTPHandler):
+class CuttingDTP(TLS_DTPHandler):
     def use_sendfile(self):
         return False
+
+    def readable(self):
+        # libcurl starts the data connection's TLS handshake before it asks for a file, which
+        # this server takes for a closed connection unless the handshake is let through.
+        if self._ssl_requested and not self._ssl_established:
+            return True
+        return TLS_DTPHandler.readable(self)
 
     def push_with_producer(self, producer):
         name = getattr(getattr(producer, 'file', None), 'name', '')
         if os.path.basename(name).startswith('cut'):
             producer = CutProducer(producer)
-        DTPHandler.push_with_producer(self, producer)
+        TLS_DTPHandler.push_with_producer(self, producer)
 
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm='elr')
-FTPHandler.authorizer = authorizer
-FTPHandler.dtp_handler = CuttingDTP
-FTPHandler.auth_failed_timeout = 0
-server = FTPServer(('127.0.0.1', 0), FTPHandler)
+TLS_FTPHandler.authorizer = authorizer
+TLS_FTPHandler.dtp_handler = CuttingDTP
+TLS_FTPHandler.auth_failed_timeout = 0
+TLS_FTPHandler.certfile = certificate
+TLS_FTPHandler.keyfile = key
+TLS_FTPHandler.tls_control_required = True
+TLS_FTPHandler.tls_data_required = True
+server = FTPServer(('127.0.0.1', 0), TLS_FTPHandler)
 print(server.address[1], flush=True)
 server.serve_forever()
 )";

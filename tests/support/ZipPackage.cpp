@@ -53,6 +53,22 @@ bool writeZipMembers(const QString& path, const ZipMembers& members)
     return zipClose(zip, nullptr) == ZIP_OK && written;
 }
 
+bool writeZipDeclaring(const QString& path, const QByteArray& member, quint64 declaredBytes)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    // The deflate stream of nothing, written raw so that the sizes given on closing stand.
+    static const char emptyStream[] = {0x03, 0x00};
+    zip_fileinfo info{};
+    const bool written = zipOpenNewFileInZip2_64(zip, member.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                                 Z_DEFLATED, Z_BEST_SPEED, 1, 1)
+                             == ZIP_OK
+                         && zipWriteInFileInZip(zip, emptyStream, sizeof emptyStream) == ZIP_OK
+                         && zipCloseFileInZipRaw64(zip, declaredBytes, 0) == ZIP_OK;
+    return zipClose(zip, nullptr) == ZIP_OK && written;
+}
+
 bool writeZipVariant(const QString& source, const QString& target, const QByteArray& member,
                      const std::function<QByteArray(const QByteArray&)>& edit)
 {

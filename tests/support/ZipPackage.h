@@ -15,6 +15,9 @@ using ZipMembers = std::vector<std::pair<QByteArray, QByteArray>>;
 ZipMembers readZipMembers(const QString& path);
 // The members deflated into a new package at path; false when it cannot be written.
 bool writeZipMembers(const QString& path, const ZipMembers& members);
+// A package of one member that declares that many unpacked bytes but holds none: what a
+// forged central directory claims, without the test writing or compressing them.
+bool writeZipDeclaring(const QString& path, const QByteArray& member, quint64 declaredBytes);
 // A copy of the package at source written to target with one member changed by the edit, or
 // added as the edit of no bytes when the package has none of that name; false when it cannot
 // be written.

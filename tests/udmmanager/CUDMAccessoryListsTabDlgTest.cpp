@@ -498,4 +498,40 @@ TEST_F(UdmListsPage, TheManagerWindowShowsTheListsPageThird)
     EXPECT_EQ(shown(*lists), QStringList({"A"}));
 }
 
+TEST_F(UdmListsPage, ColumnsTheFileAddsUnderAnyNameDoNotStopTheListFromShowing)
+{
+    database->GetDatabase().execDML(QStringLiteral("ALTER TABLE ACCLISTS_CONTENTS ADD COLUMN \"Part No\" TEXT DEFAULT 'X-1';"
+                                                   "ALTER TABLE ACCESSORIES ADD COLUMN \"Say \"\"hi\"\"\" TEXT;"));
+    addList(QStringLiteral("L"), {QStringLiteral("CAB-1"), QStringLiteral("CAB-2")});
+    const auto page = open();
+    EXPECT_EQ(shown(*page), QStringList({"CAB-1", "CAB-2"}));
+    EXPECT_TRUE(host->boxes.empty()) << host->boxes.front().prompt.toStdString();
+    EXPECT_TRUE(page->IsCommandEnabled(ListsPage::CmdAddAccessory));
+}
+
+TEST_F(UdmListsPage, AListWithADamagedRowShowsItsErrorAndIsNeitherEditedNorWrittenOver)
+{
+    const qint64 damaged = addList(QStringLiteral("A damaged"), {QStringLiteral("CAB-1")});
+    addList(QStringLiteral("B sound"), {QStringLiteral("CAB-2")});
+    database->GetDatabase().execDML(QStringLiteral("UPDATE ACCESSORIES SET IdOfFamily = 'one' WHERE Reference = 'CAB-1'"));
+    {
+        const auto page = open();
+        ASSERT_EQ(host->boxes.size(), 1u);
+        const QString text = host->boxes.front().prompt;
+        EXPECT_TRUE(text.contains(QStringLiteral("\nDatabase: '%1'\nTable: 'ACCLISTS_CONTENTS'\n")
+                                      .arg(database->GetDatabase().fileName())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Column IdOfFamily holds 'one' where a number is expected")))
+            << text.toStdString();
+        EXPECT_EQ(page->GetCurrentList(), nullptr);
+        EXPECT_TRUE(shown(*page).isEmpty());
+        EXPECT_FALSE(page->IsCommandEnabled(ListsPage::CmdAddAccessory));
+
+        choose(*page, 1);
+        EXPECT_EQ(shown(*page), QStringList({"CAB-2"}));
+        EXPECT_EQ(host->boxes.size(), 1u);
+    }
+    EXPECT_EQ(entriesOf(damaged), 1) << "leaving the page wrote nothing over the list";
+}
+
 } // namespace

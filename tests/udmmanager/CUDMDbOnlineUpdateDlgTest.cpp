@@ -1,5 +1,6 @@
 #include "DialogControl.h"
 #include "FtpServer.h"
+#include "PlainFtpServer.h"
 #include "TestData.h"
 #include "UdmManagerFixture.h"
 #include "VdmaTestFiles.h"
@@ -11,10 +12,13 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +130,8 @@ protected:
     {
         ASSERT_TRUE(server.Serve(QStringLiteral("Library_master.xml"), packageList(packages)));
     }
+    // The size of a file the server serves, as the package list gives it.
+    quint64 servedSize(const QString& name) const { return quint64(QFileInfo(QDir(server.Root()).filePath(name)).size()); }
     void serveZip(const QString& name, const ZipMembers& members) const
     {
         const QString path = dir.filePath(QStringLiteral("made.zip"));
@@ -238,6 +244,23 @@ protected:
             shown.erase(shown.begin());
         return shown;
     }
+    // Install Updates on a check that lists one archive row, which the unpacking refuses: the
+    // decompression message (saying why), the failure message, the row in error and every
+    // file as it was.
+    void expectArchiveRefused(const QString& reason)
+    {
+        const QStringList before = folderState(dir.path());
+        auto dialog = openDialog();
+        ASSERT_EQ(rows(*dialog).size(), 1);
+        const std::vector<QString> shown = install(*dialog);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
+        EXPECT_TRUE(shown[0].contains(reason)) << qPrintable(shown[0]);
+        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
+        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
     int retrievals(const QString& remote) const
     {
         return int(server.Log().count(QStringLiteral("RETR ") + remote));
@@ -330,8 +353,10 @@ TEST_F(OnlineUpdate, WithoutAServerTheDialogSaysSoAndConnectsNowhere)
     account = {};
     offer({{QStringLiteral("Products"), 9, QStringLiteral("new.db")}});
     auto dialog = openDialog();
-    EXPECT_EQ(status(*dialog), QStringLiteral("The online update server is not configured."));
-    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("The online update server is not configured.")});
+    const QString says = QStringLiteral("The online update server is not configured.\nEnter its address, user name and "
+                                        "password on the page \"Online update\" of Edit > Preferences.");
+    EXPECT_EQ(status(*dialog), says);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{says});
     EXPECT_EQ(rows(*dialog), QStringList());
     EXPECT_FALSE(installEnabled(*dialog));
     EXPECT_FALSE(server.Log().contains(QStringLiteral("USER"))) << qPrintable(server.Log());
@@ -352,11 +377,11 @@ TEST_F(OnlineUpdate, ReportsAServerThatCannotBeReachedOrAListThatCannotBeRead)
 
 TEST_F(OnlineUpdate, InstallsTheCatalogsOfOneArchiveFromOneDownload)
 {
-    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
-            {{QStringLiteral("catalogs.zip"), 4096, {SafetyRelays, Interlocks, Valves}}}}});
     serveZip(QStringLiteral("catalogs.zip"), {{"relays.esc", catalogText(QStringLiteral("3.0.0")).toUtf8()},
                                               {"interlocks.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()},
                                               {"valves.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()}});
+    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
+            {{QStringLiteral("catalogs.zip"), servedSize(QStringLiteral("catalogs.zip")), {SafetyRelays, Interlocks, Valves}}}}});
     UniversalDb::CProductDatabase* before = libManager().GetActiveLibrary();
     auto dialog = openDialog();
     ASSERT_EQ(rows(*dialog).size(), 3);
@@ -368,7 +393,9 @@ TEST_F(OnlineUpdate, InstallsTheCatalogsOfOneArchiveFromOneDownload)
     EXPECT_EQ(retrievals(QStringLiteral("catalogs.zip")), 1) << qPrintable(server.Log());
     for (const char* name : {"relays.esc", "interlocks.esc", "valves.esc"})
         EXPECT_TRUE(QFile::exists(QDir(catalogFolder()).filePath(QLatin1String(name)))) << name;
-    EXPECT_EQ(dialog->LoadInstalledCatalog(QStringLiteral("relays.esc"))->GetVersion(), QStringLiteral("3.0.0"));
+    const auto installed = dialog->LoadInstalledCatalog(QStringLiteral("relays.esc"));
+    ASSERT_NE(installed, nullptr);
+    EXPECT_EQ(installed->GetVersion(), QStringLiteral("3.0.0"));
     // No database row: none was closed.
     EXPECT_EQ(libManager().GetCount(), 1);
     EXPECT_EQ(libManager().GetActiveLibrary(), before);
@@ -378,13 +405,13 @@ TEST_F(OnlineUpdate, FourRowsMoveTheBarThroughBothHalvesAndReplaceTheDatabase)
 {
     installLibrary(QStringLiteral("1.0.0"));
     ASSERT_TRUE(database->SetControlVersion(3));
-    offer({{QStringLiteral("Products"), 4, QStringLiteral("products.db"), 1,
-            1, 0, {{QStringLiteral("bundle.zip"), 4096, {AcmeLibrary, SafetyRelays, Interlocks}}}}});
     serveDatabase(QStringLiteral("products.db"), 4, QStringLiteral("NEW-1"));
     const QString newLibrary = VdmaTestFiles::LibraryVariant(QStringLiteral("0x1A2b3C4d"), QStringLiteral("2.1"));
     serveZip(QStringLiteral("bundle.zip"), {{"acme.xml", newLibrary.toUtf8()},
                                             {"relays.esc", catalogText(QStringLiteral("3.0.0")).toUtf8()},
                                             {"interlocks.esc", catalogText(QStringLiteral("1.0.0")).toUtf8()}});
+    offer({{QStringLiteral("Products"), 4, QStringLiteral("products.db"), servedSize(QStringLiteral("products.db")), 1,
+            0, {{QStringLiteral("bundle.zip"), servedSize(QStringLiteral("bundle.zip")), {AcmeLibrary, SafetyRelays, Interlocks}}}}});
     auto dialog = openDialog();
     ASSERT_EQ(rows(*dialog).size(), 4);
     std::vector<int> positions;
@@ -423,7 +450,8 @@ TEST_F(OnlineUpdate, AnArchiveThatIsNoZipOrLeadsOutOfItsFolderInstallsNothing)
         {"backslash parent", Members, {{"relays.esc", "r"}, {"sub\\..\\..\\x.esc", "escaped"}}},
         {"link", Link, {}},
     };
-    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1, {{QStringLiteral("bad.zip"), 10, {SafetyRelays}}}}});
+    // No size given: each case serves an archive of its own size.
+    offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1, {{QStringLiteral("bad.zip"), 0, {SafetyRelays}}}}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.form == Members)
@@ -432,16 +460,7 @@ TEST_F(OnlineUpdate, AnArchiveThatIsNoZipOrLeadsOutOfItsFolderInstallsNothing)
             serveLinkZip(QStringLiteral("bad.zip"), "relays.esc", "/etc/hostname");
         else
             ASSERT_TRUE(server.Serve(QStringLiteral("bad.zip"), "plain text"));
-        const QStringList before = folderState(dir.path());
-        auto dialog = openDialog();
-        ASSERT_EQ(rows(*dialog).size(), 1);
-        const std::vector<QString> shown = install(*dialog);
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Failure while decompressing file "))) << qPrintable(shown[0]);
-        EXPECT_EQ(shown[1], QStringLiteral("Failed installing files. Your hard disk may be full, please check and try again."));
-        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("Error")});
-        EXPECT_NE(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(folderState(dir.path()), before);
+        expectArchiveRefused({});
         EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/x.esc")));
     }
 }
@@ -485,11 +504,11 @@ TEST_F(OnlineUpdate, AFailedInstallationOpensWhatItClosedAgain)
     installLibrary(QStringLiteral("1.0.0"));
     // A folder stands where the new database should go: it cannot be replaced.
     ASSERT_TRUE(QDir().mkpath(QDir(udmFolder()).filePath(QStringLiteral("blocked.db"))));
-    offer({{QStringLiteral("Blocked"), 2, QStringLiteral("blocked.db"), 1, 1, 0,
-            {{QStringLiteral("libs.zip"), 1, {AcmeLibrary}}}}});
     serveDatabase(QStringLiteral("blocked.db"), 2, QStringLiteral("B-1"));
     serveZip(QStringLiteral("libs.zip"),
              {{"acme.xml", VdmaTestFiles::LibraryVariant(QStringLiteral("0x1A2b3C4d"), QStringLiteral("2.1")).toUtf8()}});
+    offer({{QStringLiteral("Blocked"), 2, QStringLiteral("blocked.db"), servedSize(QStringLiteral("blocked.db")), 1, 0,
+            {{QStringLiteral("libs.zip"), servedSize(QStringLiteral("libs.zip")), {AcmeLibrary}}}}});
     auto dialog = openDialog();
     ASSERT_EQ(rows(*dialog).size(), 2);
 
@@ -505,6 +524,73 @@ TEST_F(OnlineUpdate, AFailedInstallationOpensWhatItClosedAgain)
         host->GetVDMALibraryManager()->GetLibrary(QStringLiteral("acme.xml"), QStringLiteral("Acme Safety"));
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->GetVDMAData()->GetManufacturerVersion(), QStringLiteral("2.1"));
+}
+
+TEST_F(OnlineUpdate, AServerWithoutTlsIsToldNeitherTheUserNorThePassword)
+{
+    const PlainFtpServer plain;
+    ASSERT_NE(plain.Port(), 0);
+    account.host = plain.Host();
+    auto dialog = openDialog();
+    EXPECT_EQ(status(*dialog), QStringLiteral("Error"));
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("The update server %1 offers no encrypted connection "
+                                                                   "(TLS).\nNothing was sent to it, neither the user "
+                                                                   "name nor the password.")
+                                                        .arg(plain.Host())});
+    EXPECT_TRUE(plain.Received("AUTH"));
+    EXPECT_FALSE(plain.Received("USER"));
+    EXPECT_FALSE(plain.Received("PASS"));
+    EXPECT_EQ(rows(*dialog), QStringList());
+}
+
+TEST_F(OnlineUpdate, AnArchiveBeyondTheBoundsOfAPackageIsRefusedAndLeavesNothing)
+{
+    const struct
+    {
+        const char* what;
+        std::function<bool(const QString&)> write;
+        const char* reason;
+    } cases[] = {
+        // 8 MB of zeros in a few kilobytes.
+        {"bomb", [](const QString& path) { return writeZipMembers(path, {{"relays.esc", QByteArray(8 << 20, '\0')}}); },
+         "the archive would unpack to 8.0 MB from "},
+        {"forged size", [](const QString& path) { return writeZipDeclaring(path, "relays.esc", quint64(5) << 30); },
+         "the archive would unpack to more than 2048.0 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString made = dir.filePath(QStringLiteral("bound.zip"));
+        QFile::remove(made);
+        ASSERT_TRUE(c.write(made));
+        ASSERT_TRUE(server.Serve(QStringLiteral("bound.zip"), bytesOf(made)));
+        offer({{QStringLiteral("Catalogs"), 1, QString(), 0, 1, 1,
+                {{QStringLiteral("bound.zip"), servedSize(QStringLiteral("bound.zip")), {SafetyRelays}}}}});
+        expectArchiveRefused(QLatin1String(c.reason));
+        EXPECT_EQ(QDir(catalogFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+TEST_F(OnlineUpdate, ADownloadOfAnotherSizeThanTheListGivesIsRefused)
+{
+    ASSERT_TRUE(database->SetControlVersion(3));
+    serveDatabase(QStringLiteral("products.db"), 4, QStringLiteral("NEW-1"));
+    const quint64 size = servedSize(QStringLiteral("products.db"));
+    const QByteArray installed = bytesOf(productsPath());
+    // Shorter than listed (cut or replaced on the server), and longer (stopped as it arrives).
+    for (const quint64 listed : {size + 1, size - 1}) {
+        SCOPED_TRACE(listed);
+        offer({{QStringLiteral("Products"), 4, QStringLiteral("products.db"), listed}});
+        auto dialog = openDialog();
+        ASSERT_EQ(rows(*dialog).size(), 1);
+        const std::vector<QString> shown = install(*dialog);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Not all the files required"))) << qPrintable(shown[0]);
+        EXPECT_EQ(statuses(*dialog), QStringList{QStringLiteral("The downloaded file is not of the size the update list "
+                                                                "gives (%1 bytes).")
+                                                     .arg(listed)});
+        EXPECT_EQ(bytesOf(productsPath()), installed);
+        EXPECT_EQ(libManager().GetActiveLibrary(), database);
+    }
 }
 
 TEST_F(OnlineUpdate, InstallAfterACheckThatFoundNothingDoesNothing)

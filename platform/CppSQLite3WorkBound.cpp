@@ -1,0 +1,38 @@
+#include "platform/CppSQLite3WorkBound.h"
+
+#include <sqlite3.h>
+
+namespace {
+// The handler runs on the thread that steps, inside the step: the count is that step's.
+constexpr int InstructionsPerCall = 10000;
+thread_local long long t_calls = 0;
+thread_local bool t_stopped = false;
+
+int onProgress(void*)
+{
+    if (++t_calls * InstructionsPerCall <= CppSQLite3WorkBound::MaxInstructionsPerStep)
+        return 0;
+    t_stopped = true;
+    return 1;
+}
+} // namespace
+
+void CppSQLite3WorkBound::install(sqlite3* db)
+{
+    sqlite3_progress_handler(db, InstructionsPerCall, onProgress, nullptr);
+}
+
+int CppSQLite3WorkBound::step(sqlite3_stmt* vm)
+{
+    t_calls = 0;
+    t_stopped = false;
+    return sqlite3_step(vm);
+}
+
+QString CppSQLite3WorkBound::errorText(sqlite3* db, int resultCode)
+{
+    if (t_stopped && (resultCode & 0xff) == SQLITE_INTERRUPT)
+        return QStringLiteral("The query was stopped: it took more work than any query over a sound database "
+                              "needs, so the database file may be damaged");
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
