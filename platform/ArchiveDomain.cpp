@@ -31,8 +31,6 @@ void RequireQuantityInRange(double value, double lowest, double highest, const c
     // Written so that NaN, which compares false with everything, fails too.
     if (value >= lowest && value <= highest)
         return;
-    throw CArchiveException(CArchiveException::genericException, {},
-                            QStringLiteral("%1 %2 outside %3 to %4")
-                                .arg(QLatin1String(field), QString::number(value), QString::number(lowest),
-                                     QString::number(highest)));
+    FailDomain(QStringLiteral("%1 %2 outside %3 to %4")
+                   .arg(QLatin1String(field), QString::number(value), QString::number(lowest), QString::number(highest)));
 }

@@ -20,13 +20,12 @@ void RequireInDomain(bool inDomain, Describe&& describe)
 // A value read from a file that names an entry of a table, or counts something, must lie in
 // its domain: a file without checksum shows damage only this way. Outside it the read fails
 // with CArchiveException (genericException) naming the field and the value, as any other
-// damage of the file does. The text is made only for a value that fails: a project holds
-// hundreds of thousands of checked values.
+// damage of the file does.
 void RequireInDomain(qint64 value, qint64 lowest, qint64 highest, const char* field);
 // The same for a domain that is no range: what names the field and the value.
 void RequireInDomain(bool inDomain, const QString& what);
 // A flag the program writes as 0 or 1.
 void RequireStoredFlag(qint64 value, const char* field);
 // A quantity is a finite number from lowest to highest; NaN and the infinities are outside
-// every range.
+// every range. Both make their texts only for a value that fails.
 void RequireQuantityInRange(double value, double lowest, double highest, const char* field);
