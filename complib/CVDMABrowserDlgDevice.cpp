@@ -6,6 +6,7 @@
 #include "controls/CStaticPicture.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/RunnableFile.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -34,19 +35,6 @@ bool IsWebLink(const QString& path)
     const QUrl url(path.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-// A library names its documents itself: what the desktop would run instead of show is refused.
-bool IsRunnable(const QFileInfo& file)
-{
-    static const QStringList programSuffixes = {
-        QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"), QStringLiteral("cmd"),
-        QStringLiteral("msi"), QStringLiteral("scr"), QStringLiteral("pif"), QStringLiteral("vbs"),
-        QStringLiteral("js"),  QStringLiteral("jse"), QStringLiteral("wsf"), QStringLiteral("ps1"),
-        QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("desktop"), QStringLiteral("jar"),
-        QStringLiteral("lnk"), QStringLiteral("appimage"), QStringLiteral("run"), QStringLiteral("py"),
-        QStringLiteral("pl"),  QStringLiteral("rb"), QStringLiteral("hta"), QStringLiteral("reg")};
-    return file.isExecutable() || programSuffixes.contains(file.suffix().toLower());
 }
 
 } // namespace
@@ -184,7 +172,7 @@ void CVDMABrowserDlg::Private::OnViewDocument()
         return;
     }
     const QFileInfo file(docPath);
-    if (!docPath.isEmpty() && file.isFile() && !IsRunnable(file)) {
+    if (!docPath.isEmpty() && file.isFile() && !IsRunnableFile(file)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
         return;
     }

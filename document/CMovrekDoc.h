@@ -185,6 +185,8 @@ public:
     static constexpr int MaxTOCEntries = 5;
     // Where a new project numbers its groups of corrective measures from.
     static constexpr quint32 FirstMeasureGroupId = 100;
+    // The largest default scale of new layout elements a user can set.
+    static constexpr double LargestElementScale = 10.0;
     // Sent to every view when the document closes, and to the main views after a reset.
     static constexpr int DocumentClosingMessage = 0x8002;
     static constexpr int MainViewsResetMessage = 0x8006;
@@ -2153,7 +2155,9 @@ private:
 
     // ---- the XML twin of the project and its export
     enum class XMLExportOutcome { Written, Cancelled, Failed };
-    XMLExportOutcome exportToXML(const QString& path);
+    // Failed: failure, when given, says why unless the file could not be opened.
+    XMLExportOutcome exportToXML(const QString& path, QString* failure = nullptr);
+    static QString xmlExportFailureText(const XMLFileWrite& written);
     QString m_title;
 
     // ---- safety functions
@@ -2214,7 +2218,14 @@ private:
     void serializeFields(CArchive& ar);
     void readHeader(CArchive& ar);
     void requireSettingsInDomain() const;
+    void requireLayoutDisplayInDomain() const;
     void requireHazardsScoredInDomain() const;
+    // After a read: references to objects the file does not hold are cleared and listed in one
+    // message (CMovrekDocReadReferences.cpp).
+    void clearReferencesToNothing();
+    void clearMeasureFunctionsOfNothing(QStringList& cleared);
+    void clearFunctionAccessPointsOfNothing(QStringList& cleared);
+    void removeLinksToNothing(QStringList& cleared);
     void serializeSettingsFields(CArchive& ar, quint32 version);
     void serializePictureFields(CArchive& ar, quint32 version);
     void postLoad();

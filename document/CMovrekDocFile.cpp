@@ -114,6 +114,7 @@ void CMovrekDoc::Serialize(CArchive& ar)
     FileVersionInUse version;
     serializeFields(ar);
     requireHazardsScoredInDomain();
+    clearReferencesToNothing();
     postLoad();
     version.Keep();
 }
@@ -269,13 +270,16 @@ void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
 }
 
 // Settings that choose an entry of a table: the risk graph, the least PL (a-e as 0-4) or SIL
-// and the least category a function must reach.
+// and the least category a function must reach; and the settings the program keeps as flags.
+// The validation method has no domain: any method but step by step is the fast one.
 void CMovrekDoc::requireSettingsInDomain() const
 {
     using RisksAssessmentSpace::RiskGraph;
     RequireInDomain(m_normativeGraph, RiskGraph::ISO13849, RiskGraph::IEC62061, "risk graph");
     RequireInDomain(m_minimumPLorSIL, -1, 4, "least PL or SIL");
     PerformanceLevelCalculation::RequireStoredCategory(m_minimumCat, "least category");
+    RequireStoredFlag(m_userDefinedHRN, "own scoring flag");
+    RequireStoredFlag(m_gridStatus, "grid flag");
 }
 
 // The mask is looked up in the settings only for a certified project, which few are.

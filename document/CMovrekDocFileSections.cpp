@@ -8,6 +8,7 @@
 #include "layout/CLayoutElementFactory.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutObject.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/ArchiveVersion.h"
 #include "platform/ProjectFileHeader.h"
 #include "platform/MessageBoxStyles.h"
@@ -142,8 +143,11 @@ void CMovrekDoc::SerializeValidationData(CArchive& ar)
         }
         return;
     }
-    if (sectionFrom(ar, 96))
+    if (sectionFrom(ar, 96)) {
         exchangeLayoutInt(ar, m_implSameVal);
+        if (ar.IsLoading())
+            RequireStoredFlag(m_implSameVal, "implementation as validation flag");
+    }
     m_defaultRespImpl.Serialize(ar);
     m_defaultRespVal.Serialize(ar);
     ar.Exchange(m_validationTime);
@@ -183,6 +187,7 @@ void CMovrekDoc::SerializeLayoutImage(CArchive& ar)
             writeBackground(ar, m_layoutBkgImageType, m_layoutImage.get(), m_layoutBkgWMF);
         return;
     }
+    requireLayoutDisplayInDomain();
     EnableDrawAccessPointsOnLayoutView(m_drawAPsOnLayout);
     if (!m_layoutUsesExImg) {
         m_layoutBkgImageType = 0;
@@ -200,6 +205,26 @@ void CMovrekDoc::SerializeLayoutImage(CArchive& ar)
     } else {
         m_layoutBkgImageType = 0;
     }
+}
+
+// The layout's display settings: the ticks of its visualization pane and the default scale
+// of new elements, which the pane takes above 0 up to its largest.
+void CMovrekDoc::requireLayoutDisplayInDomain() const
+{
+    const struct
+    {
+        int value;
+        const char* field;
+    } flags[] = {{m_layoutUsesExImg, "layout own image flag"},
+                 {m_drawAPsOnLayout, "layout access points flag"},
+                 {m_layoutUpdateAPOnMove, "layout access point update flag"},
+                 {m_drawBkgndImg, "layout background flag"},
+                 {m_drawLinks, "layout connections flag"},
+                 {m_drawBkgndImgGray, "layout grey background flag"},
+                 {m_drawAPGray, "layout grey access points flag"}};
+    for (const auto& flag : flags)
+        RequireStoredFlag(flag.value, flag.field);
+    RequireQuantityInRange(m_defElementScale, 0.0, LargestElementScale, "layout element scale");
 }
 
 void CMovrekDoc::SerializeLayoutElements(CArchive& ar)

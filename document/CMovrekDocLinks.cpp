@@ -13,6 +13,8 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "platform/CWaitCursor.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -524,6 +526,37 @@ void CMovrekDoc::LayoutLinksUpdate()
     const quint32 version = IAppInterface::DocVersionInUse();
     if ((version >> 16) != 0 && (version & 0xFFFFu) <= LastVersionWithSFRefsOnRelayLinks)
         moveSFRefsOfRelayLinksToRelays();
+}
+
+// A link binds only to elements the layout holds: one that names an element of no layout is
+// dropped after a read, listed for the reader's message.
+void CMovrekDoc::removeLinksToNothing(QStringList& cleared)
+{
+    const auto bound = [](const CLayoutObject* object) {
+        const auto* link = static_cast<const CLayoutLink*>(object);
+        return link->GetInputElement() && link->GetOutputElement();
+    };
+    // Reading binds every link whose elements it finds: most projects have nothing to look up.
+    if (std::all_of(LayoutLinks.begin(), LayoutLinks.end(), bound))
+        return;
+    const auto byId = elementsById(LayoutObjects);
+    for (auto entry = LayoutLinks.begin(); entry != LayoutLinks.end();) {
+        auto* link = static_cast<CLayoutLink*>(*entry);
+        const long input = link->GetInputId();
+        const long output = link->GetOutputId();
+        const bool inputMissing = !bound(link) && !byId.count(input);
+        const bool outputMissing = !bound(link) && !byId.count(output);
+        if (!inputMissing && !outputMissing) {
+            ++entry;
+            continue;
+        }
+        cleared << QStringLiteral("Connection from element %1 to element %2: element %3")
+                       .arg(input)
+                       .arg(output)
+                       .arg(inputMissing ? input : output);
+        entry = LayoutLinks.erase(entry);
+        delete link;
+    }
 }
 
 // Older files kept a safety relay's function on the link leaving it; the relay's table holds

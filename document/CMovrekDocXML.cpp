@@ -92,7 +92,7 @@ int CMovrekDoc::SerializeToXML(const QString& path)
     return exportToXML(path) == XMLExportOutcome::Written;
 }
 
-CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path)
+CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path, QString* failure)
 {
     if (path.isEmpty())
         return XMLExportOutcome::Failed;
@@ -101,11 +101,42 @@ CMovrekDoc::XMLExportOutcome CMovrekDoc::exportToXML(const QString& path)
         prepared != XMLPictureFolder::Outcome::Ready)
         return prepared == XMLPictureFolder::Outcome::Cancelled ? XMLExportOutcome::Cancelled : XMLExportOutcome::Failed;
     const XMLPictureFolder::Scope pictures(imageFolder, XMLImageFolderReplacement);
-    if (WriteXML(path))
+    const XMLFileWrite written = WriteXMLFile(path);
+    if (written.cause == XMLFileWrite::Written)
         return XMLExportOutcome::Written;
     // The pictures of an export that was not written belong to nothing.
     ISerializableXMLConfig::DeleteFilesOnArray();
+    if (failure)
+        *failure = xmlExportFailureText(written);
     return XMLExportOutcome::Failed;
+}
+
+// Why an export that reached the writing failed; empty when the file could not be opened,
+// which the caller reports as such.
+QString CMovrekDoc::xmlExportFailureText(const XMLFileWrite& written)
+{
+    const auto text = [](const char* key, const char* english) {
+        const QString fallback = QString::fromUtf8(english);
+        IAppInterface* app = IAppInterface::instance();
+        return app ? app->Text(XMLUiSection, QLatin1String(key), fallback) : fallback;
+    };
+    QString cause;
+    switch (written.cause) {
+    case XMLFileWrite::Written:
+    case XMLFileWrite::NotOpened: return {};
+    case XMLFileWrite::BadContent:
+        cause = text("MSG_ERR_XMLCONTENT", "ERROR: The project holds a value the XML file cannot hold, nothing was "
+                                           "exported.");
+        break;
+    case XMLFileWrite::PictureNotWritten:
+        cause = text("MSG_ERR_XMLPICTURE", "ERROR: A picture of the project could not be written to the pictures "
+                                           "folder beside the XML file, nothing was exported.");
+        break;
+    case XMLFileWrite::NotWritten:
+        cause = text("MSG_ERR_XMLWRITE", "ERROR: The XML file could not be written, the previous file is kept.");
+        break;
+    }
+    return written.detail.isEmpty() ? cause : cause + QStringLiteral("\n\n") + written.detail;
 }
 
 QString CMovrekDoc::ProposedExportFileName() const
@@ -130,13 +161,16 @@ void CMovrekDoc::OnFileExportoXML()
     if (path.isEmpty())
         return;
     XMLExportOutcome outcome;
+    QString failure;
     {
         const CWaitCursor wait;
-        outcome = exportToXML(path);
+        outcome = exportToXML(path, &failure);
     }
     if (outcome == XMLExportOutcome::Written)
         app->DoMessageBox(app->Text(XMLUiSection, QStringLiteral("MSG_RPTEXPORTOK"), QString()),
                           MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+    else if (outcome == XMLExportOutcome::Failed && !failure.isEmpty())
+        app->DoMessageBox(failure, MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     else if (outcome == XMLExportOutcome::Failed)
         app->ShowErrorMsgBox(QStringLiteral("MSG_ERR_FILESAVE"), XMLUiSection, MsgBox::MB_OK | MsgBox::MB_ICONERROR,
                              QStringLiteral("ERROR: Could not open file for writing. Verify you've permissions to open the file."));

@@ -1,5 +1,6 @@
 #include "layout/ValidationParam.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "productdb/ESSDValParam.h"
 #include "productdb/ValData.h"
@@ -57,6 +58,7 @@ void ValidationParam::Serialize_v1(CArchive& ar)
     }
     qint32 number = 0;
     ar >> number >> Passed >> Description >> Method;
+    RequireStoredFlag(Passed, "validation test result");
     TestNum = number;
 }
 

@@ -108,7 +108,7 @@ bool CVisualizationPane::OnInitDialog()
     m_defSize = new CustomUICtrls::CNumEditCtrl(this);
     m_defSize->setObjectName(QString::number(IDC_DEFSIZE));
     m_defSize->AllowDecimal(true);
-    m_defSize->SetRange(0.0f, float(MaxDefaultSize));
+    m_defSize->SetRange(0.0f, float(CMovrekDoc::LargestElementScale));
     m_defSize->SetValue(1.0f);
 
     m_drawZones = addCheck(IDC_DRAWZONES, QStringLiteral("CHECK_DRAWZONES"), QStringLiteral("Draw zones"));

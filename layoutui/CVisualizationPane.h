@@ -52,7 +52,6 @@ public:
     };
     static constexpr int MinFontSize = 2;
     static constexpr int MaxFontSize = 96;
-    static constexpr double MaxDefaultSize = 10.0;
 
     using DocumentFinder = std::function<CMovrekDoc*()>;
 

@@ -1,11 +1,16 @@
 #include "norms/ChemicalExposure.h"
 
 #include "riskdata/ExpData.h"
+#include "riskdata/RiskData.h"
 #include "riskdata/SustanciaData.h"
 
 using RisksAssessmentSpace::SustanciaData;
 
 namespace NormativeDialogs {
+
+// A hazard's stored units are these and no others.
+static_assert(RisksAssessmentSpace::RiskData::LargestConcentrationUnit == ChemicalExposure::FibresPerCc);
+static_assert(RisksAssessmentSpace::RiskData::LargestTimeUnit == ChemicalExposure::Minutes);
 
 namespace {
 // The reference period of the basis, in the time unit of the periods.

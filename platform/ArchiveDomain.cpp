@@ -20,3 +20,17 @@ void RequireInDomain(bool inDomain, const QString& what)
     if (!inDomain)
         throw CArchiveException(CArchiveException::genericException, {}, what);
 }
+
+void RequireStoredFlag(qint64 value, const char* field)
+{
+    RequireInDomain(value, 0, 1, field);
+}
+
+void RequireQuantityInRange(double value, double lowest, double highest, const char* field)
+{
+    // Written so that NaN, which compares false with everything, fails too.
+    if (value >= lowest && value <= highest)
+        return;
+    FailDomain(QStringLiteral("%1 %2 outside %3 to %4")
+                   .arg(QLatin1String(field), QString::number(value), QString::number(lowest), QString::number(highest)));
+}

@@ -24,3 +24,8 @@ void RequireInDomain(bool inDomain, Describe&& describe)
 void RequireInDomain(qint64 value, qint64 lowest, qint64 highest, const char* field);
 // The same for a domain that is no range: what names the field and the value.
 void RequireInDomain(bool inDomain, const QString& what);
+// A flag the program writes as 0 or 1.
+void RequireStoredFlag(qint64 value, const char* field);
+// A quantity is a finite number from lowest to highest; NaN and the infinities are outside
+// every range. Both make their texts only for a value that fails.
+void RequireQuantityInRange(double value, double lowest, double highest, const char* field);

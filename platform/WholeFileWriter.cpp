@@ -2,12 +2,24 @@
 
 #include "platform/CFileException.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
+
+const QLatin1String AsideMark(".saving-");
+constexpr qsizetype AsideLetters = 6;
+// Names aside to try before a save gives up: each is taken only by a save under way.
+constexpr int AsideAttempts = 16;
 
 [[noreturn]] void fail(const QIODevice& device, const QString& path)
 {
@@ -16,6 +28,43 @@ namespace {
     throw CFileException(path, file && file->error() == QFileDevice::NoError
                                    ? QStringLiteral("The file could not be written whole.")
                                    : device.errorString());
+}
+
+[[noreturn]] void failWithSystemCause(const QString& path, int cause)
+{
+    throw CFileException(path, QString::fromLocal8Bit(std::strerror(cause)));
+}
+
+QString asideName(const QString& path)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = path + AsideMark;
+    for (qsizetype i = 0; i < AsideLetters; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+    return name;
+}
+
+// A new file of its own beside the target; a name another save holds is passed over.
+void openAside(QFile& aside, const QString& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        aside.setFileName(asideName(path));
+        if (aside.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return;
+        if (!aside.exists() || attempt == AsideAttempts)
+            fail(aside, path);
+    }
+}
+
+// The copies aside of earlier saves of this file, other than the one just committed.
+void removeStaleCopiesAside(const QFileInfo& target)
+{
+    const QDir folder = target.absoluteDir();
+    const QString fileName = target.fileName();
+    // Matched by hand: a file's name may hold the characters of a wildcard pattern.
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (WholeFileWriter::IsCopyAsideOf(name, fileName))
+            QFile::remove(folder.filePath(name));
 }
 
 } // namespace
@@ -31,6 +80,17 @@ void WholeFileWriter::Write(QIODevice& device, QByteArrayView bytes, const QStri
     }
 }
 
+bool WholeFileWriter::IsCopyAsideOf(const QString& name, const QString& fileName)
+{
+    if (name.size() != fileName.size() + AsideMark.size() + AsideLetters || !name.startsWith(fileName)
+        || QStringView(name).mid(fileName.size(), AsideMark.size()) != AsideMark)
+        return false;
+    for (const QChar letter : QStringView(name).right(AsideLetters))
+        if (!(letter.unicode() < 0x80 && letter.isLetterOrNumber()))
+            return false;
+    return true;
+}
+
 void WholeFileWriter::Save(const QString& path, QByteArrayView bytes)
 {
     // A device or pipe has no previous content to keep, and writing aside would replace the
@@ -43,10 +103,30 @@ void WholeFileWriter::Save(const QString& path, QByteArrayView bytes)
         Write(device, bytes, path);
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(file, path);
-    Write(file, bytes, path);
-    if (!file.commit())
-        fail(file, path);
+    // A link keeps pointing at the file it names, which is replaced, aside of it on its disk.
+    const QString canonical = target.isSymLink() ? target.canonicalFilePath() : QString();
+    const QFileInfo replaced(canonical.isEmpty() ? path : canonical);
+    // Replacing is the folder's business; a file the user may not write stays as it is.
+    if (replaced.exists() && !replaced.isWritable())
+        failWithSystemCause(path, EACCES);
+    QFile aside;
+    openAside(aside, replaced.filePath());
+    try {
+        Write(aside, bytes, path);
+        // On the disk before it takes the file's place: a power cut after the rename must not
+        // leave an empty project.
+        if (::fsync(aside.handle()) != 0)
+            failWithSystemCause(path, errno);
+        if (replaced.exists())
+            aside.setPermissions(replaced.permissions());
+        aside.close();
+        if (std::rename(QFile::encodeName(aside.fileName()).constData(),
+                        QFile::encodeName(replaced.filePath()).constData())
+            != 0)
+            failWithSystemCause(path, errno);
+    } catch (...) {
+        aside.remove();
+        throw;
+    }
+    removeStaleCopiesAside(replaced);
 }

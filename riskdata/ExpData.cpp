@@ -1,5 +1,6 @@
 #include "riskdata/ExpData.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "riskdata/CountedRecords.h"
 
@@ -58,10 +59,12 @@ void ExpData::Serialize(CArchive& ar)
     }
     float time = 0.0f;
     ar >> time;
+    RequireQuantityInRange(time, 0.0, LargestEntry, "exposure time");
     std::vector<float> read;
     readCountedRecords(ar, sizeof(float), [&] {
         float value = 0.0f;
         ar >> value;
+        RequireQuantityInRange(value, 0.0, LargestEntry, "exposure concentration");
         read.push_back(value);
     });
     m_time = time;

@@ -15,6 +15,9 @@ class ExpData : public CObject, public ISerializableObject
     QENTAR_DECLARE_SERIAL(ExpData)
 
 public:
+    // The largest time and concentration the chemical-agent calculator takes; none is negative.
+    static constexpr float LargestEntry = 1.0e9f;
+
     ExpData();
     ExpData(const ExpData& other);
     ExpData& operator=(const ExpData& other);
@@ -34,7 +37,8 @@ public:
     void RemoveCiAt(int index);
     void RemoveCis() { m_concentrations.clear(); }
 
-    // Time, count, then the concentrations; reading replaces the list.
+    // Time, count, then the concentrations; reading replaces the list. A value that is no
+    // number from 0 to LargestEntry fails the read.
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
 

@@ -1,6 +1,7 @@
 #include "riskdata/MCValidationData.h"
 
 #include "app/IAppInterface.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/IClock.h"
 #include "riskdata/ArchiveForms.h"
@@ -38,6 +39,14 @@ constexpr StatusText StatusTexts[] = {
     {MCValidationData::ImplementationStatus, 0, "CHECKMATRIX_UI", "OPT_NOTIMPLEMENTED", "Not Implemented"},
     {MCValidationData::ImplementationStatus, 1, "CHECKMATRIX_UI", "OPT_IMPLEMENTED", "Implemented"},
 };
+
+// Both kinds of record share the status field: a stored status is one of either kind's.
+constexpr int LargestStatus = [] {
+    int largest = 0;
+    for (const StatusText& row : StatusTexts)
+        largest = row.status > largest ? row.status : largest;
+    return largest;
+}();
 
 } // namespace
 
@@ -170,6 +179,9 @@ void MCValidationData::Serialize(CArchive& ar, quint32 version)
     // Files before this field kept no own person: loading them leaves it as it is.
     if (IsVersionFrom(version, OwnResponsibleMinor))
         m_responsible.Serialize(ar);
+    RequireStoredFlag(m_valInfoIsOwn, "validation own information flag");
+    RequireStoredFlag(m_dateDefault, "validation default date flag");
+    RequireInDomain(m_status, 0, LargestStatus, "validation status");
 }
 
 int MCValidationData::MapMembersOfClassToXML()

@@ -39,6 +39,10 @@ public:
     static constexpr quint32 FlagsTPL = 0x004C5054;
     static constexpr quint32 FlagsTPG = 0x00475054;
     static constexpr quint32 FlagsTPX = 0x00585054;
+    // The chemical units a hazard's substances are in: concentration (mg/m3, ppm, fibres per
+    // cc) and period time (hours, minutes), each from 0 to the largest.
+    static constexpr int LargestConcentrationUnit = 2;
+    static constexpr int LargestTimeUnit = 1;
 
     RiskData();
     explicit RiskData(const userDefHRN& scoring);

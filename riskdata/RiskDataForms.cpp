@@ -7,6 +7,7 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/CPicture.h"
 
+#include <limits>
 #include <utility>
 
 namespace RisksAssessmentSpace {
@@ -20,6 +21,8 @@ namespace {
 constexpr int OldFactorOrder[] = {1, 3, 2, 4};
 // The smallest measure form: its safety function id.
 constexpr qint64 SmallestMeasureForm = 4;
+// Group numbers run from the project's first one upwards, one a new group.
+constexpr qint64 LargestGroupId = std::numeric_limits<qint32>::max();
 
 bool keepsArchiveValue(quint32 flags)
 {
@@ -135,8 +138,13 @@ void RiskData::readForm(CArchive& ar, quint32 version, quint32 flags)
     if (IsVersionFrom(version, 65) && keepsArchiveValue(flags))
         ar >> m_archiveValue;
     m_group = m_keyId = 0;
-    if (IsVersionFrom(version, 50))
+    if (IsVersionFrom(version, 50)) {
         ar >> m_group >> m_keyId;
+        // Groups are numbered on from the largest one read: a number near the end of the
+        // range would run the next group into 0, which is no group.
+        RequireInDomain(m_group, 0, LargestGroupId, "hazard measure group");
+        RequireInDomain(m_keyId, 0, LargestGroupId, "hazard key group");
+    }
     if (IsVersionFrom(version, 52)) {
         // What older versions kept here is not used; only its end is known.
         qint32 value = 0;
@@ -190,6 +198,8 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     if (!appendRead)
         m_exposures.clear();
     ar >> count >> m_ciUnits >> m_timeUnits >> m_EDi >> m_ECi;
+    RequireInDomain(m_ciUnits, 0, LargestConcentrationUnit, "substance concentration unit");
+    RequireInDomain(m_timeUnits, 0, LargestTimeUnit, "substance time unit");
     ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveExposures();

@@ -1,5 +1,6 @@
 #include "riskdata/collabHazardParams.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "riskdata/ArchiveForms.h"
 
@@ -165,19 +166,33 @@ int collabHazardParams::ComputeSpeedVsForceData(int initial, CurvePoints& points
 
 void collabHazardParams::serializeContact(CArchive& ar, Contact& c)
 {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ar << c.force << c.area << c.speed << c.payload << c.mass;
-    else
-        ar >> c.force >> c.area >> c.speed >> c.payload >> c.mass;
+        return;
+    }
+    ar >> c.force >> c.area >> c.speed >> c.payload >> c.mass;
+    const struct
+    {
+        double value;
+        const char* field;
+    } quantities[] = {{c.force, "contact force"},
+                      {c.area, "contact area"},
+                      {c.speed, "contact speed"},
+                      {c.payload, "contact payload"},
+                      {c.mass, "contact mass"}};
+    for (const auto& quantity : quantities)
+        RequireQuantityInRange(quantity.value, -LargestQuantity, LargestQuantity, quantity.field);
 }
 
 void collabHazardParams::Serialize(CArchive& ar)
 {
     const quint32 schema = SerializeExactClass(ar, staticClass());
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ar << qint32(m_bodyPart);
-    else
+    } else {
         ar >> m_bodyPart;
+        RequireInDomain(m_bodyPart, 0, BodyRegionCount, "contact body part");
+    }
     serializeContact(ar, m_initial);
     if (ar.IsStoring() || schema >= 2)
         serializeContact(ar, m_final);

@@ -5,6 +5,7 @@
 #include "platform/CRuntimeClass.h"
 #include "serialization/ISerializableObject.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
     using CurvePoints = std::vector<std::pair<double, double>>;
     // The value of a quantity that cannot be computed from the inputs.
     static constexpr double NoResult = -1.0;
+    // The regions of the body model are 1 to BodyRegionCount; 0 is none chosen yet.
+    static constexpr int BodyRegionCount = 29;
+    // The calculators' entries hold single precision: no stored quantity goes beyond it.
+    static constexpr double LargestQuantity = std::numeric_limits<float>::max();
 
     collabHazardParams();
     collabHazardParams(const collabHazardParams& other);
@@ -84,7 +89,9 @@ public:
     int ComputeSpeedVsForceData(int initial, CurvePoints& points, const iso15066Entry& region, double step) const;
 
     // Class record (schema 2), body part, the five initial values, the five final values;
-    // a record of schema 1 has no final values and keeps those held.
+    // a record of schema 1 has no final values and keeps those held. A body part outside the
+    // body model or a quantity that is no finite number the calculators could hold fails the
+    // read.
     void Serialize(CArchive& ar) override;
     int MapMembersOfClassToXML() override;
 

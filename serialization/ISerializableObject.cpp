@@ -246,12 +246,17 @@ int ISerializableObject::ChangeRegisteredNodeName(const char* name)
 
 int ISerializableObject::WriteXML(const QString& path)
 {
+    return WriteXMLFile(path).cause == XMLFileWrite::Written ? 1 : 0;
+}
+
+ISerializableObject::XMLFileWrite ISerializableObject::WriteXMLFile(const QString& path)
+{
     if (path.isEmpty())
-        return 0;
+        return {XMLFileWrite::NotOpened, {}};
     // The old file stays until the new one is complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return 0;
+        return {XMLFileWrite::NotOpened, file.errorString()};
     const auto document = std::make_unique<XMLDocument>();
     std::string printed;
     const int unwrittenBefore = ISerializableXMLConfig::GetUnwrittenPictureCount();
@@ -263,13 +268,17 @@ int ISerializableObject::WriteXML(const QString& path)
         const XMLWalk walk(*this, document.get(), 1);
         OutputMembersToXML(0);
         rapidxml::print(std::back_inserter(printed), *document, 0);
+    } catch (const std::exception& error) {
+        return {XMLFileWrite::BadContent, QString::fromUtf8(error.what())};
     } catch (...) {
-        return 0;
+        return {XMLFileWrite::BadContent, QStringLiteral("unknown error")};
     }
     if (ISerializableXMLConfig::GetUnwrittenPictureCount() != unwrittenBefore)
-        return 0;
+        return {XMLFileWrite::PictureNotWritten, {}};
     const QByteArray bytes = toXMLFileBytes(printed);
-    return file.write(bytes) == bytes.size() && file.commit() ? 1 : 0;
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return {XMLFileWrite::NotWritten, file.errorString()};
+    return {};
 }
 
 int ISerializableObject::OutputMembersToXML(int nested)

@@ -63,10 +63,27 @@ public:
     ISerializableObject& operator=(const ISerializableObject&) { return *this; }
     virtual ~ISerializableObject();
 
+    // What became of a write of the XML file: written, or why not.
+    struct XMLFileWrite
+    {
+        enum Cause {
+            Written,
+            NotOpened,          // no path, or the file cannot be created
+            BadContent,         // a member holds what the XML form cannot hold
+            PictureNotWritten,  // a picture file beside the XML could not be written
+            NotWritten,         // the system refused the bytes
+        };
+        Cause cause = Written;
+        // The content's or the system's reason, for every cause but Written and NotOpened.
+        QString detail;
+    };
+
     virtual int MapMembersOfClassToXML() = 0;
     // 1 when the whole object was written; 0 without a path or when the file cannot be
     // written, in which case a file that existed is left as it was.
     virtual int WriteXML(const QString& path);
+    // The same, telling why a write failed.
+    XMLFileWrite WriteXMLFile(const QString& path);
     // 1 when the object's members were read from the file; 0 on any failure.
     virtual int ReadXML(const QString& path);
     // Reads the members from element, or with none from the document's top-level element

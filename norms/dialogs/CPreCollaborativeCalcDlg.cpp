@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace NormativeDialogs {
 
@@ -37,6 +38,10 @@ using CustomUICtrls::CNumEditCtrl;
 using CustomUICtrls::CNumEditCtrl2Dec;
 
 namespace {
+
+// The chart's regions are the codes a hazard's contact may keep, and no others.
+static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(CustomUICtrls::BodyParts())>>
+              == RisksAssessmentSpace::collabHazardParams::BodyRegionCount);
 
 constexpr quint32 ButtonFace = 0xFFFFFFFF;
 

@@ -40,9 +40,6 @@ const QColor CSustanciasQDlg::Red(255, 0, 0);
 
 namespace {
 
-// Largest time or concentration an edit takes.
-constexpr float ChemicalLargestInput = 1.0e9f;
-
 QString chemicalNotApplicable()
 {
     return Text(QStringLiteral("IDC_NOAPPLY"), QStringLiteral("Not applicable"));
@@ -86,7 +83,7 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     m_editName->setReadOnly(true);
     for (CustomUICtrls::CNumEditCtrl* edit : {m_editTime, m_editCi}) {
         edit->AllowDecimal(true);
-        edit->SetRange(0.0f, ChemicalLargestInput);
+        edit->SetRange(0.0f, RisksAssessmentSpace::ExpData::LargestEntry);
     }
 
     auto* units = new QGroupBox(QStringLiteral("1 .- Select the units for specifying units of work:"), this);

@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "platform/CWaitCursor.h"
+#include "platform/RunnableFile.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -26,8 +27,9 @@ QUrl CUDMDocumentLink::Resolve(const QString& link)
     else if (!scheme.isEmpty() && scheme.size() > 1)
         return {};
     const QFileInfo file(path);
-    // A relative path would depend on the program's working folder.
-    if (!file.isAbsolute() || !file.isFile() || file.isExecutable())
+    // A relative path would depend on the program's working folder; a document that is a
+    // program is refused as the component-library browser refuses it.
+    if (!file.isAbsolute() || !file.isFile() || IsRunnableFile(file))
         return {};
     return QUrl::fromLocalFile(file.absoluteFilePath());
 }

@@ -10,7 +10,8 @@ class QWidget;
 namespace UniversalDbUI {
 
 // Opens a product's documentation or certificate with the desktop, but only what is safe to
-// hand over: a web address (http or https) or an existing local file that is not a program.
+// hand over: a web address (http or https) or an existing local file that is not a program
+// (IsRunnableFile).
 // Anything else is refused with a message, so that a product database cannot start programs.
 class CUDMDocumentLink
 {

@@ -220,6 +220,69 @@ TEST_F(MainFrameProjectTest, ARecentFileThatIsGoneIsNamedAndLeavesTheProjectAsIt
     EXPECT_TRUE(project.IsModified());
 }
 
+// A project file whose hazard holds a contact force that is no number: File > Open names the
+// field, and the project that was open stays, with its notes and its file, as does the file.
+TEST_F(MainFrameProjectTest, ADamagedFileOpenedFromTheMenuNamesItsFaultAndLeavesTheOpenProject)
+{
+    run(CMovrekDoc::ViewNotesCommand);
+    QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
+    dialogs.saveFile = path(QStringLiteral("press.zub"));
+    run(SaveCommand);
+    ASSERT_FALSE(project.IsModified());
+
+    const QString damaged = path(QStringLiteral("damaged.zub"));
+    {
+        CMovrekDoc source;
+        source.GetAccessPointsArray().Add(ZoneTest::makeZone());
+        ZoneTest::modeNamed(*source.GetAccessPointsArray().GetAt(0), QStringLiteral("Normal"))
+            ->GetAt(0)
+            ->GetCollabParams()
+            .SetForce(qQNaN());
+        ASSERT_TRUE(source.OnSaveDocument(damaged));
+    }
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    host->boxes.clear();
+
+    dialogs.openFile = damaged;
+    run(OpenCommand);
+    // The fixture's small language database lacks tables the reader's texts are looked up in.
+    QStringList prompts;
+    for (const auto& box : host->boxes)
+        if (!box.prompt.startsWith(QStringLiteral("SQL Error")))
+            prompts << box.prompt;
+    ASSERT_EQ(prompts.size(), 1);
+    const QString& prompt = prompts[0];
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("Failed to load project file:\n") + damaged)) << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains(QStringLiteral("contact force nan outside"))) << prompt.toStdString();
+    EXPECT_EQ(project.GetPathName(), dialogs.saveFile);
+    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+    EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_EQ(recent->GetFiles(), QStringList{dialogs.saveFile});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
+// A save killed while it wrote its copy aside left the copy beside the project: File > Save
+// removes it.
+TEST_F(MainFrameProjectTest, SavingFromTheMenuRemovesTheCopyAsideOfAKilledSave)
+{
+    dialogs.saveFile = path(QStringLiteral("press.zub"));
+    run(SaveCommand);
+    const QString stale = dialogs.saveFile + QStringLiteral(".saving-Kil1ed");
+    ASSERT_TRUE(QFile::copy(dialogs.saveFile, stale));
+
+    run(CMovrekDoc::ViewNotesCommand);
+    QTest::keyClicks(notesEdit(), QStringLiteral("x"));
+    run(SaveCommand);
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("press.zub")});
+}
+
 TEST_F(MainFrameProjectTest, SaveAsStartsBesideTheProjectOrInTheProjectsFolder)
 {
     const QString projects = path(QStringLiteral("projects"));

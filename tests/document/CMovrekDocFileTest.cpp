@@ -474,6 +474,25 @@ TEST_F(ProjectFileTest, AWriteFailingMidFileLeavesThePreviousFileAndNoTemporaryF
     EXPECT_TRUE(app.boxes[0].prompt.startsWith(saved + QStringLiteral(": "))) << app.boxes[0].prompt.toStdString();
 }
 
+// A save killed after writing its copy aside leaves the copy beside the project: the next
+// save of the project removes it, and leaves the copies of other projects.
+TEST_F(ProjectFileTest, TheNextSaveRemovesTheCopyAsideAKilledSaveLeft)
+{
+    openGolden();
+    const QString saved = path(QStringLiteral("saved.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    const QByteArray previous = readAll(saved);
+    writeAll(saved + QStringLiteral(".saving-k1LLed"), previous);
+    const QString other = path(QStringLiteral("other.zub.saving-k1LLed"));
+    writeAll(other, previous);
+
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("saved*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("saved.zub")});
+    EXPECT_EQ(readAll(saved), previous);
+    EXPECT_TRUE(QFile::exists(other));
+}
+
 TEST_F(ProjectFileTest, AThrowingSectionLeavesThePreviousFileAndNoTemporaryFile)
 {
     openGolden();

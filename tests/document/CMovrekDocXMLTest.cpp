@@ -383,6 +383,29 @@ TEST_F(XMLTwinTest, AFailedExportIsReportedAsAnError)
     EXPECT_EQ(app.boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONERROR));
 }
 
+// Content the XML form cannot hold is no matter of permissions: the message says what failed,
+// and the previous file stays.
+TEST_F(XMLTwinTest, AnExportOfContentTheXMLCannotHoldNamesTheCause)
+{
+    auto unwritable = std::make_unique<CRiskZone>();
+    MachineData machine;
+    machine.SetManufacturerDate(QDateTime());
+    unwritable->SetMachineInfo(machine);
+    document.GetAccessPointsArray().Add(std::move(unwritable));
+    writeFile(xmlPath(), "previous");
+    dialogs.chosenPath = xmlPath();
+
+    EXPECT_TRUE(document.OnCommand(CMovrekDoc::ExportToXMLCommand));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    const QString& prompt = app.boxes[0].prompt;
+    EXPECT_TRUE(prompt.startsWith(QStringLiteral("ERROR: The project holds a value the XML file cannot hold")))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.endsWith(QStringLiteral("\n\ntime has no local-time form"))) << prompt.toStdString();
+    EXPECT_FALSE(prompt.contains(QStringLiteral("permissions"))) << prompt.toStdString();
+    EXPECT_EQ(app.boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONERROR));
+    EXPECT_EQ(fileBytes(xmlPath()), QByteArray("previous"));
+}
+
 TEST_F(XMLTwinTest, ReadingTheVersionNodeHandsTheVersionToTheApplication)
 {
     struct Case

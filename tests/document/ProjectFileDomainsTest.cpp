@@ -7,19 +7,27 @@
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
 #include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLink.h"
+#include "layout/ValidationParam.h"
+#include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/ExpData.h"
+#include "riskdata/SustanciaData.h"
 #include "riskdata/userDefHRN.h"
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
 #include "tests/support/ScopedClockAndGuids.h"
+#include "tests/support/TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace DocumentTestHost;
 using namespace RisksAssessmentSpace;
@@ -43,6 +51,11 @@ MCData& measureOf(CMovrekDoc& project)
     return *hazardOf(project).GetMCAt(0);
 }
 
+collabHazardParams& contactOf(CMovrekDoc& project)
+{
+    return hazardOf(project).GetCollabParams();
+}
+
 CRiskZone::FuncData& functionOf(CMovrekDoc& project)
 {
     return *zoneOf(project).GetSFList().front();
@@ -51,6 +64,31 @@ CRiskZone::FuncData& functionOf(CMovrekDoc& project)
 PerformanceLevelCalculation::Subsistema& subsystemOf(CMovrekDoc& project)
 {
     return *functionOf(project).GetSubsistemas()->front();
+}
+
+void setChemicalUnits(CMovrekDoc& project, int concentration, int time)
+{
+    const std::vector<SustanciaData*> none;
+    const std::vector<ExpData*> noPeriods;
+    hazardOf(project).ReplaceSubstancesAndExposures(concentration, time, 0.0f, 0.0f, &none, &noPeriods);
+}
+
+void addExposure(CMovrekDoc& project, float time, float concentration)
+{
+    ExpData period;
+    period.SetTime(time);
+    period.AddCi(concentration);
+    hazardOf(project).AddExposure(period);
+}
+
+void addElementTest(CMovrekDoc& project, int passed)
+{
+    auto test = std::make_unique<LayoutMatrixSpace::ValidationParam>();
+    test->SetTestNum(1);
+    test->SetPassed(passed);
+    static_cast<LayoutMatrixSpace::CLayoutInputElement*>(project.GetLayoutElementLst().front())
+        ->GetValidationParams()
+        .push_back(std::move(test));
 }
 
 void setFactorValue(CMovrekDoc& project, int kind, int factor, int value)
@@ -229,6 +267,47 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
              static_cast<LayoutMatrixSpace::CLayoutElement*>(p.GetLayoutElementLst().front())->SetType(41, nullptr);
          }),
          "element type 41 outside 0 to 40"},
+        {"contact force", damaged([](CMovrekDoc& p) { contactOf(p).SetForce(qQNaN()); }),
+         "contact force nan outside -3.40282e+38 to 3.40282e+38"},
+        {"final contact area", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalArea(5e303); }),
+         "contact area 5e+303 outside"},
+        {"contact speed", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(-qInf()); }), "contact speed -inf outside"},
+        {"contact payload", damaged([](CMovrekDoc& p) { contactOf(p).SetPayload(qInf()); }),
+         "contact payload inf outside"},
+        {"final contact mass", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalMass(-1e39); }),
+         "contact mass -1e+39 outside"},
+        {"contact body part", damaged([](CMovrekDoc& p) { contactOf(p).SetBodyPart(30); }),
+         "contact body part 30 outside 0 to 29"},
+        {"validation status", damaged([](CMovrekDoc& p) { measureOf(p).GetMCValData()->setStatus(3); }),
+         "validation status 3 outside 0 to 2"},
+        {"implementation own information flag",
+         damaged([](CMovrekDoc& p) { measureOf(p).GetMCImplData()->setValInfoIsOwn(2); }),
+         "validation own information flag 2 outside 0 to 1"},
+        {"validation default date flag", damaged([](CMovrekDoc& p) { measureOf(p).GetMCValData()->setDateDefault(-1); }),
+         "validation default date flag -1 outside 0 to 1"},
+        {"hazard key group", damaged([](CMovrekDoc& p) { hazardOf(p).SetKeyGroup(0x80000000u); }),
+         "hazard key group 2147483648 outside 0 to 2147483647"},
+        {"substance concentration unit", damaged([](CMovrekDoc& p) { setChemicalUnits(p, 3, 0); }),
+         "substance concentration unit 3 outside 0 to 2"},
+        {"substance time unit", damaged([](CMovrekDoc& p) { setChemicalUnits(p, 0, -1); }),
+         "substance time unit -1 outside 0 to 1"},
+        {"exposure time", damaged([](CMovrekDoc& p) { addExposure(p, qQNaN(), 1.0f); }),
+         "exposure time nan outside 0 to 1e+09"},
+        {"exposure concentration", damaged([](CMovrekDoc& p) { addExposure(p, 8.0f, 2.0e9f); }),
+         "exposure concentration 2e+09 outside 0 to 1e+09"},
+        {"negative exposure concentration", damaged([](CMovrekDoc& p) { addExposure(p, 8.0f, -0.5f); }),
+         "exposure concentration -0.5 outside 0 to 1e+09"},
+        {"validation test result", damaged([](CMovrekDoc& p) { addElementTest(p, 2); }),
+         "validation test result 2 outside 0 to 1"},
+        {"grid flag", damaged([](CMovrekDoc& p) { p.SetGridStatus(2); }), "grid flag 2 outside 0 to 1"},
+        {"implementation as validation flag", damaged([](CMovrekDoc& p) { p.setImplSameVal(256); }),
+         "implementation as validation flag 256 outside 0 to 1"},
+        {"layout connections flag", damaged([](CMovrekDoc& p) { p.LayoutEnableDrawLinks(7); }),
+         "layout connections flag 7 outside 0 to 1"},
+        {"layout element scale", damaged([](CMovrekDoc& p) { p.LayoutSetDefElementScaleSize(11.0); }),
+         "layout element scale 11 outside 0 to 10"},
+        {"layout element scale NaN", damaged([](CMovrekDoc& p) { p.LayoutSetDefElementScaleSize(qQNaN()); }),
+         "layout element scale nan outside 0 to 10"},
     };
     ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("open.zub"))));
     document.SetModifiedFlag(true);
@@ -276,6 +355,23 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             p.SetNormativeGraph(2);
             p.SetMinimumCat(-1);
         },
+        [](CMovrekDoc& p) {
+            const double largest = std::numeric_limits<float>::max();
+            contactOf(p).SetBodyPart(29);
+            contactOf(p).SetForce(largest);
+            contactOf(p).SetFinalMass(-largest);
+            contactOf(p).SetArea(0.0);
+        },
+        [](CMovrekDoc& p) { addElementTest(p, 1); },
+        [](CMovrekDoc& p) {
+            setChemicalUnits(p, 2, 1);
+            addExposure(p, 0.0f, ExpData::LargestEntry);
+        },
+        [](CMovrekDoc& p) {
+            measureOf(p).GetMCValData()->setStatus(2);
+            hazardOf(p).SetKeyGroup(0x7FFFFFFFu);
+            p.LayoutSetDefElementScaleSize(10.0);
+        },
     };
     for (const Damage& edge : edges) {
         const QByteArray bytes = projectBytes(edge);
@@ -283,6 +379,76 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
         ASSERT_TRUE(document.OnOpenDocument(write(bytes, QStringLiteral("edge.zub"))));
         EXPECT_TRUE(app.boxes.empty());
         EXPECT_EQ(serialized(), bytes);
+    }
+}
+
+// What one object of the file names of another must be in the file: a name of nothing is
+// cleared and listed in one message, the rest of the project opens, and the file stays as it was.
+TEST_F(ProjectFileDomains, ReferencesToNothingAreClearedAndListedInOneMessage)
+{
+    const QByteArray bytes = projectBytes([](CMovrekDoc& p) {
+        measureOf(p).SetSFId(44);
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetName(QStringLiteral("Light curtain"));
+        function.SetAccessPointId(99);
+        p.GetPLGfxData().AddSafetyFunction(function);
+        auto* link = new LayoutMatrixSpace::CLayoutLink;
+        link->SetInputId(555);
+        link->SetOutputId(40000);
+        p.GetLayoutLinkLst().push_back(link);
+    });
+    const QString file = write(bytes, QStringLiteral("dangling.zub"));
+    ASSERT_TRUE(document.OnOpenDocument(file));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    const QString& prompt = app.boxes[0].prompt;
+    for (const char* line : {"These references were cleared:",
+                             "\nAccess point \"Infeed\", mode \"Normal\", hazard 1, measure 1: safety function 44",
+                             "\nSafety function \"Light curtain\": access point 99",
+                             "\nConnection from element 555 to element 40000: element 555"})
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(line))) << prompt.toStdString();
+    EXPECT_EQ(measureOf(document).GetSFId(), 0u);
+    ASSERT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().size(), 1u);
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().begin()->second.GetAccessPointId(), 0);
+    EXPECT_TRUE(document.GetLayoutLinkLst().empty());
+    EXPECT_EQ(document.GetLayoutElementLst().size(), 1u);
+    QFile read(file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), bytes);
+}
+
+// A measure may name a function of its access point or of the graphic model: a project whose
+// model was changed keeps both.
+TEST_F(ProjectFileDomains, ReferencesToFunctionsOfEitherModelOpenWithoutMessage)
+{
+    const QByteArray bytes = projectBytes([](CMovrekDoc& p) {
+        measureOf(p).SetSFId(9);
+        PerformanceLevelCalculation::FuncDataPLGfx function;
+        function.SetAccessPointId(7);
+        ASSERT_EQ(p.GetPLGfxData().AddSafetyFunction(function), 1);
+        ZoneTest::modeNamed(zoneOf(p), QStringLiteral("Normal"))->GetAt(1)->GetMCAt(0)->SetSFId(1);
+    });
+    ASSERT_TRUE(document.OnOpenDocument(write(bytes, QStringLiteral("linked.zub"))));
+    EXPECT_TRUE(app.boxes.empty());
+    const ModeData& normal = *ZoneTest::modeNamed(zoneOf(document), QStringLiteral("Normal"));
+    EXPECT_EQ(normal.GetAt(0)->GetMCAt(0)->GetSFId(), 9u);
+    EXPECT_EQ(normal.GetAt(1)->GetMCAt(0)->GetSFId(), 1u);
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().at(1).GetAccessPointId(), 7);
+}
+
+// The stored projects of the program's earlier versions hold no value outside its domain and
+// no reference to nothing.
+TEST_F(ProjectFileDomains, TheStoredProjectsOpenWithoutMessage)
+{
+    // The fixture's element types are the small project's; these files hold others.
+    app.elementTypes.clear();
+    const QDir stored(testDataPath(QStringLiteral("zub")));
+    const QStringList files = stored.entryList({QStringLiteral("*.zub")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        app.boxes.clear();
+        EXPECT_TRUE(document.OnOpenDocument(stored.filePath(name)));
+        EXPECT_TRUE(app.boxes.empty()) << (app.boxes.empty() ? std::string() : app.boxes[0].prompt.toStdString());
     }
 }
 

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -89,4 +93,63 @@ TEST(WholeFileWriter, SavingReplacesTheFileAndNamesItWhenItCannot)
     const QString reason = failure([&] { WholeFileWriter::Save(missing, "new"); });
     EXPECT_TRUE(reason.startsWith(missing + QStringLiteral(": "))) << qPrintable(reason);
     EXPECT_FALSE(reason.contains(QStringLiteral("Unknown error"))) << qPrintable(reason);
+}
+
+// A save killed while writing aside leaves its copy beside the file; the next save of the file
+// removes it, and nothing that only looks like one.
+TEST(WholeFileWriter, ASaveRemovesTheCopiesAsideEarlierSavesLeftOfItsFileAlone)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.zub"));
+    const QStringList stale = {QStringLiteral("a.zub.saving-Ab12Cd"), QStringLiteral("a.zub.saving-000000")};
+    const QStringList kept = {QStringLiteral("a.zub.saving-Ab12C"), QStringLiteral("a.zub.saving-Ab12Cde"),
+                              QStringLiteral("a.zub.saving-Ab_2Cd"), QStringLiteral("b.zub.saving-Ab12Cd"),
+                              QStringLiteral("a.zub.backup"), QStringLiteral("xa.zub.saving-Ab12Cd")};
+    for (const QString& name : stale + kept)
+        ASSERT_FALSE(writeFileBytes(folder.path(), name, "copy").isEmpty());
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(path, "new"); }), QString());
+    EXPECT_EQ(fileBytes(path), QByteArray("new"));
+    QStringList expected = kept;
+    expected << QStringLiteral("a.zub");
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+TEST(WholeFileWriter, ACopyAsideIsTheFileNameTheMarkAndSixLettersOrDigits)
+{
+    const QString file = QStringLiteral("plant [1].zub");
+    EXPECT_TRUE(WholeFileWriter::IsCopyAsideOf(QStringLiteral("plant [1].zub.saving-q9Z0aB"), file));
+    for (const char* other : {"plant [1].zub", "plant [1].zub.saving-", "plant [1].zub.saving-q9Z0a",
+                              "plant [1].zub.saving-q9Z0aBc", "plant [1].zub.saving-q9Z0a\xc3\xa9",
+                              "plant [1].zub.savinx-q9Z0aB", "plant [2].zub.saving-q9Z0aB"})
+        EXPECT_FALSE(WholeFileWriter::IsCopyAsideOf(QString::fromUtf8(other), file)) << other;
+}
+
+// A project reached through a link: the file the link names is replaced, the link stays.
+TEST(WholeFileWriter, SavingThroughALinkReplacesTheFileItNames)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    const QString real = folder.filePath(QStringLiteral("real/a.zub"));
+    ASSERT_FALSE(writeFileBytes(folder.filePath(QStringLiteral("real")), QStringLiteral("a.zub"), "old").isEmpty());
+    const QString link = folder.filePath(QStringLiteral("a.zub"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(link, "new"); }), QString());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(real), QByteArray("new"));
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("a.zub")});
+}
+
+// Writing aside needs only the folder: a file its user may not write is refused all the same.
+TEST(WholeFileWriter, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the super-user may write every file";
+    const QTemporaryDir folder;
+    const QString path = writeFileBytes(folder.path(), QStringLiteral("a.zub"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_EQ(failure([&] { WholeFileWriter::Save(path, "new"); }), path + QStringLiteral(": Permission denied"));
+    EXPECT_EQ(fileBytes(path), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.zub")});
 }

@@ -34,7 +34,7 @@ void fill(RiskData& hazard)
     exposure.AddCi(0.7f);
     const std::vector<SustanciaData*> substances{&substance};
     const std::vector<ExpData*> exposures{&exposure};
-    hazard.ReplaceSubstancesAndExposures(1, 2, 0.5f, 0.75f, &substances, &exposures);
+    hazard.ReplaceSubstancesAndExposures(1, 1, 0.5f, 0.75f, &substances, &exposures);
     giveMeasures(hazard, {measure({500, 3}, 2, 4), measure({501, 8})});
 }
 
@@ -64,7 +64,7 @@ QByteArray oldHazardForm(quint16 minor, const QList<qint32>& obsoleteBlock = {0}
             for (const qint32 v : {1, 1, 1, 1, 3, 1, 0}) // gap factors, HRN 3, applied, no status
                 ar << v;
         }
-        ar << qint32(0) << qint32(0) << qint32(1) << qint32(2) << 0.5f << 0.25f; // no chemicals
+        ar << qint32(0) << qint32(0) << qint32(1) << qint32(1) << 0.5f << 0.25f; // no chemicals
         if (minor >= 80) {
             collabHazardParams contact;
             contact.Serialize(ar);
@@ -150,7 +150,7 @@ TEST(HazardForms, OlderProjectForms)
         EXPECT_EQ(read.GetLegacyPLr(), c.PLr) << c.minor;
         EXPECT_EQ(read.GetKeyGroup(), c.key) << c.minor;
         EXPECT_EQ(read.GetGapData().GetHRN(), c.gapHRN) << c.minor;
-        EXPECT_EQ(read.GetSubstancesTi(), 2) << c.minor;
+        EXPECT_EQ(read.GetSubstancesTi(), 1) << c.minor;
         EXPECT_EQ(read.GetSubstancesEDi(), 0.5f) << c.minor;
         // The archive value is carried, never shown: it reaches the next form.
         EXPECT_EQ(formOf(read).contains(QByteArray::fromHex("4d000000")), bool(c.archiveValueKept)) << c.minor;
@@ -262,7 +262,7 @@ TEST(HazardForms, OldTemplateForm)
             ar << v;
         ar << qint32(1) << QStringLiteral("pre") << qint32(9) << qint32(3) << qint32(2) << qint32(1) << qint32(4);
         ar << qint32(77) << qint32(5) << qint32(6); // archive value, group and key (discarded)
-        ar << qint32(0) << qint32(0) << qint32(1) << qint32(2) << 0.5f << 0.25f << qint32(0);
+        ar << qint32(0) << qint32(0) << qint32(1) << qint32(1) << 0.5f << 0.25f << qint32(0);
     });
     RiskData read;
     read.AddSubstance(SustanciaData());
@@ -315,10 +315,12 @@ TEST(HazardForms, MeasureCountBeyondTheFileFailsBeforeAllocating)
 
 TEST(HazardForms, ObsoleteBlockWithoutItsEndFails)
 {
+    // The block takes the fields after it for its own; those left then lie outside their
+    // domains.
     QByteArray bytes = oldHazardForm(52, {5});
     RiskData target;
     EXPECT_EQ(loadFailure(bytes, [&](CArchive& ar) { target.Serialize(ar, Version(52), 0); }),
-              CArchiveException::endOfFile);
+              CArchiveException::genericException);
 }
 
 TEST(ModeForms, CurrentFormRoundTripsAndScoringIsChecked)

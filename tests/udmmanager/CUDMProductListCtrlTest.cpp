@@ -149,12 +149,21 @@ TEST_F(UdmList, OnlyWebAddressesAndDocumentFilesAreOpened)
 {
     const QString document = file(QStringLiteral("manual.pdf"));
     const QString program = file(QStringLiteral("setup.sh"), true);
+    // Programs by their kind, though not marked executable: what the component library's
+    // browser refuses too.
+    const QString launcher = file(QStringLiteral("manual.desktop"));
+    const QString script = file(QStringLiteral("install.SH"));
+    const QString archive = file(QStringLiteral("viewer.jar"));
     struct Case
     {
         QString link;
         QUrl expected;
     };
     const Case cases[] = {
+        {launcher, QUrl()},
+        {QUrl::fromLocalFile(launcher).toString(), QUrl()},
+        {script, QUrl()},
+        {archive, QUrl()},
         {QStringLiteral("https://maker.invalid/doc.pdf"), QUrl(QStringLiteral("https://maker.invalid/doc.pdf"))},
         {QStringLiteral(" http://maker.invalid/a "), QUrl(QStringLiteral("http://maker.invalid/a"))},
         {document, QUrl::fromLocalFile(document)},
@@ -180,7 +189,9 @@ TEST_F(UdmList, ADoubleClickOpensTheRowsDocumentationOrTellsWhyNot)
     addDescribed(1, QStringLiteral("A"), {}, QStringLiteral("https://maker.invalid/a.pdf"));
     addDescribed(1, QStringLiteral("B"), {}, document);
     addDescribed(1, QStringLiteral("C"), {}, program);
-    ASSERT_EQ(list->LoadProducts(), 3);
+    const QString launcher = file(QStringLiteral("manual.desktop"));
+    addDescribed(1, QStringLiteral("D"), {}, launcher);
+    ASSERT_EQ(list->LoadProducts(), 4);
     EXPECT_EQ(doubleClick(0, 0), 0);
     EXPECT_EQ(doubleClick(1, 0), 0);
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("https://maker.invalid/a.pdf")),
@@ -190,11 +201,15 @@ TEST_F(UdmList, ADoubleClickOpensTheRowsDocumentationOrTellsWhyNot)
     EXPECT_EQ(opened.size(), 2u);
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_TRUE(host->boxes[0].prompt.endsWith(program));
-    // Outside the rows nothing opens and nothing is said.
-    EXPECT_EQ(doubleClick(-1, 0), 0);
     EXPECT_EQ(doubleClick(3, 0), 0);
     EXPECT_EQ(opened.size(), 2u);
-    EXPECT_EQ(host->boxes.size(), 1u);
+    ASSERT_EQ(host->boxes.size(), 2u);
+    EXPECT_TRUE(host->boxes[1].prompt.endsWith(launcher));
+    // Outside the rows nothing opens and nothing is said.
+    EXPECT_EQ(doubleClick(-1, 0), 0);
+    EXPECT_EQ(doubleClick(4, 0), 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(host->boxes.size(), 2u);
 }
 
 class UdmListDrag : public UdmList
