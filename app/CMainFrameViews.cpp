@@ -128,8 +128,12 @@ void CMainFrame::buildPendingFramework(std::size_t index)
         return;
     m_centre->insertWidget(m_centre->indexOf(page.get()), framework);
     framework->setVisible(page->isVisible());
-    for (QWidget* window : frameworkViewWindows(framework))
+    // The views missed every update since the start: they take the project whole (a layout its
+    // page from the picture loaded meanwhile), then its structure.
+    for (QWidget* window : frameworkViewWindows(framework)) {
+        CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 0);
         CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 1);
+    }
 }
 
 QWidget* CMainFrame::GetMainView(int index) const
