@@ -9,6 +9,7 @@
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -30,10 +31,25 @@ bool isCheckableWord(QStringView segment)
     return hasLetter && !hasDigit;
 }
 
+// Hunspell counts its instances in a shared table without a lock, so that instances made and
+// dropped on two threads at once could free the table another still reads: every instance is
+// made and dropped under this lock.
+std::mutex& instanceLifetimes()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 struct HunspellChecker::Dictionary
 {
+    ~Dictionary()
+    {
+        const std::lock_guard dropping(instanceLifetimes());
+        hunspell.reset();
+    }
+
     std::unique_ptr<Hunspell> hunspell;
     QStringEncoder encoder;
     QStringDecoder decoder;
@@ -57,8 +73,11 @@ std::unique_ptr<HunspellChecker::Dictionary> HunspellChecker::load(const QString
                                                                    const QString& userWordsFile)
 {
     auto loaded = std::make_unique<Dictionary>();
-    loaded->hunspell = std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
-                                                  QFile::encodeName(dictionaryFile).constData());
+    {
+        const std::lock_guard making(instanceLifetimes());
+        loaded->hunspell = std::make_unique<Hunspell>(QFile::encodeName(affixFile).constData(),
+                                                      QFile::encodeName(dictionaryFile).constData());
+    }
     const QByteArray encoding = qtEncodingName(loaded->hunspell->get_dict_encoding()).toLatin1();
     loaded->encoder = QStringEncoder(encoding.constData(), QStringConverter::Flag::Stateless);
     loaded->decoder = QStringDecoder(encoding.constData(), QStringConverter::Flag::Stateless);
