@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "app/Trace.h"
 #include "platform/CRuntimeClass.h"
+#include "platform/LibraryMetaTypes.h"
 
 #include <QDir>
 #include <QtConcurrent/QtConcurrentMap>
@@ -70,6 +71,7 @@ QLibrary* CExModuleManager::LoadModule(QString path)
     const auto getBmpResId = bind<decltype(&::GetBmpResId)>(*library, "GetBmpResId");
     if (!init || !getId || !getGuid || !getTabName || !setLookup) {
         traceModuleLoadError(path, QStringLiteral("The entry point of a required function is missing."));
+        ReleaseMetaTypesOfLibrary(*library);
         library->unload();
         return nullptr;
     }
@@ -113,8 +115,10 @@ void CExModuleManager::UnloadModules()
     DestroyModuleViews();
     for (ExModuleInfo& info : m_modules) {
         delete info.toolBar.data();
-        if (info.module)
+        if (info.module) {
+            ReleaseMetaTypesOfLibrary(*info.module);
             info.module->unload();
+        }
         info.module.reset();
     }
     m_modules.clear();

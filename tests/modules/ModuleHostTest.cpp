@@ -1,5 +1,6 @@
 #include "ModuleFolder.h"
 #include "TraceRecorder.h"
+#include "plugins/ModuleSharedValue.h"
 
 #include "platform/CRuntimeClass.h"
 
@@ -73,6 +74,23 @@ TEST_F(ModuleHostTest, RecordsHoldWhatTheModulesHandOver)
     EXPECT_EQ(manager.DoPrintSetOfAP(0, &part, &accessPoints, &accessPoints), 2);
     EXPECT_EQ(part, QStringLiteral("report of TestPLTree"));
     EXPECT_EQ(manager.DoPrintSetOfAP(1, &part, &accessPoints, nullptr), 0);
+}
+
+TEST_F(ModuleHostTest, ATypeAModuleRegisteredGoesWithItsLibrary)
+{
+    // This test's own use of the type comes only after the module made it known.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(manager.LoadModulesFromFolder(folderWith({"TestPLTree"})), 1);
+        ASSERT_TRUE(QMetaType::fromName("ModuleSharedValue").isValid());
+        manager.UnloadModules();
+        ASSERT_FALSE(isMapped(QStringLiteral("TestPLTree")));
+        // Kept, the registry would hand out the unloaded library's description.
+        EXPECT_FALSE(QMetaType::fromName("ModuleSharedValue").isValid());
+    }
+    const QVariant value = QVariant::fromValue(ModuleSharedValue{7});
+    EXPECT_EQ(value.metaType(), QMetaType::fromName("ModuleSharedValue"));
+    EXPECT_EQ(value.value<ModuleSharedValue>().value, 7);
 }
 
 TEST_F(ModuleHostTest, LookupsByCommandIdKindAndGuidFindTheFirstMatch)

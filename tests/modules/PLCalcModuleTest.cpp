@@ -3,6 +3,7 @@
 #include "ScriptedMeasureWizard.h"
 #include "app/TVisualFramework.h"
 #include "platform/CRuntimeClass.h"
+#include "platform/LibraryMetaTypes.h"
 
 #include <QLibrary>
 #include <QTabWidget>
@@ -57,6 +58,7 @@ TEST_F(PLCalcModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
     EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Nivel de prestaciones"));
     EXPECT_EQ(setLookup(nullptr), 0);
     EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Nivel de prestaciones"));
+    ReleaseMetaTypesOfLibrary(library);
     library.unload();
 }
 

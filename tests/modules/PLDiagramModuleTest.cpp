@@ -19,6 +19,7 @@
 #include "platform/CRuntimeClass.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
+#include "platform/LibraryMetaTypes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -144,6 +145,7 @@ TEST_F(PLDiagramModuleTest, TheEntriesAnswerBeforeAndAfterTheHostsLookup)
     // A null lookup keeps the program's.
     EXPECT_EQ(setLookup(nullptr), 0);
     EXPECT_EQ(QString::fromUtf16(getTabName()), QStringLiteral("Diagrama PL"));
+    ReleaseMetaTypesOfLibrary(library);
     library.unload();
 }
 

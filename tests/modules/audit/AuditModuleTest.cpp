@@ -2,6 +2,7 @@
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "platform/CRuntimeClass.h"
+#include "platform/LibraryMetaTypes.h"
 
 #include <QLibrary>
 #include <QPushButton>
@@ -54,6 +55,7 @@ TEST_F(AuditModuleTest, TheLibraryAnswersItsEntriesAndKeepsAValidLookup)
     const auto handle = reinterpret_cast<quintptr>(getHandle());
     EXPECT_NE(handle, 0u);
     EXPECT_LT(handle, reinterpret_cast<quintptr>(getModuleId));
+    ReleaseMetaTypesOfLibrary(library);
     library.unload();
 }
 

@@ -1,5 +1,6 @@
 // A plug-in module for the module host tests. Built once per test module; the compile
 // definitions choose its id, GUID, main class and which optional entry points it exports.
+#include "ModuleSharedValue.h"
 #include "app/ExModuleExports.h"
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
@@ -42,6 +43,8 @@ QENTAR_MODULE_VERSION_INFO("7.5.0.1", "7.5", "FileDescription\0" "Test module");
 extern "C" {
 int InitZubModule(const CRuntimeClass** mainClass)
 {
+    // As a real module does when it first puts a value of its own in a variant.
+    qMetaTypeId<ModuleSharedValue>();
     *mainClass = testmodule::MainClass::staticClass();
     return 0;
 }
