@@ -2,6 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/CScrollPanel.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "controls/CTreeCtrlX.h"
@@ -74,7 +75,9 @@ CMFCButtonEx* button(QWidget* parent, int id, const QString& text, int image = 0
 
 CustomUICtrls::CSpellCheckEdit* textBox(QWidget* parent, int id)
 {
-    return WithControlId(new CustomUICtrls::CSpellCheckEdit(parent), id);
+    auto* edit = WithControlId(new CustomUICtrls::CSpellCheckEdit(parent), id);
+    edit->SetMinimumLines(CustomUICtrls::CSpellCheckEdit::FieldLines);
+    return edit;
 }
 
 QString number(double value, char format)
@@ -162,7 +165,7 @@ void CPLInfo::buildControls()
     requiredPL->hide();
     pfh->hide();
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     int row = 0;
     grid->addWidget(label(this, IDC_STATICFUNCNAME, QStringLiteral("Nombre de la función de seguridad:")), row, 0);
     grid->addWidget(m_name, row++, 1);
@@ -195,6 +198,10 @@ void CPLInfo::buildControls()
     grid->setRowStretch(row, 2);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 1);
+    // The texts and the subsystems scroll: together they are taller than the node view has
+    // room for on a small screen beside the tree and above the log.
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(new CustomUICtrls::CScrollPanel(grid, this));
 
     connect(m_name, &QLineEdit::textChanged, this, &CPLInfo::OnNameChanged);
     connect(m_event, &QPlainTextEdit::textChanged, this, &CPLInfo::OnEventChanged);

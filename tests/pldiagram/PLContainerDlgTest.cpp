@@ -1,6 +1,7 @@
 #include "AppServicesFixture.h"
 #include "DocumentLayoutBuilder.h"
 #include "PopupMenuAnswer.h"
+#include "SmallScreenFit.h"
 #include "app/dbUserData.h"
 #include "controls/CListCtrlExModel.h"
 #include "controls/CListCtrlExMultiLine.h"
@@ -161,6 +162,15 @@ TEST_F(PLContainerEditor, ListsTheContainedElementsWithTheDefaultCaptionAndAFull
     selectRows({1});
     EXPECT_TRUE(dialog.GetDeleteButton()->isEnabled());
     EXPECT_TRUE(dialog.GetEditLinksButton()->isEnabled());
+}
+
+// Filled with the cabinet's elements, the editor fits a 1366 x 768 screen with its buttons in
+// view.
+TEST_F(PLContainerEditor, FitsASmallScreen)
+{
+    show();
+    ASSERT_EQ(dialog.GetList()->GetItemCount(), 3);
+    EXPECT_EQ(smallScreenMisfit(dialog), "");
 }
 
 TEST_F(PLContainerEditor, AnIOModuleThatBecomesFullyConnectedShowsRedAfterItsRowIsRefreshed)
