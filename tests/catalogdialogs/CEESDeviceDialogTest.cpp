@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "CatalogSolutions.h"
 #include "DialogControl.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
@@ -27,18 +28,6 @@ using ESDCatalogData::ESafetySolution;
 using ESDCatalogData::ESafetySolutionDevice;
 
 namespace {
-
-ESafetySolution solution(const QString& name, ESafetySolution::essType type, int elementType = -1)
-{
-    ESafetySolution made;
-    made.SetName(name);
-    made.SetType(type);
-    made.SetPL('d');
-    made.SetDirectPFh(1e-7);
-    if (elementType >= 0)
-        made.SetQentarType(elementDbTypes(elementType));
-    return made;
-}
 
 // The device editor over a device of the catalog folder, opened on screen as the catalog
 // editor opens it; the program knows a light curtain (an output element) and a contactor (an
@@ -156,12 +145,12 @@ TEST_F(DeviceEditor, APictureChosenLaterReplacesThePathAndAnUnreadableOneSaysSo)
 
 TEST_F(DeviceEditor, RowsShowTheSolutionsNumberedWithTheirTypes)
 {
-    device.Add(solution(QStringLiteral("In"), ESafetySolution::Input, 14));
-    device.Add(solution(QStringLiteral("Out"), ESafetySolution::Output, 13));
-    ESafetySolution noPL = solution(QStringLiteral("SF"), ESafetySolution::Safety);
+    device.Add(catalogSolution(QStringLiteral("In"), ESafetySolution::Input, 14));
+    device.Add(catalogSolution(QStringLiteral("Out"), ESafetySolution::Output, 13));
+    ESafetySolution noPL = catalogSolution(QStringLiteral("SF"), ESafetySolution::Safety);
     noPL.EnablePLData(0);
     device.Add(noPL);
-    device.Add(solution(QStringLiteral("Reset"), ESafetySolution::Reset));
+    device.Add(catalogSolution(QStringLiteral("Reset"), ESafetySolution::Reset));
     open();
     EXPECT_EQ(column(CEESDeviceDialog::ColumnNumber), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(column(CEESDeviceDialog::ColumnType), QStringList({"Input", "Output", "SF", "Reset"}));
@@ -172,7 +161,7 @@ TEST_F(DeviceEditor, RowsShowTheSolutionsNumberedWithTheirTypes)
 
 TEST_F(DeviceEditor, ANewElectronicSolutionAfterAnOutputProposesACopyOfIt)
 {
-    device.Add(solution(QStringLiteral("Out"), ESafetySolution::Output, 13));
+    device.Add(catalogSolution(QStringLiteral("Out"), ESafetySolution::Output, 13));
     open();
     {
         NextModalDialog<ESDCatalogData::CESSolutionCatalogDlg> editor([](ESDCatalogData::CESSolutionCatalogDlg& shown) {
@@ -218,7 +207,7 @@ TEST_F(DeviceEditor, MixingKindsAndASecondElectromechanicalSolutionAreRefused)
         if (c.mechanicalDevice)
             held.Add(EMechSafetySolution());
         else
-            held.Add(solution(QStringLiteral("In"), ESafetySolution::Input));
+            held.Add(catalogSolution(QStringLiteral("In"), ESafetySolution::Input));
         CEESDeviceDialog editor;
         editor.SetDevice(QUuid(), held, 0, folder.path());
         editor.OnInitDialog();
@@ -269,7 +258,7 @@ TEST_F(DeviceEditor, AnElectromechanicalSolutionNeedsADeviceNameAndGivesItsRefer
 TEST_F(DeviceEditor, TheCopyMenuOfARowGreysTheRowItself)
 {
     for (const char* name : {"A", "B", "C"})
-        device.Add(solution(QLatin1String(name), ESafetySolution::Input));
+        device.Add(catalogSolution(QLatin1String(name), ESafetySolution::Input));
     open();
     list().setCurrentIndex(list().model()->index(1, 0));
     std::vector<std::pair<int, bool>> items;
@@ -288,13 +277,13 @@ TEST_F(DeviceEditor, TheCopyMenuOfARowGreysTheRowItself)
 
 TEST_F(DeviceEditor, ValidationTestsAreEditedCopiedAndDeletedFromTheRows)
 {
-    ESafetySolution tested = solution(QStringLiteral("A"), ESafetySolution::Input);
+    ESafetySolution tested = catalogSolution(QStringLiteral("A"), ESafetySolution::Input);
     ESDCatalogData::ESSDValParamList tests;
     tests.push_back(std::make_unique<ESDCatalogData::ESSDValParam>(ESDCatalogData::ESSDValParam{
         0, 1, QStringLiteral("Drop out"), QStringLiteral("Look")}));
     tested.SetValidations(tests);
     device.Add(tested);
-    device.Add(solution(QStringLiteral("B"), ESafetySolution::Input));
+    device.Add(catalogSolution(QStringLiteral("B"), ESafetySolution::Input));
     open();
     EXPECT_EQ(column(CEESDeviceDialog::ColumnTests), QStringList({"1", "0"}));
 
@@ -322,7 +311,7 @@ TEST_F(DeviceEditor, ValidationTestsAreEditedCopiedAndDeletedFromTheRows)
 TEST_F(DeviceEditor, DeletingASolutionAsksFirst)
 {
     for (const char* name : {"A", "B"})
-        device.Add(solution(QLatin1String(name), ESafetySolution::Input));
+        device.Add(catalogSolution(QLatin1String(name), ESafetySolution::Input));
     open();
     list().setCurrentIndex(list().model()->index(0, 0));
     host->boxAnswers = {MsgBox::IDNO, MsgBox::IDYES};

@@ -1,4 +1,5 @@
 #include "RecordingApp.h"
+#include "SmallScreenFit.h"
 #include "controls/CInputDlg.h"
 #include "controls/CNumInputDlg.h"
 
@@ -206,6 +207,11 @@ TEST_F(InputDlgTest, NumberDialogKeepsTheValueInRange)
     QTest::mouseClick(dialogControl<QPushButton>(dialog, CNumInputDlg::IDC_OK), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_value, 10);
+}
+
+TEST_F(InputDlgTest, NumberDialogFitsASmallScreenWithItsButtonsInView)
+{
+    ExpectEachFitsSmallScreen({&madeDialog<CNumInputDlg>});
 }
 
 TEST_F(InputDlgTest, NumberDialogRangeIsTakenInEitherOrder)

@@ -1,5 +1,6 @@
 #include "ScriptedFileChooser.h"
 #include "SistemaLibraryFixture.h"
+#include "SmallScreenFit.h"
 #include "controls/CColorListCtrl.h"
 #include "exchange/dialogs/CLibraryDlg.h"
 #include "platform/ColorRef.h"
@@ -181,6 +182,12 @@ TEST_F(CLibraryDlgTest, TreeListsSubsystemsChannelsBlocksAndElements)
     levels->setCurrentIndex(2);
     EXPECT_EQ(topTexts(tree(*dialog)), QStringList{QStringLiteral("<Unknown element>")});
     EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(CLibraryDlgTest, OnALibraryItFitsASmallScreenWithItsButtonsInView)
+{
+    attachFixture();
+    ExpectEachFitsSmallScreen({[this]() -> std::unique_ptr<QDialog> { return browser(); }});
 }
 
 TEST_F(CLibraryDlgTest, LibraryFilesAreListedAsOpenedAndClosedFromTheList)

@@ -1,4 +1,5 @@
 #include "ImageSearchTestService.h"
+#include "SmallScreenFit.h"
 #include "media/dialogs/CImgGoogleSearchMassiveDlg.h"
 
 #include <QApplication>
@@ -194,4 +195,14 @@ TEST_F(BulkImageSearch, WithoutKeysOrByCancelNothingIsSearched)
     cancelled.findChild<QPushButton*>(QString::number(CImgGoogleSearchMassiveDlg::IDC_CANCEL))->click();
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
     EXPECT_TRUE(service.Searches().empty());
+}
+
+TEST_F(BulkImageSearch, TheDialogFitsASmallScreenWithItsButtonsInView)
+{
+    const BulkItems items{{QStringLiteral("Door switch"), QString()}, {QStringLiteral("Light curtain"), QString()}};
+    const QString domain = QStringLiteral("example.com");
+    ExpectEachFitsSmallScreen({[&] {
+        return std::make_unique<CImgGoogleSearchMassiveDlg>(QStringLiteral("Pictures for the products"), &items,
+                                                            &domain, nullptr, pacing);
+    }});
 }

@@ -1,4 +1,5 @@
 #include "GridTestSupport.h"
+#include "SmallScreenFit.h"
 #include "TestData.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
@@ -262,6 +263,18 @@ TEST(TableFindDialog, FindNextSearchesTheBoundColumnWithTheDialogsOptions)
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST(TableFindDialog, TheReplaceDialogFitsASmallScreenWithItsButtonsInView)
+{
+    using Dialog = CTableCtrlFindReplaceDialog;
+    QWidget owner;
+    QPointer<Dialog> dialog = new Dialog;
+    ASSERT_TRUE(dialog->Create(false, QStringLiteral("alpha"), QStringLiteral("beta"), Dialog::FR_DOWN, &owner));
+    ExpectFitsSmallScreen(*dialog, {dialog->findChild<QPushButton*>(QStringLiteral("replace"))});
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
 }
 
