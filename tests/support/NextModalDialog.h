@@ -20,10 +20,24 @@ public:
     {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, action = std::move(action)] {
-            auto* shown = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr) << "no " << Dialog::staticMetaObject.className() << " is open";
+            QWidget* active = QApplication::activeModalWidget();
+            auto* shown = qobject_cast<Dialog*>(active);
+            if (!shown) {
+                ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " is open";
+                // Left open, another dialog would keep the test waiting for ever.
+                if (active)
+                    active->close();
+                return;
+            }
             m_answered = true;
+            const QPointer<QWidget> answered(shown);
             action(*shown);
+            // An action that did not close the dialog (an assertion stopped it, or the dialog
+            // refused its answer) would keep the test waiting for ever.
+            if (answered && answered->isVisible()) {
+                ADD_FAILURE() << Dialog::staticMetaObject.className() << " is still open after its answer";
+                answered->close();
+            }
         });
         m_timer.start(0);
     }
