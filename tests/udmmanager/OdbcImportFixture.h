@@ -24,12 +24,16 @@
 // through the SQLite ODBC driver of a driver list of the test's own.
 class OdbcImportFixture : public UdmManagerFixture
 {
-protected:
-    using Dlg = UniversalDb::CODBCImportDlg;
-
+public:
     static inline const QString SQLiteDriver = QStringLiteral("SQLite3 ODBC Driver");
     // Sorted: the driver that cannot load first.
     static inline const QString BrokenDriver = QStringLiteral("Alpha Driver");
+
+    // The test program's driver list, in place before its first test (see the source file).
+    static const OdbcDriverConfig& drivers();
+
+protected:
+    using Dlg = UniversalDb::CODBCImportDlg;
 
     void SetUp() override
     {
@@ -39,11 +43,6 @@ protected:
         logOnEditor();
     }
 
-    static const OdbcDriverConfig& drivers()
-    {
-        static const OdbcDriverConfig config({SQLiteDriver, BrokenDriver}, SQLiteDriver);
-        return config;
-    }
 
     // A new SQLite file made by the statements.
     QString source(const QByteArray& statements)
