@@ -336,6 +336,10 @@ void CMainFrame::createImagePanes()
         pane->Create();
     };
     setPicturePane(GeneralViewPaneId, m_generalViewPane = new PropertyPanels::CGenericViewPane);
+    connect(m_panes[GeneralViewPaneId], &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && m_generalViewOutOfDate)
+            UpdateGenericZoneImg();
+    });
     setPicturePane(ZoneSelectionPaneId, m_zonePane = new PropertyPanels::CZoneImgPane);
     setPicturePane(DetailPaneId, m_detailPane = new PropertyPanels::CDetailImgPane);
     setPicturePane(FinalDetailPaneId, m_finalDetailPane = new PropertyPanels::CDetailImgFinalPane);

@@ -434,6 +434,8 @@ private:
     CProjectNotesDlg* m_notes = nullptr;
     PropertyPanels::CVisualizationPane* m_visualizationPane = nullptr;
     PropertyPanels::CGenericViewPane* m_generalViewPane = nullptr;
+    // The project changed while the general view was hidden.
+    bool m_generalViewOutOfDate = false;
     PropertyPanels::CZoneImgPane* m_zonePane = nullptr;
     PropertyPanels::CDetailImgPane* m_detailPane = nullptr;
     PropertyPanels::CDetailImgPane* m_finalDetailPane = nullptr;

@@ -97,7 +97,11 @@ void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* 
 
 void CMainFrame::UpdateGenericZoneImg()
 {
-    m_generalViewPane->UpdateGenericZoneImg();
+    // A picture of the whole drawing costs every change of the project, and the start: a hidden
+    // general view takes it when it shows again.
+    m_generalViewOutOfDate = m_panes[GeneralViewPaneId]->isHidden();
+    if (!m_generalViewOutOfDate)
+        m_generalViewPane->UpdateGenericZoneImg();
 }
 
 void CMainFrame::UpdateZoneReportViewSize()

@@ -6,6 +6,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/CSplashWindow.h"
 #include "app/CUserLogOn.h"
+#include "app/FirstPaintNotice.h"
 #include "document/CMovrekDoc.h"
 #include "app/SplashPicture.h"
 #include "app/MenuTranslator.h"
@@ -281,6 +282,8 @@ bool CStartup::showMainWindow()
     if (document)
         document->UpdateAllViews(nullptr, 1);
     m_services.SetStartupFinished(true);
+    // What the user first sees of the program: the time to it is what a start-up costs.
+    FirstPaintNotice::Watch(window, [] { trace(QStringLiteral("\nMain Window painted.")); });
     if (frame)
         frame->ActivateFrame(true);
     else

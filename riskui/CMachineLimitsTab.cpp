@@ -91,7 +91,6 @@ int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineDa
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         CMachineLimitsDlg* page = tabs[index].make(data, this);
         page->SetDocument(m_document, m_marksModified);
-        page->OnInitDialog();
         m_pages.push_back(page);
         addTab(page, m_icons[index],
                IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
@@ -99,6 +98,10 @@ int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineDa
     }
     if (count() > 0)
         setCurrentIndex(0);
+    // The fields of nine pages cost the project view's showing; a page builds its own when the
+    // user first opens it.
+    GetPage(currentIndex());
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { GetPage(index); });
     return 1;
 }
 
@@ -110,7 +113,11 @@ void CMachineLimitsTab::UpdateAllPages()
 
 CMachineLimitsDlg* CMachineLimitsTab::GetPage(int index) const
 {
-    return index >= 0 && index < GetPageCount() ? m_pages[index] : nullptr;
+    if (index < 0 || index >= GetPageCount())
+        return nullptr;
+    CMachineLimitsDlg* page = m_pages[index];
+    page->OnInitDialog();
+    return page;
 }
 
 void CMachineLimitsTab::SetActiveTab(int index)

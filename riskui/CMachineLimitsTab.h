@@ -43,6 +43,7 @@ public:
     void SetActiveTab(int index);
 
     int GetPageCount() const { return int(m_pages.size()); }
+    // The page with its fields, built when it is first shown or asked for.
     CMachineLimitsDlg* GetPage(int index) const;
 
 private:

@@ -18,9 +18,11 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CLogView.h"
 #include "riskui/CTabbedViewView.h"
+#include "serialization/CPicture.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDockWidget>
 #include <QTabWidget>
 #include <functional>
@@ -252,6 +254,44 @@ TEST_F(MainFramePanesTest, APendingLogIsVerifiedAtTheIdleStepOfTheActiveLayoutVi
     frame->UpdatePendingSRSLog();
     EXPECT_FALSE(log->IsRefreshPending());
     EXPECT_EQ(log->GetMessageCount(), 2) << "the input is neither linked nor on an access point";
+}
+
+// The general view is a picture of the whole drawing: made anew at every change of the
+// project while it shows, and when the user shows it again after changes made while hidden.
+TEST_F(MainFramePanesTest, AHiddenGeneralViewIsDrawnWhenItShows)
+{
+    frame.reset();
+    makeFrameWithMainMenu();
+    int drawings = 0;
+    QImage drawing(40, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::blue);
+    PropertyPanels::CGenericViewPane* general = frame->GetGeneralViewPane();
+    general->SetDrawingSource([&] {
+        ++drawings;
+        return drawing;
+    });
+    QDockWidget* pane = frame->GetPane(CMainFrame::GeneralViewPaneId);
+    // The View menu's item.
+    QAction* toggle = frame->GetCommandActions(CMainFrame::GeneralViewPaneId).value(0);
+    ASSERT_TRUE(toggle);
+    frame->show();
+    ASSERT_FALSE(pane->isVisible());
+
+    frame->UpdateGenericZoneImg();
+    EXPECT_EQ(drawings, 0);
+    EXPECT_EQ(general->GetDrawingPicture(), nullptr);
+
+    toggle->trigger();
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_EQ(drawings, 1);
+    ASSERT_NE(general->GetDrawingPicture(), nullptr);
+    EXPECT_EQ(general->GetDrawingPicture()->GetImageSize(), QSize(40, 20));
+    frame->UpdateGenericZoneImg();
+    EXPECT_EQ(drawings, 2) << "a shown general view follows every change";
+
+    toggle->trigger();
+    toggle->trigger();
+    EXPECT_EQ(drawings, 2) << "nothing changed while it was hidden";
 }
 
 TEST_F(MainFramePanesTest, PictureOperationsReachThePicturePanes)

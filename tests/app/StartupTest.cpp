@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <memory>
 #include <ostream>
@@ -136,6 +137,33 @@ private:
 
     QString m_folder;
 };
+// Counts the paint events of the widget it watches and how many had come when the trace first
+// held the line: looked at before each paint and when asked.
+struct PaintCounter : QObject
+{
+    explicit PaintCounter(QString line)
+        : line(std::move(line))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            look();
+            ++paints;
+        }
+        return false;
+    }
+    void look()
+    {
+        if (paintsWhenTraced < 0 && TraceRecorder::lines().contains(line))
+            paintsWhenTraced = paints;
+    }
+
+    const QString line;
+    int paints = 0;
+    int paintsWhenTraced = -1;
+};
+
 } // namespace
 
 // Start-up against a program folder of its own, with the build's users and English databases
@@ -292,6 +320,29 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     // The product databases are looked for in the user's folder, which holds none.
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nUDM libraries load procedure finished.")));
     EXPECT_EQ(host.AreUDMLibrariesLoaded(), 0);
+}
+
+// The time a start-up takes is read up to this line: it must follow the frame's painting, not
+// only its showing.
+TEST_F(StartupTest, TracesTheMainWindowsFirstPaintOnceItHasPainted)
+{
+    const QString painted = QStringLiteral("\nMain Window painted.");
+    PaintCounter counter(painted);
+    makeStartup([&] {
+        frame = std::make_unique<CMainFrame>(host, settings, secrets, &document);
+        frame->installEventFilter(&counter);
+        return frame.get();
+    });
+    ASSERT_TRUE(startup->InitInstance({programFile(QStringLiteral("qentar"))}));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TraceRecorder::lines().contains(painted); }, 10000));
+    counter.look();
+    EXPECT_GE(counter.paintsWhenTraced, 1);
+    const QStringList& lines = TraceRecorder::lines();
+    EXPECT_GT(lines.indexOf(painted), lines.indexOf(QStringLiteral("\nMain Window initialized.")));
+    frame->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TraceRecorder::lines().count(painted), 1);
 }
 
 TEST_F(StartupTest, CtrlHeldDownStartsWithoutTheLibraries)

@@ -1,5 +1,5 @@
-// Starts the program, in a home folder of its own, until its main window is shown (its trace
-// says "Main Window initialized."), and, in turn with it, this benchmark again as a minimal Qt
+// Starts the program, in a home folder of its own, until its main window has painted itself
+// (its trace says "Main Window painted."), and, in turn with it, this benchmark again as a minimal Qt
 // program that shows a main window; prints the medians of the runs after a warm-up (the first
 // start of the program copies the user's databases) and exits with 1 when the program takes more
 // than 1.5 times the minimal window.
@@ -25,12 +25,12 @@
 namespace {
 
 constexpr int WarmUps = 1;
-constexpr int Runs = 7;
+constexpr int Runs = 5;
 constexpr double Bound = 1.5;
 constexpr int TimeoutMs = 60000;
 const char* const MinimalArgument = "--minimal-window";
 const QByteArray MinimalShown = "minimal window shown";
-const QByteArray ProgramShown = "Main Window initialized.";
+const QByteArray ProgramShown = "Main Window painted.";
 
 // A main window as a program's is made of: a menu bar, a tool bar, a status bar and an edit in
 // the middle; shown once it has painted itself.

@@ -186,6 +186,33 @@ TEST_F(MachineLimitsTabs, EachFieldShowsItsLabelAndDataAndStoresWhatIsTypedMarki
     EXPECT_EQ(data.GetConfinedSpaces(), QStringLiteral("Pit under the press+x"));
 }
 
+// Only the first page shows with the project; every other builds its fields when the user
+// first opens its tab, with the data as it is then.
+TEST_F(MachineLimitsTabs, APageBuildsItsFieldsWhenItsTabIsFirstOpened)
+{
+    open();
+    // Wide enough for every tab to lie on the bar.
+    host->resize(CMachineLimitsTab::PageCount * CMachineLimitsTab::MaxTabWidth + 100, 600);
+    constexpr int ConfinedSpaces = 7;
+    auto* page = qobject_cast<CMachineLimitsDlg*>(tabs->widget(ConfinedSpaces));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetStackedCtrl()->GetCtrlCount(), 0);
+    EXPECT_GT(qobject_cast<CMachineLimitsDlg*>(tabs->currentWidget())->GetStackedCtrl()->GetCtrlCount(), 0);
+    data.SetConfinedSpaces(QStringLiteral("Tank and pit"));
+
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ConfinedSpaces).center());
+    ASSERT_EQ(tabs->currentIndex(), ConfinedSpaces);
+    ASSERT_GT(page->GetStackedCtrl()->GetCtrlCount(), 0);
+    auto* text = qobject_cast<QPlainTextEdit*>(page->GetStackedCtrl()->GetCtrl(110));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Tank and pit"));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral("!"));
+    EXPECT_EQ(data.GetConfinedSpaces(), QStringLiteral("Tank and pit!"));
+    EXPECT_TRUE(document.IsModified());
+}
+
 TEST_F(MachineLimitsTabs, TheManufactureDateIsAMonthAndYearPickerAtMost320PixelsWide)
 {
     open();
