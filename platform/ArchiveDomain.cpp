@@ -34,3 +34,9 @@ void RequireQuantityInRange(double value, double lowest, double highest, const c
     FailDomain(QStringLiteral("%1 %2 outside %3 to %4")
                    .arg(QLatin1String(field), QString::number(value), QString::number(lowest), QString::number(highest)));
 }
+
+void RequireQuantitiesInRange(std::initializer_list<StoredQuantity> quantities, double lowest, double highest)
+{
+    for (const StoredQuantity& quantity : quantities)
+        RequireQuantityInRange(quantity.value, lowest, highest, quantity.field);
+}

@@ -200,6 +200,8 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     ar >> count >> m_ciUnits >> m_timeUnits >> m_EDi >> m_ECi;
     RequireInDomain(m_ciUnits, 0, LargestConcentrationUnit, "substance concentration unit");
     RequireInDomain(m_timeUnits, 0, LargestTimeUnit, "substance time unit");
+    SustanciaData::RequireStoredValueOrNone(m_EDi, SustanciaData::LargestExposure, "combined daily exposure");
+    SustanciaData::RequireStoredValueOrNone(m_ECi, SustanciaData::LargestExposure, "combined short-term exposure");
     ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveExposures();

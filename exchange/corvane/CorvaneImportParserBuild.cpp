@@ -175,7 +175,7 @@ void readCorvaneIdentification(Subsistema& subsystem, const CorvaneDeviceData& d
 void readCorvaneCategory(Subsistema& subsystem, const CorvanePropertyMap& component, const QString& name,
                          QStringList& log)
 {
-    withCorvaneInteger(component, "catconditionsrelevant", [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag); });
+    withCorvaneInteger(component, "catconditionsrelevant", [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag != 0 ? 1 : 0); });
     const QString* conditions = corvaneCode(component, "catconditions");
     if (subsystem.AreCatCondRelevant() && conditions) {
         static const std::pair<const char*, sbRequeriments> codes[] = {
@@ -387,7 +387,7 @@ std::unique_ptr<SCanal> CorvaneImportParser::BuildChannel(const CorvaneSistemaDa
         if (oid && *oid == channelOid && GetIntProperty(table.SistemaProperties, QStringLiteral("istestchannel"), test))
             break;
     }
-    channel->SetTest(test);
+    channel->SetTest(test != 0 ? 1 : 0);
     QStringList blocs;
     GetChannelBlockOids(data, channelOid, blocs);
     for (const QString& blocOid : blocs) {
