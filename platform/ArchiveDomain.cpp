@@ -1,5 +1,6 @@
 #include "platform/ArchiveDomain.h"
 
+#include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 
 void FailDomain(const QString& what)
@@ -39,4 +40,20 @@ void RequireQuantitiesInRange(std::initializer_list<StoredQuantity> quantities, 
 {
     for (const StoredQuantity& quantity : quantities)
         RequireQuantityInRange(quantity.value, lowest, highest, quantity.field);
+}
+
+QString ReadCheckFailure(const std::function<void(CArchive&)>& store, const std::function<void(CArchive&)>& load)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(bytes, CArchive::store);
+        store(ar);
+    }
+    CArchive ar(bytes, CArchive::load);
+    try {
+        load(ar);
+    } catch (const CArchiveException& refused) {
+        return refused.detail().isEmpty() ? refused.message() : refused.detail();
+    }
+    return {};
 }

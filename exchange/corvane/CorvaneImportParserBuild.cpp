@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 #include "exchange/sistema_library/PathIsNetworkPath.h"
 #include "exchange/sistema_library/SistemaCodes.h"
+#include "platform/ArchiveDomain.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
 #include "plcalc/CCFMeasure.h"
@@ -372,6 +373,14 @@ std::unique_ptr<Subsistema> CorvaneImportParser::BuildSubsystem(const CorvaneDev
     readCorvaneCCF(*subsystem, data, log);
     readCorvanePL(*subsystem, device, component, name, log);
     readCorvaneChannels(*subsystem, device, data, name, log);
+    // The file's numbers are the maker's: what the project's own file would refuse is
+    // kept out of the project.
+    const QString refused = ReadCheckFailure([&subsystem](CArchive& ar) { subsystem->Serialize(ar); },
+                                             [](CArchive& ar) { Subsistema().Serialize(ar); });
+    if (!refused.isEmpty()) {
+        log << QStringLiteral("ERROR: The PL data of device '%1' are left out: %2.").arg(name, refused);
+        return nullptr;
+    }
     return subsystem;
 }
 
