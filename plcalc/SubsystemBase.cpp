@@ -95,6 +95,10 @@ void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32*
         ar.Write(requeriments, RequerimentCount);
     else
         ar.Read(requeriments, RequerimentCount);
+    if (ar.IsLoading()) {
+        for (const quint8 flag : requeriments)
+            RequireStoredFlag(flag, "subsystem category requirement flag");
+    }
     CopyRequeriments(requeriments);
 }
 

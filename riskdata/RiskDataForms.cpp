@@ -117,6 +117,7 @@ void RiskData::requireLegacyGraphInDomain() const
 void RiskData::readForm(CArchive& ar, quint32 version, quint32 flags)
 {
     ar >> m_description >> m_applied;
+    RequireStoredFlag(m_applied, "hazard applies flag");
     const bool factorMaps = IsVersionFrom(version, 91);
     if (factorMaps) {
         SerializeFactorMap(ar, m_initial);
@@ -276,6 +277,7 @@ void RiskData::readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFu
     if (version > VersionWord(1, 80))
         m_gap.Serialize(ar, version);
     ar >> m_description >> m_applied;
+    RequireStoredFlag(m_applied, "hazard applies flag");
     if (version > VersionWord(1, 90)) {
         SerializeFactorMap(ar, m_initial);
         ar >> m_HRNi;

@@ -18,8 +18,6 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using PerformanceLevelCalculation::safeLimitCollection;
 using PerformanceLevelCalculation::safeLimitParam;
 
@@ -222,8 +220,7 @@ bool CSFLimitsEditDlg::EditNumericValue(safeLimitParam* parameter, int row, int 
     float checked = 0;
     bool read = false;
     const double value = QLocale::c().toDouble(typed.trimmed(), &read);
-    // "nan" and "inf" read as numbers too, and no limit is either.
-    if (!CustomUICtrls::NumericEditRules::ReadNumber(typed, checked) || !read || !std::isfinite(value))
+    if (!CustomUICtrls::NumericEditRules::ReadNumber(typed, checked) || !read)
         return false;
     switch (column) {
     case ColumnDeviation:
