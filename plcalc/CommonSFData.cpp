@@ -261,8 +261,10 @@ void CommonSFData::SerializeDefinitionFields(CArchive& ar, quint32 version)
         ExchangeField(ar, Nop);
         ExchangeField(ar, CorvaneId);
     }
-    if (ar.IsLoading())
-        RequireStoredResults({{PFh, "safety function PFH"}, {Nop, "safety function operations"}});
+    if (ar.IsLoading()) {
+        RequireStoredSum(PFh, "safety function PFH");
+        RequireStoredResults({{Nop, "safety function operations"}});
+    }
 }
 
 void CommonSFData::SerializeStandardRecord(CArchive& ar, quint32& code, quint32 version)

@@ -42,7 +42,7 @@ void ExchangeBlockData(CArchive& ar, PLCommonBlockInterface& block)
     RequireStoredEntries({{block.GetMTTFdDirect(), "block MTTFd"},
                           {block.GetDFT(), "block failure rate"},
                           {block.GetMT(), "block mission time"}});
-    RequireStoredSummedMTTFd(block.GetMTTFdElements(), "block MTTFd of its elements");
+    RequireStoredSum(block.GetMTTFdElements(), "block MTTFd of its elements");
     RequireStoredPercents({{block.GetDirectDC(), "block DC"},
                            {block.GetMeasurestDC(), "block DC of its measure"},
                            {block.GetDCMin(), "block least DC"},

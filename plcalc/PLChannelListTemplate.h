@@ -150,7 +150,7 @@ public:
         } else {
             qint32 count = 0;
             ar >> count >> MTTFd >> Test;
-            RequireStoredSummedMTTFd(MTTFd, "channel MTTFd");
+            RequireStoredSum(MTTFd, "channel MTTFd");
             RequireStoredFlag(Test, "channel test flag");
             ar.RequireRoomFor(count, 1);
             DeleteBlocks();

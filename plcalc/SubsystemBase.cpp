@@ -80,7 +80,7 @@ void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32*
         RequireStoredEntries({{GetDirectMTTFd(), "subsystem MTTFd"},
                               {GetMT(), "subsystem mission time"},
                               {GetShortestMT(), "subsystem shortest mission time"}});
-        RequireStoredSummedMTTFd(GetChannelsMTTFd(), "subsystem MTTFd of its channels");
+        RequireStoredSum(GetChannelsMTTFd(), "subsystem MTTFd of its channels");
         RequireStoredPercents({{GetDirectDCAvg(), "subsystem DCavg"}, {GetDirectCCF(), "subsystem CCF points"}});
         RequireStoredResults({{GetMeasuresCCF(), "subsystem CCF points of its measures"},
                               {GetChannelsPFh(), "subsystem PFH of its channels"},

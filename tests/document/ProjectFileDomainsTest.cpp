@@ -394,7 +394,9 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
         {"CCF measure points", damaged([](CMovrekDoc& p) { subsystemOf(p).GetMeasureAt(0)->SetPoints(5e303); }),
          "CCF measure points 5e+303 outside 0 to 100"},
         {"safety function PFH", damaged([](CMovrekDoc& p) { functionOf(p).SetPFh(-1e-7); }),
-         "safety function PFH -1e-07 outside"},
+         "safety function PFH -1e-07 outside 0 to inf"},
+        {"safety function operations", damaged([](CMovrekDoc& p) { functionOf(p).SetNop(qQNaN()); }),
+         "safety function operations nan outside"},
         {"safety limit", damaged([](CMovrekDoc& p) { addLimitedFunction(p, qInf()); }),
          "limit maximum inf outside"},
         {"substance limit", damaged([](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetVLAEDppm(qQNaN()); }); }),
@@ -478,6 +480,7 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
         },
         [](CMovrekDoc& p) {
             subsystemOf(p).SetDirectPFh(5e303);
+            functionOf(p).SetPFh(qInf());
             subsystemOf(p).GetMeasureAt(0)->SetPoints(100.0);
             subsystemOf(p).SetMeasuresCCF(100.0);
         },
