@@ -1,5 +1,6 @@
 #include "platform/ArchiveDomain.h"
 
+#include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 
 void FailDomain(const QString& what)
@@ -33,4 +34,26 @@ void RequireQuantityInRange(double value, double lowest, double highest, const c
         return;
     FailDomain(QStringLiteral("%1 %2 outside %3 to %4")
                    .arg(QLatin1String(field), QString::number(value), QString::number(lowest), QString::number(highest)));
+}
+
+void RequireQuantitiesInRange(std::initializer_list<StoredQuantity> quantities, double lowest, double highest)
+{
+    for (const StoredQuantity& quantity : quantities)
+        RequireQuantityInRange(quantity.value, lowest, highest, quantity.field);
+}
+
+QString ReadCheckFailure(const std::function<void(CArchive&)>& store, const std::function<void(CArchive&)>& load)
+{
+    QByteArray bytes;
+    {
+        CArchive ar(bytes, CArchive::store);
+        store(ar);
+    }
+    CArchive ar(bytes, CArchive::load);
+    try {
+        load(ar);
+    } catch (const CArchiveException& refused) {
+        return refused.detail().isEmpty() ? refused.message() : refused.detail();
+    }
+    return {};
 }

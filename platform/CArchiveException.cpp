@@ -20,7 +20,7 @@ QString causeText(CArchiveException::Cause cause)
 } // namespace
 
 CArchiveException::CArchiveException(Cause cause, const QString& fileName, const QString& detail)
-    : m_cause(cause), m_fileName(fileName), m_message(causeText(cause))
+    : m_cause(cause), m_fileName(fileName), m_detail(detail), m_message(causeText(cause))
 {
     if (!fileName.isEmpty())
         m_message += QStringLiteral(" in \"%1\"").arg(fileName);

@@ -27,11 +27,14 @@ public:
     const QString& fileName() const { return m_fileName; }
     // One line for a message box or a log: what went wrong, where, and the detail.
     const QString& message() const { return m_message; }
+    // The detail alone: what the reader found, without the cause and the file.
+    const QString& detail() const { return m_detail; }
     const char* what() const noexcept override { return m_what.c_str(); }
 
 private:
     Cause m_cause;
     QString m_fileName;
+    QString m_detail;
     QString m_message;
     std::string m_what;
 };

@@ -293,6 +293,21 @@ void BElement::serializeCommonFields(CArchive& ar, bool withProcessCycles, qint3
         ExchangeField(ar, ProcessCycles);
     ExchangeField(ar, FaultExclusion);
     ExchangeField(ar, MissionTime);
+    if (ar.IsStoring())
+        return;
+    RequireStoredChoice(MTTFdOption, "element MTTFd source");
+    RequireStoredChoice(GetDCOption(), "element DC source");
+    RequireStoredFlag(FaultExclusion, "element fault exclusion flag");
+    RequireStoredPercents({{GetDCMin(), "element least DC"},
+                           {GetDCMax(), "element greatest DC"},
+                           {GetDirectDC(), "element DC"},
+                           {GetMeasurestDC(), "element DC of its measure"}});
+    RequireStoredEntries({{DirectMTTFd, "element MTTFd"},
+                          {B10d, "element B10d"},
+                          {DangerousFailureTime, "element failure rate"},
+                          {ProcessCycles, "element process cycles"},
+                          {MissionTime, "element mission time"}});
+    RequireStoredResults({{DerivedMTTFd, "element MTTFd from B10d"}, {SFNop, "element operations"}});
 }
 
 quint64 BElement::SerializeForPLGfx(CArchive& ar)

@@ -1,5 +1,6 @@
 #include "plcalc/CCFMeasure.h"
 
+#include "plcalc/PLArchiveFields.h"
 #include "platform/CArchive.h"
 
 namespace PerformanceLevelCalculation {
@@ -28,10 +29,12 @@ CCFMeasure& CCFMeasure::operator=(const CCFMeasure& other)
 
 void CCFMeasure::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ar << Type << Description << Points;
-    else
-        ar >> Type >> Description >> Points;
+        return;
+    }
+    ar >> Type >> Description >> Points;
+    RequireStoredPercents({{Points, "CCF measure points"}});
 }
 
 int CCFMeasure::MapMembersOfClassToXML()

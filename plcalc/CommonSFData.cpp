@@ -261,6 +261,10 @@ void CommonSFData::SerializeDefinitionFields(CArchive& ar, quint32 version)
         ExchangeField(ar, Nop);
         ExchangeField(ar, CorvaneId);
     }
+    if (ar.IsLoading()) {
+        RequireStoredSum(PFh, "safety function PFH");
+        RequireStoredResults({{Nop, "safety function operations"}});
+    }
 }
 
 void CommonSFData::SerializeStandardRecord(CArchive& ar, quint32& code, quint32 version)

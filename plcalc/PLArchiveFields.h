@@ -4,6 +4,8 @@
 #include "platform/CArchive.h"
 #include "plcalc/PLTypes.h"
 
+#include <limits>
+
 namespace PerformanceLevelCalculation {
 
 // One routine serves both directions of the PL archive forms, field by field.
@@ -46,6 +48,34 @@ inline void RequireStoredCategory(qint32 category, const char* field)
 inline void RequireStoredChoice(qint32 choice, const char* field)
 {
     RequireInDomain(choice, 0, 1, field);
+}
+
+// The PL pages take years, cycles, failure rates and mission times as single-precision
+// numbers that are never negative; a DC is a percentage and CCF points run to 100. What the
+// program computes from them, and a PFH, which may be typed as any positive number, is at
+// least finite and not negative. A sum over elements or subsystems is not negative but may be
+// infinite: an MTTFd when every element is excluded, a function's PFH summed over subsystems
+// whose PFHs were typed near the largest number. Outside, the read fails.
+inline constexpr double LargestPLEntry = std::numeric_limits<float>::max();
+
+inline void RequireStoredEntries(std::initializer_list<StoredQuantity> quantities)
+{
+    RequireQuantitiesInRange(quantities, 0.0, LargestPLEntry);
+}
+
+inline void RequireStoredPercents(std::initializer_list<StoredQuantity> quantities)
+{
+    RequireQuantitiesInRange(quantities, 0.0, 100.0);
+}
+
+inline void RequireStoredResults(std::initializer_list<StoredQuantity> quantities)
+{
+    RequireQuantitiesInRange(quantities, 0.0, std::numeric_limits<double>::max());
+}
+
+inline void RequireStoredSum(double sum, const char* field)
+{
+    RequireQuantityInRange(sum, 0.0, std::numeric_limits<double>::infinity(), field);
 }
 
 // A 32-bit count of entries, each an id and its object, which the bytes left must be able to

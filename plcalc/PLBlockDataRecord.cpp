@@ -3,6 +3,8 @@
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLCommonBlockInterface.h"
 
+#include <limits>
+
 namespace PerformanceLevelCalculation {
 
 void ExchangeBlockData(CArchive& ar, PLCommonBlockInterface& block)
@@ -31,6 +33,20 @@ void ExchangeBlockData(CArchive& ar, PLCommonBlockInterface& block)
     ExchangeField<QString>(ar, block, &Block::GetMeasureDependsOn, &Block::SetMeasureDependsOn);
     ExchangeField<double>(ar, block, &Block::GetDCMin, &Block::SetMinDC);
     ExchangeField<double>(ar, block, &Block::GetDCMax, &Block::SetMaxDC);
+    if (ar.IsStoring())
+        return;
+    RequireStoredChoice(block.GetMTTFdOpt(), "block MTTFd source");
+    RequireInDomain(block.GetDCOption(), BlockDCFromElements, BlockDCFromMeasures, "block DC source");
+    RequireStoredFlag(block.IsFaultExclusion(), "block fault exclusion flag");
+    RequireInDomain(block.GetShortestMT(), 0, std::numeric_limits<qint32>::max(), "block shortest mission time");
+    RequireStoredEntries({{block.GetMTTFdDirect(), "block MTTFd"},
+                          {block.GetDFT(), "block failure rate"},
+                          {block.GetMT(), "block mission time"}});
+    RequireStoredSum(block.GetMTTFdElements(), "block MTTFd of its elements");
+    RequireStoredPercents({{block.GetDirectDC(), "block DC"},
+                           {block.GetMeasurestDC(), "block DC of its measure"},
+                           {block.GetDCMin(), "block least DC"},
+                           {block.GetDCMax(), "block greatest DC"}});
 }
 
 } // namespace PerformanceLevelCalculation

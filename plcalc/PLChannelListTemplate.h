@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLBlockInterface.h"
 #include "plcalc/PLChannelInterface.h"
 #include "platform/CArchive.h"
@@ -149,6 +150,8 @@ public:
         } else {
             qint32 count = 0;
             ar >> count >> MTTFd >> Test;
+            RequireStoredSum(MTTFd, "channel MTTFd");
+            RequireStoredFlag(Test, "channel test flag");
             ar.RequireRoomFor(count, 1);
             DeleteBlocks();
             for (qint32 i = 0; i < count; ++i) {

@@ -74,6 +74,17 @@ void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32*
         RequireStoredCategory(GetCategory(), "subsystem category");
         for (const qint32 choice : {GetPLFrom(), GetMTTFdFrom(), GetDCFrom(), GetCCFFrom()})
             RequireStoredChoice(choice, "subsystem source choice");
+        RequireStoredFlag(GetFaultExclusion(), "subsystem fault exclusion flag");
+        RequireStoredFlag(IsPLPFhBinded(), "subsystem PL bound to PFH flag");
+        RequireStoredFlag(AreCatCondRelevant(), "subsystem category conditions flag");
+        RequireStoredEntries({{GetDirectMTTFd(), "subsystem MTTFd"},
+                              {GetMT(), "subsystem mission time"},
+                              {GetShortestMT(), "subsystem shortest mission time"}});
+        RequireStoredSum(GetChannelsMTTFd(), "subsystem MTTFd of its channels");
+        RequireStoredPercents({{GetDirectDCAvg(), "subsystem DCavg"}, {GetDirectCCF(), "subsystem CCF points"}});
+        RequireStoredResults({{GetMeasuresCCF(), "subsystem CCF points of its measures"},
+                              {GetChannelsPFh(), "subsystem PFH of its channels"},
+                              {GetDirectPFh(), "subsystem PFH"}});
         SetPL(char(pl));
     }
     if (directElement)
@@ -84,6 +95,10 @@ void SubsystemBase::SerializeDataFields(CArchive& ar, bool productTexts, qint32*
         ar.Write(requeriments, RequerimentCount);
     else
         ar.Read(requeriments, RequerimentCount);
+    if (ar.IsLoading()) {
+        for (const quint8 flag : requeriments)
+            RequireStoredFlag(flag, "subsystem category requirement flag");
+    }
     CopyRequeriments(requeriments);
 }
 

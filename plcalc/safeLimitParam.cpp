@@ -1,8 +1,10 @@
 #include "plcalc/safeLimitParam.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "productdb/ESafetySolutionParam.h"
 
+#include <limits>
 #include <utility>
 
 namespace PerformanceLevelCalculation {
@@ -88,10 +90,14 @@ void safeLimitParam::ComposeString(QString& text) const
 void safeLimitParam::Serialize(CArchive& ar)
 {
     ar.SerializeClass(staticClass());
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ar << Min << Max << Tolerance << Description << Units;
-    else
-        ar >> Min >> Max >> Tolerance >> Description >> Units;
+        return;
+    }
+    ar >> Min >> Max >> Tolerance >> Description >> Units;
+    // Limits come typed or from a product catalog, of either sign; no limit is infinite.
+    RequireQuantitiesInRange({{Min, "limit minimum"}, {Max, "limit maximum"}, {Tolerance, "limit tolerance"}},
+                             -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
 }
 
 int safeLimitParam::MapMembersOfClassToXML()

@@ -1,5 +1,6 @@
 #include "riskdata/HRNGapData.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/ObjectList.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/ArchiveForms.h"
@@ -177,10 +178,12 @@ void HRNGapData::Serialize(CArchive& ar, quint32 version)
     const bool withClassRecord = ar.IsStoring() || version > VersionWord(1, LastUnversionedMinor);
     const quint32 schema = withClassRecord ? SerializeExactClass(ar, staticClass()) : 1;
     serializeFactors(ar, schema);
-    if (ar.IsStoring())
+    if (ar.IsStoring()) {
         ar << qint32(m_gapHRN) << qint32(m_applied);
-    else
+    } else {
         ar >> m_gapHRN >> m_applied;
+        RequireStoredFlag(m_applied, "gap applies flag");
+    }
     serializeStatuses(ar);
 }
 

@@ -117,6 +117,7 @@ void RiskData::requireLegacyGraphInDomain() const
 void RiskData::readForm(CArchive& ar, quint32 version, quint32 flags)
 {
     ar >> m_description >> m_applied;
+    RequireStoredFlag(m_applied, "hazard applies flag");
     const bool factorMaps = IsVersionFrom(version, 91);
     if (factorMaps) {
         SerializeFactorMap(ar, m_initial);
@@ -200,6 +201,8 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     ar >> count >> m_ciUnits >> m_timeUnits >> m_EDi >> m_ECi;
     RequireInDomain(m_ciUnits, 0, LargestConcentrationUnit, "substance concentration unit");
     RequireInDomain(m_timeUnits, 0, LargestTimeUnit, "substance time unit");
+    SustanciaData::RequireStoredValueOrNone(m_EDi, SustanciaData::LargestExposure, "combined daily exposure");
+    SustanciaData::RequireStoredValueOrNone(m_ECi, SustanciaData::LargestExposure, "combined short-term exposure");
     ar.RequireRoomFor(count, 1);
     if (appendRead && count <= 0)
         RemoveExposures();
@@ -274,6 +277,7 @@ void RiskData::readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFu
     if (version > VersionWord(1, 80))
         m_gap.Serialize(ar, version);
     ar >> m_description >> m_applied;
+    RequireStoredFlag(m_applied, "hazard applies flag");
     if (version > VersionWord(1, 90)) {
         SerializeFactorMap(ar, m_initial);
         ar >> m_HRNi;

@@ -1,7 +1,10 @@
 #include "riskdata/SustanciaData.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLArchiveFields.h"
+
+#include <limits>
 
 namespace RisksAssessmentSpace {
 
@@ -68,6 +71,25 @@ void SustanciaData::Serialize(CArchive& ar)
     for (float* field : {&m_ed, &m_ec, &m_es})
         ExchangeField(ar, *field);
     ExchangeField(ar, m_cancerigenOrMutagen);
+    if (ar.IsStoring())
+        return;
+    RequireStoredFlag(m_hasVLB, "substance biological limit flag");
+    RequireStoredFlag(m_cancerigenOrMutagen, "substance carcinogen flag");
+    // A limit is one the substance tables give, one derived from it, or none.
+    const double largestLimit = std::numeric_limits<double>::max();
+    RequireStoredValueOrNone(m_vlaEDppm, largestLimit, "substance daily limit");
+    RequireStoredValueOrNone(m_vlaEDmg, largestLimit, "substance daily limit");
+    RequireStoredValueOrNone(m_vlaECppm, largestLimit, "substance short-term limit");
+    RequireStoredValueOrNone(m_vlaECmg, largestLimit, "substance short-term limit");
+    RequireQuantitiesInRange({{m_ed, "substance daily exposure"}, {m_ec, "substance short-term exposure"}}, 0.0,
+                             LargestExposure);
+    RequireStoredValueOrNone(m_es, LargestExposure, "substance weekly exposure");
+}
+
+void SustanciaData::RequireStoredValueOrNone(double value, double highest, const char* field)
+{
+    if (value != NoLimit)
+        RequireQuantityInRange(value, 0.0, highest, field);
 }
 
 int SustanciaData::MapMembersOfClassToXML()

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace RisksAssessmentSpace {
 
 // A chemical agent of a hazard with its occupational exposure limits (daily VLA-ED and
@@ -19,6 +21,10 @@ public:
     // The units of IsAboveLimits.
     enum Unit : int { UnitMgPerM3 = 0, UnitPpm = 1 };
     static constexpr double NoLimit = -1.0;
+    // The exposures and indices the calculator computes are single precision.
+    static constexpr double LargestExposure = std::numeric_limits<float>::max();
+    // A value read that is NoLimit, for none, or a number from 0 to highest; else the read fails.
+    static void RequireStoredValueOrNone(double value, double highest, const char* field);
 
     SustanciaData();
     SustanciaData(const SustanciaData& other);

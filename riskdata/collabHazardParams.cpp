@@ -171,17 +171,12 @@ void collabHazardParams::serializeContact(CArchive& ar, Contact& c)
         return;
     }
     ar >> c.force >> c.area >> c.speed >> c.payload >> c.mass;
-    const struct
-    {
-        double value;
-        const char* field;
-    } quantities[] = {{c.force, "contact force"},
-                      {c.area, "contact area"},
-                      {c.speed, "contact speed"},
-                      {c.payload, "contact payload"},
-                      {c.mass, "contact mass"}};
-    for (const auto& quantity : quantities)
-        RequireQuantityInRange(quantity.value, -LargestQuantity, LargestQuantity, quantity.field);
+    RequireQuantitiesInRange({{c.force, "contact force"},
+                              {c.area, "contact area"},
+                              {c.speed, "contact speed"},
+                              {c.payload, "contact payload"},
+                              {c.mass, "contact mass"}},
+                             -LargestQuantity, LargestQuantity);
 }
 
 void collabHazardParams::Serialize(CArchive& ar)

@@ -4,6 +4,7 @@
 #include "app/IAppInterface.h"
 #include "exchange/sistema_library/PathIsNetworkPath.h"
 #include "exchange/sistema_library/SistemaCodes.h"
+#include "platform/ArchiveDomain.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
 #include "plcalc/CCFMeasure.h"
@@ -175,7 +176,7 @@ void readCorvaneIdentification(Subsistema& subsystem, const CorvaneDeviceData& d
 void readCorvaneCategory(Subsistema& subsystem, const CorvanePropertyMap& component, const QString& name,
                          QStringList& log)
 {
-    withCorvaneInteger(component, "catconditionsrelevant", [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag); });
+    withCorvaneInteger(component, "catconditionsrelevant", [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag != 0 ? 1 : 0); });
     const QString* conditions = corvaneCode(component, "catconditions");
     if (subsystem.AreCatCondRelevant() && conditions) {
         static const std::pair<const char*, sbRequeriments> codes[] = {
@@ -372,6 +373,14 @@ std::unique_ptr<Subsistema> CorvaneImportParser::BuildSubsystem(const CorvaneDev
     readCorvaneCCF(*subsystem, data, log);
     readCorvanePL(*subsystem, device, component, name, log);
     readCorvaneChannels(*subsystem, device, data, name, log);
+    // The file's numbers are the maker's: what the project's own file would refuse is
+    // kept out of the project.
+    const QString refused = ReadCheckFailure([&subsystem](CArchive& ar) { subsystem->Serialize(ar); },
+                                             [](CArchive& ar) { Subsistema().Serialize(ar); });
+    if (!refused.isEmpty()) {
+        log << QStringLiteral("ERROR: The PL data of device '%1' are left out: %2.").arg(name, refused);
+        return nullptr;
+    }
     return subsystem;
 }
 
@@ -387,7 +396,7 @@ std::unique_ptr<SCanal> CorvaneImportParser::BuildChannel(const CorvaneSistemaDa
         if (oid && *oid == channelOid && GetIntProperty(table.SistemaProperties, QStringLiteral("istestchannel"), test))
             break;
     }
-    channel->SetTest(test);
+    channel->SetTest(test != 0 ? 1 : 0);
     QStringList blocs;
     GetChannelBlockOids(data, channelOid, blocs);
     for (const QString& blocOid : blocs) {

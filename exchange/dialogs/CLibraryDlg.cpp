@@ -9,6 +9,7 @@
 #include "exchange/sistema_library/SistemaCodes.h"
 #include "exchange/sistema_library/SistemaMessages.h"
 #include "exchange/sistema_library/SistemaRead.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CWaitCursor.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
@@ -63,6 +64,23 @@ const QString LibraryDlgSection = QStringLiteral("PL_UI");
 QString libraryUiText(const char* key, const QString& english)
 {
     return IAppInterface::TextOf(LibraryDlgSection, QLatin1String(key), english);
+}
+
+// What the read checks of a project file refuse in the subsystem, block or element the
+// level of filter was filled into; empty when it may enter the project.
+QString refusedLibraryValue(int filter, Subsistema& subsystem, Bloque& block, BElement& element)
+{
+    switch (filter) {
+    case CLibraryDlg::SubsystemNode:
+        return ReadCheckFailure([&subsystem](CArchive& ar) { subsystem.Serialize(ar); },
+                                [](CArchive& ar) { Subsistema().Serialize(ar); });
+    case CLibraryDlg::BlockNode:
+        return ReadCheckFailure([&block](CArchive& ar) { block.Serialize(ar); },
+                                [](CArchive& ar) { Bloque().Serialize(ar); });
+    default:
+        return ReadCheckFailure([&element](CArchive& ar) { element.SerializeOld(ar); },
+                                [](CArchive& ar) { BElement().SerializeOld(ar); });
+    }
 }
 
 bool isLibraryFlagColumn(const QByteArray& name)
@@ -646,6 +664,18 @@ void CLibraryDlg::OnBnClickedOk()
         accept();
         return;
     }
-    if (filled)
-        accept();
+    if (!filled)
+        return;
+    // A library's numbers are its maker's: what the project's own file would refuse does
+    // not enter the project, and the dialog stays for another choice.
+    const QString refused = refusedLibraryValue(m_nDataFilter, m_subsystem, m_block, m_element);
+    if (!refused.isEmpty()) {
+        SistemaMessages::Show(libraryUiText("MSG_LIBVALUEREFUSED",
+                                            QStringLiteral("ERROR: The library's data hold a value the project "
+                                                           "cannot keep: %1."))
+                                  .arg(refused),
+                              MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+        return;
+    }
+    accept();
 }

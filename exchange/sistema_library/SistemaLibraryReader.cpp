@@ -85,9 +85,9 @@ int SistemaLibraryReader::FillSubsystemData(QByteArray oid, Subsistema* subsyste
         if (old)
             subsystem->EnablePLPFhBind(0);
         else if (const auto bound = row.Integer("ISPLPFHBIND"))
-            subsystem->EnablePLPFhBind(*bound);
+            subsystem->EnablePLPFhBind(*bound != 0 ? 1 : 0);
         if (const auto relevant = row.Integer("CATCONDITIONSRELEVANT"))
-            subsystem->EnableCatCondRelevant(*relevant);
+            subsystem->EnableCatCondRelevant(*relevant != 0 ? 1 : 0);
         if (subsystem->AreCatCondRelevant() && !GetSubsystemConditions(oid, subsystem))
             SistemaMessages::Show(IAppInterface::TextOf(QStringLiteral("PL_UI"), QStringLiteral("MSG_CATCONDNOTFOUND"),
                                                         QStringLiteral("Category conditions where not found for "

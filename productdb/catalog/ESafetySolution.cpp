@@ -1,5 +1,7 @@
 #include "productdb/catalog/ESafetySolution.h"
 
+#include "platform/ArchiveDomain.h"
+#include "plcalc/safeLimitParam.h"
 #include "productdb/catalog/SolutionPartRecords.h"
 
 namespace ESDCatalogData {
@@ -211,7 +213,25 @@ int ESafetySolution::ReadMembersFromXML(XMLNode* element)
         Params.push_back(parameter->ToParam());
     clearXMLParams();
     takeValidationsFromXML();
-    return 1;
+    return heldInDomains() ? 1 : 0;
+}
+
+// A catalog's numbers are its maker's: a solution with a value the project's own file would
+// refuse, once the solution is a subsystem or its limits a function's, is read as damage.
+bool ESafetySolution::heldInDomains()
+{
+    if (!ReadCheckFailure([this](CArchive& ar) { SerializeDataFields(ar, true, nullptr); },
+                          [](CArchive& ar) { ESafetySolution().SerializeDataFields(ar, true, nullptr); })
+             .isEmpty())
+        return false;
+    for (const ESafetySolutionParam& parameter : Params) {
+        PerformanceLevelCalculation::safeLimitParam limit(parameter);
+        if (!ReadCheckFailure([&limit](CArchive& ar) { limit.Serialize(ar); },
+                              [](CArchive& ar) { PerformanceLevelCalculation::safeLimitParam().Serialize(ar); })
+                 .isEmpty())
+            return false;
+    }
+    return true;
 }
 
 } // namespace ESDCatalogData

@@ -108,6 +108,8 @@ private:
         std::list<std::unique_ptr<ESSDValParamRecord>> tests;
     };
     void clearXMLParams();
+    // Whether every value read lies in the domain the project file's reader gives it.
+    bool heldInDomains();
 
     elementDbTypes QentarType = -1;
     essType Type = Input;

@@ -437,6 +437,42 @@ TEST(CorvaneBuildSubsystem, MTTFdAndDCAvgSourcesStayAsTheFileGivesThem)
     }
 }
 
+// A device's numbers that the project's own file would refuse leave its PL data out, with the
+// value named in the log; the same device within its domains is built.
+TEST(CorvaneBuildSubsystem, ValuesOutsideTheirDomainsLeaveThePLDataOut)
+{
+    struct DomainCase
+    {
+        const char* column;
+        const char* value;
+        const char* refusal;
+    };
+    const DomainCase cases[] = {
+        {"mttfd", "5e303", "subsystem MTTFd 5e+303 outside 0 to 3.40282e+38"},
+        {"mttfd", "-3", "subsystem MTTFd -3 outside"},
+        {"dcavg", "2", "subsystem DCavg 200 outside 0 to 100"},
+        {"missiontime", "-20", "subsystem mission time -20 outside"},
+        {"ccfscore", "150", "subsystem CCF points 150 outside 0 to 100"},
+    };
+    for (const DomainCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto deviceWith = [&c](const char* value) {
+            CorvaneDeviceData device = configuredDevice({});
+            device.SistemaData.Component = buildRow(
+                {{"mttfddet", "detDirect"}, {"dcavgdet", "detDirect"}, {c.column, value}});
+            return device;
+        };
+        QStringList log;
+        EXPECT_EQ(buildDevice(deviceWith(c.value), log), nullptr);
+        ASSERT_FALSE(markedLines(log).isEmpty());
+        EXPECT_TRUE(markedLines(log).last().startsWith(q("ERROR: The PL data of device 'dev-1' are left out: ") +
+                                                       q(c.refusal)))
+            << markedLines(log).last().toStdString();
+        log.clear();
+        EXPECT_NE(buildDevice(deviceWith("0.5"), log), nullptr);
+    }
+}
+
 TEST(CorvaneBuildSubsystem, CCFScoresFromMeasuresOrGivenDirectly)
 {
     CorvaneDeviceData device = configuredDevice({});

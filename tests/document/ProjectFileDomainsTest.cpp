@@ -9,6 +9,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/ValidationParam.h"
+#include "plcalc/Bloque.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
@@ -66,11 +67,43 @@ PerformanceLevelCalculation::Subsistema& subsystemOf(CMovrekDoc& project)
     return *functionOf(project).GetSubsistemas()->front();
 }
 
-void setChemicalUnits(CMovrekDoc& project, int concentration, int time)
+PerformanceLevelCalculation::Bloque& blockOf(CMovrekDoc& project)
+{
+    return subsystemOf(project).GetFirstCanal().GetBlockLst().front();
+}
+
+PerformanceLevelCalculation::BElement& elementOf(CMovrekDoc& project)
+{
+    return blockOf(project).GetElementList().front();
+}
+
+// A drive's graphic safety function whose one limit is set by limit.
+void addLimitedFunction(CMovrekDoc& project, double limit)
+{
+    PerformanceLevelCalculation::FuncDataPLGfx function;
+    function.SetIEC61800Type(1);
+    function.GetLimits().Add({0.0, limit, 5.0, "Speed", "mm/s"});
+    project.GetPLGfxData().AddSafetyFunction(function);
+}
+
+// A hazard whose one substance has a value set by set.
+void addSubstance(CMovrekDoc& project, const std::function<void(SustanciaData&)>& set)
+{
+    SustanciaData substance;
+    substance.SetVLAEDmg(10.0);
+    substance.SetVLAECmg(SustanciaData::NoLimit);
+    substance.SetES(float(SustanciaData::NoLimit));
+    set(substance);
+    const std::vector<SustanciaData*> substances{&substance};
+    const std::vector<ExpData*> noPeriods;
+    hazardOf(project).ReplaceSubstancesAndExposures(0, 0, -1.0f, 0.5f, &substances, &noPeriods);
+}
+
+void setChemicalUnits(CMovrekDoc& project, int concentration, int time, float combinedDaily = 0.0f)
 {
     const std::vector<SustanciaData*> none;
     const std::vector<ExpData*> noPeriods;
-    hazardOf(project).ReplaceSubstancesAndExposures(concentration, time, 0.0f, 0.0f, &none, &noPeriods);
+    hazardOf(project).ReplaceSubstancesAndExposures(concentration, time, combinedDaily, 0.0f, &none, &noPeriods);
 }
 
 void addExposure(CMovrekDoc& project, float time, float concentration)
@@ -132,6 +165,12 @@ struct ProjectFileDomains : ::testing::Test
         measure.SetLesion(2);
         functionOf(project).SetDirectPLr('d');
         subsystemOf(project).SetPL('d');
+        // A channel with a block of one element, and a CCF measure.
+        PerformanceLevelCalculation::Bloque block;
+        block.AddElement(PerformanceLevelCalculation::BElement());
+        subsystemOf(project).GetFirstCanal().AddBlock(block);
+        subsystemOf(project).AddMeasure({QStringLiteral("Separation"), QStringLiteral("Signal paths apart"), 15.0});
+        subsystemOf(project).SetMeasuresCCF(15.0);
         // The sequences of the listed types, as reading makes them.
         CMovrekDoc::InitializeIdGenerator(project.GetLayoutIdGenerator(), app.elementTypes, 1);
         DocumentLayoutBuilder layout(project);
@@ -308,6 +347,71 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          "layout element scale 11 outside 0 to 10"},
         {"layout element scale NaN", damaged([](CMovrekDoc& p) { p.LayoutSetDefElementScaleSize(qQNaN()); }),
          "layout element scale nan outside 0 to 10"},
+        {"element MTTFd", damaged([](CMovrekDoc& p) { elementOf(p).SetMTTFdDirect(5e303); }),
+         "element MTTFd 5e+303 outside 0 to 3.40282e+38"},
+        {"element B10d", damaged([](CMovrekDoc& p) { elementOf(p).SetB10d(qQNaN()); }), "element B10d nan outside"},
+        {"element failure rate", damaged([](CMovrekDoc& p) { elementOf(p).SetDFT(-2.0); }),
+         "element failure rate -2 outside"},
+        {"element DC", damaged([](CMovrekDoc& p) { elementOf(p).SetDirectDC(100.5); }),
+         "element DC 100.5 outside 0 to 100"},
+        {"element MTTFd from B10d", damaged([](CMovrekDoc& p) { elementOf(p).SetMTTFdFromB10d(qInf()); }),
+         "element MTTFd from B10d inf outside 0 to 1.79769e+308"},
+        {"element MTTFd source", damaged([](CMovrekDoc& p) { elementOf(p).SetMTTFdFrom(2); }),
+         "element MTTFd source 2 outside 0 to 1"},
+        {"element fault exclusion", damaged([](CMovrekDoc& p) { elementOf(p).SetFaultExclusion(-1); }),
+         "element fault exclusion flag -1 outside 0 to 1"},
+        {"block DC source", damaged([](CMovrekDoc& p) { blockOf(p).SetDCOption(3); }),
+         "block DC source 3 outside 0 to 2"},
+        {"block mission time", damaged([](CMovrekDoc& p) { blockOf(p).SetMT(-qInf()); }),
+         "block mission time -inf outside"},
+        {"block shortest mission time", damaged([](CMovrekDoc& p) { blockOf(p).SetShortestMT(-5); }),
+         "block shortest mission time -5 outside 0 to 2147483647"},
+        {"block MTTFd of its elements", damaged([](CMovrekDoc& p) { blockOf(p).SetMTTFdFromElements(qQNaN()); }),
+         "block MTTFd of its elements nan outside 0 to inf"},
+        {"block measure DC", damaged([](CMovrekDoc& p) { blockOf(p).SetDCFromMeasures(-0.5); }),
+         "block DC of its measure -0.5 outside 0 to 100"},
+        {"channel MTTFd", damaged([](CMovrekDoc& p) { subsystemOf(p).GetFirstCanal().SetMTTFd(-1.0); }),
+         "channel MTTFd -1 outside 0 to inf"},
+        {"channel test flag", damaged([](CMovrekDoc& p) { subsystemOf(p).GetFirstCanal().SetTest(2); }),
+         "channel test flag 2 outside 0 to 1"},
+        {"subsystem MTTFd", damaged([](CMovrekDoc& p) { subsystemOf(p).SetDirectMTTFd(1e39); }),
+         "subsystem MTTFd 1e+39 outside 0 to 3.40282e+38"},
+        {"subsystem mission time", damaged([](CMovrekDoc& p) { subsystemOf(p).SetMT(qInf()); }),
+         "subsystem mission time inf outside"},
+        {"subsystem CCF points", damaged([](CMovrekDoc& p) { subsystemOf(p).SetDirectCCF(101.0); }),
+         "subsystem CCF points 101 outside 0 to 100"},
+        {"subsystem PFH", damaged([](CMovrekDoc& p) { subsystemOf(p).SetDirectPFh(qQNaN()); }),
+         "subsystem PFH nan outside 0 to 1.79769e+308"},
+        {"subsystem PL bound to PFH", damaged([](CMovrekDoc& p) { subsystemOf(p).EnablePLPFhBind(5); }),
+         "subsystem PL bound to PFH flag 5 outside 0 to 1"},
+        {"subsystem requirement flag",
+         damaged([](CMovrekDoc& p) { subsystemOf(p).SetRequeriment(PerformanceLevelCalculation::SingleFault, 2); }),
+         "subsystem category requirement flag 2 outside 0 to 1"},
+        {"hazard applies flag", damaged([](CMovrekDoc& p) { hazardOf(p).SetApplied(-1); }),
+         "hazard applies flag -1 outside 0 to 1"},
+        {"gap applies flag", damaged([](CMovrekDoc& p) { hazardOf(p).GetGapData().SetApplicable(3); }),
+         "gap applies flag 3 outside 0 to 1"},
+        {"CCF measure points", damaged([](CMovrekDoc& p) { subsystemOf(p).GetMeasureAt(0)->SetPoints(5e303); }),
+         "CCF measure points 5e+303 outside 0 to 100"},
+        {"safety function PFH", damaged([](CMovrekDoc& p) { functionOf(p).SetPFh(-1e-7); }),
+         "safety function PFH -1e-07 outside 0 to inf"},
+        {"safety function operations", damaged([](CMovrekDoc& p) { functionOf(p).SetNop(qQNaN()); }),
+         "safety function operations nan outside"},
+        {"safety limit", damaged([](CMovrekDoc& p) { addLimitedFunction(p, qInf()); }),
+         "limit maximum inf outside"},
+        {"substance limit", damaged([](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetVLAEDppm(qQNaN()); }); }),
+         "substance daily limit nan outside 0 to"},
+        {"negative substance limit",
+         damaged([](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetVLAECmg(-0.5); }); }),
+         "substance short-term limit -0.5 outside 0 to"},
+        {"substance exposure",
+         damaged([](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetED(std::numeric_limits<float>::infinity()); }); }),
+         "substance daily exposure inf outside 0 to 3.40282e+38"},
+        {"substance flag", damaged([](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetVLB(2); }); }),
+         "substance biological limit flag 2 outside 0 to 1"},
+        {"combined exposure",
+         damaged([](CMovrekDoc& p) { setChemicalUnits(p, 0, 0, -2.0f); }),
+         "combined daily exposure -2 outside"},
     };
     ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("open.zub"))));
     document.SetModifiedFlag(true);
@@ -368,6 +472,20 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             addExposure(p, 0.0f, ExpData::LargestEntry);
         },
         [](CMovrekDoc& p) {
+            const double largest = std::numeric_limits<float>::max();
+            elementOf(p).SetMTTFdDirect(largest);
+            elementOf(p).SetDirectDC(100.0);
+            blockOf(p).SetMTTFdFromElements(qInf());
+            subsystemOf(p).GetFirstCanal().SetMTTFd(qInf());
+        },
+        [](CMovrekDoc& p) {
+            subsystemOf(p).SetDirectPFh(5e303);
+            functionOf(p).SetPFh(qInf());
+            subsystemOf(p).GetMeasureAt(0)->SetPoints(100.0);
+            subsystemOf(p).SetMeasuresCCF(100.0);
+        },
+        [](CMovrekDoc& p) { addSubstance(p, [](SustanciaData& s) { s.SetVLAEDppm(SustanciaData::NoLimit); }); },
+        [](CMovrekDoc& p) {
             measureOf(p).GetMCValData()->setStatus(2);
             hazardOf(p).SetKeyGroup(0x7FFFFFFFu);
             p.LayoutSetDefElementScaleSize(10.0);
@@ -380,6 +498,15 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
         EXPECT_TRUE(app.boxes.empty());
         EXPECT_EQ(serialized(), bytes);
     }
+    // A drive function's limit is typed or taken from a catalog, of either sign. The graphic
+    // model numbers its functions afresh when it is stored, so its value is compared.
+    ASSERT_TRUE(document.OnOpenDocument(
+        write(projectBytes([](CMovrekDoc& p) { addLimitedFunction(p, -5e303); }), QStringLiteral("limit.zub"))));
+    EXPECT_TRUE(app.boxes.empty());
+    ASSERT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().size(), 1u);
+    const auto& limits = document.GetPLGfxData().GetSafetyFunctionMap().begin()->second.GetLimits();
+    ASSERT_EQ(limits.GetCount(), 1);
+    EXPECT_EQ(limits.GetAt(0)->GetMax(), -5e303);
 }
 
 // What one object of the file names of another must be in the file: a name of nothing is

@@ -441,4 +441,31 @@ TEST_F(CLibraryDlgTest, OkTakesTheWantedLevelOfTheSelectedItem)
     }
 }
 
+// A library's value that the project's own file would refuse keeps the dialog open with the
+// value named, and fills nothing into the project; the same pick within its domain is taken.
+TEST_F(CLibraryDlgTest, OkRefusesALibraryValueTheProjectFileWouldRefuse)
+{
+    attachFixture({"UPDATE COMPONENTS SET DCAVG = 2", "UPDATE ELEMENTS SET USEB10D = 7"});
+    const QString refusal = QStringLiteral("ERROR: The library's data hold a value the project cannot keep: %1.");
+    {
+        auto dialog = browser(8);
+        tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Redundant contactors")));
+        host.boxes.clear();
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes.back().prompt, refusal.arg(QStringLiteral("subsystem DCavg 200 outside 0 to 100")));
+    }
+    {
+        auto dialog = browser(9);
+        tree(*dialog)->setCurrentItem(tree(*dialog)->topLevelItem(0));
+        host.boxes.clear();
+        control<QPushButton>(*dialog, 1)->click();
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_EQ(host.boxes.back().prompt, refusal.arg(QStringLiteral("element MTTFd source 7 outside 0 to 1")));
+    }
+}
+
 } // namespace

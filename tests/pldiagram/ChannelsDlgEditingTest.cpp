@@ -14,7 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <tuple>
+#include <initializer_list>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -160,31 +161,56 @@ TEST_F(ChannelsDlgEditing, ReadOnlyProjectAddsNothing)
     EXPECT_EQ(choosersShown, 0);
 }
 
-TEST_F(ChannelsDlgEditing, TestDeviceWithDirectPLGivesTheElementItsMTTFd)
+struct TestDeviceModel
 {
-    auto& relay = layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(6, FixtureTypes::SafetyRelay);
-    relay.SetDescription(QStringLiteral("Test relay"));
-    for (const auto& [id, pfh, direct] : {std::tuple{20L, 0.0, true}, std::tuple{21L, 1e-7, true},
-                                          std::tuple{22L, 1e-5, true}, std::tuple{19L, 1e-6, false}}) {
-        SubsistemaPLGfx model;
-        model.SetPLFrom(direct ? PLDirect : PLFromCategory);
-        model.SetDirectPFh(pfh);
-        model.SetChannelsPFh(pfh);
-        document.GetPLGfxData().InsertSBPair(id, model);
-        relay.GetSBRefs()->IdRefAdd(id);
-    }
-    open(Category2, 0);
-    answerChooser(QStringLiteral("Test relay"));
-    list(2)->setCurrentRow(0);
-    EXPECT_EQ(dialog->LinkElementToLayout(2), int(MsgBox::IDOK));
+    long id;
+    double pfh;
+    bool direct;
+};
 
-    const BElement& tester = subsystem.GetTestCanal().GetBlockLst().front().GetElementList().front();
+struct ChannelsDlgTestDevice : ChannelsDlgFixture
+{
+    // The relay "Test relay" with the graphic subsystems of models, linked as the test
+    // channel's element of a category 2 subsystem; the element it gives.
+    const BElement& linkTestDevice(std::initializer_list<TestDeviceModel> models)
+    {
+        auto& relay = layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(6, FixtureTypes::SafetyRelay);
+        relay.SetDescription(QStringLiteral("Test relay"));
+        for (const TestDeviceModel& model : models) {
+            SubsistemaPLGfx subsystemModel;
+            subsystemModel.SetPLFrom(model.direct ? PLDirect : PLFromCategory);
+            subsystemModel.SetDirectPFh(model.pfh);
+            subsystemModel.SetChannelsPFh(model.pfh);
+            document.GetPLGfxData().InsertSBPair(model.id, subsystemModel);
+            relay.GetSBRefs()->IdRefAdd(model.id);
+        }
+        open(Category2, 0);
+        answerChooser(QStringLiteral("Test relay"));
+        list(2)->setCurrentRow(0);
+        EXPECT_EQ(dialog->LinkElementToLayout(2), int(MsgBox::IDOK));
+        return subsystem.GetTestCanal().GetBlockLst().front().GetElementList().front();
+    }
+};
+
+TEST_F(ChannelsDlgTestDevice, TestDeviceWithDirectPLGivesTheElementItsMTTFd)
+{
+    const BElement& tester =
+        linkTestDevice({{20L, 0.0, true}, {21L, 1e-7, true}, {22L, 1e-5, true}, {19L, 1e-6, false}});
     EXPECT_EQ(tester.GetLayoutElementId(), 6);
     EXPECT_EQ(tester.GetName(), QStringLiteral("Test relay"));
     EXPECT_EQ(tester.GetMTTFdFrom(), ElementMTTFdDirect);
     EXPECT_NEAR(tester.GetMTTFd(), 1141.55, 0.01) << "1 / (1e-7 x 8760), from the first direct PFh";
     EXPECT_NEAR(tester.GetDFT(), 100.0, 1e-5);
     EXPECT_EQ(rows(2), QStringList{QStringLiteral("6-Test relay")});
+}
+
+// A PFH may be typed as small as any positive number; the MTTFd it gives is no larger than
+// the element's page holds, so the project's file keeps it.
+TEST_F(ChannelsDlgTestDevice, ATinyTestDevicePFhGivesTheLargestMTTFdAnElementHolds)
+{
+    const BElement& tester = linkTestDevice({{20L, 1e-300, true}});
+    EXPECT_EQ(tester.GetMTTFd(), double(std::numeric_limits<float>::max()));
+    EXPECT_GT(tester.GetDFT(), 0.0);
 }
 
 TEST_F(ChannelsDlgEditing, ChooserIsAskedWithoutASelectedRowNever)

@@ -133,6 +133,40 @@ TEST(ESafetySolutionCatalogFilesTest, ReadAsStoredKeepsTheFilesMissingVersionsAn
     EXPECT_EQ(catalog.GetCount(), 0);
 }
 
+// A solution's value that the project's file would refuse once the solution is in a project
+// refuses the catalog as damage does; the file itself is left as it was.
+TEST(ESafetySolutionCatalogFilesTest, AValueOutsideItsDomainRefusesTheCatalog)
+{
+    const QByteArray golden = fileBytes(catalogFile("electronic.esc"));
+    const struct
+    {
+        const char* stored;
+        const char* damaged;
+    } cases[] = {
+        {"<PFHd>1.5e-08</PFHd>", "<PFHd>-2e-07</PFHd>"},
+        {"<PFHd>1.5e-08</PFHd>", "<PFHd>nan</PFHd>"},
+        {"<Category>4</Category>", "<Category>9</Category>"},
+        {"<MinValue>10</MinValue>", "<MinValue>inf</MinValue>"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        QByteArray bytes = golden;
+        ASSERT_TRUE(bytes.contains(c.stored));
+        bytes.replace(c.stored, c.damaged);
+        const QString path = dir.filePath(QStringLiteral("damaged.esc"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        ESafetySolutionCatalog catalog;
+        EXPECT_EQ(catalog.ReadAsStored(path), 0);
+        EXPECT_EQ(catalog.GetCount(), 0);
+        EXPECT_EQ(fileBytes(path), bytes);
+    }
+}
+
 TEST(ESafetySolutionCatalogFilesTest, ACopyHasTheVersionsAndTheDevicesButNoPath)
 {
     ESafetySolutionCatalog loaded;

@@ -19,6 +19,7 @@
 #include "modules/pldiagram/layout/CDragDropElementDlg.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "platform/MessageBoxStyles.h"
+#include "plcalc/PLArchiveFields.h"
 #include "plcalc/Subsistema.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -66,7 +67,9 @@ void takeTestDeviceMTTFd(BElement& element, const CIdRefList& references, const 
         const SubsistemaPLGfx* subsystem = model.GetSBById(subsystemId);
         if (!subsystem || !subsystem->IsPLDirect() || subsystem->GetPFh() == 0.0)
             continue;
-        const double mttfd = 1.0 / (subsystem->GetPFh() * HoursPerYear);
+        // A PFH may be typed as small as any positive number; the MTTFd it gives stays one
+        // the element's page can hold.
+        const double mttfd = std::min(1.0 / (subsystem->GetPFh() * HoursPerYear), LargestPLEntry);
         element.SetMTTFdFrom(ElementMTTFdDirect);
         element.SetMTTFdDirect(mttfd);
         element.SetDFT(CElementMTTFdDlg::HoursFactor / mttfd);

@@ -5,3 +5,7 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_ERR_XMLCONTENT', 'ERROR: The project holds a value the XML file cannot hold, nothing was exported.'),
   ('MSG_ERR_XMLPICTURE', 'ERROR: A picture of the project could not be written to the pictures folder beside the XML file, nothing was exported.'),
   ('MSG_ERR_XMLWRITE', 'ERROR: The XML file could not be written, the previous file is kept.');
+
+-- A library's data whose values a project file would refuse do not enter the project.
+INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
+  ('MSG_LIBVALUEREFUSED', 'ERROR: The library''s data hold a value the project cannot keep: %1.');
