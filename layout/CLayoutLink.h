@@ -222,6 +222,8 @@ private:
     QSize safetyFunctionExtent(const QFont& font) const;
     // The arrow and the widgets, after the curve.
     void drawArrowAndWidgets(QPainter* painter, quint32 color);
+    // Holds what drawArrowAndWidgets draws at the curve's present points.
+    QRect arrowAndWidgetsBounds() const;
     // The per-output tests of the link's archive form.
     void SerializeStepByStepValParams(CArchive& ar);
     const ValidationParamList* findStepByStepList(long outputId) const;

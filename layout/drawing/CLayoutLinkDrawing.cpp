@@ -74,6 +74,14 @@ void clipOut(QPainter& painter, const QRect& box, const QRect& paintBounds)
     painter.setClipRegion(QRegion(area).subtracted(QRegion(box)), Qt::IntersectClip);
 }
 
+// Whether what is drawn within the bounds may set a pixel of the box: a shape sets pixels
+// within a device pixel of its outline.
+bool mayReach(const QPainter& painter, const QRect& bounds, const QRect& box)
+{
+    const QTransform toDevice = painter.combinedTransform();
+    return toDevice.mapRect(QRectF(bounds)).adjusted(-1, -1, 1, 1).intersects(toDevice.mapRect(QRectF(box)));
+}
+
 void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor& fill)
 {
     painter.setBrush(fill);
@@ -144,16 +152,35 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
     CalcRect();
     m_curve.Follow(m_rect, m_swType == FeedbackLink);
     painter->save();
-    // The curve leaves from inside the source's box and must not cover the source.
-    clipOut(*painter, boxOf(*m_inputElement), GetPaintBounds());
     const bool dashed = m_swType == FeedbackLink || (m_swType == IOLink && m_inputConsume == 1);
     painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter->setBrush(Qt::NoBrush);
     painter->setBackgroundMode(Qt::TransparentMode);
-    m_curve.Draw(*painter);
-    if (m_curve.Points().size() >= 4)
+    // The curve leaves from the source's box and must not cover the source.
+    const QRect source = boxOf(*m_inputElement);
+    const bool sparing = m_curve.DrawLeavingOut(*painter, source);
+    if (!sparing) {
+        clipOut(*painter, source, GetPaintBounds());
+        m_curve.Draw(*painter);
+    }
+    if (m_curve.Points().size() >= 4) {
+        if (sparing && mayReach(*painter, arrowAndWidgetsBounds(), source))
+            clipOut(*painter, source, GetPaintBounds());
         drawArrowAndWidgets(painter, color);
+    }
     painter->restore();
+}
+
+QRect CLayoutLink::arrowAndWidgetsBounds() const
+{
+    // They reach as far around their points as the paint bounds reach around the curve's hull.
+    const std::vector<QPoint>& points = m_curve.Points();
+    const QPoint tip = points.back(), middle = points[points.size() / 2];
+    const QRect hull = LinkCurve::HullBox(curveEnds(), m_swType == FeedbackLink), bounds = GetPaintBounds();
+    return QRect(QPoint(std::min(tip.x(), middle.x()), std::min(tip.y(), middle.y())),
+                 QPoint(std::max(tip.x(), middle.x()), std::max(tip.y(), middle.y())))
+        .adjusted(bounds.left() - hull.left(), bounds.top() - hull.top(), bounds.right() - hull.right(),
+                  bounds.bottom() - hull.bottom());
 }
 
 void CLayoutLink::drawArrowAndWidgets(QPainter* painter, quint32 color)

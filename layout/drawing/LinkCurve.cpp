@@ -2,6 +2,7 @@
 
 #include "layout/drawing/LayoutDrawing.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
@@ -111,6 +112,58 @@ qreal thinWidth(const QPainter& painter, const QTransform& transform)
     return width <= 1 ? width : 0;
 }
 
+// The device pixels the thin stroker may set for each line step: those of the rectangle of its
+// ends and a pixel more all round, for the pixel it adds where a step turns; one more for its
+// fixed-point rounding.
+std::vector<QRect> stepReaches(const QPainterPath& steps)
+{
+    std::vector<QRect> reaches;
+    reaches.reserve(size_t(std::max(steps.elementCount() - 1, 0)));
+    for (int i = 1; i < steps.elementCount(); ++i) {
+        const QPointF a = steps.elementAt(i - 1), b = steps.elementAt(i);
+        reaches.emplace_back(QPoint(qFloor(std::min(a.x(), b.x())) - 2, qFloor(std::min(a.y(), b.y())) - 2),
+                             QPoint(qFloor(std::max(a.x(), b.x())) + 2, qFloor(std::max(a.y(), b.y())) + 2));
+    }
+    return reaches;
+}
+
+// The rest of the rectangle around the spared pixels in four pieces that do not overlap: the
+// two on the sides the curve's end lies beyond across the whole rectangle, the others between.
+std::array<QRect, 4> piecesAround(const QRect& all, const QRect& spared, const QPointF& end)
+{
+    const int left = spared.left(), right = spared.right(), top = spared.top(), bottom = spared.bottom();
+    const int endX = qFloor(end.x()), endY = qFloor(end.y());
+    if (endX < left || endX > right) {
+        return {QRect(QPoint(all.left(), all.top()), QPoint(left - 1, all.bottom())),
+                QRect(QPoint(right + 1, all.top()), QPoint(all.right(), all.bottom())),
+                QRect(QPoint(left, all.top()), QPoint(right, top - 1)),
+                QRect(QPoint(left, bottom + 1), QPoint(right, all.bottom()))};
+    }
+    return {QRect(QPoint(all.left(), all.top()), QPoint(all.right(), top - 1)),
+            QRect(QPoint(all.left(), bottom + 1), QPoint(all.right(), all.bottom())),
+            QRect(QPoint(all.left(), top), QPoint(left - 1, bottom)),
+            QRect(QPoint(right + 1, top), QPoint(all.right(), bottom))};
+}
+
+// The path of the first count steps.
+QPainterPath firstSteps(const QPainterPath& steps, int count)
+{
+    if (count + 1 >= steps.elementCount())
+        return steps;
+    QPainterPath path(steps.elementAt(0));
+    for (int i = 1; i <= count; ++i)
+        path.lineTo(steps.elementAt(i));
+    return path;
+}
+
+// Whether the painter draws its pen's colour, opaque, over what is there.
+bool opaqueOver(const QPainter& painter)
+{
+    const QBrush& brush = painter.pen().brush();
+    return painter.compositionMode() == QPainter::CompositionMode_SourceOver && brush.style() == Qt::SolidPattern
+        && brush.color().alpha() == 255 && painter.opacity() == 1;
+}
+
 } // namespace
 
 void LinkCurve::Follow(const QRect& ends, bool feedback)
@@ -139,6 +192,8 @@ void LinkCurve::Clear()
     m_points.clear();
     m_points.shrink_to_fit();
     m_steps = QPainterPath();
+    m_hasStrokes = false;
+    m_strokes.clear();
 }
 
 QRect LinkCurve::HullBox(const QRect& ends, bool feedback)
@@ -157,15 +212,61 @@ void LinkCurve::Draw(QPainter& painter) const
         painter.drawPath(m_path);
         return;
     }
+    strokeSteps(painter, width, {Stroke{QRect(), deviceSteps(transform)}});
+}
+
+bool LinkCurve::DrawLeavingOut(QPainter& painter, const QRect& box) const
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform transform = painter.combinedTransform();
+    const qreal width = thinWidth(painter, transform);
+    if (width <= 0 || !engine || engine->type() != QPaintEngine::Raster || !opaqueOver(painter))
+        return false;
+    // The raster engine draws an opaque colour over as it replaces with it, save that under a
+    // clip of one rectangle its thin stroker takes a shortcut that blends a shade differently
+    // from the one it takes under other clips; a replacing colour keeps it on the same way.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    strokeSteps(painter, width, strokesSparing(transform, SparedPixels(transform, box)));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+QRect LinkCurve::SparedPixels(const QTransform& toDevice, const QRect& box)
+{
+    const QRectF device = toDevice.mapRect(QRectF(box));
+    const auto edge = [](qreal at) { return qFloor(at + qreal(0.5)); };
+    const int left = edge(device.left()), top = edge(device.top());
+    return QRect(left, top, edge(device.right()) - left, edge(device.bottom()) - top);
+}
+
+void LinkCurve::strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const
+{
     // The steps are in device coordinates: drawn without the transform, in the pen as wide
     // as it stands there.
-    const QPainterPath& steps = deviceSteps(transform);
+    const QTransform transform = painter.worldTransform();
     const QPen pen = painter.pen();
     QPen devicePen(pen);
     devicePen.setWidthF(width);
     painter.setWorldTransform(QTransform());
     painter.setPen(devicePen);
-    painter.drawPath(steps);
+    const bool clipped = painter.hasClipping();
+    bool replaced = false;
+    for (const Stroke& stroke : strokes) {
+        if (stroke.clip.isNull()) {
+            painter.drawPath(stroke.steps);
+        } else if (clipped) {
+            painter.save();
+            painter.setClipRect(stroke.clip, Qt::IntersectClip);
+            painter.drawPath(stroke.steps);
+            painter.restore();
+        } else {
+            painter.setClipRect(stroke.clip, Qt::ReplaceClip);
+            painter.drawPath(stroke.steps);
+            replaced = true;
+        }
+    }
+    if (replaced)
+        painter.setClipping(false);
     painter.setPen(pen);
     painter.setWorldTransform(transform);
 }
@@ -193,7 +294,39 @@ const QPainterPath& LinkCurve::deviceSteps(const QTransform& transform) const
     }
     m_stepsTransform = transform;
     m_hasSteps = true;
+    m_hasStrokes = false;
     return m_steps;
+}
+
+const std::vector<LinkCurve::Stroke>& LinkCurve::strokesSparing(const QTransform& transform,
+                                                                const QRect& spared) const
+{
+    const QPainterPath& steps = deviceSteps(transform);
+    if (m_hasStrokes && spared == m_spared)
+        return m_strokes;
+    m_strokes.clear();
+    const std::vector<QRect> reaches = stepReaches(steps);
+    QRect all;
+    for (const QRect& reach : reaches)
+        all |= reach;
+    if (!all.intersects(spared)) {
+        m_strokes.push_back({QRect(), steps});
+    } else {
+        // The stroker's way along the steps depends only on the steps before: the first steps
+        // up to the last that reaches a piece of the rest draw there what all of them do.
+        const QPointF first = steps.elementAt(0), last = steps.elementAt(steps.elementCount() - 1);
+        for (const QRect& piece : piecesAround(all, spared, last)) {
+            const auto reaching = std::find_if(reaches.rbegin(), reaches.rend(),
+                                               [&](const QRect& reach) { return reach.intersects(piece); });
+            if (reaching == reaches.rend())
+                continue;
+            const int count = int(reaches.rend() - reaching);
+            m_strokes.push_back({piece, first == last ? steps : firstSteps(steps, count)});
+        }
+    }
+    m_spared = spared;
+    m_hasStrokes = true;
+    return m_strokes;
 }
 
 } // namespace LayoutMatrixSpace

@@ -31,10 +31,29 @@ public:
 
     // Strokes the curve in the painter's pen.
     void Draw(QPainter& painter) const;
+    // Strokes the curve in the painter's pen and leaves the box's pixels as they stand, as a clip
+    // that leaves the box out would. False, with nothing drawn, where only such a clip can: a
+    // pen the raster engine does not stroke thin, or another engine.
+    bool DrawLeavingOut(QPainter& painter, const QRect& box) const;
+
+    // The device pixels a clip that leaves the box out under the transform spares: those whose
+    // centres lie in the box, a centre on an edge going with the box at its right and bottom.
+    static QRect SparedPixels(const QTransform& toDevice, const QRect& box);
 
 private:
+    // One stroke of the steps, or of their first ones, kept to a device rectangle; none for the
+    // whole device.
+    struct Stroke
+    {
+        QRect clip;
+        QPainterPath steps;
+    };
+
     // The line steps for a pen that the raster engine strokes thin under this transform.
     const QPainterPath& deviceSteps(const QTransform& transform) const;
+    // The strokes that draw the steps of the transform but for the spared pixels.
+    const std::vector<Stroke>& strokesSparing(const QTransform& transform, const QRect& spared) const;
+    void strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const;
 
     QRect m_ends;
     bool m_feedback = false;
@@ -44,6 +63,10 @@ private:
     mutable QTransform m_stepsTransform;
     mutable QPainterPath m_steps;
     mutable bool m_hasSteps = false;
+    // For the steps above and the spared pixels of their last drawing.
+    mutable QRect m_spared;
+    mutable std::vector<Stroke> m_strokes;
+    mutable bool m_hasStrokes = false;
 };
 
 } // namespace LayoutMatrixSpace
