@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/LayoutDrawing.h"
+#include "layout/drawing/PenAndBrushKept.h"
 #include "platform/ColorRef.h"
 
 #include <QFontDatabase>
@@ -206,11 +207,10 @@ void CLayoutLink::DrawLinkArrow(QPainter* painter, const QPoint& from, const QPo
     const float c = std::cos(a), s = std::sin(a);
     const QPoint first(to.x() + int(5 * c - 2.5f * s), to.y() + int(5 * s + 2.5f * c));
     const QPoint second(to.x() + int(2.5f * s + 5 * c), to.y() - int(2.5f * c - 5 * s));
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     painter->setPen(QPen(toQColor(color), 1));
     painter->setBrush(toQColor(color));
     painter->drawPolygon(QPolygon{to, first, second});
-    painter->restore();
 }
 
 void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
@@ -223,7 +223,7 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
     if (!painter || total == 0)
         return;
     const int r = m_validationWidgetRadius;
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     drawDisc(*painter, *point, r, PassedColor);
     const float sweep = float(GetCountOfFailedTest()) * 360.0f / float(total);
     if (sweep > 0) {
@@ -236,7 +236,6 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
         painter->setBrush(FailedColor);
         painter->drawPath(slice);
     }
-    painter->restore();
 }
 
 void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
@@ -246,11 +245,10 @@ void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
     m_valWidgetPoint = *point;
     if (!painter || m_ossds.GetCount() == 0)
         return;
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     drawDisc(*painter, *point, m_ossdWidgetRadius, Qt::white);
     painter->setPen(Qt::NoPen);
     drawDisc(*painter, *point, std::max(m_ossdWidgetRadius / 2, 1), Qt::black);
-    painter->restore();
 }
 
 void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color)

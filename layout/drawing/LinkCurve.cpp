@@ -112,28 +112,40 @@ qreal thinWidth(const QPainter& painter, const QTransform& transform)
     return width <= 1 ? width : 0;
 }
 
-// The device pixels the thin stroker may set for each line step: those of the rectangle of its
-// ends and a pixel more all round, for the pixel it adds where a step turns; one more for its
-// fixed-point rounding.
+// The device pixels the thin stroker may set for a line step. It steps a pixel at a time along
+// the step's longer side, from half a pixel before its start (a pixel more where the way turns)
+// to its end, and takes the pixel the line crosses there on the other side: within a pixel and
+// a half's slope of the step's ends, and 1/32 of a pixel for its fixed-point rounding.
+QRect stepReach(const QPointF& a, const QPointF& b)
+{
+    const qreal dx = qAbs(b.x() - a.x()), dy = qAbs(b.y() - a.y());
+    const qreal minX = std::min(a.x(), b.x()), maxX = std::max(a.x(), b.x());
+    const qreal minY = std::min(a.y(), b.y()), maxY = std::max(a.y(), b.y());
+    constexpr qreal Rounding = qreal(1) / 32;
+    if (dx >= dy) {
+        const qreal margin = 2 * (dx > 0 ? dy / dx : 0) + Rounding;
+        return QRect(QPoint(qFloor(minX) - 2, qFloor(minY - margin)), QPoint(qFloor(maxX) + 2, qFloor(maxY + margin)));
+    }
+    const qreal margin = 2 * dx / dy + Rounding;
+    return QRect(QPoint(qFloor(minX - margin), qFloor(minY) - 2), QPoint(qFloor(maxX + margin), qFloor(maxY) + 2));
+}
+
 std::vector<QRect> stepReaches(const QPainterPath& steps)
 {
     std::vector<QRect> reaches;
     reaches.reserve(size_t(std::max(steps.elementCount() - 1, 0)));
-    for (int i = 1; i < steps.elementCount(); ++i) {
-        const QPointF a = steps.elementAt(i - 1), b = steps.elementAt(i);
-        reaches.emplace_back(QPoint(qFloor(std::min(a.x(), b.x())) - 2, qFloor(std::min(a.y(), b.y())) - 2),
-                             QPoint(qFloor(std::max(a.x(), b.x())) + 2, qFloor(std::max(a.y(), b.y())) + 2));
-    }
+    for (int i = 1; i < steps.elementCount(); ++i)
+        reaches.push_back(stepReach(steps.elementAt(i - 1), steps.elementAt(i)));
     return reaches;
 }
 
 // The rest of the rectangle around the spared pixels in four pieces that do not overlap: the
-// two on the sides the curve's end lies beyond across the whole rectangle, the others between.
-std::array<QRect, 4> piecesAround(const QRect& all, const QRect& spared, const QPointF& end)
+// two beside them, across the whole rectangle, and those above and below them between; or the
+// two above and below across it and those beside them between.
+std::array<QRect, 4> piecesAround(const QRect& all, const QRect& spared, bool besideAcross)
 {
     const int left = spared.left(), right = spared.right(), top = spared.top(), bottom = spared.bottom();
-    const int endX = qFloor(end.x()), endY = qFloor(end.y());
-    if (endX < left || endX > right) {
+    if (besideAcross) {
         return {QRect(QPoint(all.left(), all.top()), QPoint(left - 1, all.bottom())),
                 QRect(QPoint(right + 1, all.top()), QPoint(all.right(), all.bottom())),
                 QRect(QPoint(left, all.top()), QPoint(right, top - 1)),
@@ -249,8 +261,10 @@ void LinkCurve::strokeSteps(QPainter& painter, qreal width, const std::vector<St
     devicePen.setWidthF(width);
     painter.setWorldTransform(QTransform());
     painter.setPen(devicePen);
+    // Under the caller's clip each rectangle is a clip of its own; without one, a rectangle
+    // replaces the one before, and the state saved once gives the painter back unclipped.
     const bool clipped = painter.hasClipping();
-    bool replaced = false;
+    bool saved = false;
     for (const Stroke& stroke : strokes) {
         if (stroke.clip.isNull()) {
             painter.drawPath(stroke.steps);
@@ -260,13 +274,15 @@ void LinkCurve::strokeSteps(QPainter& painter, qreal width, const std::vector<St
             painter.drawPath(stroke.steps);
             painter.restore();
         } else {
+            if (!saved)
+                painter.save();
+            saved = true;
             painter.setClipRect(stroke.clip, Qt::ReplaceClip);
             painter.drawPath(stroke.steps);
-            replaced = true;
         }
     }
-    if (replaced)
-        painter.setClipping(false);
+    if (saved)
+        painter.restore();
     painter.setPen(pen);
     painter.setWorldTransform(transform);
 }
@@ -298,6 +314,23 @@ const QPainterPath& LinkCurve::deviceSteps(const QTransform& transform) const
     return m_steps;
 }
 
+// A stroke for each piece the steps reach. The stroker's way along the steps depends only on
+// the steps before: the first steps up to the last that reaches a piece draw there what all of
+// them do. A closed path is stroked whole, as its end decides how it starts.
+std::vector<LinkCurve::Stroke> LinkCurve::piecesStrokes(const QPainterPath& steps, const std::vector<QRect>& reaches,
+                                                        const std::array<QRect, 4>& pieces)
+{
+    std::vector<Stroke> strokes;
+    const bool closed = steps.elementAt(0) == steps.elementAt(steps.elementCount() - 1);
+    for (const QRect& piece : pieces) {
+        const auto reaching =
+            std::find_if(reaches.rbegin(), reaches.rend(), [&](const QRect& reach) { return reach.intersects(piece); });
+        if (reaching != reaches.rend())
+            strokes.push_back({piece, closed ? steps : firstSteps(steps, int(reaches.rend() - reaching))});
+    }
+    return strokes;
+}
+
 const std::vector<LinkCurve::Stroke>& LinkCurve::strokesSparing(const QTransform& transform,
                                                                 const QRect& spared) const
 {
@@ -312,17 +345,16 @@ const std::vector<LinkCurve::Stroke>& LinkCurve::strokesSparing(const QTransform
     if (!all.intersects(spared)) {
         m_strokes.push_back({QRect(), steps});
     } else {
-        // The stroker's way along the steps depends only on the steps before: the first steps
-        // up to the last that reaches a piece of the rest draw there what all of them do.
-        const QPointF first = steps.elementAt(0), last = steps.elementAt(steps.elementCount() - 1);
-        for (const QRect& piece : piecesAround(all, spared, last)) {
-            const auto reaching = std::find_if(reaches.rbegin(), reaches.rend(),
-                                               [&](const QRect& reach) { return reach.intersects(piece); });
-            if (reaching == reaches.rend())
-                continue;
-            const int count = int(reaches.rend() - reaching);
-            m_strokes.push_back({piece, first == last ? steps : firstSteps(steps, count)});
-        }
+        // Of the two ways to cut the rest, the one with fewer and shorter strokes.
+        std::vector<Stroke> beside = piecesStrokes(steps, reaches, piecesAround(all, spared, true));
+        std::vector<Stroke> across = piecesStrokes(steps, reaches, piecesAround(all, spared, false));
+        const auto cost = [](const std::vector<Stroke>& strokes) {
+            int steps = 0;
+            for (const Stroke& stroke : strokes)
+                steps += stroke.steps.elementCount();
+            return std::make_pair(strokes.size(), steps);
+        };
+        m_strokes = std::move(cost(beside) <= cost(across) ? beside : across);
     }
     m_spared = spared;
     m_hasStrokes = true;

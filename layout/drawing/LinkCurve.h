@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTransform>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -51,6 +52,9 @@ private:
 
     // The line steps for a pen that the raster engine strokes thin under this transform.
     const QPainterPath& deviceSteps(const QTransform& transform) const;
+    // A stroke for each of the pieces that the steps reach, each step reaching the rectangle given.
+    static std::vector<Stroke> piecesStrokes(const QPainterPath& steps, const std::vector<QRect>& reaches,
+                                             const std::array<QRect, 4>& pieces);
     // The strokes that draw the steps of the transform but for the spared pixels.
     const std::vector<Stroke>& strokesSparing(const QTransform& transform, const QRect& spared) const;
     void strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const;
