@@ -245,10 +245,13 @@ bool LinkCurve::DrawLeavingOut(QPainter& painter, const QRect& box) const
 
 QRect LinkCurve::SparedPixels(const QTransform& toDevice, const QRect& box)
 {
-    const QRectF device = toDevice.mapRect(QRectF(box));
-    const auto edge = [](qreal at) { return qFloor(at + qreal(0.5)); };
-    const int left = edge(device.left()), top = edge(device.top());
-    return QRect(left, top, edge(device.right()) - left, edge(device.bottom()) - top);
+    // As the raster engine fills the box: its corners mapped one by one and held to 1/65536 of a
+    // pixel, a pixel taken where its centre is not before the edge.
+    const auto edge = [](qreal at) { return int((qRound64(at * 65536) + 32768) >> 16); };
+    const QPointF a = toDevice.map(QPointF(box.x(), box.y()));
+    const QPointF b = toDevice.map(QPointF(BoxRight(box), BoxBottom(box)));
+    const int left = edge(std::min(a.x(), b.x())), top = edge(std::min(a.y(), b.y()));
+    return QRect(left, top, edge(std::max(a.x(), b.x())) - left, edge(std::max(a.y(), b.y())) - top);
 }
 
 void LinkCurve::strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const
