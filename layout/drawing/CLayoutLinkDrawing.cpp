@@ -152,24 +152,29 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
         return;
     CalcRect();
     m_curve.Follow(m_rect, m_swType == FeedbackLink);
-    painter->save();
+    const PenAndBrushKept kept(*painter);
+    const Qt::BGMode background = painter->backgroundMode();
     const bool dashed = m_swType == FeedbackLink || (m_swType == IOLink && m_inputConsume == 1);
     painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter->setBrush(Qt::NoBrush);
     painter->setBackgroundMode(Qt::TransparentMode);
-    // The curve leaves from the source's box and must not cover the source.
+    // The curve leaves from the source's box and must not cover the source. A clip leaves the
+    // source out where the curve cannot itself and where the arrow or a widget may reach it.
     const QRect source = boxOf(*m_inputElement);
     const bool sparing = m_curve.DrawLeavingOut(*painter, source);
-    if (!sparing) {
+    const bool widgets = m_curve.Points().size() >= 4;
+    if (!sparing || (widgets && mayReach(*painter, arrowAndWidgetsBounds(), source))) {
+        painter->save();
         clipOut(*painter, source, GetPaintBounds());
-        m_curve.Draw(*painter);
-    }
-    if (m_curve.Points().size() >= 4) {
-        if (sparing && mayReach(*painter, arrowAndWidgetsBounds(), source))
-            clipOut(*painter, source, GetPaintBounds());
+        if (!sparing)
+            m_curve.Draw(*painter);
+        if (widgets)
+            drawArrowAndWidgets(painter, color);
+        painter->restore();
+    } else if (widgets) {
         drawArrowAndWidgets(painter, color);
     }
-    painter->restore();
+    painter->setBackgroundMode(background);
 }
 
 QRect CLayoutLink::arrowAndWidgetsBounds() const

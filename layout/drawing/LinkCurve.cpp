@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace LayoutMatrixSpace {
 
@@ -176,6 +177,42 @@ bool opaqueOver(const QPainter& painter)
         && brush.color().alpha() == 255 && painter.opacity() == 1;
 }
 
+// A byte's share of a colour channel as the raster engine takes it.
+int byteShare(int channel, int share)
+{
+    const int product = channel * share;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
+// The translucent colour in which a pen of one pixel sets what the opaque colour in a pen of
+// the width (below a pixel) sets: the engine covers each pixel of such a pen by the width's
+// share of 255, truncated to 1/256, and blends the colour over by that share. None where no
+// colour of 16-bit channels comes to that share of each channel.
+std::optional<QColor> onePixelShade(const QColor& opaque, qreal width)
+{
+    const int opacity = std::clamp(int(256 * width), 0, 256);
+    const int coverage = 255 * opacity >> 8;
+    const QRgb rgb = opaque.rgba();
+    const int alpha = byteShare(255, coverage);
+    if (alpha == 0)
+        return std::nullopt;
+    const quint16 alpha16 = quint16(alpha * 257);
+    // The unpremultiplied channel whose premultiplied byte is the share of the opaque one.
+    const auto channel = [&](int value) -> std::optional<quint16> {
+        const int wanted = byteShare(value, coverage);
+        const int estimate = qRound(wanted * 65535.0 / alpha);
+        for (int u = std::max(estimate - 4, 0); u <= std::min(estimate + 4, 65535); ++u) {
+            if (qRed(QRgba64::fromRgba64(quint16(u), 0, 0, alpha16).premultiplied().toArgb32()) == wanted)
+                return quint16(u);
+        }
+        return std::nullopt;
+    };
+    const std::optional<quint16> red = channel(qRed(rgb)), green = channel(qGreen(rgb)), blue = channel(qBlue(rgb));
+    if (!red || !green || !blue)
+        return std::nullopt;
+    return QColor::fromRgba64(*red, *green, *blue, alpha16);
+}
+
 } // namespace
 
 void LinkCurve::Follow(const QRect& ends, bool feedback)
@@ -224,7 +261,9 @@ void LinkCurve::Draw(QPainter& painter) const
         painter.drawPath(m_path);
         return;
     }
-    strokeSteps(painter, width, {Stroke{QRect(), deviceSteps(transform)}});
+    QPen devicePen(painter.pen());
+    devicePen.setWidthF(width);
+    strokeSteps(painter, devicePen, {Stroke{QRect(), deviceSteps(transform)}});
 }
 
 bool LinkCurve::DrawLeavingOut(QPainter& painter, const QRect& box) const
@@ -234,12 +273,16 @@ bool LinkCurve::DrawLeavingOut(QPainter& painter, const QRect& box) const
     const qreal width = thinWidth(painter, transform);
     if (width <= 0 || !engine || engine->type() != QPaintEngine::Raster || !opaqueOver(painter))
         return false;
-    // The raster engine draws an opaque colour over as it replaces with it, save that under a
-    // clip of one rectangle its thin stroker takes a shortcut that blends a shade differently
-    // from the one it takes under other clips; a replacing colour keeps it on the same way.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    strokeSteps(painter, width, strokesSparing(transform, SparedPixels(transform, box)));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Under a clip of one rectangle the thin stroker takes a shortcut that blends a pen thinner
+    // than a pixel a shade differently from its way under other clips; a pen of one pixel in
+    // the shade the thin one gives blends alike on both ways.
+    const std::optional<QColor> shade = onePixelShade(painter.pen().color(), width);
+    if (!shade)
+        return false;
+    QPen onePixel(painter.pen());
+    onePixel.setColor(*shade);
+    onePixel.setWidthF(1);
+    strokeSteps(painter, onePixel, strokesSparing(transform, SparedPixels(transform, box)));
     return true;
 }
 
@@ -254,14 +297,11 @@ QRect LinkCurve::SparedPixels(const QTransform& toDevice, const QRect& box)
     return QRect(left, top, edge(std::max(a.x(), b.x())) - left, edge(std::max(a.y(), b.y())) - top);
 }
 
-void LinkCurve::strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const
+void LinkCurve::strokeSteps(QPainter& painter, const QPen& devicePen, const std::vector<Stroke>& strokes) const
 {
-    // The steps are in device coordinates: drawn without the transform, in the pen as wide
-    // as it stands there.
+    // The steps are in device coordinates: drawn without the transform.
     const QTransform transform = painter.worldTransform();
     const QPen pen = painter.pen();
-    QPen devicePen(pen);
-    devicePen.setWidthF(width);
     painter.setWorldTransform(QTransform());
     painter.setPen(devicePen);
     // Under the caller's clip each rectangle is a clip of its own; without one, a rectangle
@@ -346,7 +386,8 @@ const std::vector<LinkCurve::Stroke>& LinkCurve::strokesSparing(const QTransform
     for (const QRect& reach : reaches)
         all |= reach;
     if (!all.intersects(spared)) {
-        m_strokes.push_back({QRect(), steps});
+        // Kept to a rectangle all the same: the shortcut is the faster way.
+        m_strokes.push_back({all, steps});
     } else {
         // Of the two ways to cut the rest, the one with fewer and shorter strokes.
         std::vector<Stroke> beside = piecesStrokes(steps, reaches, piecesAround(all, spared, true));

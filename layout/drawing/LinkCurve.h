@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QTransform>
@@ -57,7 +58,7 @@ private:
                                              const std::array<QRect, 4>& pieces);
     // The strokes that draw the steps of the transform but for the spared pixels.
     const std::vector<Stroke>& strokesSparing(const QTransform& transform, const QRect& spared) const;
-    void strokeSteps(QPainter& painter, qreal width, const std::vector<Stroke>& strokes) const;
+    void strokeSteps(QPainter& painter, const QPen& devicePen, const std::vector<Stroke>& strokes) const;
 
     QRect m_ends;
     bool m_feedback = false;

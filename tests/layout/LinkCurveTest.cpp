@@ -20,21 +20,37 @@ struct Sparing
     QRect ends;
     bool feedback;
     bool dashed;
+    QColor colour;
     QTransform toDevice;
     // The caller's own clip in device pixels; none when null.
     QRect callerClip;
 };
 
-// The curve drawn on white, left out of the source by the painter's clip or by the curve itself.
+// A background of many shades, for every blend to show.
+const QImage& shades()
+{
+    static const QImage picture = [] {
+        QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < Side; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < Side; ++x)
+                line[x] = qRgb(x * 255 / Side, y * 255 / Side, (x + y) % 256);
+        }
+        return image;
+    }();
+    return picture;
+}
+
+// The curve drawn on the shades, left out of the source by the painter's clip or by the curve
+// itself.
 QImage picture(const LinkCurve& curve, const Sparing& c, bool byClip)
 {
-    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image = shades().copy();
     QPainter painter(&image);
     if (!c.callerClip.isNull())
         painter.setClipRect(c.callerClip);
     painter.setTransform(c.toDevice);
-    painter.setPen(QPen(QColor(200, 40, 20), 1, c.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(c.colour, 1, c.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     if (byClip) {
         // Replacing with an opaque colour blends as drawing over it does, save that it keeps the
         // raster engine off the shortcut it takes for thin lines under a clip of one rectangle,
@@ -49,8 +65,8 @@ QImage picture(const LinkCurve& curve, const Sparing& c, bool byClip)
     return image;
 }
 
-// Sources anywhere, curves leaving from their edges or from within them to ends around them,
-// thin at every zoom, shifted by fractions of a pixel.
+// Sources anywhere, curves in any colour leaving from their edges or from within them to ends
+// around them, thin at every zoom, shifted by fractions of a pixel.
 Sparing randomCase(std::mt19937& random)
 {
     const auto below = [&](int n) { return int(random() % unsigned(n)); };
@@ -66,6 +82,7 @@ Sparing randomCase(std::mt19937& random)
     c.ends = QRect(start.x(), start.y(), end.x() - start.x(), end.y() - start.y());
     c.feedback = below(5) == 0;
     c.dashed = below(3) == 0;
+    c.colour = QColor(below(256), below(256), below(256));
     const double zooms[] = {0.1, 0.19853, 0.25, 0.35, 0.5, 0.63, 0.9};
     const double zoom = zooms[below(7)];
     c.toDevice = QTransform(zoom, 0, 0, -zoom, below(64) / 16.0, Side - below(64) / 16.0);
