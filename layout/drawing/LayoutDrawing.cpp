@@ -34,7 +34,8 @@ QRect fillWithText(QPainter* painter, const QRect& box, const QString& text, con
 {
     const QRect area = BoxEdges(box.x(), box.y(), BoxRight(box), BoxBottom(box));
     painter->fillRect(area, toQColor(background));
-    DrawUprightText(painter, area, text, LayoutFont(font), textColor, Qt::AlignCenter | Qt::TextSingleLine, layout);
+    DrawUprightText(painter, area, text, layout ? layout->Derived(font, LayoutFont) : LayoutFont(font), textColor,
+                    Qt::AlignCenter | Qt::TextSingleLine, layout);
     return area;
 }
 
