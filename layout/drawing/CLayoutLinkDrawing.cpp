@@ -232,14 +232,18 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
     drawDisc(*painter, *point, r, PassedColor);
     const float sweep = float(GetCountOfFailedTest()) * 360.0f / float(total);
     if (sweep > 0) {
-        QPainterPath slice(*point);
-        // Qt turns positive angles counter-clockwise for y down: under the layout's y up the
-        // failed share starts at 3 o'clock and turns counter-clockwise with a negative sweep.
-        slice.arcTo(QRectF(point->x() - r, point->y() - r, 2 * r, 2 * r), 0, -sweep);
-        slice.closeSubpath();
+        if (!m_failedSlice || m_failedSlice->centre != *point || m_failedSlice->radius != r
+            || m_failedSlice->sweep != sweep) {
+            QPainterPath slice(*point);
+            // Qt turns positive angles counter-clockwise for y down: under the layout's y up the
+            // failed share starts at 3 o'clock and turns counter-clockwise with a negative sweep.
+            slice.arcTo(QRectF(point->x() - r, point->y() - r, 2 * r, 2 * r), 0, -sweep);
+            slice.closeSubpath();
+            m_failedSlice = FailedSlice{*point, r, sweep, slice};
+        }
         painter->setPen(Qt::NoPen);
         painter->setBrush(FailedColor);
-        painter->drawPath(slice);
+        painter->drawPath(m_failedSlice->path);
     }
 }
 
@@ -261,9 +265,9 @@ void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* poin
     const QFont* font = safetyFunctionFont();
     if (!painter || !point || !font)
         return;
-    const QString text = safetyFunctionText(m_sfRef);
     const QPalette palette = QGuiApplication::palette();
-    DrawTextBox(painter, safetyFunctionBox(*point, safetyFunctionExtent(*font)), text, *font,
+    const QSize extent = safetyFunctionExtent(*font);
+    DrawTextBox(painter, safetyFunctionBox(*point, extent), m_sfExtent->text, *font,
                 fromQColor(palette.color(QPalette::ToolTipText)), fromQColor(palette.color(QPalette::ToolTipBase)),
                 color, &m_sfLayout);
 }
@@ -278,8 +282,10 @@ const QFont* CLayoutLink::safetyFunctionFont() const
 
 QSize CLayoutLink::safetyFunctionExtent(const QFont& font) const
 {
-    if (!m_sfExtent || m_sfExtent->ref != m_sfRef || !(m_sfExtent->font == font))
-        m_sfExtent = SafetyFunctionExtent{font, m_sfRef, textExtent(font, safetyFunctionText(m_sfRef))};
+    if (!m_sfExtent || m_sfExtent->ref != m_sfRef || !(m_sfExtent->font == font)) {
+        const QString text = safetyFunctionText(m_sfRef);
+        m_sfExtent = SafetyFunctionExtent{font, m_sfRef, text, textExtent(font, text)};
+    }
     return m_sfExtent->extent;
 }
 
