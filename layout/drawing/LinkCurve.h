@@ -16,7 +16,8 @@ namespace LayoutMatrixSpace {
 // A link's curve between its end points, flattened once for as long as the ends stay: the
 // points the hit tests measure against and the box that holds it, in layout units; and, for
 // the painter's transform of its last drawing, the line steps the raster engine would cut the
-// curve into for a pen thinner than a pixel, drawn as one polyline.
+// curve into for a pen thinner than a pixel, drawn as one polyline, and the strokes of them that
+// leave the pixels of a box (its source) as they stand.
 class LinkCurve
 {
 public:
@@ -35,7 +36,8 @@ public:
     void Draw(QPainter& painter) const;
     // Strokes the curve in the painter's pen and leaves the box's pixels as they stand, as a clip
     // that leaves the box out would. False, with nothing drawn, where only such a clip can: a
-    // pen the raster engine does not stroke thin, or another engine.
+    // pen the raster engine does not stroke thin or not in an opaque colour drawn over, or
+    // another engine.
     bool DrawLeavingOut(QPainter& painter, const QRect& box) const;
 
     // The device pixels a clip that leaves the box out under the transform spares: those whose
