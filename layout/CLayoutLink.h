@@ -7,6 +7,7 @@
 #include "layout/drawing/UprightTextLayout.h"
 
 #include <QFont>
+#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 
@@ -218,10 +219,13 @@ private:
     int validationWidgetRadius() const;
     // The font of the safety function's box; null when no box is drawn.
     const QFont* safetyFunctionFont() const;
-    // The room the safety function's text takes in the font, measured once per font and number.
+    // The room the safety function's text takes in the font, measured once per font and number;
+    // the text made then stays in m_sfExtent.
     QSize safetyFunctionExtent(const QFont& font) const;
     // The arrow and the widgets, after the curve.
     void drawArrowAndWidgets(QPainter* painter, quint32 color);
+    // Holds what drawArrowAndWidgets draws at the curve's present points.
+    QRect arrowAndWidgetsBounds() const;
     // The per-output tests of the link's archive form.
     void SerializeStepByStepValParams(CArchive& ar);
     const ValidationParamList* findStepByStepList(long outputId) const;
@@ -252,10 +256,20 @@ private:
     {
         QFont font;
         long ref = 0;
+        QString text;
         QSize extent;
     };
     mutable std::optional<SafetyFunctionExtent> m_sfExtent;
     UprightTextLayout m_sfLayout;
+    // The validation widget's slice of failed tests, kept while its place and share stay.
+    struct FailedSlice
+    {
+        QPoint centre;
+        int radius = 0;
+        float sweep = 0;
+        QPainterPath path;
+    };
+    std::optional<FailedSlice> m_failedSlice;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue
     CLayoutElement* m_inputElement = nullptr;

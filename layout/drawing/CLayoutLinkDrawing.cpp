@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/LayoutDrawing.h"
+#include "layout/drawing/PenAndBrushKept.h"
 #include "platform/ColorRef.h"
 
 #include <QFontDatabase>
@@ -74,6 +75,14 @@ void clipOut(QPainter& painter, const QRect& box, const QRect& paintBounds)
     painter.setClipRegion(QRegion(area).subtracted(QRegion(box)), Qt::IntersectClip);
 }
 
+// Whether what is drawn within the bounds may set a pixel of the box: a shape sets pixels
+// within a device pixel of its outline.
+bool mayReach(const QPainter& painter, const QRect& bounds, const QRect& box)
+{
+    const QTransform toDevice = painter.combinedTransform();
+    return toDevice.mapRect(QRectF(bounds)).adjusted(-1, -1, 1, 1).intersects(toDevice.mapRect(QRectF(box)));
+}
+
 void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor& fill)
 {
     painter.setBrush(fill);
@@ -143,17 +152,41 @@ void CLayoutLink::DrawUsingColor(QPainter* painter, quint32 color)
         return;
     CalcRect();
     m_curve.Follow(m_rect, m_swType == FeedbackLink);
-    painter->save();
-    // The curve leaves from inside the source's box and must not cover the source.
-    clipOut(*painter, boxOf(*m_inputElement), GetPaintBounds());
+    const PenAndBrushKept kept(*painter);
+    const Qt::BGMode background = painter->backgroundMode();
     const bool dashed = m_swType == FeedbackLink || (m_swType == IOLink && m_inputConsume == 1);
     painter->setPen(QPen(QBrush(toQColor(color)), 1, dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
     painter->setBrush(Qt::NoBrush);
     painter->setBackgroundMode(Qt::TransparentMode);
-    m_curve.Draw(*painter);
-    if (m_curve.Points().size() >= 4)
+    // The curve leaves from the source's box and must not cover the source. A clip leaves the
+    // source out where the curve cannot itself and where the arrow or a widget may reach it.
+    const QRect source = boxOf(*m_inputElement);
+    const bool sparing = m_curve.DrawLeavingOut(*painter, source);
+    const bool widgets = m_curve.Points().size() >= 4;
+    if (!sparing || (widgets && mayReach(*painter, arrowAndWidgetsBounds(), source))) {
+        painter->save();
+        clipOut(*painter, source, GetPaintBounds());
+        if (!sparing)
+            m_curve.Draw(*painter);
+        if (widgets)
+            drawArrowAndWidgets(painter, color);
+        painter->restore();
+    } else if (widgets) {
         drawArrowAndWidgets(painter, color);
-    painter->restore();
+    }
+    painter->setBackgroundMode(background);
+}
+
+QRect CLayoutLink::arrowAndWidgetsBounds() const
+{
+    // They reach as far around their points as the paint bounds reach around the curve's hull.
+    const std::vector<QPoint>& points = m_curve.Points();
+    const QPoint tip = points.back(), middle = points[points.size() / 2];
+    const QRect hull = LinkCurve::HullBox(curveEnds(), m_swType == FeedbackLink), bounds = GetPaintBounds();
+    return QRect(QPoint(std::min(tip.x(), middle.x()), std::min(tip.y(), middle.y())),
+                 QPoint(std::max(tip.x(), middle.x()), std::max(tip.y(), middle.y())))
+        .adjusted(bounds.left() - hull.left(), bounds.top() - hull.top(), bounds.right() - hull.right(),
+                  bounds.bottom() - hull.bottom());
 }
 
 void CLayoutLink::drawArrowAndWidgets(QPainter* painter, quint32 color)
@@ -179,11 +212,10 @@ void CLayoutLink::DrawLinkArrow(QPainter* painter, const QPoint& from, const QPo
     const float c = std::cos(a), s = std::sin(a);
     const QPoint first(to.x() + int(5 * c - 2.5f * s), to.y() + int(5 * s + 2.5f * c));
     const QPoint second(to.x() + int(2.5f * s + 5 * c), to.y() - int(2.5f * c - 5 * s));
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     painter->setPen(QPen(toQColor(color), 1));
     painter->setBrush(toQColor(color));
     painter->drawPolygon(QPolygon{to, first, second});
-    painter->restore();
 }
 
 void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
@@ -196,20 +228,23 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
     if (!painter || total == 0)
         return;
     const int r = m_validationWidgetRadius;
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     drawDisc(*painter, *point, r, PassedColor);
     const float sweep = float(GetCountOfFailedTest()) * 360.0f / float(total);
     if (sweep > 0) {
-        QPainterPath slice(*point);
-        // Qt turns positive angles counter-clockwise for y down: under the layout's y up the
-        // failed share starts at 3 o'clock and turns counter-clockwise with a negative sweep.
-        slice.arcTo(QRectF(point->x() - r, point->y() - r, 2 * r, 2 * r), 0, -sweep);
-        slice.closeSubpath();
+        if (!m_failedSlice || m_failedSlice->centre != *point || m_failedSlice->radius != r
+            || m_failedSlice->sweep != sweep) {
+            QPainterPath slice(*point);
+            // Qt turns positive angles counter-clockwise for y down: under the layout's y up the
+            // failed share starts at 3 o'clock and turns counter-clockwise with a negative sweep.
+            slice.arcTo(QRectF(point->x() - r, point->y() - r, 2 * r, 2 * r), 0, -sweep);
+            slice.closeSubpath();
+            m_failedSlice = FailedSlice{*point, r, sweep, slice};
+        }
         painter->setPen(Qt::NoPen);
         painter->setBrush(FailedColor);
-        painter->drawPath(slice);
+        painter->drawPath(m_failedSlice->path);
     }
-    painter->restore();
 }
 
 void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
@@ -219,11 +254,10 @@ void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
     m_valWidgetPoint = *point;
     if (!painter || m_ossds.GetCount() == 0)
         return;
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     drawDisc(*painter, *point, m_ossdWidgetRadius, Qt::white);
     painter->setPen(Qt::NoPen);
     drawDisc(*painter, *point, std::max(m_ossdWidgetRadius / 2, 1), Qt::black);
-    painter->restore();
 }
 
 void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color)
@@ -231,9 +265,9 @@ void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* poin
     const QFont* font = safetyFunctionFont();
     if (!painter || !point || !font)
         return;
-    const QString text = safetyFunctionText(m_sfRef);
     const QPalette palette = QGuiApplication::palette();
-    DrawTextBox(painter, safetyFunctionBox(*point, safetyFunctionExtent(*font)), text, *font,
+    const QSize extent = safetyFunctionExtent(*font);
+    DrawTextBox(painter, safetyFunctionBox(*point, extent), m_sfExtent->text, *font,
                 fromQColor(palette.color(QPalette::ToolTipText)), fromQColor(palette.color(QPalette::ToolTipBase)),
                 color, &m_sfLayout);
 }
@@ -248,8 +282,10 @@ const QFont* CLayoutLink::safetyFunctionFont() const
 
 QSize CLayoutLink::safetyFunctionExtent(const QFont& font) const
 {
-    if (!m_sfExtent || m_sfExtent->ref != m_sfRef || !(m_sfExtent->font == font))
-        m_sfExtent = SafetyFunctionExtent{font, m_sfRef, textExtent(font, safetyFunctionText(m_sfRef))};
+    if (!m_sfExtent || m_sfExtent->ref != m_sfRef || !(m_sfExtent->font == font)) {
+        const QString text = safetyFunctionText(m_sfRef);
+        m_sfExtent = SafetyFunctionExtent{font, m_sfRef, text, textExtent(font, text)};
+    }
     return m_sfExtent->extent;
 }
 

@@ -1,6 +1,7 @@
 #include "layout/drawing/LayoutDrawing.h"
 
 #include "layout/drawing/LabelStrip.h"
+#include "layout/drawing/PenAndBrushKept.h"
 #include "layout/drawing/UprightTextLayout.h"
 #include "platform/ColorRef.h"
 
@@ -33,7 +34,8 @@ QRect fillWithText(QPainter* painter, const QRect& box, const QString& text, con
 {
     const QRect area = BoxEdges(box.x(), box.y(), BoxRight(box), BoxBottom(box));
     painter->fillRect(area, toQColor(background));
-    DrawUprightText(painter, area, text, LayoutFont(font), textColor, Qt::AlignCenter | Qt::TextSingleLine, layout);
+    DrawUprightText(painter, area, text, layout ? layout->Derived(font, LayoutFont) : LayoutFont(font), textColor,
+                    Qt::AlignCenter | Qt::TextSingleLine, layout);
     return area;
 }
 
@@ -122,14 +124,13 @@ void Draw3dRect(QPainter* painter, const QRect& box, quint32 leftAndTop, quint32
         return;
     // Lines through the middle of the edge units: one pixel wide at any scale.
     const qreal left = box.x() + 0.5, top = box.y() + 0.5, right = BoxRight(box) - 0.5, bottom = BoxBottom(box) - 0.5;
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     painter->setPen(QPen(toQColor(leftAndTop), 0));
-    painter->drawLine(QLineF(left, top, right - 1, top));
-    painter->drawLine(QLineF(left, top, left, bottom - 1));
+    const QLineF first[] = {QLineF(left, top, right - 1, top), QLineF(left, top, left, bottom - 1)};
+    painter->drawLines(first, 2);
     painter->setPen(QPen(toQColor(rightAndBottom), 0));
-    painter->drawLine(QLineF(right, top, right, bottom));
-    painter->drawLine(QLineF(left, bottom, right, bottom));
-    painter->restore();
+    const QLineF second[] = {QLineF(right, top, right, bottom), QLineF(left, bottom, right, bottom)};
+    painter->drawLines(second, 2);
 }
 
 void DrawOutlinedBox(QPainter* painter, const QRect& box, quint32 outlineColor, std::optional<quint32> fillColor)
@@ -138,11 +139,10 @@ void DrawOutlinedBox(QPainter* painter, const QRect& box, quint32 outlineColor, 
         return;
     if (fillColor)
         painter->fillRect(box, toQColor(*fillColor));
-    painter->save();
+    const PenAndBrushKept kept(*painter);
     painter->setPen(QPen(toQColor(outlineColor), 0));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter->restore();
 }
 
 QRect FitRectKeepingAspect(const QRect& target, int imageWidth, int imageHeight)

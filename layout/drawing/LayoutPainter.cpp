@@ -3,6 +3,8 @@
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"
 
+#include <vector>
+
 namespace LayoutMatrixSpace {
 
 int LayoutPainter::Draw(const CLayoutObjectList& objects) const
@@ -10,16 +12,19 @@ int LayoutPainter::Draw(const CLayoutObjectList& objects) const
     if (!m_painter)
         return 0;
     int drawn = 0;
+    // One pass tells the links from the elements, which are drawn first.
+    std::vector<CLayoutLink*> links;
     for (CLayoutObject* object : objects) {
-        if (object && !object->IsLayoutLink() && object->IsVisible())
+        if (!object || !object->IsVisible())
+            continue;
+        if (object->IsLayoutLink())
+            links.push_back(static_cast<CLayoutLink*>(object));
+        else
             drawn += drawElement(*object);
     }
-    for (CLayoutObject* object : objects) {
-        if (!object || !object->IsLayoutLink() || !object->IsVisible())
-            continue;
-        auto& link = static_cast<CLayoutLink&>(*object);
-        if (link.AllElementsAreVisible() && Shows(link)) {
-            draw(link);
+    for (CLayoutLink* link : links) {
+        if (link->AllElementsAreVisible() && Shows(*link)) {
+            draw(*link);
             ++drawn;
         }
     }

@@ -33,6 +33,13 @@ void UprightTextLayout::Draw(QPainter& painter, const QRectF& box, const QString
     m_layout->lineAt(0).draw(&painter, box.topLeft() + m_offset);
 }
 
+const QFont& UprightTextLayout::Derived(const QFont& given, QFont (*derive)(const QFont&))
+{
+    if (!m_derived || !(m_derived->first == given))
+        m_derived.emplace(given, derive(given));
+    return m_derived->second;
+}
+
 void UprightTextLayout::layOut(QPainter& painter, Key key)
 {
     // The painter's font is the one drawText would use: the given one completed by the

@@ -7,6 +7,8 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -26,6 +28,10 @@ public:
     // the painter's pen; flags are Qt's alignment flags of a single line.
     void Draw(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, int flags);
 
+    // The font derive makes of the given one, made again only when the given one changes: the
+    // font a text is drawn in is one sized from its owner's.
+    const QFont& Derived(const QFont& given, QFont (*derive)(const QFont&));
+
 private:
     struct Key
     {
@@ -42,6 +48,7 @@ private:
     std::unique_ptr<QTextLayout> m_layout;
     // Where the line stands relative to the box's top left.
     QPointF m_offset;
+    std::optional<std::pair<QFont, QFont>> m_derived;
 };
 
 } // namespace LayoutMatrixSpace

@@ -2,6 +2,7 @@
 
 #include "controls/grid/CTableCtrl.h"
 #include "riskui/hazards/IHazardsGridOwner.h"
+#include "riskui/hazards/UnknownHazardsMessage.h"
 
 #include <QFont>
 #include <QHash>
@@ -466,11 +467,9 @@ protected:
 
 private:
     void RebuildColumnIndex();
-    void ShowUnknownHazards();
 
-    // The codes without description met since the last message, in row order: an open fills
-    // the table more than once, and a box per hazard and fill would stop the user each time.
-    std::vector<int> m_unknownHazards;
+    // An open fills the table more than once.
+    UnknownHazardsMessage m_unknownHazards{this, QStringLiteral("Hazard description not found on database : %1.")};
 };
 
 } // namespace RiskAssessmentUI

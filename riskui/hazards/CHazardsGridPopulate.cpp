@@ -20,9 +20,6 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/ImageUtils.h"
 
-#include <QStringList>
-#include <QTimer>
-
 #include <cmath>
 #include <functional>
 
@@ -218,19 +215,6 @@ unsigned CHazardsGrid::PopulateMode(CRiskZone* accessPoint, ModeData* mode, int 
     return row - 1;
 }
 
-void CHazardsGrid::ShowUnknownHazards()
-{
-    QStringList listed;
-    for (const int code : m_unknownHazards)
-        listed.append(QString::number(code));
-    m_unknownHazards.clear();
-    listed.removeDuplicates();
-    const QString text =
-        QStringLiteral("Hazard description not found on database : %1.").arg(listed.join(QStringLiteral(", ")));
-    if (IAppInterface* app = IAppInterface::instance())
-        app->DoMessageBox(text, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
-}
-
 bool CHazardsGrid::SetupHazardInRow(int code, int accessPointNumber, unsigned row, int index, RiskGenData* generic,
                                     RiskData* hazard, int onlyApplicable, int task, int step)
 {
@@ -239,9 +223,7 @@ bool CHazardsGrid::SetupHazardInRow(int code, int accessPointNumber, unsigned ro
     QString name;
     const CMovrekAppServices* services = CMovrekAppServices::Instance();
     if (!services || !services->GetRiskDescByCode(code, name)) {
-        if (m_unknownHazards.empty())
-            QTimer::singleShot(0, this, &CHazardsGrid::ShowUnknownHazards);
-        m_unknownHazards.push_back(code);
+        m_unknownHazards.Add(code);
         return false;
     }
     base_cell_table* header = GetCell(row, 0);

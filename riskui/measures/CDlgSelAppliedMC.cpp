@@ -293,7 +293,7 @@ void CDlgSelAppliedMC::FillHazardList()
         const int code = entries[size_t(index)]->GetCode();
         QString type;
         if (!services || !services->GetRiskDescByCode(code, type))
-            appliedMCMessage(QStringLiteral("Hazard not found on database %1.").arg(code), MsgBox::MB_ICONEXCLAMATION);
+            m_unknownHazards.Add(code);
         RiskData* hazard = mode ? mode->GetAt(index) : nullptr;
         if (!hazard || hazard->GetMCCount() == 0 || hazard->IsClone())
             continue;

@@ -2,6 +2,7 @@
 
 #include "platform/CImageList.h"
 #include "platform/CRuntimeClass.h"
+#include "riskui/hazards/UnknownHazardsMessage.h"
 
 #include <QDialog>
 
@@ -120,6 +121,8 @@ private:
     std::vector<RisksAssessmentSpace::MCData*> m_selection;
     QString m_resultHeading;
     CImageList m_accessPointImages;
+    // Choosing an access point and a mode fills the hazard list again and again.
+    UnknownHazardsMessage m_unknownHazards{this, QStringLiteral("Hazard not found on database %1.")};
 
     QLabel* m_accessPointsLabel;
     CustomUICtrls::CComboBoxImg* m_accessPoints;

@@ -406,6 +406,35 @@ TEST(LinkDrawing, TheCallersClipSurvivesAndTheSourceStaysClear)
     EXPECT_GT(whole.count(edges(40, 250, 60, 300), red), 40);
 }
 
+// Zoomed out, a short link's curve leaves its source by strokes of its own and its disc, which
+// reaches over the source, by the clip: with or without the caller's clip, the source stays
+// clear and the disc shows beside it.
+TEST(LinkDrawing, AWidgetReachingOverTheSourceLeavesItClearAtAnyZoom)
+{
+    LinkScene scene(edges(0, 0, 100, 100), edges(110, 0, 130, 100));
+    scene.addTests(4, 1);
+    const QRgb green = qRgb(102, 255, 102);
+    for (const double zoom : {0.35, 0.5, 1.0}) {
+        for (const bool callersClip : {false, true}) {
+            LayoutCanvas canvas(320, 200);
+            canvas.paint([&](QPainter& painter) {
+                if (callersClip)
+                    painter.setClipRect(edges(0, 0, 300, 150));
+                painter.scale(zoom, zoom);
+                scene.link.Draw(&painter);
+            });
+            // The source's pixels at this zoom, their edges left aside.
+            const int inner = int(100 * zoom) - 1;
+            int marked = 0;
+            for (int y = 1; y < inner; ++y)
+                for (int x = 1; x < inner; ++x)
+                    marked += canvas.at(x, y) != White;
+            EXPECT_EQ(marked, 0) << zoom << (callersClip ? " under the caller's clip" : "");
+            EXPECT_GT(canvas.count(edges(int(101 * zoom) + 1, 0, 320, 200), green), 0) << zoom;
+        }
+    }
+}
+
 TEST(LinkDrawing, NothingIsDrawnWithoutAPainterOrAnEnd)
 {
     CLayoutInputElement source;

@@ -8,12 +8,14 @@
 #include "controls/CMultiLineCheckListBox.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
+#include "platform/MessageBoxStyles.h"
 #include "riskdata/CAccessPoints.h"
 #include "serialization/CPicture.h"
 #include "PictureSamples.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,7 @@ TEST_F(AppliedMeasureSelection, ListsTheHazardsOfTheModeThatHaveMeasuresAndAreNo
     EXPECT_EQ(dialog.AccessPointCombo()->GetCurSel(), 0);
     EXPECT_EQ(modeRows(dialog), QStringList({"Normal", "Setting"}));
     EXPECT_EQ(hazardRows(dialog), QStringList({"07.1 - O'Brien hazard | 10@Normal", "07.2 -  | 12@Normal"}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Hazard not found on database 12.")});
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
 
@@ -125,6 +128,31 @@ TEST_F(AppliedMeasureSelection, ListsTheHazardsOfTheModeThatHaveMeasuresAndAreNo
     dialog.OnAccessPointChanged();
     EXPECT_EQ(dialog.GetSelectedAccessPoint(), other);
     EXPECT_TRUE(hazardRows(dialog).isEmpty());
+}
+
+// However often the user's choices fill the hazard list before the event loop runs again, one
+// box names each hazard the language database lacks once; a later choice has a box of its own.
+TEST_F(AppliedMeasureSelection, UnknownHazardsOfTheChoicesOfAMomentAreNamedInOneBox)
+{
+    other->GetGenericRiskData()[0]->SetCode(13);
+    CDlgSelAppliedMC dialog(&document);
+    dialog.m_presetAccessPoint = point;
+    dialog.show();
+    QTest::keyClick(dialog.ModeCombo(), Qt::Key_Down);
+    ASSERT_EQ(dialog.ModeCombo()->currentText(), QStringLiteral("Setting"));
+    QTest::keyClick(dialog.AccessPointCombo(), Qt::Key_Down);
+    ASSERT_EQ(dialog.GetSelectedAccessPoint(), other);
+    EXPECT_TRUE(host->boxes.empty()) << "no box before the event loop runs";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Hazard not found on database 12, 13.")});
+    EXPECT_EQ(host->boxes.front().style & MsgBox::MB_ICONEXCLAMATION, unsigned(MsgBox::MB_ICONEXCLAMATION));
+
+    host->boxes.clear();
+    QTest::keyClick(dialog.AccessPointCombo(), Qt::Key_Up);
+    ASSERT_EQ(dialog.GetSelectedAccessPoint(), point);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Hazard not found on database 12.")});
 }
 
 TEST_F(AppliedMeasureSelection, TaskStepsAreListedNumbered)

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTimer>
 
 using RiskAssessmentUI::CAssessmentByHazardsFrm;
 using RiskAssessmentUI::CDlgSelAppliedMC;
@@ -105,6 +106,25 @@ TEST_F(RoadCopyMeasures, CancellingTheSelectionCopiesNothing)
     byHazards->OnCommand(CAssessmentByHazardsFrm::cmdCopyMeasures);
     EXPECT_EQ(destination->GetMCCount(), 0);
     EXPECT_FALSE(document.IsModified());
+}
+
+// Opened on hazards the language database lacks, the selection names them in one box.
+TEST_F(RoadCopyMeasures, TheSelectionNamesTheHazardsTheDatabaseLacksInOneBox)
+{
+    const auto& hazards = RoadAccessPoint().GetGenericRiskData();
+    hazards[0]->SetCode(9901);
+    hazards[1]->SetCode(9902);
+    host.boxes.clear();
+    const NextModalDialog<CDlgSelAppliedMC> answer([](CDlgSelAppliedMC& shown) {
+        // Closed once the boxes due have come, as the user closes it after reading them.
+        QTimer::singleShot(0, &shown, &QDialog::reject);
+    });
+    byHazards->OnCommand(CAssessmentByHazardsFrm::cmdCopyMeasures);
+    QStringList unknown;
+    for (const QString& prompt : host.prompts())
+        if (prompt.startsWith(QLatin1String("Hazard not found")))
+            unknown << prompt;
+    EXPECT_EQ(unknown, QStringList{QStringLiteral("Hazard not found on database 9901, 9902.")});
 }
 
 } // namespace
