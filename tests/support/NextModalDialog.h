@@ -32,10 +32,10 @@ public:
             m_answered = true;
             const QPointer<QWidget> answered(shown);
             action(*shown);
-            // An action that did not close the dialog (an assertion stopped it, or the dialog
-            // refused its answer) would keep the test waiting for ever.
-            if (answered && answered->isVisible()) {
-                ADD_FAILURE() << Dialog::staticMetaObject.className() << " is still open after its answer";
+            // An answer an assertion stopped may leave the dialog open, and the test waiting for
+            // ever. (An answer may also close the dialog later on purpose.)
+            if (answered && answered->isVisible() && ::testing::Test::HasFailure()) {
+                ADD_FAILURE() << Dialog::staticMetaObject.className() << " is still open after a failed answer";
                 answered->close();
             }
         });
