@@ -129,7 +129,9 @@ CDirectShowPlayer::CDirectShowPlayer(QWidget* parent)
     connect(m_slider, &QSlider::valueChanged, this, &CDirectShowPlayer::OnSliderMoved);
     m_timer.setInterval(TimerPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &CDirectShowPlayer::OnTimer);
-    m_playback->SetListeners([this] { m_video->update(); }, [this] { OnEnded(); });
+    // Without a back end (its library failed to load) no film loads: the player stays empty.
+    if (m_playback)
+        m_playback->SetListeners([this] { m_video->update(); }, [this] { OnEnded(); });
 }
 
 CDirectShowPlayer::~CDirectShowPlayer() = default;
@@ -199,7 +201,7 @@ bool CDirectShowPlayer::InitializeVideo(const QString& path)
     if (path.isEmpty())
         return false;
     FreeDirectShow();
-    if (!m_playback->Open(path)) {
+    if (!m_playback || !m_playback->Open(path)) {
         showError(QStringLiteral("Could not render video file type."));
         return false;
     }
@@ -212,7 +214,8 @@ void CDirectShowPlayer::FreeDirectShow()
     if (m_hasFilm)
         OnStop();
     m_timer.stop();
-    m_playback->Close();
+    if (m_playback)
+        m_playback->Close();
     m_hasFilm = false;
     m_length = NoLength;
     m_video->update();
@@ -306,7 +309,8 @@ void CDirectShowPlayer::OnSliderMoved(int position)
 
 void CDirectShowPlayer::OnSpin(int field, int steps)
 {
-    const double target = m_playback->Position() + steps * SpinSteps[static_cast<size_t>(field)];
+    const double position = m_hasFilm ? m_playback->Position() : 0.0;
+    const double target = position + steps * SpinSteps[static_cast<size_t>(field)];
     seek(target);
     showSliderAt(std::clamp(target, 0.0, m_length));
 }

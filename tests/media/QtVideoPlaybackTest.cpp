@@ -3,6 +3,7 @@
 #include "WaitUntil.h"
 #include "app/CQentarLanguageDb.h"
 #include "media/dialogs/CMediaBackends.h"
+#include "media/dialogs/CCameraCaptureDlg.h"
 #include "media/dialogs/CDirectShowPlayer.h"
 #include "serialization/CPicture.h"
 
@@ -103,4 +104,29 @@ TEST_F(QtVideoPlaybackTest, ThePlayerCapturesTheFrameOnScreen)
     EXPECT_TRUE(halfShown(picture->GetBitmap()).has_value());
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("imagenes"))).isEmpty());
     EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(QtVideoPlaybackTest, WithoutTheBackEndsLibraryTheDialogsSayTheyHaveNoCameraAndNoFilm)
+{
+    const QString beside = CMediaBackends::SetBackendLibrary(folder.filePath(QStringLiteral("missing.so")));
+    {
+        CCameraCaptureDlg camera(0, nullptr);
+        camera.show();
+        CDirectShowPlayer player(nullptr);
+        player.SetDefaultVideoFile(film);
+        player.show();
+        EXPECT_TRUE(player.GetAviFileName().isEmpty());
+        player.findChild<QPushButton*>(QStringLiteral("1545"))->click(); // nothing to capture
+        EXPECT_EQ(player.GetCapturePic(), nullptr);
+    }
+    CMediaBackends::SetBackendLibrary({});
+    QStringList prompts;
+    for (const auto& box : host.boxes)
+        prompts << box.prompt;
+    EXPECT_EQ(prompts, (QStringList{QStringLiteral("Could not instatiate capture manager"),
+                                    QStringLiteral("No webcam capture device was found."),
+                                    QStringLiteral("Could not render video file type.")}));
+    // The library beside the dialogs' is found again: the program's playback is back.
+    EXPECT_NE(CMediaBackends::CreateVideoPlayback(), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(beside)) << beside.toStdString();
 }

@@ -1,4 +1,4 @@
-#include "media/dialogs/CQtVideoPlayback.h"
+#include "media/dialogs/backends/CQtVideoPlayback.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "media/dialogs/CQtCaptureManager.h"
+#include "media/dialogs/backends/CQtCaptureManager.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
