@@ -88,3 +88,21 @@ function(qentar_pin_fonts folder)
   endforeach()
   configure_file(${CMAKE_SOURCE_DIR}/tests/support/fonts.conf.in ${folder}/fonts.conf @ONLY)
 endfunction()
+
+# A library the program opens only when a command first calls it (platform/CLazyLibrary.h): the
+# source that names it learns, as the compile definition MACRO, the SONAME the loader looks up,
+# read from the library file the build found.
+function(qentar_lazy_library source macro library_file)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library_file} OUTPUT_VARIABLE dump RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed OR NOT dump MATCHES "SONAME +([^ \n]+)")
+    message(FATAL_ERROR "${library_file} names no SONAME")
+  endif()
+  set_property(SOURCE ${source} TARGET_DIRECTORY QentarData APPEND PROPERTY COMPILE_DEFINITIONS "${macro}=\"${CMAKE_MATCH_1}\"")
+endfunction()
+
+# The library file of a pkg-config module's libraries whose name holds PATTERN.
+function(qentar_pkg_library out libraries pattern)
+  list(FILTER libraries INCLUDE REGEX "${pattern}")
+  list(GET libraries 0 found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()

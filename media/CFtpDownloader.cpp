@@ -1,8 +1,7 @@
 #include "media/CFtpDownloader.h"
 
 #include "media/CurlHandle.h"
-
-#include <curl/curl.h>
+#include "platform/LazyCurl.h"
 
 #include <QLoggingCategory>
 #include <QSaveFile>
@@ -37,12 +36,12 @@ bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QStri
 {
     const QByteArray userName = user.toLower().toUtf8();
     const QByteArray secret = password.toUtf8();
-    return curl_easy_setopt(curl, CURLOPT_URL, url.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp") == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
-        && curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FtpConnectTimeoutSeconds) == CURLE_OK;
+    return LazyCurl::curl_easy_setopt(curl, CURLOPT_URL, url.constData()) == CURLE_OK
+        && LazyCurl::curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp") == CURLE_OK
+        && LazyCurl::curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)) == CURLE_OK
+        && LazyCurl::curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
+        && LazyCurl::curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
+        && LazyCurl::curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FtpConnectTimeoutSeconds) == CURLE_OK;
 }
 
 // The size query's answer comes as header lines, which are not wanted.
@@ -76,11 +75,11 @@ int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& local
     Transfer transfer(localPath, m_sizeLimit);
     CURLcode code = prepare(curl.get(), url, m_userName, m_password) ? CURLE_OK : CURLE_FAILED_INIT;
     if (code == CURLE_OK) {
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CFtpDownloader::onData);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
+        LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CFtpDownloader::onData);
+        LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
         if (m_sizeLimit > 0)
-            curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_sizeLimit));
-        code = curl_easy_perform(curl.get());
+            LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_sizeLimit));
+        code = LazyCurl::curl_easy_perform(curl.get());
         if (transfer.tooLarge)
             code = CURLE_FILESIZE_EXCEEDED;
     }
@@ -101,13 +100,13 @@ qint64 CFtpDownloader::GetRemoteFileSize(const QString& remotePath)
     const CurlHandle curl;
     if (!curl || !prepare(curl.get(), url, m_userName, m_password))
         return 0;
-    curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_FILETIME, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &ignore);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &ignore);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_FILETIME, 1L);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &ignore);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &ignore);
     curl_off_t size = -1;
-    if (curl_easy_perform(curl.get()) != CURLE_OK
-        || curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK)
+    if (LazyCurl::curl_easy_perform(curl.get()) != CURLE_OK
+        || LazyCurl::curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) != CURLE_OK)
         return 0;
     return size < 0 ? 0 : qint64(size);
 }
@@ -117,7 +116,7 @@ QString CFtpDownloader::CurlErrorToString(int code)
     // libcurl says "Requested SSL level failed", which does not tell that nothing was sent.
     if (code == CURLE_USE_SSL_FAILED)
         return QStringLiteral("The server offers no encrypted connection (TLS): nothing was sent to it.");
-    return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    return QString::fromUtf8(LazyCurl::curl_easy_strerror(CURLcode(code)));
 }
 
 size_t CFtpDownloader::onData(char* data, size_t size, size_t count, void* transfer)

@@ -1,8 +1,7 @@
 #include "media/CHTTPSRequest.h"
 
 #include "media/CurlHandle.h"
-
-#include <curl/curl.h>
+#include "platform/LazyCurl.h"
 
 #include <QList>
 
@@ -13,17 +12,17 @@ constexpr long MaxRedirects = 10;
 
 struct UrlDeleter
 {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { LazyCurl::curl_url_cleanup(url); }
 };
 using UrlHandle = std::unique_ptr<CURLU, UrlDeleter>;
 
 QByteArray urlPart(CURLU* url, CURLUPart part, unsigned flags = 0)
 {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK)
+    if (LazyCurl::curl_url_get(url, part, &text, flags) != CURLUE_OK)
         return {};
     const QByteArray value(text);
-    curl_free(text);
+    LazyCurl::curl_free(text);
     return value;
 }
 
@@ -31,8 +30,8 @@ QByteArray urlPart(CURLU* url, CURLUPart part, unsigned flags = 0)
 QByteArray secureAddress(CURLU* url)
 {
     const QByteArray port = urlPart(url, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (curl_url_set(url, CURLUPART_SCHEME, "https", 0) != CURLUE_OK
-        || curl_url_set(url, CURLUPART_PORT, port.constData(), 0) != CURLUE_OK)
+    if (LazyCurl::curl_url_set(url, CURLUPART_SCHEME, "https", 0) != CURLUE_OK
+        || LazyCurl::curl_url_set(url, CURLUPART_PORT, port.constData(), 0) != CURLUE_OK)
         return {};
     return urlPart(url, CURLUPART_URL);
 }
@@ -46,8 +45,8 @@ bool IsReadFailure(CURLcode code)
 
 struct HeaderList
 {
-    ~HeaderList() { curl_slist_free_all(list); }
-    void Append(const QByteArray& line) { list = curl_slist_append(list, line.constData()); }
+    ~HeaderList() { LazyCurl::curl_slist_free_all(list); }
+    void Append(const QByteArray& line) { list = LazyCurl::curl_slist_append(list, line.constData()); }
     curl_slist* list = nullptr;
 };
 
@@ -61,8 +60,8 @@ int CHTTPSRequest::Connect(const QString& url)
 {
     if (m_curl)
         return WebResult::AlreadyConnected;
-    const UrlHandle parsed(curl_url());
-    const QByteArray scheme = parsed && curl_url_set(parsed.get(), CURLUPART_URL, url.toUtf8().constData(), 0) == CURLUE_OK
+    const UrlHandle parsed(LazyCurl::curl_url());
+    const QByteArray scheme = parsed && LazyCurl::curl_url_set(parsed.get(), CURLUPART_URL, url.toUtf8().constData(), 0) == CURLUE_OK
                                   ? urlPart(parsed.get(), CURLUPART_SCHEME)
                                   : QByteArray();
     if (scheme != "https" && scheme != "http") {
@@ -79,15 +78,15 @@ int CHTTPSRequest::Connect(const QString& url)
         m_lastError = CURLE_FAILED_INIT;
         return WebResult::TransportFailed;
     }
-    curl_easy_setopt(curl->get(), CURLOPT_URL, m_address.constData());
-    curl_easy_setopt(curl->get(), CURLOPT_PROTOCOLS_STR, "https");
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_URL, m_address.constData());
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_PROTOCOLS_STR, "https");
     // A redirect to plain http would leave TLS.
-    curl_easy_setopt(curl->get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl->get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl->get(), CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(curl->get(), CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(curl->get(), CURLOPT_WRITEFUNCTION, &CHTTPSRequest::OnData);
-    curl_easy_setopt(curl->get(), CURLOPT_WRITEDATA, this);
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_FOLLOWLOCATION, 1L);
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_MAXREDIRS, MaxRedirects);
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_WRITEFUNCTION, &CHTTPSRequest::OnData);
+    LazyCurl::curl_easy_setopt(curl->get(), CURLOPT_WRITEDATA, this);
     m_curl = std::move(curl);
     return WebResult::Success;
 }
@@ -118,24 +117,24 @@ int CHTTPSRequest::SendRequest(const QByteArray& headers, const std::optional<QB
     lines.Append("Accept:");
     if (!hasContentType)
         lines.Append("Content-Type:");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, lines.list);
+    LazyCurl::curl_easy_setopt(curl, CURLOPT_HTTPHEADER, lines.list);
     if (body) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
+        LazyCurl::curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+        LazyCurl::curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body->constData());
     }
     if (m_verb == "HEAD")
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        LazyCurl::curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     else if (m_verb != (body ? "POST" : "GET"))
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, m_verb.constData());
+        LazyCurl::curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, m_verb.constData());
 
     m_received.clear();
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    const CURLcode code = LazyCurl::curl_easy_perform(curl);
+    LazyCurl::curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     if (code == CURLE_OK)
         return WebResult::Success;
     m_lastError = code;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    LazyCurl::curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_readBroke = status != 0 && IsReadFailure(code);
     return m_readBroke ? WebResult::Success : WebResult::TransportFailed;
 }

@@ -1,8 +1,7 @@
 #include "media/JSONRequest.h"
 
 #include "media/CurlHandle.h"
-
-#include <curl/curl.h>
+#include "platform/LazyCurl.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +44,7 @@ QString JSONRequest::GetErrorMessage(const QByteArray& response) const
 
 bool JSONRequest::GetErrorText(int code, QByteArray& response) const
 {
-    response = curl_easy_strerror(CURLcode(code));
+    response = LazyCurl::curl_easy_strerror(CURLcode(code));
     return !response.isEmpty();
 }
 
@@ -108,14 +107,14 @@ int JSONRequest::DownloadFile(const QString& url, const QString& filePath, const
     DownloadTarget target{&file, &progress};
     const QByteArray address = url.toUtf8();
     curl.FetchWebAddress(address);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &target);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &writeToFile);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &target);
     if (progress) {
-        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &reportProgress);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &target);
+        LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+        LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &reportProgress);
+        LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &target);
     }
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = LazyCurl::curl_easy_perform(curl.get());
     if (code == CURLE_OUT_OF_MEMORY)
         return WebResult::OutOfMemory;
     // Only a whole download replaces the file.

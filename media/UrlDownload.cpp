@@ -1,8 +1,7 @@
 #include "media/UrlDownload.h"
 
 #include "media/CurlHandle.h"
-
-#include <curl/curl.h>
+#include "platform/LazyCurl.h"
 
 namespace {
 
@@ -27,14 +26,14 @@ UrlDownload::Result UrlDownload::Fetch(const QString& url, QByteArray& bytes)
     const QByteArray address = url.toUtf8();
     curl.FetchWebAddress(address);
     curl.SetStallSeconds(m_stallSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &UrlDownload::OnProgress);
-    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, this);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_BUFFERSIZE, long(Chunk));
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &UrlDownload::OnData);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, this);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &UrlDownload::OnProgress);
+    LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, this);
 
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = LazyCurl::curl_easy_perform(curl.get());
     m_target = nullptr;
     if (code == CURLE_OK)
         return Result::Complete;

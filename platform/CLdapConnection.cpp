@@ -1,9 +1,9 @@
 #include "platform/CLdapConnection.h"
 
+#include "platform/LazyLdap.h"
+
 #include <QUrl>
 #include <QtDebug>
-
-#include <ldap.h>
 
 #include <limits>
 #include <map>
@@ -29,7 +29,7 @@ int resultCode(int rc)
 
 struct MessageFree
 {
-    void operator()(LDAPMessage* message) const { ldap_msgfree(message); }
+    void operator()(LDAPMessage* message) const { LazyLdap::ldap_msgfree(message); }
 };
 using Message = std::unique_ptr<LDAPMessage, MessageFree>;
 
@@ -41,22 +41,22 @@ QString utf8(const char* text)
 CLdapConnection::Entry readEntry(LDAP* ld, LDAPMessage* message)
 {
     CLdapConnection::Entry entry;
-    if (char* dn = ldap_get_dn(ld, message)) {
+    if (char* dn = LazyLdap::ldap_get_dn(ld, message)) {
         entry.dn = utf8(dn);
-        ldap_memfree(dn);
+        LazyLdap::ldap_memfree(dn);
     }
     BerElement* ber = nullptr;
-    for (char* name = ldap_first_attribute(ld, message, &ber); name; name = ldap_next_attribute(ld, message, ber)) {
+    for (char* name = LazyLdap::ldap_first_attribute(ld, message, &ber); name; name = LazyLdap::ldap_next_attribute(ld, message, ber)) {
         QStringList& values = entry.values[utf8(name)];
-        if (berval** found = ldap_get_values_len(ld, message, name)) {
+        if (berval** found = LazyLdap::ldap_get_values_len(ld, message, name)) {
             for (berval** value = found; *value; ++value)
                 values.append(QString::fromUtf8((*value)->bv_val, qsizetype((*value)->bv_len)));
-            ldap_value_free_len(found);
+            LazyLdap::ldap_value_free_len(found);
         }
-        ldap_memfree(name);
+        LazyLdap::ldap_memfree(name);
     }
     if (ber)
-        ber_free(ber, 0);
+        LazyLdap::ber_free(ber, 0);
     return entry;
 }
 
@@ -99,16 +99,16 @@ bool CLdapConnection::Init(const QString& domain)
     const QString host = HostName(domain);
     if (host.isEmpty())
         return fail(LDAP_PARAM_ERROR);
-    const int rc = ldap_initialize(&m_ld, uri.toUtf8().constData());
+    const int rc = LazyLdap::ldap_initialize(&m_ld, uri.toUtf8().constData());
     if (rc != LDAP_SUCCESS || !m_ld) {
         m_ld = nullptr;
         return fail(rc == LDAP_SUCCESS ? LDAP_LOCAL_ERROR : rc);
     }
     const int version = LDAP_VERSION3;
     const timeval network{NetworkTimeoutSeconds, 0};
-    ldap_set_option(m_ld, LDAP_OPT_PROTOCOL_VERSION, &version);
-    ldap_set_option(m_ld, LDAP_OPT_NETWORK_TIMEOUT, &network);
-    ldap_set_option(m_ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
+    LazyLdap::ldap_set_option(m_ld, LDAP_OPT_PROTOCOL_VERSION, &version);
+    LazyLdap::ldap_set_option(m_ld, LDAP_OPT_NETWORK_TIMEOUT, &network);
+    LazyLdap::ldap_set_option(m_ld, LDAP_OPT_REFERRALS, LDAP_OPT_OFF);
     m_baseDN = MakeBaseDN(domain);
     return true;
 }
@@ -128,7 +128,7 @@ bool CLdapConnection::secureConnection()
         return true;
     }
     // Offered but failing (a certificate that does not verify): never fall back to clear text.
-    const int tls = ldap_start_tls_s(m_ld, nullptr, nullptr);
+    const int tls = LazyLdap::ldap_start_tls_s(m_ld, nullptr, nullptr);
     return tls == LDAP_SUCCESS || fail(tls);
 }
 
@@ -164,7 +164,7 @@ bool CLdapConnection::Bind(const QString& user, const QString& password)
         : user + QLatin1Char('@') + HostName(m_domain);
     QByteArray secret = password.toUtf8();
     berval credential{ber_len_t(secret.size()), secret.data()};
-    const int rc = ldap_sasl_bind_s(m_ld, bindName.toUtf8().constData(), LDAP_SASL_SIMPLE, &credential, nullptr,
+    const int rc = LazyLdap::ldap_sasl_bind_s(m_ld, bindName.toUtf8().constData(), LDAP_SASL_SIMPLE, &credential, nullptr,
                                     nullptr, nullptr);
     secret.fill('\0');
     if (rc != LDAP_SUCCESS)
@@ -187,12 +187,12 @@ int CLdapConnection::search(const QString& filter, const QStringList& attributes
     list.push_back(nullptr);
     timeval limit{SearchTimeoutSeconds, 0};
     LDAPMessage* raw = nullptr;
-    const int rc = ldap_search_ext_s(m_ld, base.toUtf8().constData(), scope, filter.toUtf8().constData(), list.data(),
+    const int rc = LazyLdap::ldap_search_ext_s(m_ld, base.toUtf8().constData(), scope, filter.toUtf8().constData(), list.data(),
                                      0, nullptr, nullptr, &limit, 0, &raw);
     const Message message(raw);
     if (rc != LDAP_SUCCESS)
         return resultCode(rc);
-    for (LDAPMessage* entry = ldap_first_entry(m_ld, raw); entry; entry = ldap_next_entry(m_ld, entry))
+    for (LDAPMessage* entry = LazyLdap::ldap_first_entry(m_ld, raw); entry; entry = LazyLdap::ldap_next_entry(m_ld, entry))
         result.append(readEntry(m_ld, entry));
     return LDAP_SUCCESS;
 }
@@ -254,7 +254,7 @@ bool CLdapConnection::Unbind()
 {
     if (!m_ld)
         return false;
-    const int rc = ldap_unbind_ext_s(m_ld, nullptr, nullptr);
+    const int rc = LazyLdap::ldap_unbind_ext_s(m_ld, nullptr, nullptr);
     m_ld = nullptr;
     if (rc != LDAP_SUCCESS)
         return fail(rc);

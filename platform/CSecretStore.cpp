@@ -1,12 +1,8 @@
 #include "platform/CSecretStore.h"
 
-#include <QDebug>
+#include "platform/LazySecret.h"
 
-// glib's headers use "signals" as a name, which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <libsecret/secret.h>
-#pragma pop_macro("signals")
+#include <QDebug>
 
 namespace {
 const SecretSchema* schema()
@@ -62,14 +58,14 @@ bool CSecretStore::Store(const QString& name, const QString& secret)
 bool CSecretStore::keyringLookup(const QString& name, QString& secret)
 {
     GError* error = nullptr;
-    gchar* found = secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
+    gchar* found = LazySecret::secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
     if (error) {
         m_keyringFailed = true;
         traceKeyringFailure(error);
         return false;
     }
     secret = QString::fromUtf8(found);
-    secret_password_free(found);
+    LazySecret::secret_password_free(found);
     return true;
 }
 
@@ -78,10 +74,10 @@ bool CSecretStore::keyringStore(const QString& name, const QString& secret)
     GError* error = nullptr;
     const QByteArray attribute = name.toUtf8();
     if (secret.isEmpty()) {
-        secret_password_clear_sync(schema(), nullptr, &error, "name", attribute.constData(), nullptr);
+        LazySecret::secret_password_clear_sync(schema(), nullptr, &error, "name", attribute.constData(), nullptr);
     } else {
         const QByteArray label = QStringLiteral("Qentar: %1").arg(name).toUtf8();
-        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.toUtf8().constData(),
+        LazySecret::secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(), secret.toUtf8().constData(),
                                    nullptr, &error, "name", attribute.constData(), nullptr);
     }
     if (error) {

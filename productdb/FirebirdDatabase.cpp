@@ -1,11 +1,11 @@
 #include "productdb/FirebirdDatabase.h"
 
+#include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 
 #include <QFile>
 #include <QStandardPaths>
-#include <ibase.h>
 #include <mutex>
 #include <type_traits>
 
@@ -59,7 +59,7 @@ FirebirdDatabase::~FirebirdDatabase()
         return;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_detach_database(status, &m_handle);
+    LazyFirebird::isc_detach_database(status, &m_handle);
 }
 
 void FirebirdDatabase::Connect()
@@ -76,7 +76,7 @@ void FirebirdDatabase::Connect()
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     // Length 0: the name is read up to its terminating zero, so no length can overflow.
-    isc_attach_database(status, 0, target.constData(), &m_handle, short(parameters.size()), parameters.constData());
+    LazyFirebird::isc_attach_database(status, 0, target.constData(), &m_handle, short(parameters.size()), parameters.constData());
     if (status[0] == 1 && status[1] != 0)
         m_handle = 0;
     FirebirdException::throwOnError(status);
@@ -88,6 +88,6 @@ void FirebirdDatabase::Disconnect()
         return;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_detach_database(status, &m_handle);
+    LazyFirebird::isc_detach_database(status, &m_handle);
     FirebirdException::throwOnError(status);
 }

@@ -1,9 +1,9 @@
 #include "productdb/FirebirdException.h"
 
+#include "platform/LazyFirebird.h"
 #include "platform/Windows1252.h"
 
 #include <QByteArrayList>
-#include <ibase.h>
 
 FirebirdException::FirebirdException(const QByteArray& message)
     : m_message(message)
@@ -22,7 +22,7 @@ void FirebirdException::throwOnError(const intptr_t* status)
     QByteArrayList lines;
     char buffer[1024];
     const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
+    while (LazyFirebird::fb_interpret(buffer, sizeof buffer, &cursor) > 0)
         lines.append(QByteArray(buffer));
     throw FirebirdException(lines.join('\n'));
 }

@@ -1,9 +1,9 @@
 #include "productdb/FirebirdStatement.h"
 
+#include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 
-#include <ibase.h>
 #include <iberror.h>
 
 #include <cmath>
@@ -44,10 +44,10 @@ int statementType(FirebirdHandle* statement)
     char answer[16] = {};
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_dsql_sql_info(status, statement, sizeof request, request, sizeof answer, answer);
+    LazyFirebird::isc_dsql_sql_info(status, statement, sizeof request, request, sizeof answer, answer);
     FirebirdException::throwOnError(status);
-    const short length = short(isc_vax_integer(answer + 1, 2));
-    return int(isc_vax_integer(answer + 3, length));
+    const short length = short(LazyFirebird::isc_vax_integer(answer + 1, 2));
+    return int(LazyFirebird::isc_vax_integer(answer + 3, length));
 }
 } // namespace
 
@@ -119,7 +119,7 @@ void FirebirdStatement::release()
         return;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_dsql_free_statement(status, &m_handle, DSQL_drop);
+    LazyFirebird::isc_dsql_free_statement(status, &m_handle, DSQL_drop);
     m_handle = 0;
 }
 
@@ -130,23 +130,23 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
         throw FirebirdException(QByteArrayLiteral("Transaction is not started"));
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_dsql_allocate_statement(status, m_transaction->Database()->Handle(), &m_handle);
+    LazyFirebird::isc_dsql_allocate_statement(status, m_transaction->Database()->Handle(), &m_handle);
     FirebirdException::throwOnError(status);
 
     auto output = std::make_unique<Descriptor>();
     output->area = Descriptor::makeArea(1);
-    isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.constData(), SQL_DIALECT_V6,
+    LazyFirebird::isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.constData(), SQL_DIALECT_V6,
                      output->area.get());
     FirebirdException::throwOnError(status);
     if (output->area->sqld > output->area->sqln) {
         output->area = Descriptor::makeArea(output->area->sqld);
-        isc_dsql_describe(status, &m_handle, SQL_DIALECT_V6, output->area.get());
+        LazyFirebird::isc_dsql_describe(status, &m_handle, SQL_DIALECT_V6, output->area.get());
         FirebirdException::throwOnError(status);
     }
     output->allocate();
 
     Descriptor::Area input = Descriptor::makeArea(int(parameters.size()));
-    isc_dsql_describe_bind(status, &m_handle, SQL_DIALECT_V6, input.get());
+    LazyFirebird::isc_dsql_describe_bind(status, &m_handle, SQL_DIALECT_V6, input.get());
     FirebirdException::throwOnError(status);
     if (input->sqld != parameters.size())
         throw FirebirdException(QByteArrayLiteral("Wrong number of parameters: the statement takes ")
@@ -165,7 +165,7 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
     }
 
     const bool query = statementType(&m_handle) == isc_info_sql_stmt_select;
-    isc_dsql_execute(status, m_transaction->Handle(), &m_handle, SQL_DIALECT_V6,
+    LazyFirebird::isc_dsql_execute(status, m_transaction->Handle(), &m_handle, SQL_DIALECT_V6,
                      input->sqld > 0 ? input.get() : nullptr);
     FirebirdException::throwOnError(status);
     m_output = std::move(output);
@@ -178,7 +178,7 @@ bool FirebirdStatement::Fetch()
         throw FirebirdException(QByteArrayLiteral("No query is open to fetch from"));
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, SQL_DIALECT_V6, m_output->area.get());
+    const ISC_STATUS result = LazyFirebird::isc_dsql_fetch(status, &m_handle, SQL_DIALECT_V6, m_output->area.get());
     if (result == 100) {
         m_cursorOpen = false;
         m_hasRow = false;
@@ -343,20 +343,20 @@ QByteArray FirebirdStatement::readBlob(int column)
     FirebirdHandle blob = 0;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_open_blob2(status, m_transaction->Database()->Handle(), m_transaction->Handle(), &blob, &id, 0, nullptr);
+    LazyFirebird::isc_open_blob2(status, m_transaction->Database()->Handle(), m_transaction->Handle(), &blob, &id, 0, nullptr);
     FirebirdException::throwOnError(status);
     QByteArray contents;
     char segment[8192];
     for (;;) {
         unsigned short length = 0;
-        const ISC_STATUS result = isc_get_segment(status, &blob, &length, sizeof segment, segment);
+        const ISC_STATUS result = LazyFirebird::isc_get_segment(status, &blob, &length, sizeof segment, segment);
         if (result != 0 && result != isc_segment)
             break;
         contents.append(segment, length);
     }
     const bool ended = status[1] == isc_segstr_eof;
     ISC_STATUS_ARRAY closing;
-    isc_close_blob(closing, &blob);
+    LazyFirebird::isc_close_blob(closing, &blob);
     if (!ended)
         FirebirdException::throwOnError(status);
     return contents;

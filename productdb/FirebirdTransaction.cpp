@@ -1,9 +1,8 @@
 #include "productdb/FirebirdTransaction.h"
 
+#include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
-
-#include <ibase.h>
 
 FirebirdTransactionPtr FirebirdTransaction::Create(const FirebirdDatabasePtr& database)
 {
@@ -23,7 +22,7 @@ FirebirdTransaction::~FirebirdTransaction()
         return;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_rollback_transaction(status, &m_handle);
+    LazyFirebird::isc_rollback_transaction(status, &m_handle);
 }
 
 void FirebirdTransaction::Start()
@@ -46,7 +45,7 @@ void FirebirdTransaction::start(const char* parameters, std::size_t size)
         throw FirebirdException(QByteArrayLiteral("Database is not connected"));
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(size), parameters);
+    LazyFirebird::isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(size), parameters);
     FirebirdException::throwOnError(status);
 }
 
@@ -54,6 +53,6 @@ void FirebirdTransaction::Commit()
 {
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    isc_commit_transaction(status, &m_handle);
+    LazyFirebird::isc_commit_transaction(status, &m_handle);
     FirebirdException::throwOnError(status);
 }

@@ -1,9 +1,7 @@
 #include "productdb/OdbcConnection.h"
 
+#include "platform/LazyOdbc.h"
 #include "productdb/OdbcText.h"
-
-#include <sql.h>
-#include <sqlext.h>
 
 OdbcConnection::OdbcConnection()
     : m_environment(SQL_OV_ODBC3)
@@ -29,7 +27,7 @@ bool OdbcConnection::Open(const QString& connectString, OdbcHandle::Diagnostic& 
     }
     std::vector<SQLWCHAR> text = OdbcText::FromQString(connectString);
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN result = SQLDriverConnectW(m_connection->Get(), nullptr, text.data(), SQL_NTS, nullptr, 0,
+    const SQLRETURN result = LazyOdbc::SQLDriverConnectW(m_connection->Get(), nullptr, text.data(), SQL_NTS, nullptr, 0,
                                                &completedLength, SQL_DRIVER_NOPROMPT);
     m_connected = SQL_SUCCEEDED(result);
     if (!m_connected) {
@@ -42,7 +40,7 @@ bool OdbcConnection::Open(const QString& connectString, OdbcHandle::Diagnostic& 
 void OdbcConnection::Close()
 {
     if (m_connected)
-        SQLDisconnect(m_connection->Get());
+        LazyOdbc::SQLDisconnect(m_connection->Get());
     m_connected = false;
     m_connection.reset();
 }

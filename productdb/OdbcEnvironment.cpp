@@ -1,7 +1,6 @@
 #include "productdb/OdbcEnvironment.h"
 
-#include <sql.h>
-#include <sqlext.h>
+#include "platform/LazyOdbc.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ OdbcEnvironment::OdbcEnvironment(int odbcVersion)
     : m_handle(OdbcHandle::Environment, nullptr)
 {
     m_valid = m_handle.IsValid()
-        && SQL_SUCCEEDED(SQLSetEnvAttr(m_handle.Get(), SQL_ATTR_ODBC_VERSION,
+        && SQL_SUCCEEDED(LazyOdbc::SQLSetEnvAttr(m_handle.Get(), SQL_ATTR_ODBC_VERSION,
                                        reinterpret_cast<SQLPOINTER>(static_cast<SQLLEN>(odbcVersion)), 0));
 }
 
@@ -31,7 +30,7 @@ std::vector<std::pair<QString, QString>> OdbcEnvironment::Drivers() const
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
     for (;;) {
         SQLSMALLINT descriptionLength = 0, attributesLength = 0;
-        const SQLRETURN result = SQLDriversW(m_handle.Get(), direction, description.data(), SQLSMALLINT(description.size()),
+        const SQLRETURN result = LazyOdbc::SQLDriversW(m_handle.Get(), direction, description.data(), SQLSMALLINT(description.size()),
                                              &descriptionLength, attributes.data(), SQLSMALLINT(attributes.size()),
                                              &attributesLength);
         if (!SQL_SUCCEEDED(result))
@@ -42,9 +41,9 @@ std::vector<std::pair<QString, QString>> OdbcEnvironment::Drivers() const
             description.resize(std::max<size_t>(description.size(), descriptionLength + 1));
             attributes.resize(std::max<size_t>(attributes.size(), attributesLength + 1));
             const size_t index = drivers.size();
-            SQLDriversW(m_handle.Get(), SQL_FETCH_FIRST, nullptr, 0, nullptr, nullptr, 0, nullptr);
+            LazyOdbc::SQLDriversW(m_handle.Get(), SQL_FETCH_FIRST, nullptr, 0, nullptr, nullptr, 0, nullptr);
             for (size_t skipped = 1; skipped < index; ++skipped)
-                SQLDriversW(m_handle.Get(), SQL_FETCH_NEXT, nullptr, 0, nullptr, nullptr, 0, nullptr);
+                LazyOdbc::SQLDriversW(m_handle.Get(), SQL_FETCH_NEXT, nullptr, 0, nullptr, nullptr, 0, nullptr);
             direction = index == 0 ? SQL_FETCH_FIRST : SQL_FETCH_NEXT;
             continue;
         }

@@ -1,22 +1,20 @@
 #include "productdb/OdbcHandle.h"
 
+#include "platform/LazyOdbc.h"
 #include "productdb/OdbcText.h"
-
-#include <sql.h>
-#include <sqlext.h>
 
 OdbcHandle::OdbcHandle(Kind kind, void* parent)
     : m_kind(kind)
 {
     SQLHANDLE handle = SQL_NULL_HANDLE;
-    if (SQL_SUCCEEDED(SQLAllocHandle(m_kind, parent ? parent : SQL_NULL_HANDLE, &handle)))
+    if (SQL_SUCCEEDED(LazyOdbc::SQLAllocHandle(m_kind, parent ? parent : SQL_NULL_HANDLE, &handle)))
         m_handle = handle;
 }
 
 OdbcHandle::~OdbcHandle()
 {
     if (m_handle)
-        SQLFreeHandle(m_kind, m_handle);
+        LazyOdbc::SQLFreeHandle(m_kind, m_handle);
 }
 
 OdbcHandle::Diagnostic OdbcHandle::LastDiagnostic() const
@@ -28,10 +26,10 @@ OdbcHandle::Diagnostic OdbcHandle::LastDiagnostic() const
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
     // A first call measures the message, so that a long one is read whole.
-    if (!SQL_SUCCEEDED(SQLGetDiagRecW(m_kind, m_handle, 1, state, &native, nullptr, 0, &length)))
+    if (!SQL_SUCCEEDED(LazyOdbc::SQLGetDiagRecW(m_kind, m_handle, 1, state, &native, nullptr, 0, &length)))
         return diagnostic;
     std::vector<SQLWCHAR> message(length + 1);
-    SQLGetDiagRecW(m_kind, m_handle, 1, state, &native, message.data(), SQLSMALLINT(message.size()), &length);
+    LazyOdbc::SQLGetDiagRecW(m_kind, m_handle, 1, state, &native, message.data(), SQLSMALLINT(message.size()), &length);
     diagnostic.state = OdbcText::ToQString(state);
     diagnostic.nativeError = native;
     diagnostic.message = OdbcText::ToQString(message.data());

@@ -1,11 +1,9 @@
 #include "productdb/OdbcStatement.h"
 
+#include "platform/LazyOdbc.h"
 #include "productdb/OdbcText.h"
 
 #include <QDateTime>
-
-#include <sql.h>
-#include <sqlext.h>
 
 namespace {
 // Long values arrive in pieces of this size.
@@ -34,7 +32,7 @@ template<typename Value>
 bool readFixed(SQLHSTMT statement, int column, SQLSMALLINT cType, Value& fixed, bool& isNull)
 {
     SQLLEN indicator = 0;
-    if (!SQL_SUCCEEDED(SQLGetData(statement, SQLUSMALLINT(column), cType, &fixed, sizeof fixed, &indicator)))
+    if (!SQL_SUCCEEDED(LazyOdbc::SQLGetData(statement, SQLUSMALLINT(column), cType, &fixed, sizeof fixed, &indicator)))
         return false;
     isNull = indicator == SQL_NULL_DATA;
     return true;
@@ -57,25 +55,25 @@ bool OdbcStatement::succeeded(short returnCode)
 bool OdbcStatement::Execute(const QString& sql)
 {
     std::vector<SQLWCHAR> text = OdbcText::FromQString(sql);
-    return succeeded(SQLExecDirectW(m_handle.Get(), text.data(), SQL_NTS)) && describeColumns();
+    return succeeded(LazyOdbc::SQLExecDirectW(m_handle.Get(), text.data(), SQL_NTS)) && describeColumns();
 }
 
 bool OdbcStatement::Tables()
 {
-    return succeeded(SQLTablesW(m_handle.Get(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0)) && describeColumns();
+    return succeeded(LazyOdbc::SQLTablesW(m_handle.Get(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0)) && describeColumns();
 }
 
 bool OdbcStatement::Columns(const QString& tableNamePattern)
 {
     std::vector<SQLWCHAR> table = OdbcText::FromQString(tableNamePattern);
-    return succeeded(SQLColumnsW(m_handle.Get(), nullptr, 0, nullptr, 0, table.data(), SQL_NTS, nullptr, 0))
+    return succeeded(LazyOdbc::SQLColumnsW(m_handle.Get(), nullptr, 0, nullptr, 0, table.data(), SQL_NTS, nullptr, 0))
         && describeColumns();
 }
 
 bool OdbcStatement::describeColumns()
 {
     SQLSMALLINT count = 0;
-    if (!succeeded(SQLNumResultCols(m_handle.Get(), &count)))
+    if (!succeeded(LazyOdbc::SQLNumResultCols(m_handle.Get(), &count)))
         return false;
     m_columnNames.clear();
     m_columnTypes.clear();
@@ -83,7 +81,7 @@ bool OdbcStatement::describeColumns()
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
-        if (!succeeded(SQLDescribeColW(m_handle.Get(), column, name, 256, &nameLength, &type, &size, &digits, &nullable)))
+        if (!succeeded(LazyOdbc::SQLDescribeColW(m_handle.Get(), column, name, 256, &nameLength, &type, &size, &digits, &nullable)))
             return false;
         m_columnNames.push_back(OdbcText::ToQString(name));
         m_columnTypes.push_back(type);
@@ -93,7 +91,7 @@ bool OdbcStatement::describeColumns()
 
 bool OdbcStatement::Fetch()
 {
-    m_hasRow = succeeded(SQLFetch(m_handle.Get()));
+    m_hasRow = succeeded(LazyOdbc::SQLFetch(m_handle.Get()));
     return m_hasRow;
 }
 
@@ -157,7 +155,7 @@ bool OdbcStatement::readChunks(int column, short cType, QVariant& value)
     QByteArray whole;
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN result = SQLGetData(m_handle.Get(), SQLUSMALLINT(column), cType, chunk.data(), ChunkSize, &indicator);
+        const SQLRETURN result = LazyOdbc::SQLGetData(m_handle.Get(), SQLUSMALLINT(column), cType, chunk.data(), ChunkSize, &indicator);
         if (result == SQL_NO_DATA)
             break;
         if (!succeeded(result))

@@ -1,6 +1,7 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
 #include "reports/spreadsheets/ExcelPictures.h"
 #include "platform/CNumericCLocale.h"
+#include "platform/LazyXlsxWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QtEndian>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,36 +86,36 @@ public:
                                         [&style](const auto& entry) { return entry.first == style; });
         if (found != m_formats.end())
             return found->second;
-        lxw_format* format = workbook_add_format(m_workbook);
-        format_set_font_name(format, style.fontName.toUtf8().constData());
-        format_set_font_size(format, style.fontSize);
-        format_set_font_color(format, writerColor(style.fontColor));
+        lxw_format* format = LazyXlsxWriter::workbook_add_format(m_workbook);
+        LazyXlsxWriter::format_set_font_name(format, style.fontName.toUtf8().constData());
+        LazyXlsxWriter::format_set_font_size(format, style.fontSize);
+        LazyXlsxWriter::format_set_font_color(format, writerColor(style.fontColor));
         if (style.bold)
-            format_set_bold(format);
+            LazyXlsxWriter::format_set_bold(format);
         if (style.italic)
-            format_set_italic(format);
+            LazyXlsxWriter::format_set_italic(format);
         if (style.underline)
-            format_set_underline(format, LXW_UNDERLINE_SINGLE);
+            LazyXlsxWriter::format_set_underline(format, LXW_UNDERLINE_SINGLE);
         if (style.strikethrough)
-            format_set_font_strikeout(format);
+            LazyXlsxWriter::format_set_font_strikeout(format);
         if (style.fill) {
-            format_set_pattern(format, LXW_PATTERN_SOLID);
-            format_set_bg_color(format, writerColor(*style.fill));
+            LazyXlsxWriter::format_set_pattern(format, LXW_PATTERN_SOLID);
+            LazyXlsxWriter::format_set_bg_color(format, writerColor(*style.fill));
         }
-        format_set_top(format, writerBorder(style, ExcelCellStyle::Top));
-        format_set_bottom(format, writerBorder(style, ExcelCellStyle::Bottom));
-        format_set_left(format, writerBorder(style, ExcelCellStyle::Left));
-        format_set_right(format, writerBorder(style, ExcelCellStyle::Right));
-        format_set_border_color(format, LXW_COLOR_BLACK);
-        format_set_align(format, writerVertical(style.vertical));
+        LazyXlsxWriter::format_set_top(format, writerBorder(style, ExcelCellStyle::Top));
+        LazyXlsxWriter::format_set_bottom(format, writerBorder(style, ExcelCellStyle::Bottom));
+        LazyXlsxWriter::format_set_left(format, writerBorder(style, ExcelCellStyle::Left));
+        LazyXlsxWriter::format_set_right(format, writerBorder(style, ExcelCellStyle::Right));
+        LazyXlsxWriter::format_set_border_color(format, LXW_COLOR_BLACK);
+        LazyXlsxWriter::format_set_align(format, writerVertical(style.vertical));
         if (const uint8_t horizontal = writerHorizontal(style.horizontal))
-            format_set_align(format, horizontal);
+            LazyXlsxWriter::format_set_align(format, horizontal);
         if (style.wrap)
-            format_set_text_wrap(format);
+            LazyXlsxWriter::format_set_text_wrap(format);
         if (style.orientation != 0)
-            format_set_rotation(format, int16_t(style.orientation));
+            LazyXlsxWriter::format_set_rotation(format, int16_t(style.orientation));
         if (!style.numberFormat.isEmpty())
-            format_set_num_format(format, style.numberFormat.toUtf8().constData());
+            LazyXlsxWriter::format_set_num_format(format, style.numberFormat.toUtf8().constData());
         m_formats.emplace_back(style, format);
         return format;
     }
@@ -169,7 +168,7 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
     const auto row = lxw_row_t(picture.row - 1);
     const auto column = lxw_col_t(picture.column - 1);
     if (!picture.size)
-        return worksheet_insert_image_buffer(worksheet, row, column, bytes, size_t(picture.png.size())) ==
+        return LazyXlsxWriter::worksheet_insert_image_buffer(worksheet, row, column, bytes, size_t(picture.png.size())) ==
                LXW_NO_ERROR;
     const QSize pixels = PngPixelSize(picture.png);
     if (pixels.isEmpty())
@@ -184,21 +183,21 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
     options.x_scale = picture.size->width() / CExcelWs::PointsPerPixel / naturalWidth;
     options.y_scale = picture.size->height() / CExcelWs::PointsPerPixel / naturalHeight;
     options.object_position = LXW_OBJECT_MOVE_AND_SIZE;
-    return worksheet_insert_image_buffer_opt(worksheet, row, column, bytes, size_t(picture.png.size()), &options) ==
+    return LazyXlsxWriter::worksheet_insert_image_buffer_opt(worksheet, row, column, bytes, size_t(picture.png.size()), &options) ==
            LXW_NO_ERROR;
 }
 
 lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)
 {
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.Name().toUtf8().constData());
+    lxw_worksheet* worksheet = LazyXlsxWriter::workbook_add_worksheet(workbook, sheet.Name().toUtf8().constData());
     if (!worksheet)
         return nullptr;
     for (const auto& [column, width] : sheet.ColumnWidths()) {
-        if (worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr))
+        if (LazyXlsxWriter::worksheet_set_column(worksheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr))
             return nullptr;
     }
     for (const auto& [row, height] : sheet.RowHeights()) {
-        if (worksheet_set_row(worksheet, lxw_row_t(row - 1), height, nullptr))
+        if (LazyXlsxWriter::worksheet_set_row(worksheet, lxw_row_t(row - 1), height, nullptr))
             return nullptr;
     }
     for (const CExcelWs::Picture& picture : sheet.Pictures()) {
@@ -208,16 +207,16 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
     // Merged areas first: the writer fills them with blanks, which the cells then replace.
     for (const QRect& area : sheet.MergedAreas()) {
         lxw_format* format = formats.formatOf(styleAt(sheet, area.top(), area.left()));
-        if (worksheet_merge_range(worksheet, lxw_row_t(area.top() - 1), lxw_col_t(area.left() - 1),
+        if (LazyXlsxWriter::worksheet_merge_range(worksheet, lxw_row_t(area.top() - 1), lxw_col_t(area.left() - 1),
                                   lxw_row_t(area.bottom() - 1), lxw_col_t(area.right() - 1), "", format))
             return nullptr;
     }
     for (const auto& [position, cell] : sheet.CellsByPosition()) {
         const auto [row, column] = position;
         const lxw_error written =
-            cell.number ? worksheet_write_number(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), *cell.number,
+            cell.number ? LazyXlsxWriter::worksheet_write_number(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), *cell.number,
                                                  formats.formatOf(cell.style))
-                        : worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                        : LazyXlsxWriter::worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
                                                  cell.text.toUtf8().constData(), formats.formatOf(cell.style));
         if (written)
             return nullptr;
@@ -230,7 +229,7 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
         const ExcelCell& cell = cellAt(sheet, row, column);
         const QByteArray url = "internal:" + subAddress.toUtf8();
         const lxw_error linked =
-            worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
+            LazyXlsxWriter::worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
                                     formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr);
         if (linked != LXW_NO_ERROR && linked != LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED &&
             linked != LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED)
@@ -302,7 +301,7 @@ bool ExcelWorkbook::write(const QString& path) const
     QByteArray folderName = QFile::encodeName(temporaryFolder.filePath());
     lxw_workbook_options options{};
     options.tmpdir = folderName.data();
-    lxw_workbook* workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+    lxw_workbook* workbook = LazyXlsxWriter::workbook_new_opt(QFile::encodeName(path).constData(), &options);
     if (!workbook)
         return false;
     FormatCache formats(workbook);
@@ -313,10 +312,10 @@ bool ExcelWorkbook::write(const QString& path) const
         written = worksheet != nullptr;
         // The workbook opens on the sheet last made active.
         if (worksheet && sheet == m_sheets.Active())
-            worksheet_activate(worksheet);
+            LazyXlsxWriter::worksheet_activate(worksheet);
     }
     // The writer frees the workbook on closing, which is also when the file is made.
-    return workbook_close(workbook) == LXW_NO_ERROR && written;
+    return LazyXlsxWriter::workbook_close(workbook) == LXW_NO_ERROR && written;
 }
 
 bool ExcelWorkbook::SaveAs(const QString& path) const

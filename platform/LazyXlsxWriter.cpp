@@ -1,0 +1,7 @@
+#include "platform/LazyXlsxWriter.h"
+
+CLazyLibrary& LazyXlsxWriter::Library()
+{
+    static CLazyLibrary library(QStringLiteral(QENTAR_XLSXWRITER_SONAME));
+    return library;
+}
