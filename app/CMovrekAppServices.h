@@ -610,6 +610,10 @@ private:
     void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
     int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
     void buildIEC61800ImageList();
+    // The element types' pictures of the bundle in the types' order; empty when the bundle or
+    // the types are missing. Rendered once per bundle and picture names: the layout list, the
+    // grids' bitmaps and the validation dialogs all take the same pictures.
+    std::vector<QImage> elementBundlePictures(const QString& libraryFile);
     // The resource names of the element types' bitmaps in the types' order; empty for a type
     // without one.
     QStringList bitmapNames() const;
@@ -687,6 +691,7 @@ private:
     CImageList m_editionElementImages;
     std::map<uint16_t, int> m_layoutTypeToImage;
     ElementBitmaps m_sharedResBitmaps;
+    std::map<std::pair<QString, QStringList>, std::vector<QImage>> m_elementBundlePictures;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;
     CImageList m_gridImages;
