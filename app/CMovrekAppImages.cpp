@@ -80,15 +80,14 @@ void CMovrekAppServices::FreeElementPictures()
 int CMovrekAppServices::loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap,
                                           const QString& context)
 {
-    CDLLResourceCollection library;
-    if (!library.Load(CDLLResourceCollection::LocateBundle(libraryFile, m_programFolder)) || m_elementTypes.empty()) {
+    const std::vector<QImage> pictures = elementBundlePictures(libraryFile);
+    if (pictures.empty()) {
         DoMessageBox(QStringLiteral("CMovrekApp::%1: Could not load elements table.").arg(context),
                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return list.GetImageCount() > 0;
     }
     if (keepIndexMap)
         m_layoutTypeToImage.clear();
-    const std::vector<QImage> pictures = library.LoadImages(bitmapNames(), BitmapType, ElementCell);
     auto picture = pictures.begin();
     int next = 0;
     for (const auto& [type, item] : m_elementTypes) {
@@ -118,13 +117,12 @@ int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, CI
 
 int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, ElementBitmaps& bitmaps)
 {
-    CDLLResourceCollection library;
-    if (!library.Load(CDLLResourceCollection::LocateBundle(libraryFile, m_programFolder)) || m_elementTypes.empty()) {
+    const std::vector<QImage> pictures = elementBundlePictures(libraryFile);
+    if (pictures.empty()) {
         DoMessageBox(QStringLiteral("CMovrekApp::LoadLayoutElImagesFromDll: Could not load elements table."),
                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return 0;
     }
-    const std::vector<QImage> pictures = library.LoadImages(bitmapNames(), BitmapType, ElementCell);
     auto picture = pictures.begin();
     for (const auto& [type, item] : m_elementTypes) {
         const QImage& loaded = *picture++;
@@ -132,6 +130,20 @@ int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, El
             bitmaps.insert(type, CProgramResources::CornerTransparent(loaded));
     }
     return !bitmaps.isEmpty();
+}
+
+std::vector<QImage> CMovrekAppServices::elementBundlePictures(const QString& libraryFile)
+{
+    const QString path = CDLLResourceCollection::LocateBundle(libraryFile, m_programFolder);
+    std::pair<QString, QStringList> key(path, bitmapNames());
+    if (const auto kept = m_elementBundlePictures.find(key); kept != m_elementBundlePictures.end())
+        return kept->second;
+    CDLLResourceCollection library;
+    if (!library.Load(path) || m_elementTypes.empty())
+        return {};
+    std::vector<QImage> pictures = library.LoadImages(key.second, BitmapType, ElementCell);
+    m_elementBundlePictures.emplace(std::move(key), pictures);
+    return pictures;
 }
 
 QStringList CMovrekAppServices::bitmapNames() const

@@ -78,6 +78,9 @@ void CMovrekAppServices::LoadReferenceCaches()
     m_dc = db.GetEN1394DCMap();
     m_ccf = db.GetEN1394F1CCF();
     m_iec61800 = db.GetIEC61800_5_2Map();
+    // The functions read now have no picture index yet: the pictures are read again when next
+    // asked for, and give them theirs.
+    m_iec61800Images.DeleteImageList();
     m_elementTypes = db.GetElementFunctionTypeMap();
     m_uiStrings = db.GetUIStringMap();
     m_everything = QStringLiteral("Everything");

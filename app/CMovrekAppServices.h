@@ -390,11 +390,11 @@ public:
     void LoadUIIcons(int width, int height);
     void FreeUIBitmaps() { m_uiBitmaps.clear(); }
     void FreeUIIcons() { m_uiIcons.clear(); }
-    // Sets the image index of every drive safety function that has a picture.
-    void BuildIEC61800ImageList();
-    CImageList& GetIEC61800Images() { return m_iec61800Images; }
+    // The drive safety functions' pictures, read when first asked for: only the drive function
+    // editor shows them. Reading them sets the image index of every function that has one.
+    CImageList& GetIEC61800Images();
     // A copy owned by the caller; null for an index outside the list.
-    QImage GetIEC61800ImageByIndex(int index) const { return m_iec61800Images.Image(index); }
+    QImage GetIEC61800ImageByIndex(int index) { return GetIEC61800Images().Image(index); }
     // Null for a key outside the table.
     QImage GetHBITMAPFromResourceId(uint32_t key) const { return m_uiBitmaps.value(key); }
     QIcon GetHICONFromUIId(uint32_t key) const;
@@ -609,6 +609,11 @@ private:
     // Adds the Descripcion of every row of the table with its ID as item data.
     void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
     int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
+    void buildIEC61800ImageList();
+    // The element types' pictures of the bundle in the types' order; empty when the bundle or
+    // the types are missing. Rendered once per bundle and picture names: the layout list, the
+    // grids' bitmaps and the validation dialogs all take the same pictures.
+    std::vector<QImage> elementBundlePictures(const QString& libraryFile);
     // The resource names of the element types' bitmaps in the types' order; empty for a type
     // without one.
     QStringList bitmapNames() const;
@@ -686,6 +691,7 @@ private:
     CImageList m_editionElementImages;
     std::map<uint16_t, int> m_layoutTypeToImage;
     ElementBitmaps m_sharedResBitmaps;
+    std::map<std::pair<QString, QStringList>, std::vector<QImage>> m_elementBundlePictures;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;
     CImageList m_gridImages;

@@ -139,7 +139,14 @@ QIcon CMovrekAppServices::LoadIconW(int id, const QSize& size, unsigned flags)
     return iconOf(CProgramResources::LoadIcon(id, size, flags));
 }
 
-void CMovrekAppServices::BuildIEC61800ImageList()
+CImageList& CMovrekAppServices::GetIEC61800Images()
+{
+    if (!m_iec61800Images.IsCreated())
+        buildIEC61800ImageList();
+    return m_iec61800Images;
+}
+
+void CMovrekAppServices::buildIEC61800ImageList()
 {
     m_iec61800Images.Create(IEC61800Cell);
     // Read at once over the global pool, added in their order.

@@ -146,8 +146,6 @@ bool CStartup::openLanguage()
         return false;
     m_services.SetLanguage(language);
     m_services.LoadReferenceCaches();
-    if (!m_services.GetIEC61800Images().IsCreated())
-        m_services.BuildIEC61800ImageList();
     m_services.LoadSharedResBitmaps();
     return true;
 }

@@ -35,9 +35,6 @@ CImageDownloadCache::CImageDownloadCache(unsigned maxEntries, unsigned message, 
                                          int thumbHeight, ImageCacheEnvironment environment)
     : m_maxEntries(maxEntries)
     , m_environment(std::move(environment))
-    , m_missing(ImageCachePlaceholders::Missing())
-    , m_loading(ImageCachePlaceholders::Loading())
-    , m_offline(ImageCachePlaceholders::Offline())
     , m_message(message)
     , m_download(DownloadLimit)
 {
@@ -86,7 +83,7 @@ QImage CImageDownloadCache::GetImage(const QString& key, bool nullUnlessReady)
     // protocols nobody meant to use.
     const bool isUrl = IsWebURL(key);
     if (key.isEmpty() || (!isUrl && !QFileInfo::exists(key)))
-        return nullUnlessReady ? QImage() : m_missing;
+        return nullUnlessReady ? QImage() : ImageCachePlaceholders::Missing();
 
     if (const EntryPtr entry = FindEntry(key)) {
         entry->lastAccess = NextAccessStamp();
@@ -97,7 +94,7 @@ QImage CImageDownloadCache::GetImage(const QString& key, bool nullUnlessReady)
         const auto kind = isUrl ? ImageCacheEntry::Url : ImageCacheEntry::LocalFile;
         m_entries.try_emplace(key, std::make_shared<ImageCacheEntry>(kind, NextAccessStamp()));
     }
-    return nullUnlessReady ? QImage() : m_loading;
+    return nullUnlessReady ? QImage() : ImageCachePlaceholders::Loading();
 }
 
 QImage CImageDownloadCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnlessReady) const
@@ -108,8 +105,8 @@ QImage CImageDownloadCache::AnswerFor(const ImageCacheEntry& entry, bool nullUnl
     if (nullUnlessReady)
         return QImage();
     if (entry.kind != ImageCacheEntry::Url)
-        return m_missing;
-    return m_connected ? m_loading : m_offline;
+        return ImageCachePlaceholders::Missing();
+    return m_connected ? ImageCachePlaceholders::Loading() : ImageCachePlaceholders::Offline();
 }
 
 CImageDownloadCache::EntryPtr CImageDownloadCache::FindEntry(const QString& key) const

@@ -98,9 +98,6 @@ private:
     std::atomic<bool> m_connected = false;
     ImageCacheEnvironment m_environment;
     std::optional<QDateTime> m_lastConnectionCheck;
-    QImage m_missing;
-    QImage m_loading;
-    QImage m_offline;
     int m_thumbWidth = 0;
     int m_thumbHeight = 0;
     unsigned m_message = WM_USER;

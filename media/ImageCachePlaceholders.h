@@ -3,7 +3,7 @@
 #include <QImage>
 
 // The three pictures the image download cache answers while it has no picture of its own,
-// drawn once per process and shared by every cache.
+// drawn once per process when first answered (not when a cache is made) and shared by every cache.
 class ImageCachePlaceholders
 {
 public:

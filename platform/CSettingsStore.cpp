@@ -27,6 +27,12 @@ QStringList decodeNames(const QStringList& encoded)
     return names;
 }
 
+// The value as the file gives it back: a number comes back as its text.
+QVariant asRead(const QVariant& value)
+{
+    return value.typeId() == QMetaType::UInt ? QVariant(value.toString()) : value;
+}
+
 QStringList encodedSegments(const QString& keyPath)
 {
     QStringList segments = keyPath.split(u'\\', Qt::SkipEmptyParts);
@@ -117,7 +123,12 @@ bool CSettingsStore::write(const QString& key, const QString& name, const QVaria
     if (place.folderDepth >= 0 || name.isEmpty())
         return false;
     auto settings = open(place);
-    settings->setValue(encodeName(name), value);
+    const QString encoded = encodeName(name);
+    // Every write makes the file anew and waits for the disk; the settings saved at every start
+    // are mostly those saved at the last.
+    if (settings->value(encoded) == asRead(value))
+        return true;
+    settings->setValue(encoded, value);
     settings->sync();
     return settings->status() == QSettings::NoError;
 }

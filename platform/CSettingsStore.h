@@ -33,7 +33,8 @@ public:
     QString GetString(const QString& key, const QString& name, const QString& defaultValue = {}) const;
     QByteArray GetBinary(const QString& key, const QString& name) const;
 
-    // Writes reach the file at once; false when it cannot be written.
+    // Writes reach the file at once; false when it cannot be written. A value the file already
+    // gives back is left as it is, and the file is not written.
     bool WriteInt(const QString& key, const QString& name, quint32 value);
     bool WriteString(const QString& key, const QString& name, const QString& value);
     bool WriteBinary(const QString& key, const QString& name, const QByteArray& value);

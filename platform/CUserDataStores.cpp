@@ -12,14 +12,19 @@ namespace {
 const QString StoreRecordsFile = QStringLiteral("shipped.ini");
 constexpr qint64 StoreCopyBlock = 1 << 20;
 
+// A store's digest is taken at every start: BLAKE2b reads one about five times faster than
+// SHA-256, which the records written before named no method for.
+const QByteArray FastDigestMethod = QByteArrayLiteral("blake2b:");
+
 // Empty when the file cannot be read.
-QByteArray storeDigest(const QString& path)
+QByteArray storeDigest(const QString& path, QCryptographicHash::Algorithm method = QCryptographicHash::Blake2b_256)
 {
     QFile file(path);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QCryptographicHash digest(method);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !digest.addData(&file))
         return {};
-    return digest.result().toHex();
+    const QByteArray hex = digest.result().toHex();
+    return method == QCryptographicHash::Sha256 ? hex : FastDigestMethod + hex;
 }
 } // namespace
 
@@ -82,7 +87,7 @@ bool CUserDataStores::install(const QString& relativePath) const
         return false;
     // Written aside and renamed over the old copy, so no one ever reads half a store.
     QSaveFile copy(target);
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QCryptographicHash digest(QCryptographicHash::Blake2b_256);
     if (!copy.open(QIODevice::WriteOnly))
         return false;
     while (!source.atEnd()) {
@@ -97,15 +102,27 @@ bool CUserDataStores::install(const QString& relativePath) const
         return false;
     // The shipped file may be read-only; the copy is the user's to write.
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    record(relativePath, digest.result().toHex());
+    record(relativePath, FastDigestMethod + digest.result().toHex());
     return true;
 }
 
 QByteArray CUserDataStores::recordedDigest(const QString& relativePath) const
 {
-    return QSettings(QDir(m_dataFolder).filePath(StoreRecordsFile), QSettings::IniFormat)
-        .value(relativePath)
-        .toByteArray();
+    const QByteArray recorded = QSettings(QDir(m_dataFolder).filePath(StoreRecordsFile), QSettings::IniFormat)
+                                    .value(relativePath)
+                                    .toByteArray();
+    if (recorded.isEmpty() || recorded.startsWith(FastDigestMethod))
+        return recorded;
+    // An earlier record is taken again from the file it still matches, once. One that matches
+    // neither file can only tell that the copy was changed, as it does as it stands.
+    for (const QString& path : {shippedPath(relativePath), copyPath(relativePath)}) {
+        if (storeDigest(path, QCryptographicHash::Sha256) == recorded) {
+            const QByteArray fast = storeDigest(path);
+            record(relativePath, fast);
+            return fast;
+        }
+    }
+    return recorded;
 }
 
 void CUserDataStores::record(const QString& relativePath, const QByteArray& shippedDigest) const

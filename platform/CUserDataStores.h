@@ -32,6 +32,7 @@ private:
     bool refresh(const QString& relativePath, Deleted deleted) const;
     // Copies the shipped file over the user's and records what was copied.
     bool install(const QString& relativePath) const;
+    // The digest recorded for the store; empty for none.
     QByteArray recordedDigest(const QString& relativePath) const;
     void record(const QString& relativePath, const QByteArray& shippedDigest) const;
     QString shippedPath(const QString& relativePath) const;

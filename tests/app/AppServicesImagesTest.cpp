@@ -107,6 +107,12 @@ TEST_F(AppServicesFixture, LayoutPicturesSkipATypeWithoutPictureAndAMissingBundl
     EXPECT_EQ(host->LoadLayoutElImagesFromDll(QStringLiteral("EditionRes.dll"), edition), 0);
     EXPECT_EQ(host->boxes.back().prompt, QStringLiteral("CMovrekApp::LoadLayoutElImagesFromDll: Could not load elements table."));
     EXPECT_EQ(host->LayoutElementIdToImgIndex(6), 1);
+    // The pictures rendered for the bundle follow the types' picture numbers as they change.
+    exec(QStringLiteral("UPDATE [MATRIX_ELEMENTS_EN] SET IDBMPResource = 1000 + Id"));
+    host->LoadReferenceCaches();
+    EXPECT_EQ(host->LoadLayoutElImages(QStringLiteral("SharedRes"), list, 0), 1);
+    EXPECT_EQ(list.GetImageCount(), 3);
+    EXPECT_EQ(host->LayoutElementIdToImgIndex(2), 1);
 }
 
 TEST(AppServicesPictures, AspectFitCentresThePictureInTheFrame)

@@ -96,11 +96,15 @@ TEST_F(AppServicesFixture, GridPicturesAreNineDistinctMaskedCells)
     EXPECT_EQ(host->GetGridImageLst().GetImageCount(), 9) << "rebuilding starts afresh";
 }
 
-TEST_F(AppServicesFixture, DrivePicturesGiveEachFunctionItsImageIndex)
+TEST_F(AppServicesFixture, DrivePicturesAreReadWhenFirstAskedForAndGiveEachFunctionItsImageIndex)
 {
     insert("IEC-61800-5-2", {{18, "SBT", "Safe brake test", "", 0}, {19, "STR", "Safe torque range", "", 0}});
     host->LoadReferenceCaches();
-    host->BuildIEC61800ImageList();
+    EXPECT_EQ(host->GetIEC61800Map().at(1).imageIndex, -1) << "no picture is read before one is asked for";
+    EXPECT_EQ(host->GetIEC61800Images().GetImageCount(), 18);
+    // Reading the table again drops the indexes the pictures gave; asking for them gives them back.
+    host->LoadReferenceCaches();
+    EXPECT_EQ(host->GetIEC61800Map().at(1).imageIndex, -1);
     const CImageList& list = host->GetIEC61800Images();
     ASSERT_EQ(list.GetImageCount(), 18);
     EXPECT_EQ(list.CellSize(), QSize(185, 125));

@@ -307,12 +307,12 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
-    // The interface pictures of the start-up tasks, the drive pictures and the menu bitmaps.
+    // The interface pictures of the start-up tasks and the menu bitmaps; the drive pictures wait
+    // for the editor that shows them.
     EXPECT_EQ(host.GetGridImageLst().GetImageCount(), 9);
     EXPECT_FALSE(host.GetHBITMAPFromResourceId(47).isNull());
     EXPECT_FALSE(host.GetHICONFromUIId(21).isNull());
-    EXPECT_EQ(host.GetIEC61800Images().GetImageCount(), 18);
-    EXPECT_EQ(host.GetIEC61800Map().at(1).imageIndex, 0);
+    EXPECT_EQ(host.GetIEC61800Map().at(1).imageIndex, -1);
     EXPECT_TRUE(host.GetHazardMenu());
     // The program folder has no validation test libraries.
     EXPECT_EQ(host.GetTestsValidationsManager().GetTemplateCount(), 0u);

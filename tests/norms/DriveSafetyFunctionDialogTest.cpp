@@ -33,7 +33,6 @@ protected:
         insert("MOVREK_UI", {{"IDC_STATICAPPLIEDMC", "Applied corrective measures:"}});
         host->tempFolder = QDir(dir.path()).filePath(QStringLiteral("tmp"));
         host->LoadReferenceCaches();
-        host->BuildIEC61800ImageList();
         measure.SetSFId(7); // OK asks nothing
     }
     void open(CIEC61800_5_2Dlg& dialog)

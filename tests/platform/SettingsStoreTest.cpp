@@ -1,9 +1,12 @@
 #include "platform/CSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,4 +182,40 @@ TEST_F(SettingsStoreTest, UnwritableFolderReportsFailedWrites)
     EXPECT_FALSE(store.WriteInt(QStringLiteral("HazardsGridCfg"), QStringLiteral("version"), 2));
     EXPECT_FALSE(store.WriteString(QStringLiteral("HazardsGridCfg"), QStringLiteral("CameraName"), QStringLiteral("cam")));
     EXPECT_EQ(store.GetInt(QStringLiteral("HazardsGridCfg"), QStringLiteral("version"), 0), 0u);
+}
+
+// The file is written anew only for a value it does not give back already; a comment the user
+// added by hand stays while nothing changes.
+TEST_F(SettingsStoreTest, AValueTheFileAlreadyGivesBackLeavesTheFileAsItIs)
+{
+    const QString key = QStringLiteral("HazardsGridCfg");
+    const QString name = QStringLiteral("flags");
+    const struct
+    {
+        const char* stored; // the group's line for the value; empty for none
+        std::function<bool(CSettingsStore&)> write;
+        bool rewritten;
+    } cases[] = {
+        {"flags=984", [&](CSettingsStore& s) { return s.WriteInt(key, name, 984); }, false},
+        {"flags=984", [&](CSettingsStore& s) { return s.WriteString(key, name, QStringLiteral("984")); }, false},
+        {"flags=", [&](CSettingsStore& s) { return s.WriteString(key, name, QString()); }, false},
+        {"flags=@ByteArray(ab)", [&](CSettingsStore& s) { return s.WriteBinary(key, name, "ab"); }, false},
+        {"flags=984", [&](CSettingsStore& s) { return s.WriteInt(key, name, 985); }, true},
+        {"flags=@ByteArray(984)", [&](CSettingsStore& s) { return s.WriteString(key, name, QStringLiteral("984")); }, true},
+        {"", [&](CSettingsStore& s) { return s.WriteString(key, name, QString()); }, true},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(appFile()).absolutePath()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + (c.rewritten ? " rewritten" : " kept"));
+        const QByteArray text = QByteArray("; kept by hand\n[HazardsGridCfg]\nother=1\n") + c.stored + '\n';
+        QFile file(appFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        CSettingsStore store(AppRoot, m_dir.path());
+        ASSERT_TRUE(c.write(store));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() != text, c.rewritten);
+        EXPECT_EQ(store.GetInt(key, QStringLiteral("other"), 0), 1u);
+    }
 }

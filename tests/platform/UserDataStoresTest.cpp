@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,3 +151,33 @@ TEST_F(UserDataStoresTest, NoDataFolderGivesNoCopy)
 }
 
 } // namespace
+
+// Records written by earlier versions hold SHA-256 digests; they still tell an untouched copy
+// from a changed one.
+TEST_F(UserDataStoresTest, AnEarlierVersionsRecordStillTellsAnUntouchedCopyFromAChangedOne)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray copy;
+        QByteArray shipped;
+        QByteArray copyAfter;
+    } cases[] = {
+        {"an untouched copy takes the new store", "v1", "v2", "v2"},
+        {"a changed copy stays over the new store", "mine", "v2", "mine"},
+        {"an untouched copy stays as shipped", "v1", "v1", "v1"},
+    };
+    const QString sha256OfV1 = QString::fromLatin1(QCryptographicHash::hash("v1", QCryptographicHash::Sha256).toHex());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(root.path()).removeRecursively() && QDir().mkpath(root.path()));
+        write(data("shipped.ini"), "[General]\nqentar.sqlite=@ByteArray(" + sha256OfV1.toLatin1() + ")\n");
+        write(data("qentar.sqlite"), c.copy);
+        write(program("qentar.sqlite"), c.shipped);
+
+        EXPECT_EQ(read(stores().FileCopy(QStringLiteral("qentar.sqlite"))), c.copyAfter);
+        // The record now follows the copy under the newer method, as one made by this version does.
+        write(program("qentar.sqlite"), "v3");
+        EXPECT_EQ(read(stores().FileCopy(QStringLiteral("qentar.sqlite"))), c.copy == "mine" ? "mine" : QByteArray("v3"));
+    }
+}
