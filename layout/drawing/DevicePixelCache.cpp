@@ -11,8 +11,9 @@ namespace {
 
 // Room around the bounds for what a pixel's reach sets past them.
 constexpr int Margin = 2;
-// A picture larger than this, in pixels, is not kept.
-constexpr qint64 MostPixels = 64 * 1024;
+// A picture larger than this, in pixels, is not kept: 32 KiB, which holds a label strip at
+// the scales a whole layout is looked at, and bounds what a large layout keeps.
+constexpr qint64 MostPixels = 8 * 1024;
 
 // Whether every pixel is either untouched (clear) or set opaquely.
 bool opaqueOrClear(const QImage& image)
