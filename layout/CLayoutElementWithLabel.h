@@ -2,6 +2,7 @@
 
 #include "layout/drawing/CElementImage.h"
 #include "layout/CLayoutElement.h"
+#include "layout/drawing/DevicePixelCache.h"
 #include "layout/drawing/UprightTextLayout.h"
 
 namespace LayoutMatrixSpace {
@@ -88,6 +89,8 @@ private:
 
     // The label strip's text as last laid out.
     mutable UprightTextLayout m_labelLayout;
+    // The label strip as it was last drawn on a picture.
+    mutable DevicePixelCache m_labelPixels;
 };
 
 } // namespace LayoutMatrixSpace

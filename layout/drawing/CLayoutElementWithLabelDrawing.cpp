@@ -90,7 +90,11 @@ void CLayoutElementWithLabel::drawLabelStrip(QPainter* painter, const QString& t
                                            pictureWidth / 2, -(pictureHeight / 2))
                                 : BoxEdges(m_pictureRect.x(), BoxBottom(m_pictureRect) - m_rect.height(),
                                            BoxRight(m_pictureRect), m_pictureRect.y());
-    DrawLabelText(painter, strip, text, m_labelFont, textColor, m_labelColor, 1, &m_labelLayout);
+    if (!painter || !m_labelFont)
+        return;
+    m_labelPixels.Draw(*painter, {strip, text, *m_labelFont, textColor, m_labelColor}, [&](QPainter& target) {
+        DrawLabelText(&target, strip, text, m_labelFont, textColor, m_labelColor, 1, &m_labelLayout);
+    });
 }
 
 void CLayoutElementWithLabel::DrawOnRect(QPainter* painter, const QRect& target) const

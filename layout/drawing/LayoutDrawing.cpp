@@ -125,12 +125,17 @@ void Draw3dRect(QPainter* painter, const QRect& box, quint32 leftAndTop, quint32
     // Lines through the middle of the edge units: one pixel wide at any scale.
     const qreal left = box.x() + 0.5, top = box.y() + 0.5, right = BoxRight(box) - 0.5, bottom = BoxBottom(box) - 0.5;
     const PenAndBrushKept kept(*painter);
+    const QLineF edges[] = {QLineF(left, top, right - 1, top), QLineF(left, top, left, bottom - 1),
+                            QLineF(right, top, right, bottom), QLineF(left, bottom, right, bottom)};
     painter->setPen(QPen(toQColor(leftAndTop), 0));
-    const QLineF first[] = {QLineF(left, top, right - 1, top), QLineF(left, top, left, bottom - 1)};
-    painter->drawLines(first, 2);
+    // A frame of one colour in one call: each line is stroked on its own all the same.
+    if (leftAndTop == rightAndBottom) {
+        painter->drawLines(edges, 4);
+        return;
+    }
+    painter->drawLines(edges, 2);
     painter->setPen(QPen(toQColor(rightAndBottom), 0));
-    const QLineF second[] = {QLineF(right, top, right, bottom), QLineF(left, bottom, right, bottom)};
-    painter->drawLines(second, 2);
+    painter->drawLines(edges + 2, 2);
 }
 
 void DrawOutlinedBox(QPainter* painter, const QRect& box, quint32 outlineColor, std::optional<quint32> fillColor)

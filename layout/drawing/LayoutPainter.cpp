@@ -14,6 +14,7 @@ int LayoutPainter::Draw(const CLayoutObjectList& objects) const
     int drawn = 0;
     // One pass tells the links from the elements, which are drawn first.
     std::vector<CLayoutLink*> links;
+    links.reserve(objects.size());
     for (CLayoutObject* object : objects) {
         if (!object || !object->IsVisible())
             continue;
