@@ -80,21 +80,23 @@ const PaneRow ImagePanes[] = {{CMainFrame::GeneralViewPaneId, "IDC_STATICGENERIC
                               {CMainFrame::FinalDetailPaneId, "IDC_STATICIMG3"},
                               {CMainFrame::MCTreePaneId, "IDC_PROJECTTREE"}};
 
-// An element pane with its lists filled, whose items drop onto the layout views.
-template <class Pane>
-QWidget* makeElementPane()
-{
-    auto* pane = new Pane;
-    pane->Create();
-    pane->SetDropView(&LayoutMatrixUI::CLayoutBase::staticMetaObject);
-    return pane;
-}
-
+// The element panes fill their lists, and load the lists' pictures, when first shown: the
+// elements group starts hidden, and shows one tab at a time.
 template <class Pane>
 QWidget* makeDialogPane()
 {
     auto* pane = new Pane;
-    pane->Create();
+    pane->CreateWhenShown();
+    return pane;
+}
+
+// An element pane whose items drop onto the layout views.
+template <class Pane>
+QWidget* makeElementPane()
+{
+    auto* pane = static_cast<Pane*>(makeDialogPane<Pane>());
+    QObject::connect(pane, &PropertyPanels::CPaneDialog::created, pane,
+                     [pane] { pane->SetDropView(&LayoutMatrixUI::CLayoutBase::staticMetaObject); });
     return pane;
 }
 
@@ -428,9 +430,11 @@ void CMainFrame::CreateElementPanes()
     m_elementsPane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_elementsPane->setMinimumSize(200, 300);
     addDockWidget(Qt::RightDockWidgetArea, m_elementsPane);
+    // Hidden first: a pane made floating while not hidden is shown as a window of its own, which
+    // would show its first page and make it.
+    m_elementsPane->hide();
     m_elementsPane->setFloating(true);
     m_elementsPane->setGeometry(QRect(QPoint(200, 200), QPoint(420, 720)));
-    m_elementsPane->hide();
 }
 
 void CMainFrame::adoptMenu(QWidget* menu)
@@ -484,6 +488,14 @@ void CMainFrame::sizeImagePanes()
     resizeDocks({m_panes[ZoneSelectionPaneId]}, {height() / 3}, Qt::Vertical);
     resizeDocks({m_panes[MCTreePaneId]}, {height() / 4}, Qt::Vertical);
     resizeDocks({m_panes[DetailPaneId]}, {freeWidth / 3}, Qt::Horizontal);
+}
+
+PropertyPanels::CESDCatalogsPane* CMainFrame::GetESDCatalogsPane() const
+{
+    auto* pane = m_elementTabs ? m_elementTabs->findChild<PropertyPanels::CESDCatalogsPane*>() : nullptr;
+    if (pane)
+        pane->Create();
+    return pane;
 }
 
 PropertyPanels::CElementPropPane* CMainFrame::GetElementPropPane() const

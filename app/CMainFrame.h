@@ -42,6 +42,7 @@ class CLayoutBase;
 namespace PropertyPanels {
 class CDetailImgPane;
 class CElementPropPane;
+class CESDCatalogsPane;
 class CGenericViewPane;
 class CPLPropPane;
 class CVisualizationPane;
@@ -190,6 +191,8 @@ public:
     PropertyPanels::CDetailImgPane* GetDetailImagePane() const { return m_detailPane; }
     PropertyPanels::CDetailImgPane* GetFinalDetailImagePane() const { return m_finalDetailPane; }
     QDockWidget* GetElementsPane() const { return m_elementsPane; }
+    // The catalogs page of the elements group with its catalog read, even while never shown.
+    PropertyPanels::CESDCatalogsPane* GetESDCatalogsPane() const;
     PropertyPanels::CElementPropPane* GetElementPropPane() const;
     PropertyPanels::CPLPropPane* GetPLPropPane() const;
     COutlookBar* GetOutlookBar() const { return m_outlookBar; }

@@ -30,7 +30,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -177,7 +179,10 @@ TEST_F(MainFrameTest, RequirementsMatrixTabDocksTheElementsOnTheRight)
     EXPECT_FALSE(elements->isVisible());
 }
 
-TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabs)
+// The group starts hidden with no page made; a page fills its lists, drops onto the layout views
+// included, when the user first sees it: the current one with the group, another when its tab is
+// clicked.
+TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabsEachMadeWhenFirstShown)
 {
     auto* elements = dynamic_cast<PropertyPanels::CTabbedPaneClose*>(frame->GetElementsPane());
     ASSERT_NE(elements, nullptr);
@@ -193,10 +198,29 @@ TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabs)
     auto* catalogs = qobject_cast<PropertyPanels::CESDCatalogsPane*>(tabs->widget(4));
     ASSERT_NE(catalogs, nullptr);
     EXPECT_EQ(tabs->widget(6), frame->GetVisualizationPane());
-    // Their lists drop onto the layout views.
+    for (int page = 0; page < tabs->count(); ++page)
+        EXPECT_FALSE(qobject_cast<PropertyPanels::CPaneDialog*>(tabs->widget(page))->IsCreated()) << page;
+
+    frame->show();
+    frame->GetModulesPane()->GetButtonByCommand(ReqMatrixCommand)->click();
+    ASSERT_TRUE(elements->isVisible());
+    ASSERT_NE(inputs->GetBasicList(), nullptr);
+    ASSERT_NE(inputs->GetComplexList(), nullptr);
+    EXPECT_TRUE(inputs->GetBasicList()->isVisible());
+    EXPECT_TRUE(inputs->GetComplexList()->isVisible());
     EXPECT_EQ(inputs->GetBasicList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
     EXPECT_EQ(inputs->GetComplexList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    EXPECT_FALSE(catalogs->IsCreated());
+
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    ASSERT_EQ(tabs->currentIndex(), 4);
+    ASSERT_NE(catalogs->GetList(), nullptr);
+    EXPECT_TRUE(catalogs->GetList()->isVisible());
+    EXPECT_GT(catalogs->GetList()->width(), 0);
     EXPECT_EQ(catalogs->GetList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    for (int page : {1, 2, 3, 5, 6})
+        EXPECT_FALSE(qobject_cast<PropertyPanels::CPaneDialog*>(tabs->widget(page))->IsCreated()) << page;
 }
 
 TEST_F(MainFrameTest, PanesSitWhereTheFramePutsThem)
