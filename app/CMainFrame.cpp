@@ -167,8 +167,6 @@ CMainFrame::~CMainFrame()
 void CMainFrame::OnCreate()
 {
     applyApplicationLook();
-    m_notes = new CProjectNotesDlg(this);
-    connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ActivateViewOfFocus(now); });
     m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
@@ -629,7 +627,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_propertyPanes->UnSelectLayoutElement();
-    m_notes->close();
+    if (m_notes)
+        m_notes->close();
     if (m_document && !m_document->SaveModified()) {
         event->ignore();
         return;

@@ -434,6 +434,7 @@ private:
     CMovrekDoc* m_viewDocument;
     TabDialogRunner m_runTabDialog;
 
+    // Made when the notes are first shown.
     CProjectNotesDlg* m_notes = nullptr;
     PropertyPanels::CVisualizationPane* m_visualizationPane = nullptr;
     PropertyPanels::CGenericViewPane* m_generalViewPane = nullptr;

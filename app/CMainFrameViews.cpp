@@ -536,7 +536,8 @@ void CMainFrame::SendMessageToAllViews(int message, qintptr lParam)
 void CMainFrame::NotifyViewsOfReset(qintptr lParam)
 {
     // The notes window stays where it is, without the notes of the project that went.
-    m_notes->SetNotes(QString());
+    if (m_notes)
+        m_notes->SetNotes(QString());
     for (const MainView& entry : m_mainViews)
         if (!entry.framework)
             CViewMessage::Send(entry.window, CViewMessage::ContentsDeleted, nullptr, lParam);
