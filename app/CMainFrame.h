@@ -302,6 +302,10 @@ private:
         // A module whose framework is built when first asked for; its place holds an empty page
         // until then. -1 once built, and for every other view.
         int pendingModule = -1;
+        // The analysis view, made the same way when first shown or asked for.
+        bool pendingAnalysis = false;
+        // A plain view made so far: the messages for the plain views pass a place still waiting over.
+        bool plain() const { return !framework && !pendingAnalysis; }
     };
     using Handler = void (CMainFrame::*)();
 
@@ -332,9 +336,11 @@ private:
     TVisualFramework* CreateAPViewFramework();
     void InitModuleViews();
     void addMainView(QWidget* window, bool framework);
-    // Builds the module framework the entry waits for, in its place, and brings it up to date
-    // with the document as start-up would have.
-    void buildPendingFramework(std::size_t index);
+    // Builds the module framework or the view the entry waits for, in its place, and brings it up
+    // to date with the document as start-up would have.
+    void buildPendingView(std::size_t index);
+    // The analysis view made so far; null while its place waits for it.
+    RiskAssessmentUI::CAnalisysView* builtAnalisysView() const;
     // The module's view of the class in the framework built so far; null while not built.
     QWidget* builtModuleView(const QMetaObject& viewClass, const QString& guid) const;
 

@@ -205,7 +205,7 @@ void CMainFrame::UpdateVisualizationPaneChecks()
 
 void CMainFrame::ShowAnalysisTabs(int assessmentType)
 {
-    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
+    if (RiskAssessmentUI::CAnalisysView* view = builtAnalisysView())
         view->ShowTabsForAssessmentType(assessmentType, true);
 }
 
