@@ -80,21 +80,23 @@ const PaneRow ImagePanes[] = {{CMainFrame::GeneralViewPaneId, "IDC_STATICGENERIC
                               {CMainFrame::FinalDetailPaneId, "IDC_STATICIMG3"},
                               {CMainFrame::MCTreePaneId, "IDC_PROJECTTREE"}};
 
-// An element pane with its lists filled, whose items drop onto the layout views.
-template <class Pane>
-QWidget* makeElementPane()
-{
-    auto* pane = new Pane;
-    pane->Create();
-    pane->SetDropView(&LayoutMatrixUI::CLayoutBase::staticMetaObject);
-    return pane;
-}
-
+// The element panes fill their lists, and load the lists' pictures, when first shown: the
+// elements group starts hidden, and shows one tab at a time.
 template <class Pane>
 QWidget* makeDialogPane()
 {
     auto* pane = new Pane;
-    pane->Create();
+    pane->CreateWhenShown();
+    return pane;
+}
+
+// An element pane whose items drop onto the layout views.
+template <class Pane>
+QWidget* makeElementPane()
+{
+    auto* pane = static_cast<Pane*>(makeDialogPane<Pane>());
+    QObject::connect(pane, &PropertyPanels::CPaneDialog::created, pane,
+                     [pane] { pane->SetDropView(&LayoutMatrixUI::CLayoutBase::staticMetaObject); });
     return pane;
 }
 
@@ -165,8 +167,6 @@ CMainFrame::~CMainFrame()
 void CMainFrame::OnCreate()
 {
     applyApplicationLook();
-    m_notes = new CProjectNotesDlg(this);
-    connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ActivateViewOfFocus(now); });
     m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
@@ -428,9 +428,11 @@ void CMainFrame::CreateElementPanes()
     m_elementsPane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_elementsPane->setMinimumSize(200, 300);
     addDockWidget(Qt::RightDockWidgetArea, m_elementsPane);
+    // Hidden first: a pane made floating while not hidden is shown as a window of its own, which
+    // would show its first page and make it.
+    m_elementsPane->hide();
     m_elementsPane->setFloating(true);
     m_elementsPane->setGeometry(QRect(QPoint(200, 200), QPoint(420, 720)));
-    m_elementsPane->hide();
 }
 
 void CMainFrame::adoptMenu(QWidget* menu)
@@ -484,6 +486,14 @@ void CMainFrame::sizeImagePanes()
     resizeDocks({m_panes[ZoneSelectionPaneId]}, {height() / 3}, Qt::Vertical);
     resizeDocks({m_panes[MCTreePaneId]}, {height() / 4}, Qt::Vertical);
     resizeDocks({m_panes[DetailPaneId]}, {freeWidth / 3}, Qt::Horizontal);
+}
+
+PropertyPanels::CESDCatalogsPane* CMainFrame::GetESDCatalogsPane() const
+{
+    auto* pane = m_elementTabs ? m_elementTabs->findChild<PropertyPanels::CESDCatalogsPane*>() : nullptr;
+    if (pane)
+        pane->Create();
+    return pane;
 }
 
 PropertyPanels::CElementPropPane* CMainFrame::GetElementPropPane() const
@@ -617,7 +627,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     m_propertyPanes->UnSelectLayoutElement();
-    m_notes->close();
+    if (m_notes)
+        m_notes->close();
     if (m_document && !m_document->SaveModified()) {
         event->ignore();
         return;

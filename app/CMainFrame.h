@@ -42,6 +42,7 @@ class CLayoutBase;
 namespace PropertyPanels {
 class CDetailImgPane;
 class CElementPropPane;
+class CESDCatalogsPane;
 class CGenericViewPane;
 class CPLPropPane;
 class CVisualizationPane;
@@ -190,6 +191,8 @@ public:
     PropertyPanels::CDetailImgPane* GetDetailImagePane() const { return m_detailPane; }
     PropertyPanels::CDetailImgPane* GetFinalDetailImagePane() const { return m_finalDetailPane; }
     QDockWidget* GetElementsPane() const { return m_elementsPane; }
+    // The catalogs page of the elements group with its catalog read, even while never shown.
+    PropertyPanels::CESDCatalogsPane* GetESDCatalogsPane() const;
     PropertyPanels::CElementPropPane* GetElementPropPane() const;
     PropertyPanels::CPLPropPane* GetPLPropPane() const;
     COutlookBar* GetOutlookBar() const { return m_outlookBar; }
@@ -299,6 +302,10 @@ private:
         // A module whose framework is built when first asked for; its place holds an empty page
         // until then. -1 once built, and for every other view.
         int pendingModule = -1;
+        // The analysis view, made the same way when first shown or asked for.
+        bool pendingAnalysis = false;
+        // A plain view made so far: the messages for the plain views pass a place still waiting over.
+        bool plain() const { return !framework && !pendingAnalysis; }
     };
     using Handler = void (CMainFrame::*)();
 
@@ -329,9 +336,11 @@ private:
     TVisualFramework* CreateAPViewFramework();
     void InitModuleViews();
     void addMainView(QWidget* window, bool framework);
-    // Builds the module framework the entry waits for, in its place, and brings it up to date
-    // with the document as start-up would have.
-    void buildPendingFramework(std::size_t index);
+    // Builds the module framework or the view the entry waits for, in its place, and brings it up
+    // to date with the document as start-up would have.
+    void buildPendingView(std::size_t index);
+    // The analysis view made so far; null while its place waits for it.
+    RiskAssessmentUI::CAnalisysView* builtAnalisysView() const;
     // The module's view of the class in the framework built so far; null while not built.
     QWidget* builtModuleView(const QMetaObject& viewClass, const QString& guid) const;
 
@@ -431,6 +440,7 @@ private:
     CMovrekDoc* m_viewDocument;
     TabDialogRunner m_runTabDialog;
 
+    // Made when the notes are first shown.
     CProjectNotesDlg* m_notes = nullptr;
     PropertyPanels::CVisualizationPane* m_visualizationPane = nullptr;
     PropertyPanels::CGenericViewPane* m_generalViewPane = nullptr;

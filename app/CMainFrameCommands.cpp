@@ -144,7 +144,8 @@ std::vector<int> CMainFrame::FrameCommands()
 
 RiskAssessmentUI::CAnalisysView* CMainFrame::printableView() const
 {
-    RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
+    // Shown, it is made.
+    RiskAssessmentUI::CAnalisysView* view = builtAnalisysView();
     return m_document && view && GetMainView(m_shownView) == view ? view : nullptr;
 }
 
@@ -281,7 +282,8 @@ CMainFrame::CommandState CMainFrame::GetCommandState(int command) const
     case RiskAssessmentUI::CAnalisysView::cmdFilePrint:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintDirect:
     case RiskAssessmentUI::CAnalisysView::cmdFilePrintPreview: return enabledWhen(printableView() != nullptr);
-    case 57606: return enabledWhen(m_document && GetAnalisysView());
+    // The analysis view is there, made or to be made when the setup needs it.
+    case 57606: return enabledWhen(m_document && GetMainViewCount() > 2);
     default: {
         const int enabled = m_document ? m_document->GetCommandEnabled(command) : -1;
         if (enabled >= 0)

@@ -205,12 +205,19 @@ void CMainFrame::UpdateVisualizationPaneChecks()
 
 void CMainFrame::ShowAnalysisTabs(int assessmentType)
 {
-    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
+    if (RiskAssessmentUI::CAnalisysView* view = builtAnalisysView())
         view->ShowTabsForAssessmentType(assessmentType, true);
 }
 
 void CMainFrame::ShowProjectNotes(const QString& text, bool show)
 {
+    // The window is made the first time it shows, with the notes of that time.
+    if (!m_notes && !show)
+        return;
+    if (!m_notes) {
+        m_notes = new CProjectNotesDlg(this);
+        connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
+    }
     const auto* document = dynamic_cast<const CMovrekDoc*>(m_document);
     m_notes->SetNotes(text);
     m_notes->SetEditable(document && document->IsEditAllowed());
@@ -233,7 +240,7 @@ void CMainFrame::ShowDocumentTitle(const QString& title, const QString& path, bo
 
 void CMainFrame::FocusProjectNotesPane()
 {
-    if (m_notes->isVisible())
+    if (m_notes && m_notes->isVisible())
         m_notes->setFocus();
 }
 

@@ -47,7 +47,9 @@ void CMainFrame::CreateMainViews()
     m_shownView = 0;
     addMainView(new RiskAssessmentUI::CZubProjectInfoFrm, false);
     addMainView(CreateAPViewFramework(), true);
-    addMainView(new RiskAssessmentUI::CAnalisysView, false);
+    // Shown only when the user opens it: made then, or when anything asks for it.
+    addMainView(new QWidget, false);
+    m_mainViews.back().pendingAnalysis = true;
     InitModuleViews();
     trace(QStringLiteral("\nCreating main menubar..."));
     if (QWidget* menu = m_app.GetDefaultMenuHandle()) {
@@ -112,25 +114,34 @@ void CMainFrame::InitModuleViews()
     }
 }
 
-void CMainFrame::buildPendingFramework(std::size_t index)
+void CMainFrame::buildPendingView(std::size_t index)
 {
     MainView& entry = m_mainViews[index];
-    if (entry.pendingModule < 0)
+    if (entry.pendingModule < 0 && !entry.pendingAnalysis)
         return;
+    // Cleared first: what the building asks of the frame finds the entry built.
     const int module = entry.pendingModule;
     entry.pendingModule = -1;
+    entry.pendingAnalysis = false;
     const std::unique_ptr<QWidget> page(entry.window.data());
-    // The entry's window is the first pane id plus its index.
-    const ModuleCreateContext context{FirstPaneId + int(index), m_viewDocument};
-    QWidget* framework = m_app.GetModuleManager().CreateModuleFrameWork(module, this, &context);
-    entry.window = framework;
-    if (!framework)
+    QWidget* built = nullptr;
+    if (module >= 0) {
+        // The entry's window is the first pane id plus its index.
+        const ModuleCreateContext context{FirstPaneId + int(index), m_viewDocument};
+        built = m_app.GetModuleManager().CreateModuleFrameWork(module, this, &context);
+    } else {
+        auto* analysis = new RiskAssessmentUI::CAnalisysView;
+        analysis->SetDocument(m_viewDocument);
+        built = analysis;
+    }
+    entry.window = built;
+    if (!built)
         return;
-    m_centre->insertWidget(m_centre->indexOf(page.get()), framework);
-    framework->setVisible(page->isVisible());
+    m_centre->insertWidget(m_centre->indexOf(page.get()), built);
+    built->setVisible(page->isVisible());
     // The views missed every update since the start: they take the project whole (a layout its
     // page from the picture loaded meanwhile), then its structure.
-    for (QWidget* window : frameworkViewWindows(framework)) {
+    for (QWidget* window : entry.framework ? frameworkViewWindows(built) : QWidgetList{built}) {
         CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 0);
         CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 1);
     }
@@ -141,7 +152,7 @@ QWidget* CMainFrame::GetMainView(int index) const
     if (index < 0 || index >= GetMainViewCount())
         return nullptr;
     // Asking for a module's view is what builds it; the frame is the same frame for it.
-    const_cast<CMainFrame*>(this)->buildPendingFramework(size_t(index));
+    const_cast<CMainFrame*>(this)->buildPendingView(size_t(index));
     return m_mainViews[size_t(index)].window.data();
 }
 
@@ -152,7 +163,7 @@ void CMainFrame::OnSelectView(int command)
     const int index = command - FirstViewCommand;
     if (index < 0 || index >= GetMainViewCount())
         return;
-    buildPendingFramework(size_t(index));
+    buildPendingView(size_t(index));
     const MainView& entry = m_mainViews[size_t(index)];
     if (!m_currentView)
         m_currentView = m_activeView;
@@ -262,7 +273,8 @@ void CMainFrame::OnSizeFrame()
 
 void CMainFrame::OnDisplayChange()
 {
-    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView())
+    // A view made later fits its grids to the display as it is then.
+    if (RiskAssessmentUI::CAnalisysView* view = builtAnalisysView())
         view->RefitHazardGrids();
     const CExModuleManager& modules = m_app.GetModuleManager();
     for (int i = 0; i < modules.GetModuleCount(); ++i) {
@@ -375,6 +387,12 @@ RiskAssessmentUI::CAnalisysView* CMainFrame::GetAnalisysView() const
     return qobject_cast<RiskAssessmentUI::CAnalisysView*>(GetMainView(2));
 }
 
+RiskAssessmentUI::CAnalisysView* CMainFrame::builtAnalisysView() const
+{
+    return GetMainViewCount() > 2 ? qobject_cast<RiskAssessmentUI::CAnalisysView*>(m_mainViews[2].window.data())
+                                  : nullptr;
+}
+
 bool CMainFrame::ShowAssessmentFirstSubView()
 {
     RiskAssessmentUI::CAnalisysView* view = GetAnalisysView();
@@ -389,7 +407,8 @@ bool CMainFrame::ShowAssessmentSecondSubView()
 
 void CMainFrame::UpdateAssessmentTypeView()
 {
-    if (RiskAssessmentUI::CAnalisysView* view = GetAnalisysView(); view && m_document)
+    // A view made later shows the tabs of the type the document has then.
+    if (RiskAssessmentUI::CAnalisysView* view = builtAnalisysView(); view && m_document)
         view->ShowTabsForAssessmentType(m_document->GetAssessmentType(), false);
 }
 
@@ -511,7 +530,7 @@ void CMainFrame::UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViews
     if (!mainViewsToo)
         return;
     for (const MainView& entry : m_mainViews)
-        if (entry.window && !entry.framework && entry.window != sender)
+        if (entry.window && entry.plain() && entry.window != sender)
             CViewMessage::Send(entry.window, CViewMessage::UpdateView, sender, hint);
     for (const MainView& entry : m_mainViews)
         if (entry.framework)
@@ -536,16 +555,17 @@ void CMainFrame::SendMessageToAllViews(int message, qintptr lParam)
 void CMainFrame::NotifyViewsOfReset(qintptr lParam)
 {
     // The notes window stays where it is, without the notes of the project that went.
-    m_notes->SetNotes(QString());
+    if (m_notes)
+        m_notes->SetNotes(QString());
     for (const MainView& entry : m_mainViews)
-        if (!entry.framework)
+        if (entry.plain())
             CViewMessage::Send(entry.window, CViewMessage::ContentsDeleted, nullptr, lParam);
 }
 
 void CMainFrame::NotifyMainViews(qintptr lParam)
 {
     for (const MainView& entry : m_mainViews)
-        if (!entry.framework)
+        if (entry.plain())
             CViewMessage::Send(entry.window, CViewMessage::DocumentNotification, nullptr, lParam);
 }
 

@@ -10,7 +10,6 @@
 #include "app/CTaskDialog.h"
 #include "app/CUiProbe.h"
 #include "document/CMovrekDoc.h"
-#include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -47,8 +46,6 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_frame->SetActiveDocument(m_document.get());
     if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(m_frame->GetInfoFrm()))
         form->SetDocument(m_document.get());
-    if (RiskAssessmentUI::CAnalisysView* analysis = m_frame->GetAnalisysView())
-        analysis->SetDocument(m_document.get());
     if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
         drawView->SetDocument(m_document.get());
     if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_frame->GetZoneViewFrm()))

@@ -173,7 +173,7 @@ bool CMovrekAppServices::LoadESDCatalogEntryToProduct(UniversalDb::CProductDataR
 QString CMovrekAppServices::GetESDDescriptionFromOpenedCatalogs(const QUuid& guid) const
 {
     const auto* frame = qobject_cast<CMainFrame*>(mainWindow());
-    const auto* pane = frame ? frame->findChild<PropertyPanels::CESDCatalogsPane*>() : nullptr;
+    const auto* pane = frame ? frame->GetESDCatalogsPane() : nullptr;
     const ESDCatalogData::ESafetySolutionDevice* device = pane ? pane->FindESDByGUID(guid) : nullptr;
     return device ? device->GetDeviceName() : QString();
 }

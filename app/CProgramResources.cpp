@@ -4,7 +4,11 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMutex>
 #include <QPalette>
+
+#include <map>
+#include <tuple>
 
 QImage CProgramResources::LoadBitmap(int id, const QSize& size, unsigned flags)
 {
@@ -16,12 +20,32 @@ QImage CProgramResources::LoadIcon(int id, const QSize& size, unsigned flags)
     return load(QStringLiteral("ICON"), id, size, flags);
 }
 
-QImage CProgramResources::load(const QString& type, int id, const QSize& size, unsigned flags)
+QImage CProgramResources::decoded(const QString& type, int id, const QSize& size)
 {
+    using Key = std::tuple<QString, int, int, int>;
+    static QMutex mutex;
+    static std::map<Key, QImage> pictures;
+    const Key key{type, id, size.width(), size.height()};
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = pictures.find(key); found != pictures.end())
+            return found->second;
+    }
+    // Drawn outside the lock: two threads asking at once draw the same picture alike.
     QImageReader reader(QStringLiteral(":/%1/%2").arg(type).arg(id));
     if (size.isValid())
         reader.setScaledSize(size);
-    QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+    // A resource not there is asked for again: a bundle may bring it meanwhile.
+    if (picture.isNull())
+        return picture;
+    const QMutexLocker lock(&mutex);
+    return pictures.try_emplace(key, picture).first->second;
+}
+
+QImage CProgramResources::load(const QString& type, int id, const QSize& size, unsigned flags)
+{
+    QImage picture = decoded(type, id, size);
     if (picture.isNull())
         return picture;
     if (flags & LoadMap3DColors)

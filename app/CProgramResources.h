@@ -4,7 +4,9 @@
 #include <QSize>
 
 // The pictures built into the program itself, addressed by resource number as the program's
-// resource module gave them: interface bitmaps, grid and drive pictures, and icons.
+// resource module gave them: interface bitmaps, grid and drive pictures, and icons. A picture is
+// drawn from its resource once for each size and kept: the same bitmaps are asked for by many
+// views, and from the start-up's worker threads too.
 class CProgramResources
 {
 public:
@@ -28,4 +30,6 @@ public:
 
 private:
     static QImage load(const QString& type, int id, const QSize& size, unsigned flags);
+    // The resource as drawn at the size, before any flag; null when there is none.
+    static QImage decoded(const QString& type, int id, const QSize& size);
 };

@@ -122,7 +122,7 @@ void writeTitleCell(RTF_FILEDATA& file, const QString& label, const QString& val
 // no pane or catalog has it.
 QString deviceDescription(CMainFrame* frame, const QUuid& guid)
 {
-    const auto* pane = frame ? frame->findChild<PropertyPanels::CESDCatalogsPane*>() : nullptr;
+    const auto* pane = frame ? frame->GetESDCatalogsPane() : nullptr;
     const auto* device = pane ? pane->FindESDByGUID(guid) : nullptr;
     return device ? device->GetDeviceName() : QString();
 }

@@ -89,8 +89,10 @@ CZubProjectInfoFrm::CZubProjectInfoFrm(QWidget* parent) : TUpdatableView<CFormVi
     auto* page = new QWidget;
     // Created in the order of the fields, which is the order Tab and Enter move through them.
     m_informationGroup = WithControlId(new QGroupBox(QStringLiteral("Project Information:"), page), 1330);
+    translateGroup(m_informationGroup, "IDC_SPROJECTDATA");
     buildInformationGroup();
     m_configurationGroup = WithControlId(new QGroupBox(QStringLiteral("Project Configuration:"), page), 1331);
+    translateGroup(m_configurationGroup, "IDC_SPROJECTCONFIG");
     buildConfigurationGroup();
     m_limitsPlaceholder = WithControlId(new QWidget(page), IdMachineLimits);
     m_limitsPlaceholder->setMinimumHeight(240);
@@ -229,21 +231,23 @@ void CZubProjectInfoFrm::buildConfigurationGroup()
         connect(combo, &QComboBox::activated, this, handler);
 }
 
+void CZubProjectInfoFrm::translateGroup(QGroupBox* group, const char* key)
+{
+    // Given before the group's fields are made, the font reaches them as they are made instead of
+    // being passed down to each afterwards.
+    IAppInterface* app = IAppInterface::instance();
+    QString text = group->title();
+    if (app && app->GetUICtrlTxt(MovrekUi, QLatin1String(key), text)) {
+        group->setTitle(text);
+        group->setFont(app->GetFont());
+    }
+}
+
 void CZubProjectInfoFrm::applyTexts()
 {
     for (const ProjectFormLabel& entry : projectFormLabels)
         if (auto* label = findChild<QLabel*>(QString::number(entry.id)))
             label->setText(projectFormText(entry.key, entry.text));
-    IAppInterface* app = IAppInterface::instance();
-    const std::pair<QGroupBox*, const char*> groups[] = {{m_informationGroup, "IDC_SPROJECTDATA"},
-                                                         {m_configurationGroup, "IDC_SPROJECTCONFIG"}};
-    for (const auto& [group, key] : groups) {
-        QString text = group->title();
-        if (app && app->GetUICtrlTxt(MovrekUi, QLatin1String(key), text)) {
-            group->setTitle(text);
-            group->setFont(app->GetFont());
-        }
-    }
     m_scoring->setText(projectFormText("LABEL_VIEWHRNS", "View HRN Scoring"));
     m_logoLoad->setText(projectFormText("IDC_BTNLOGOLOAD", "Logo for report"));
     m_projectType->clear();

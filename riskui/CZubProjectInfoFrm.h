@@ -81,6 +81,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The group's title and font from the language database, when it has the group.
+    void translateGroup(QGroupBox* group, const char* key);
     void buildInformationGroup();
     void buildConfigurationGroup();
     void applyTexts();

@@ -328,15 +328,16 @@ bool CUDMDbOnlineUpdateDlg::ReloadLibraries()
     if (HasUpdateOfKind(KindDatabase)) {
         setStatus(Text("MSG_RELOADUDM", "Loading UDM libraries, please wait..."));
         databases = m_app->LoadUDMLibraries(0, nullptr, 0) != 0;
-        if (auto* pane = frame ? frame->findChild<PropertyPanels::CUDMPane*>() : nullptr)
+        // A page never shown yet reads the new data when it first shows.
+        if (auto* pane = frame ? frame->findChild<PropertyPanels::CUDMPane*>() : nullptr; pane && pane->IsCreated())
             pane->Refresh();
     }
     if (HasUpdateOfKind(KindCatalog) && frame) {
-        if (auto* pane = frame->findChild<PropertyPanels::CESDCatalogsPane*>())
+        if (auto* pane = frame->findChild<PropertyPanels::CESDCatalogsPane*>(); pane && pane->IsCreated())
             pane->Refresh();
         // The outputs page derives from the inputs page: only the inputs page reloads its catalog.
         for (auto* pane : frame->findChildren<PropertyPanels::CElementsBasicAndComplexPane*>()) {
-            if (pane->metaObject() == &PropertyPanels::CElementsBasicAndComplexPane::staticMetaObject)
+            if (pane->metaObject() == &PropertyPanels::CElementsBasicAndComplexPane::staticMetaObject && pane->IsCreated())
                 pane->RefreshComplexInputs();
         }
     }

@@ -36,6 +36,25 @@ bool hasTransparentCorner(const QImage& picture)
 }
 } // namespace
 
+// The views ask for the same bitmaps again and again: each size is drawn from its resource once,
+// and what a caller does to its copy, or asks of it by flags, is its own.
+TEST(ProgramResources, APictureIsDrawnOncePerSizeAndEachLoadTakesItsOwnFlags)
+{
+    const QSize size(16, 16);
+    const QImage first = CProgramResources::LoadBitmap(255, size);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), size);
+    EXPECT_EQ(CProgramResources::LoadBitmap(255, size).cacheKey(), first.cacheKey()) << "not drawn again";
+    EXPECT_EQ(CProgramResources::LoadBitmap(255, QSize(32, 32)).size(), QSize(32, 32));
+    QImage changed = CProgramResources::LoadBitmap(255, size);
+    changed.fill(Qt::red);
+    EXPECT_EQ(CProgramResources::LoadBitmap(255, size), first) << "a caller's change stays its own";
+    const QImage transparent = CProgramResources::LoadBitmap(255, size, CProgramResources::LoadTransparent);
+    EXPECT_EQ(transparent, CProgramResources::CornerTransparent(first));
+    EXPECT_TRUE(hasTransparentCorner(transparent));
+    EXPECT_TRUE(CProgramResources::LoadBitmap(-7, size).isNull());
+}
+
 TEST_F(AppServicesFixture, InterfaceBitmapsAreDistinctPicturesOfTheirSizeAndMask)
 {
     host->LoadUIBitmaps(16, 16, 32, 32);

@@ -26,9 +26,10 @@ TEST_F(MainFrameFixture, TheCatalogsPaneNamesTheDevicesOfItsCatalog)
 
     makeFrame();
     host->window = frame.get();
+    // The pane was never shown: its catalog is read when asked for.
     auto* pane = frame->findChild<PropertyPanels::CESDCatalogsPane*>();
     ASSERT_NE(pane, nullptr);
-    pane->Refresh();
+    EXPECT_FALSE(pane->IsCreated());
     EXPECT_EQ(host->GetESDDescriptionFromOpenedCatalogs(guid), QStringLiteral("Guard lock GL-7"));
     EXPECT_TRUE(host->GetESDDescriptionFromOpenedCatalogs(unknown).isEmpty());
     host->window = nullptr;

@@ -74,7 +74,9 @@ protected:
 
 TEST_F(MainFrameProjectTest, NotesTypedAreSavedWithTheProjectAndComeBackWhenItIsOpened)
 {
+    EXPECT_EQ(notesWindow(), nullptr) << "the window is made when first shown";
     run(CMovrekDoc::ViewNotesCommand);
+    ASSERT_NE(notesWindow(), nullptr);
     ASSERT_TRUE(notesWindow()->isVisible());
     ASSERT_FALSE(notesEdit()->isReadOnly());
     QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));

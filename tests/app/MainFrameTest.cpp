@@ -30,7 +30,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -177,7 +179,10 @@ TEST_F(MainFrameTest, RequirementsMatrixTabDocksTheElementsOnTheRight)
     EXPECT_FALSE(elements->isVisible());
 }
 
-TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabs)
+// The group starts hidden with no page made; a page fills its lists, drops onto the layout views
+// included, when the user first sees it: the current one with the group, another when its tab is
+// clicked.
+TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabsEachMadeWhenFirstShown)
 {
     auto* elements = dynamic_cast<PropertyPanels::CTabbedPaneClose*>(frame->GetElementsPane());
     ASSERT_NE(elements, nullptr);
@@ -193,10 +198,29 @@ TEST_F(MainFrameTest, TheElementsPaneHoldsTheElementPanesAsTabs)
     auto* catalogs = qobject_cast<PropertyPanels::CESDCatalogsPane*>(tabs->widget(4));
     ASSERT_NE(catalogs, nullptr);
     EXPECT_EQ(tabs->widget(6), frame->GetVisualizationPane());
-    // Their lists drop onto the layout views.
+    for (int page = 0; page < tabs->count(); ++page)
+        EXPECT_FALSE(qobject_cast<PropertyPanels::CPaneDialog*>(tabs->widget(page))->IsCreated()) << page;
+
+    frame->show();
+    frame->GetModulesPane()->GetButtonByCommand(ReqMatrixCommand)->click();
+    ASSERT_TRUE(elements->isVisible());
+    ASSERT_NE(inputs->GetBasicList(), nullptr);
+    ASSERT_NE(inputs->GetComplexList(), nullptr);
+    EXPECT_TRUE(inputs->GetBasicList()->isVisible());
+    EXPECT_TRUE(inputs->GetComplexList()->isVisible());
     EXPECT_EQ(inputs->GetBasicList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
     EXPECT_EQ(inputs->GetComplexList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    EXPECT_FALSE(catalogs->IsCreated());
+
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(4).center());
+    ASSERT_EQ(tabs->currentIndex(), 4);
+    ASSERT_NE(catalogs->GetList(), nullptr);
+    EXPECT_TRUE(catalogs->GetList()->isVisible());
+    EXPECT_GT(catalogs->GetList()->width(), 0);
     EXPECT_EQ(catalogs->GetList()->GetDropViewClass(), &LayoutMatrixUI::CLayoutBase::staticMetaObject);
+    for (int page : {1, 2, 3, 5, 6})
+        EXPECT_FALSE(qobject_cast<PropertyPanels::CPaneDialog*>(tabs->widget(page))->IsCreated()) << page;
 }
 
 TEST_F(MainFrameTest, PanesSitWhereTheFramePutsThem)
@@ -253,23 +277,31 @@ TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
     splitter->addWidget(splitView);
     QWidget* sender = frame->GetMainView(0);
 
-    for (qintptr hint : {0, 1, 2}) {
-        ViewMessageRecorder moduleOnly;
-        frame->UpdateModuleViews(sender, hint, false);
-        EXPECT_EQ(moduleOnly.receiversOf(CViewMessage::UpdateView), (std::vector<QObject*>{moduleView, splitView}));
-        for (const auto& message : moduleOnly.messages)
-            EXPECT_TRUE(message.sender == sender && message.lParam == hint);
+    // Module views, then the plain main views made so far but the sender (the analysis view,
+    // once made, handing the message on to its tabs), then every framework's views.
+    const auto mainViews = [&](bool analysisMade) {
+        std::vector<QObject*> views{moduleView, splitView};
+        if (analysisMade)
+            views.insert(views.end(), {frame->GetMainView(2), frame->GetAnalisysView()->GetHazardsTabView(),
+                                       frame->GetAnalisysView()->GetTasksTabView()});
+        views.insert(views.end(), {frame->GetMainView(3), frame->GetMainView(5), frame->GetZoneDrawView(),
+                                   frame->GetZoneViewFrm(), moduleView, splitView});
+        return views;
+    };
+    for (bool analysisMade : {false, true}) {
+        if (analysisMade)
+            frame->GetModulesPane()->GetButtonByCommand(12)->click();
+        for (qintptr hint : {0, 1, 2}) {
+            ViewMessageRecorder moduleOnly;
+            frame->UpdateModuleViews(sender, hint, false);
+            EXPECT_EQ(moduleOnly.receiversOf(CViewMessage::UpdateView), (std::vector<QObject*>{moduleView, splitView}));
+            for (const auto& message : moduleOnly.messages)
+                EXPECT_TRUE(message.sender == sender && message.lParam == hint);
 
-        ViewMessageRecorder all;
-        frame->UpdateModuleViews(sender, hint, true);
-        // Module views, then the plain main views but the sender (the analysis view handing the
-        // message on to its tabs), then every framework's views.
-        EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView),
-                  (std::vector<QObject*>{moduleView, splitView, frame->GetMainView(2),
-                                         frame->GetAnalisysView()->GetHazardsTabView(),
-                                         frame->GetAnalisysView()->GetTasksTabView(), frame->GetMainView(3),
-                                         frame->GetMainView(5), frame->GetZoneDrawView(), frame->GetZoneViewFrm(),
-                                         moduleView, splitView}));
+            ViewMessageRecorder all;
+            frame->UpdateModuleViews(sender, hint, true);
+            EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView), mainViews(analysisMade)) << analysisMade;
+        }
     }
 }
 
@@ -348,6 +380,37 @@ TEST_F(MainFrameTest, AProjectDocumentReachesTheViewsThroughTheFrame)
 
     project.SetFrame(nullptr);
     frame->SetActiveDocument(nullptr);
+}
+
+// The analysis view is not shown at start: it is made when the user first opens it, on the
+// project the frame was given, with its tabs as the project's assessment type says, and brought up
+// to date as start-up would have.
+TEST_F(MainFrameTest, TheAnalysisViewIsMadeWhenFirstOpenedOnTheFramesProject)
+{
+    CMovrekDoc project;
+    project.SetAssessmentType(1);
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+    frame->show();
+    EXPECT_EQ(frame->findChild<RiskAssessmentUI::CAnalisysView*>(), nullptr);
+    ViewMessageRecorder recorder;
+
+    frame->GetModulesPane()->GetButtonByCommand(12)->click();
+    auto* analysis = frame->findChild<RiskAssessmentUI::CAnalisysView*>();
+    ASSERT_NE(analysis, nullptr);
+    EXPECT_EQ(shownView(), analysis);
+    EXPECT_TRUE(analysis->isVisible());
+    EXPECT_EQ(frame->GetAnalisysView(), analysis);
+    EXPECT_EQ(analysis->GetDocument(), &project);
+    EXPECT_FALSE(analysis->GetTabs()->isTabVisible(analysis->GetHazardsTabIndex()));
+    EXPECT_TRUE(analysis->GetTabs()->isTabVisible(analysis->GetTasksTabIndex()));
+    EXPECT_EQ(analysis->GetTabs()->currentWidget(), analysis->GetTasksTabView());
+    std::vector<qintptr> hints;
+    for (const auto& message : recorder.messages)
+        if (message.receiver == analysis && message.message == CViewMessage::UpdateView)
+            hints.push_back(message.lParam);
+    EXPECT_EQ(hints, (std::vector<qintptr>{0, 1}));
+    frame.reset();
 }
 
 namespace {

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,30 @@ TEST_F(ProjectInfoForm, ListsOfferTheTextsOfTheLanguageAndTheProjectsChoices)
     EXPECT_EQ(document.GetMinimumCat(), 1);
     EXPECT_EQ(document.GetValidationMethod(), 1);
     EXPECT_TRUE(document.IsModified());
+}
+
+// A group the language database names takes its title from it and the program's font, bold, which
+// every field of the group shows in; a group it does not name keeps both.
+TEST_F(ProjectInfoForm, AGroupTheLanguageNamesShowsItsFieldsInTheProgramsFont)
+{
+    insert("MOVREK_UI", {{"IDC_SPROJECTDATA", "Project data"}});
+    open();
+    const struct
+    {
+        int id;
+        QString title;
+        bool bold;
+    } cases[] = {{1330, QStringLiteral("Project data"), true}, {1331, QStringLiteral("Project Configuration:"), false}};
+    for (const auto& [id, title, bold] : cases) {
+        auto* group = control<QGroupBox>(id);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->title(), title);
+        EXPECT_EQ(group->font().bold(), bold) << id;
+        const QList<QWidget*> fields = group->findChildren<QWidget*>();
+        ASSERT_GT(fields.size(), 3) << id;
+        for (const QWidget* field : fields)
+            EXPECT_EQ(field->font().bold(), bold) << id << " " << field->objectName().toStdString();
+    }
 }
 
 // Each configuration list is open in a new project and locks once the project holds one thing
