@@ -207,7 +207,11 @@ void CLayoutLink::CalcRect()
 
 QRect CLayoutLink::curveEnds() const
 {
-    const QRect a = boxOf(m_inputElement), b = boxOf(m_outputElement);
+    return curveEnds(boxOf(m_inputElement), boxOf(m_outputElement));
+}
+
+QRect CLayoutLink::curveEnds(const QRect& a, const QRect& b)
+{
     const int aRight = BoxRight(a), aBottom = BoxBottom(a);
     QPoint start, end;
     // A target beside the source, overlapping its height range, is joined side to side.

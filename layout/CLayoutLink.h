@@ -207,6 +207,8 @@ protected:
     void CalcRect();
     // The start and end points as CalcRect stores them, from the present ends.
     QRect curveEnds() const;
+    // The start and end points between a source's and a target's boxes.
+    static QRect curveEnds(const QRect& source, const QRect& target);
     // At the point: the pie of failed tests, the dot of a link that carries OSSDs, the box of
     // the safety function; the painter's pen outlines the discs.
     void DrawValidationWidget(QPainter* painter, const QPoint* point);
@@ -222,6 +224,18 @@ private:
     // The room the safety function's text takes in the font, measured once per font and number;
     // the text made then stays in m_sfExtent.
     QSize safetyFunctionExtent(const QFont& font) const;
+    // All that the paint bounds are made from: the ends' boxes, the kind of curve, the widgets'
+    // radii and the safety function box's extent, none without a box.
+    struct PaintBoundsSource
+    {
+        QRect source, target;
+        bool feedback = false;
+        int validationRadius = 0;
+        int ossdRadius = 0;
+        QSize sfExtent;
+        bool operator==(const PaintBoundsSource&) const = default;
+    };
+    static QRect paintBoundsFrom(const PaintBoundsSource& from);
     // The arrow and the widgets, after the curve.
     void drawArrowAndWidgets(QPainter* painter, quint32 color);
     // Holds what drawArrowAndWidgets draws at the curve's present points.
@@ -270,6 +284,14 @@ private:
         QPainterPath path;
     };
     std::optional<FailedSlice> m_failedSlice;
+    // A painter asks every link for its paint bounds at every paint, most of them out of view:
+    // they are made again only when what they are made from differs from their last asking.
+    struct PaintBounds
+    {
+        PaintBoundsSource from;
+        QRect bounds;
+    };
+    mutable std::optional<PaintBounds> m_paintBounds;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue
     CLayoutElement* m_inputElement = nullptr;

@@ -301,14 +301,25 @@ QRect CLayoutLink::GetPaintBounds() const
 {
     if (!m_inputElement || !m_outputElement)
         return QRect();
-    const QRect hull = LinkCurve::HullBox(curveEnds(), m_swType == FeedbackLink);
+    const QFont* font = safetyFunctionFont();
+    const PaintBoundsSource from{boxOf(*m_inputElement),    boxOf(*m_outputElement), m_swType == FeedbackLink,
+                                 validationWidgetRadius(),  m_ossdWidgetRadius,
+                                 font ? safetyFunctionExtent(*font) : QSize()};
+    if (!m_paintBounds || !(m_paintBounds->from == from))
+        m_paintBounds = PaintBounds{from, paintBoundsFrom(from)};
+    return m_paintBounds->bounds;
+}
+
+QRect CLayoutLink::paintBoundsFrom(const PaintBoundsSource& from)
+{
+    const QRect hull = LinkCurve::HullBox(curveEnds(from.source, from.target), from.feedback);
     // The arrow's tip and the widgets' centre are points of the curve, so within the hull; the
     // discs' outlines take half a unit more.
-    const int reach = std::max({ArrowReach, validationWidgetRadius() + 1, m_ossdWidgetRadius + 1});
+    const int reach = std::max({ArrowReach, from.validationRadius + 1, from.ossdRadius + 1});
     QRect bounds = hull.adjusted(-reach, -reach, reach, reach);
-    if (const QFont* font = safetyFunctionFont()) {
+    if (from.sfExtent.isValid()) {
         // The box's size as the drawing measures it, its frame inside, around any point of the hull.
-        const QRect box = safetyFunctionBox(QPoint(0, 0), safetyFunctionExtent(*font));
+        const QRect box = safetyFunctionBox(QPoint(0, 0), from.sfExtent);
         bounds |= hull.adjusted(box.x() - 1, box.y() - 1, BoxRight(box) + 1, BoxBottom(box) + 1);
     }
     return bounds;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegion>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -288,6 +290,57 @@ TEST(LayoutPainter, ALinkPassedOverKeepsThePointsOfItsLastDrawing)
 
     canvas.paint([&](QPainter& painter) { LayoutPainter(&painter, edges(200, 250, 260, 310)).Draw({&scene.link}); });
     EXPECT_EQ(scene.link.GetPathPoints().back(), QPoint(250, 300)) << "drawn again, it follows its target";
+}
+
+// A link's paint bounds, once asked for, follow every later change of what they are made
+// from: bounds left as they were would pass over a link that has come into view.
+TEST(LayoutPainter, ALinksPaintBoundsFollowWhatTheyAreMadeFrom)
+{
+    struct Fixture
+    {
+        QFont font = testLabelFont();
+        LinkScene scene{edges(100, 100, 140, 140), edges(300, 220, 330, 250)};
+    };
+    using Step = std::function<void(Fixture&)>;
+    const Step none = [](Fixture&) {};
+    const Step safetyFunction = [](Fixture& f) {
+        f.scene.target.SetLabelFont(&f.font);
+        f.scene.link.SetSFRef(7);
+    };
+    struct Change
+    {
+        const char* name;
+        Step setUp;
+        Step change;
+    };
+    const Change changes[] = {
+        {"source moved", none, [](Fixture& f) { f.scene.source.SetRect(edges(20, 300, 60, 340)); }},
+        {"target moved", none, [](Fixture& f) { f.scene.target.SetRect(edges(400, 20, 430, 50)); }},
+        {"source grown", none,
+         [](Fixture& f) { f.scene.source.SetRect(edges(0, 0, 140, 140)); }},
+        {"turned to a feedback link", none, [](Fixture& f) { f.scene.link.SetSWType(CLayoutLink::FeedbackLink); }},
+        {"given a safety function", none, safetyFunction},
+        {"its number made longer", safetyFunction, [](Fixture& f) { f.scene.link.SetSFRef(123456789); }},
+        {"its font grown in place", safetyFunction, [](Fixture& f) { f.font.setPixelSize(40); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Fixture asked, fresh;
+        c.setUp(asked);
+        const QRect before = asked.scene.link.GetPaintBounds();
+        c.change(asked);
+        c.setUp(fresh);
+        c.change(fresh);
+        const QRect after = asked.scene.link.GetPaintBounds();
+        EXPECT_EQ(after, fresh.scene.link.GetPaintBounds());
+        const QRegion gained = QRegion(after).subtracted(QRegion(before));
+        ASSERT_FALSE(gained.isEmpty()) << "the change widens the bounds";
+        const QRect seen(gained.begin()->topLeft(), QSize(1, 1));
+        LayoutCanvas canvas(500, 500);
+        int drawn = 0;
+        canvas.paint([&](QPainter& painter) { drawn = LayoutPainter(&painter, seen).Draw({&asked.scene.link}); });
+        EXPECT_EQ(drawn, 1) << "drawn where only its new bounds reach";
+    }
 }
 
 // Drawn alone on white, a link or shape paints nothing outside its paint bounds.
