@@ -91,6 +91,8 @@ private:
     mutable UprightTextLayout m_labelLayout;
     // The label strip as it was last drawn on a picture.
     mutable DevicePixelCache m_labelPixels;
+    // The element's picture as it was last drawn on a picture.
+    DevicePixelCache m_picturePixels;
 };
 
 } // namespace LayoutMatrixSpace

@@ -34,7 +34,7 @@ void CLayoutElementWithLabel::Draw(QPainter* painter)
     else if (!picture)
         CLayoutElement::Draw(painter);
     else
-        DrawTransparentBitmap(painter, m_pictureRect, *picture);
+        DrawTransparentBitmap(painter, m_pictureRect, *picture, &m_picturePixels);
     DrawLabel(painter, GetContrastingTextColor(m_labelColor), 0);
 }
 
@@ -61,7 +61,7 @@ void CLayoutElementWithLabel::DrawGrayscale(QPainter* painter)
     if (IsType(BeamBarrierType))
         DrawBeamBarrierSymbol(painter, m_pictureRect, BeamBarrierDivisor, BeamPenWidth, true);
     else if (const QImage* grey = GetTransparentGrayImage())
-        DrawTransparentBitmap(painter, m_pictureRect, *grey);
+        DrawTransparentBitmap(painter, m_pictureRect, *grey, &m_picturePixels);
     else
         CLayoutElement::Draw(painter);
     DrawLabel(painter, BlackText, 0);

@@ -44,7 +44,8 @@ bool DevicePixelCache::keeps(const QPainter& painter)
         && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1;
 }
 
-void DevicePixelCache::Draw(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw)
+void DevicePixelCache::Draw(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw,
+                            Cover cover)
 {
     if (!keeps(painter)) {
         draw(painter);
@@ -67,7 +68,7 @@ void DevicePixelCache::Draw(QPainter& painter, const Key& key, const std::functi
     if (!m_kept || !(placing == m_placing) || !(key == m_key)) {
         m_key = key;
         m_placing = placing;
-        drawAndKeep(painter, pixels, whole, draw);
+        drawAndKeep(painter, pixels, whole, draw, cover);
     }
     if (m_pixels.isNull())
         draw(painter);
@@ -84,7 +85,7 @@ void DevicePixelCache::putBack(QPainter& painter, const QPoint& at) const
 }
 
 void DevicePixelCache::drawAndKeep(QPainter& painter, const QRect& pixels, const QPoint& whole,
-                                   const std::function<void(QPainter&)>& draw)
+                                   const std::function<void(QPainter&)>& draw, Cover cover)
 {
     m_kept = true;
     m_pixels = QImage();
@@ -112,7 +113,7 @@ void DevicePixelCache::drawAndKeep(QPainter& painter, const QRect& pixels, const
                                              transform.dy() - (whole.y() + offset.y())));
         draw(picture);
     }
-    if (opaqueOrClear(image))
+    if (cover == Cover::OneLayer || opaqueOrClear(image))
         m_pixels = image;
 }
 

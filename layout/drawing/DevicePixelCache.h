@@ -14,9 +14,10 @@ namespace LayoutMatrixSpace {
 
 // The pixels a drawing sets on a picture, kept with the transform it was drawn under and put
 // back while its key and the transform stay, the transform's translation moved by whole pixels
-// or not at all. Kept only for a drawing that sets each pixel it touches opaquely, whatever lay
-// under it (a filled box with its text and frame): any other is drawn each time. The copy
-// starts empty.
+// or not at all. Kept only for a drawing whose pixels put back come out as its own would: one
+// that sets each pixel it touches opaquely, whatever lay under it (a filled box with its text
+// and frame), or one that lays a single layer over them (a picture); any other is drawn each
+// time. The copy starts empty.
 class DevicePixelCache
 {
 public:
@@ -33,11 +34,20 @@ public:
         QFont font;
         quint32 textColor = 0;
         quint32 background = 0;
+        // The picture drawn, by its QImage::cacheKey; 0 for none.
+        qint64 picture = 0;
         bool operator==(const Key&) const = default;
     };
 
+    // How a drawing covers the pixels under it. Opaque: it sets them whatever they were, and is
+    // kept only where it proves to. OneLayer: it lays one layer of colour over them in the
+    // painter's source-over, so that what it lays on a clear picture, laid over them in turn,
+    // gives its own pixels to the bit.
+    enum class Cover { Opaque, OneLayer };
+
     // Draws through draw, or puts back what it set the last time.
-    void Draw(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw);
+    void Draw(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw,
+              Cover cover = Cover::Opaque);
 
 private:
     struct Placing
@@ -57,7 +67,7 @@ private:
     };
     static bool keeps(const QPainter& painter);
     void drawAndKeep(QPainter& painter, const QRect& pixels, const QPoint& whole,
-                     const std::function<void(QPainter&)>& draw);
+                     const std::function<void(QPainter&)>& draw, Cover cover);
     void putBack(QPainter& painter, const QPoint& at) const;
 
     Key m_key;

@@ -1,5 +1,6 @@
 #include "layout/drawing/LayoutDrawing.h"
 
+#include "layout/drawing/DevicePixelCache.h"
 #include "layout/drawing/LabelStrip.h"
 #include "layout/drawing/PenAndBrushKept.h"
 #include "layout/drawing/UprightTextLayout.h"
@@ -88,14 +89,20 @@ void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, c
     painter->restore();
 }
 
-void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture)
+void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture, DevicePixelCache* pixels)
 {
     if (!painter || picture.isNull() || box.isEmpty())
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    flipWithin(painter, box);
-    painter->drawImage(box, picture);
+    const auto draw = [&](QPainter& target) {
+        flipWithin(&target, box);
+        target.drawImage(box, picture);
+    };
+    if (pixels)
+        pixels->Draw(*painter, {box, {}, {}, 0, 0, picture.cacheKey()}, draw, DevicePixelCache::Cover::OneLayer);
+    else
+        draw(*painter);
     painter->restore();
 }
 

@@ -38,6 +38,7 @@ inline int BoxBottom(const QRect& box)
 // other side is 2 units or less.
 void DrawBeamBarrierSymbol(QPainter* painter, const QRect& box, int divisor, int beamPenWidth, bool grey);
 
+class DevicePixelCache;
 class UprightTextLayout;
 
 // Text upright in the box, placed by the Qt alignment and text flags and cut at the box; the
@@ -47,8 +48,10 @@ void DrawUprightText(QPainter* painter, const QRect& box, const QString& text, c
                      int flags, UprightTextLayout* layout = nullptr);
 
 // A picture stretched upright into the box, smoothly; where it is transparent (an element
-// picture's see-through copy) what lies beneath stays.
-void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture);
+// picture's see-through copy) what lies beneath stays. Given a cache, its pixels are put back
+// from there while the picture, the box and the painter's scale stay.
+void DrawTransparentBitmap(QPainter* painter, const QRect& box, const QImage& picture,
+                           DevicePixelCache* pixels = nullptr);
 
 // The box filled with the background and the text centred in it, cut at the box; with frame3D
 // the box gets the label's light and dark edges. Nothing without a font. The text keeps its

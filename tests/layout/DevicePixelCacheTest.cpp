@@ -119,3 +119,76 @@ TEST(DevicePixelCache, PutsBackTheSamePixelsWhileTheDrawingStays)
         EXPECT_EQ(drawings, redraw.drawings);
     }
 }
+
+namespace {
+
+// A see-through picture: clear round a red block, a half-clear blue band across, so that
+// smoothing leaves shades of every alpha at their edges.
+QImage seeThroughPicture()
+{
+    QImage picture(24, 16, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(4, 2, 16, 12, QColor(200, 30, 30));
+    painter.fillRect(0, 6, 24, 4, QColor(30, 30, 200, 120));
+    return picture;
+}
+
+const QRect PictureBox(30, 20, 70, 45);
+
+struct PictureRedraw
+{
+    const char* what;
+    QTransform second;
+    bool otherPicture;
+    bool antialiased;
+    int drawings;
+};
+
+} // namespace
+
+// A picture lays one layer over what lies under it: its pixels drawn on a clear picture and
+// laid over the stripes in turn give those of drawing it on the stripes.
+TEST(DevicePixelCache, PutsBackAPictureOverWhatLiesUnderIt)
+{
+    const QImage picture = seeThroughPicture(), other = picture.mirrored();
+    const QTransform odd = layoutTransform(0.37, 3.25, 1.75), moved = layoutTransform(0.37, 8.25, -1.25);
+    const PictureRedraw redraws[] = {
+        {"same transform", odd, false, false, 1},
+        {"moved by whole pixels", moved, false, false, 1},
+        {"antialiased, moved by whole pixels", moved, false, true, 1},
+        {"moved by part of a pixel", layoutTransform(0.37, 3.75, 1.75), false, false, 2},
+        {"another picture", odd, true, false, 2},
+    };
+    for (const PictureRedraw& redraw : redraws) {
+        SCOPED_TRACE(redraw.what);
+        DevicePixelCache cache, wired;
+        int drawings = 0;
+        // Drawn directly, through the cache, or through the picture drawing given the cache.
+        enum class Way { Direct, Cached, Wired };
+        const auto draw = [&](const QTransform& transform, const QImage& shown, Way way) {
+            QImage image = stripes(QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, redraw.antialiased);
+            painter.setTransform(transform);
+            if (way == Way::Cached) {
+                cache.Draw(
+                    painter, {PictureBox, {}, {}, 0, 0, shown.cacheKey()},
+                    [&](QPainter& target) {
+                        ++drawings;
+                        DrawTransparentBitmap(&target, PictureBox, shown);
+                    },
+                    DevicePixelCache::Cover::OneLayer);
+            } else {
+                DrawTransparentBitmap(&painter, PictureBox, shown, way == Way::Wired ? &wired : nullptr);
+            }
+            return image;
+        };
+        const QImage& second = redraw.otherPicture ? other : picture;
+        for (const Way way : {Way::Cached, Way::Wired}) {
+            EXPECT_EQ(draw(odd, picture, way), draw(odd, picture, Way::Direct));
+            EXPECT_EQ(draw(redraw.second, second, way), draw(redraw.second, second, Way::Direct));
+        }
+        EXPECT_EQ(drawings, redraw.drawings);
+    }
+}
