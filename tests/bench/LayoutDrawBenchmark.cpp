@@ -1,7 +1,7 @@
 // Draws a layout of 2,000 labelled elements with pictures (200 of them in 20 containers) and
 // 3,000 links with widgets on one core into a 1920 x 1080 picture, through the layout painter,
 // for the whole layout in view and for a working view of a tenth of it; prints the medians
-// beside those of a plain QPainter loop over the same scene, run in turn with them, and the
+// beside those of a plain QPainter loop over the same scene, all run in turn, and the
 // targets, and exits with 1 when one is missed.
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutInputElement.h"
@@ -22,6 +22,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -225,20 +226,31 @@ struct Medians
     double plain;
 };
 
-// The two drawings in turn, so that a busy moment of the machine weighs on both alike; the
-// first round warms the caches of fonts and glyphs and is not counted.
-Medians medianMilliseconds(QImage& image, const QRect& view, const Drawing& layout, const Drawing& plain)
+// The views' drawings in turn, round by round, so that a busy moment of the machine weighs on
+// every figure alike, on the share of one view in the other too. Each view is drawn once more
+// before it is timed: what the layout keeps for a view (flattened steps, pixels of labels and
+// pictures) is kept for the view drawn last, and a view is timed as it is redrawn. The first
+// round warms the caches of fonts and glyphs and is not counted.
+template <std::size_t Views>
+std::array<Medians, Views> medianMilliseconds(QImage& image, const std::array<QRect, Views>& views,
+                                              const Drawing& layout, const Drawing& plain)
 {
-    std::vector<double> layoutTimes, plainTimes;
+    std::array<std::vector<double>, Views> layoutTimes, plainTimes;
     for (int run = 0; run <= Runs; ++run) {
-        const double layoutTime = drawMilliseconds(image, view, layout);
-        const double plainTime = drawMilliseconds(image, view, plain);
-        if (run == 0)
-            continue;
-        layoutTimes.push_back(layoutTime);
-        plainTimes.push_back(plainTime);
+        for (std::size_t v = 0; v < Views; ++v) {
+            drawMilliseconds(image, views[v], layout);
+            const double layoutTime = drawMilliseconds(image, views[v], layout);
+            const double plainTime = drawMilliseconds(image, views[v], plain);
+            if (run == 0)
+                continue;
+            layoutTimes[v].push_back(layoutTime);
+            plainTimes[v].push_back(plainTime);
+        }
     }
-    return {median(layoutTimes), median(plainTimes)};
+    std::array<Medians, Views> medians;
+    for (std::size_t v = 0; v < Views; ++v)
+        medians[v] = {median(layoutTimes[v]), median(plainTimes[v])};
+    return medians;
 }
 
 // What the layout shows: the view widened to the picture's proportions.
@@ -319,8 +331,9 @@ int main(int argc, char** argv)
 
     const Drawing layout = [&](QPainter& painter, const QRect& view) { drawThroughLayout(*scene, painter, view); };
     const Drawing plain = [&](QPainter& painter, const QRect& view) { drawPlainLoop(*scene, painter, view); };
-    const auto [wholeLayout, wholePlain] = medianMilliseconds(image, whole, layout, plain);
-    const auto [tenthLayout, tenthPlain] = medianMilliseconds(image, tenth, layout, plain);
+    const auto [wholeMedians, tenthMedians] = medianMilliseconds<2>(image, {whole, tenth}, layout, plain);
+    const auto [wholeLayout, wholePlain] = wholeMedians;
+    const auto [tenthLayout, tenthPlain] = tenthMedians;
 
     int tenthDrawn = 0;
     for (const auto& [view, name] : {std::pair(whole, "whole"), std::pair(tenth, "tenth")}) {
