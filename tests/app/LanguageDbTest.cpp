@@ -186,11 +186,14 @@ TEST_F(LanguageDb, TextsStayThoseOfTheFileAsItChanges)
     EXPECT_EQ(menu(), QStringLiteral("File"));
     EXPECT_EQ(control("LABEL_OK"), QStringLiteral("OK"));
 
+    // Another connection's changes are seen from the next turn of the event loop on.
     exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"
                         "DELETE FROM [MOVREK_MNU_EN] WHERE Descripcion='File';"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Okay"));
     EXPECT_EQ(menu(), QStringLiteral("Later"));
     insert("MOVREK_UI", {{"LABEL_NEW", "new"}});
+    QCoreApplication::processEvents();
     EXPECT_EQ(control("LABEL_NEW"), QStringLiteral("new"));
 
     // Another file, the same tables: its own texts.
@@ -203,6 +206,26 @@ TEST_F(LanguageDb, TextsStayThoseOfTheFileAsItChanges)
     ASSERT_EQ(db.Open(other), 1);
     EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Fine"));
     EXPECT_TRUE(app.boxes.empty());
+}
+
+TEST_F(LanguageDb, AnotherConnectionsChangeIsLookedForOncePerTurnOfTheEventLoop)
+{
+    const auto control = [&] {
+        QString text = Default;
+        db.GetUICtrlTxt("MOVREK_UI", QStringLiteral("LABEL_OK"), text);
+        return text;
+    };
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    QCoreApplication::processEvents();
+    // The turn's first lookup has looked: what is committed after it waits for the next turn.
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"));
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control(), QStringLiteral("Okay"));
+    // The connection's own change is seen at once.
+    db.ExecuteQuery(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Fine' WHERE CtrlID='LABEL_OK';"));
+    EXPECT_EQ(control(), QStringLiteral("Fine"));
 }
 
 TEST_F(LanguageDb, SectionThatIsNoPlainNameNeverReachesSql)
