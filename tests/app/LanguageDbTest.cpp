@@ -186,14 +186,11 @@ TEST_F(LanguageDb, TextsStayThoseOfTheFileAsItChanges)
     EXPECT_EQ(menu(), QStringLiteral("File"));
     EXPECT_EQ(control("LABEL_OK"), QStringLiteral("OK"));
 
-    // Another connection's changes are seen from the next turn of the event loop on.
     exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"
                         "DELETE FROM [MOVREK_MNU_EN] WHERE Descripcion='File';"));
-    QCoreApplication::processEvents();
     EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Okay"));
     EXPECT_EQ(menu(), QStringLiteral("Later"));
     insert("MOVREK_UI", {{"LABEL_NEW", "new"}});
-    QCoreApplication::processEvents();
     EXPECT_EQ(control("LABEL_NEW"), QStringLiteral("new"));
 
     // Another file, the same tables: its own texts.
@@ -219,7 +216,9 @@ TEST_F(LanguageDb, AnotherConnectionsChangeIsLookedForOncePerTurnOfTheEventLoop)
     QCoreApplication::processEvents();
     // The turn's first lookup has looked: what is committed after it waits for the next turn.
     EXPECT_EQ(control(), QStringLiteral("OK"));
-    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"));
+    CppSQLite3DB other;
+    other.open(readDatabasePath());
+    other.execDML(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"));
     EXPECT_EQ(control(), QStringLiteral("OK"));
     QCoreApplication::processEvents();
     EXPECT_EQ(control(), QStringLiteral("Okay"));

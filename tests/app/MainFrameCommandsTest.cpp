@@ -144,8 +144,6 @@ TEST_F(MainFrameCommandsTest, TheLibraryBrowserNeedsItsLibrariesTheDatabaseManag
 TEST_F(MainFrameCommandsTest, TheVDMABrowserCommandOpensTheBrowserOrSaysTheLibrariesAreMissing)
 {
     insert("MOVREK_UI", {{"MSG_NOVMDALIBSL", "Keine VDMA-Bibliotheken geladen."}});
-    // The texts change before the user's command, which comes in a later turn of the event loop.
-    QCoreApplication::processEvents();
     int browsers = 0;
     host->modal = [&browsers](QDialog& dialog) {
         if (qobject_cast<vdml::CVDMABrowserDlg*>(&dialog))
@@ -179,10 +177,8 @@ TEST_F(MainFrameCommandsTest, MigrationToThePLDiagramShowsTheCountsAndSwitchesTh
         QString shown;
     } cases[] = {{nullptr, english}, {"Migriert: %d, verkn\u00fcpft: %d", QStringLiteral("Migriert: 3, verkn\u00fcpft: 2")}};
     for (const auto& c : cases) {
-        if (c.translation) {
+        if (c.translation)
             insert("MOVREK_UI", {{"MSG_PLSTDTOPLGFXSF", QString::fromUtf8(c.translation)}});
-            QCoreApplication::processEvents();
-        }
         FakeDocument project;
         frame->SetActiveDocument(&project);
         // Measures of codes 4, 5 and 9: the first two have functions to follow.
@@ -339,8 +335,6 @@ TEST_F(MainFrameCommandsTest, AViewOfTheShownFrameworkBecomesActiveWhenItTakesTh
 TEST_F(MainFrameCommandsTest, MissingHelpDocumentsAreReported)
 {
     insert("MOVREK_UI", {{"MSG_MANUALNOTFOUND", "Das Handbuch fehlt."}});
-    // The texts change before the user's command, which comes in a later turn of the event loop.
-    QCoreApplication::processEvents();
     const std::vector<std::pair<int, QString>> documents = {
         {32894, QStringLiteral("Das Handbuch fehlt.")},
         {33012, QStringLiteral("Quick start guide file not found!")},
