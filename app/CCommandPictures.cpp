@@ -1,6 +1,9 @@
 #include "app/CCommandPictures.h"
+#include "app/CIconCacheFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <map>
 
@@ -19,6 +22,26 @@ const std::map<int, const char*>& themeIcons()
         {32781, "zoom-fit-best"},
     };
     return names;
+}
+// Whether the default theme can give none of the standard actions' pictures, nor those of the
+// shorter names the icon loader tries after a name: then the lookup may start at the fallback
+// theme and find the same files without reading the default theme's long index. Only a valid
+// cache index of each of its folders can tell; without one the folder's files would be looked at.
+bool defaultThemeLacksEveryPicture(const QStringList& searchPaths)
+{
+    for (const QString& path : searchPaths) {
+        const QString folder = QDir(path).filePath(DefaultTheme);
+        if (!QFileInfo(folder).isDir())
+            continue;
+        const CIconCacheFile index(folder);
+        if (!index.IsValid())
+            return false;
+        for (const auto& [command, icon] : themeIcons())
+            for (QString name = QLatin1String(icon); !name.isEmpty(); name.truncate(qMax(0, name.lastIndexOf(QLatin1Char('-')))))
+                if (index.Lists(name))
+                    return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -56,7 +79,7 @@ void CCommandPictures::useInstalledThemes()
         QIcon::setThemeSearchPaths(searchPaths);
         QIcon::setFallbackThemeName(FallbackTheme);
         if (QIcon::themeName().isEmpty())
-            QIcon::setThemeName(DefaultTheme);
+            QIcon::setThemeName(defaultThemeLacksEveryPicture(searchPaths) ? FallbackTheme : DefaultTheme);
         return true;
     }();
     Q_UNUSED(done);

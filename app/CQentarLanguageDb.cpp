@@ -140,19 +140,27 @@ void CQentarLanguageDb::forgetTexts()
 
 void CQentarLanguageDb::forgetChangedTexts()
 {
-    // Compiled once: the check runs at every lookup. Without an answer the texts are read again
-    // rather than kept as they may have changed.
+    // What this connection changed is counted in memory and checked at every lookup. What other
+    // connections committed takes a shared lock on the file to learn: asked once per turn of the
+    // event loop, as a window being built looks hundreds of texts up in one turn. Compiled once;
+    // without an answer the texts are read again rather than kept as they may have changed.
     sqlite3* connection = m_db.handle();
     if (!m_dataVersion && connection
         && sqlite3_prepare_v2(connection, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_dataVersion);
         m_dataVersion = nullptr;
     }
-    std::pair<int, qint64> version{-1, -1};
+    std::pair<int, qint64> version{m_textsVersion.first, -1};
     if (m_dataVersion) {
-        if (sqlite3_step(m_dataVersion) == SQLITE_ROW)
-            version = {sqlite3_column_int(m_dataVersion, 0), qint64(sqlite3_total_changes64(connection))};
-        sqlite3_reset(m_dataVersion);
+        if (version.first < 0 || m_versionCheckTurn.FirstOfTurn()) {
+            version.first = -1;
+            if (sqlite3_step(m_dataVersion) == SQLITE_ROW)
+                version.first = sqlite3_column_int(m_dataVersion, 0);
+            sqlite3_reset(m_dataVersion);
+        }
+        version.second = qint64(sqlite3_total_changes64(connection));
+    } else {
+        version.first = -1;
     }
     if (version != m_textsVersion || version.first < 0) {
         m_controlTexts.clear();

@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "app/ZubLanguage.h"
+#include "platform/CEventLoopTurn.h"
 #include "platform/CppSQLite3DB.h"
 #include "platform/CppSQLite3Exception.h"
 
@@ -196,6 +197,7 @@ private:
     std::pair<int, qint64> m_textsVersion{-1, -1};
     // PRAGMA data_version on the connection; finalized before the connection closes.
     sqlite3_stmt* m_dataVersion = nullptr;
+    CEventLoopTurn m_versionCheckTurn;
     void closeConnection();
 };
 

@@ -205,6 +205,28 @@ TEST_F(LanguageDb, TextsStayThoseOfTheFileAsItChanges)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+TEST_F(LanguageDb, AnotherConnectionsChangeIsLookedForOncePerTurnOfTheEventLoop)
+{
+    const auto control = [&] {
+        QString text = Default;
+        db.GetUICtrlTxt("MOVREK_UI", QStringLiteral("LABEL_OK"), text);
+        return text;
+    };
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    QCoreApplication::processEvents();
+    // The turn's first lookup has looked: what is committed after it waits for the next turn.
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    CppSQLite3DB other;
+    other.open(readDatabasePath());
+    other.execDML(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"));
+    EXPECT_EQ(control(), QStringLiteral("OK"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control(), QStringLiteral("Okay"));
+    // The connection's own change is seen at once.
+    db.ExecuteQuery(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Fine' WHERE CtrlID='LABEL_OK';"));
+    EXPECT_EQ(control(), QStringLiteral("Fine"));
+}
+
 TEST_F(LanguageDb, SectionThatIsNoPlainNameNeverReachesSql)
 {
     QString text = Default;

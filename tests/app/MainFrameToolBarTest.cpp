@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QToolBar>
 #include <map>
+#include <vector>
 
 class MainFrameToolBarTest : public MainFrameFixture
 {
@@ -76,4 +79,20 @@ TEST_F(MainFrameToolBarTest, UserToolBarButtonsTakeTheSamePictures)
     EXPECT_EQ(actions[1]->icon().pixmap(16, 16).toImage(),
               QIcon(CCommandPictures::ResourcePath(32895)).pixmap(16, 16).toImage());
     EXPECT_TRUE(actions[2]->icon().isNull()) << "a command without a picture of its own";
+}
+
+TEST_F(MainFrameToolBarTest, ThemedButtonsShowWhatALookupFromTheDefaultThemeFinds)
+{
+    // However the lookup starts, a button shows the file a lookup from the freedesktop default
+    // theme finds.
+    std::vector<std::pair<QString, QImage>> shown;
+    for (const QAction* action : frame->GetMainToolBar()->actions())
+        if (!action->icon().name().isEmpty())
+            shown.emplace_back(action->icon().name(), action->icon().pixmap(16, 15).toImage());
+    ASSERT_EQ(shown.size(), 8u);
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    for (const auto& [name, image] : shown)
+        EXPECT_EQ(QIcon::fromTheme(name).pixmap(16, 15).toImage(), image) << qPrintable(name);
+    QIcon::setThemeName(theme);
 }

@@ -3,6 +3,7 @@
 #include "platform/CppSQLite3DB.h"
 #include "platform/CppSQLite3Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -148,6 +149,7 @@ void LanguageDbFixture::exec(const QString& sql) const
     CppSQLite3DB connection;
     connection.open(readDatabasePath());
     connection.execDML(sql);
+    letTheLoopTurn();
 }
 
 void LanguageDbFixture::insert(const QString& table, const std::vector<QVariantList>& rows) const
@@ -155,6 +157,14 @@ void LanguageDbFixture::insert(const QString& table, const std::vector<QVariantL
     CppSQLite3DB connection;
     connection.open(readDatabasePath());
     insertRows(connection, table, rows);
+    letTheLoopTurn();
+}
+
+void LanguageDbFixture::letTheLoopTurn()
+{
+    // The program sees another connection's change from the next turn of the event loop on; a
+    // test's change stands for one made before the step that follows it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void LanguageDbFixture::insertRows(CppSQLite3DB& connection, const QString& table, const std::vector<QVariantList>& rows)

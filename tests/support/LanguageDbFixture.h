@@ -31,6 +31,7 @@ protected:
     // One row per entry, bound to "INSERT INTO [table] VALUES (?, ...)".
     void insert(const QString& table, const std::vector<QVariantList>& rows) const;
     static void insertRows(CppSQLite3DB& connection, const QString& table, const std::vector<QVariantList>& rows);
+    static void letTheLoopTurn();
 
     QTemporaryDir dir;
     RecordingApp app;
