@@ -47,6 +47,9 @@ CStartup::~CStartup() = default;
 
 bool CStartup::InitInstance(const QStringList& arguments)
 {
+    // The keyring's library and service take their time; the splash and start-up tasks do not
+    // need them.
+    m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
     m_splash = std::make_unique<CSplashWindow>();
     m_splash->SetBitmap(DrawSplashPicture(QSize(521, 326)), 55, 36);
     m_services.SetSplashWindow(m_splash.get());

@@ -18,12 +18,12 @@ const SecretSchema* schema()
 }
 
 // The keyring's complaint, without the secret (D-Bus errors never carry it).
-void traceKeyringFailure(GError* error)
+QString takeFailure(GError* error)
 {
-    qDebug().noquote() << QStringLiteral("\nDesktop keyring not available, secrets are kept for this run only: %1")
-                              .arg(error ? QString::fromUtf8(error->message) : QString());
+    const QString failure = error ? QString::fromUtf8(error->message) : QString();
     if (error)
         g_error_free(error);
+    return failure;
 }
 } // namespace
 
@@ -38,8 +38,65 @@ CSecretStore& CSecretStore::instance()
     return store;
 }
 
+CSecretStore::KeyringAnswer CSecretStore::askKeyring(const QString& name)
+{
+    KeyringAnswer answer{name, {}, false, {}};
+    GError* error = nullptr;
+    gchar* found = LazySecret::secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
+    if (error) {
+        answer.failure = takeFailure(error);
+        return answer;
+    }
+    answer.secret = QString::fromUtf8(found);
+    answer.answered = true;
+    LazySecret::secret_password_free(found);
+    return answer;
+}
+
+void CSecretStore::Prefetch(const QStringList& names)
+{
+    takePrefetched();
+    if (!keyringUsable() || names.isEmpty())
+        return;
+    m_prefetched = std::async(std::launch::async, [names] {
+        std::vector<KeyringAnswer> answers;
+        for (const QString& name : names) {
+            answers.push_back(askKeyring(name));
+            if (!answers.back().answered)
+                break;
+        }
+        return answers;
+    });
+}
+
+void CSecretStore::takePrefetched() const
+{
+    if (!m_prefetched.valid())
+        return;
+    for (const KeyringAnswer& answer : m_prefetched.get()) {
+        if (!answer.answered) {
+            noteFailure(answer.failure);
+            return;
+        }
+        m_memory.emplace(answer.name, answer.secret);
+    }
+}
+
+void CSecretStore::noteFailure(const QString& failure) const
+{
+    m_keyringFailed = true;
+    qDebug().noquote() << QStringLiteral("\nDesktop keyring not available, secrets are kept for this run only: %1").arg(failure);
+}
+
+bool CSecretStore::IsPersistent() const
+{
+    takePrefetched();
+    return keyringUsable();
+}
+
 QString CSecretStore::Lookup(const QString& name)
 {
+    takePrefetched();
     const auto it = m_memory.find(name);
     if (it != m_memory.end())
         return it->second;
@@ -51,21 +108,19 @@ QString CSecretStore::Lookup(const QString& name)
 
 bool CSecretStore::Store(const QString& name, const QString& secret)
 {
+    takePrefetched();
     m_memory[name] = secret;
     return keyringUsable() && keyringStore(name, secret);
 }
 
 bool CSecretStore::keyringLookup(const QString& name, QString& secret)
 {
-    GError* error = nullptr;
-    gchar* found = LazySecret::secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
-    if (error) {
-        m_keyringFailed = true;
-        traceKeyringFailure(error);
+    const KeyringAnswer answer = askKeyring(name);
+    if (!answer.answered) {
+        noteFailure(answer.failure);
         return false;
     }
-    secret = QString::fromUtf8(found);
-    LazySecret::secret_password_free(found);
+    secret = answer.secret;
     return true;
 }
 
@@ -81,8 +136,7 @@ bool CSecretStore::keyringStore(const QString& name, const QString& secret)
                                    nullptr, &error, "name", attribute.constData(), nullptr);
     }
     if (error) {
-        m_keyringFailed = true;
-        traceKeyringFailure(error);
+        noteFailure(takeFailure(error));
         return false;
     }
     return true;

@@ -93,6 +93,11 @@ void CPreferencesConfiguration::LoadFromRegistry(const CSettingsStore& settings,
         m_flags |= VersionOneSwitches;
 }
 
+QStringList CPreferencesConfiguration::SecretNames()
+{
+    return {KeySecret};
+}
+
 void CPreferencesConfiguration::LoadFromRegistry()
 {
     LoadFromRegistry(CSettingsStore(), CSecretStore::instance());

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class CSecretStore;
@@ -37,6 +38,8 @@ public:
     // Missing values give the defaults; a section written before the last four switches
     // existed gets them on.
     void LoadFromRegistry(const CSettingsStore& settings, CSecretStore& secrets);
+    // The names of the secrets loading looks up, to ask the keyring for them early.
+    static QStringList SecretNames();
     void LoadFromRegistry();
     // 0 at the first value that cannot be written, else 1.
     int SaveToRegistry(CSettingsStore& settings, CSecretStore& secrets) const;

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -350,23 +351,79 @@ TEST_F(PreferencesTest, CreatedByClassName)
     EXPECT_EQ(prefs->GetFlags(), 0x3D8u);
 }
 
-TEST(SecretStore, WithoutASessionBusSecretsLastTheRunOnly)
+// Without a session bus the keyring cannot answer; a prefetch must leave the store as a lookup
+// would: the failure traced once, when the answers are taken, and secrets kept for the run.
+class SecretStoreWithoutBus : public ::testing::Test
 {
-    const char* variables[] = {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_RUNTIME_DIR"};
-    QByteArray saved[3];
-    for (int i = 0; i < 3; ++i) {
-        saved[i] = qgetenv(variables[i]);
-        qunsetenv(variables[i]);
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            m_saved[i] = qgetenv(Variables[i]);
+            qunsetenv(Variables[i]);
+        }
+        m_previousHandler = qInstallMessageHandler(&SecretStoreWithoutBus::collect);
+        s_messages.clear();
     }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        for (int i = 0; i < 3; ++i) {
+            if (!m_saved[i].isEmpty())
+                qputenv(Variables[i], m_saved[i]);
+        }
+    }
+    static int failuresTraced()
+    {
+        return int(s_messages.filter(QStringLiteral("Desktop keyring not available")).size());
+    }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& message) { s_messages << message; }
+
+    static constexpr const char* Variables[3] = {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_RUNTIME_DIR"};
+    QByteArray m_saved[3];
+    QtMessageHandler m_previousHandler = nullptr;
+    static inline QStringList s_messages;
+};
+
+TEST_F(SecretStoreWithoutBus, SecretsLastTheRunOnly)
+{
+    for (const bool prefetch : {false, true}) {
+        SCOPED_TRACE(prefetch ? "prefetched" : "looked up");
+        CSecretStore store(CSecretStore::Backend::DesktopKeyring);
+        if (prefetch)
+            store.Prefetch({QStringLiteral("test/none"), QStringLiteral("test/key")});
+        EXPECT_TRUE(store.Lookup(QStringLiteral("test/none")).isEmpty());
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.Store(QStringLiteral("test/key"), Key));
+        EXPECT_EQ(store.Lookup(QStringLiteral("test/key")), Key);
+        EXPECT_FALSE(store.Store(QStringLiteral("test/key"), QString()));
+        EXPECT_TRUE(store.Lookup(QStringLiteral("test/key")).isEmpty());
+    }
+    EXPECT_EQ(failuresTraced(), 2);
+}
+
+TEST_F(SecretStoreWithoutBus, APrefetchedFailureIsTracedWhenTheAnswersAreTaken)
+{
     CSecretStore store(CSecretStore::Backend::DesktopKeyring);
-    EXPECT_TRUE(store.Lookup(QStringLiteral("test/none")).isEmpty());
-    EXPECT_FALSE(store.IsPersistent());
+    store.Prefetch(CPreferencesConfiguration::SecretNames());
+    // The answer may be in long before it is taken: what is traced must not depend on that.
+    QThread::msleep(50);
+    EXPECT_EQ(failuresTraced(), 0);
+    EXPECT_FALSE(store.Store(QStringLiteral("test/key"), Key));
+    EXPECT_EQ(failuresTraced(), 1);
+    EXPECT_EQ(store.Lookup(QStringLiteral("test/key")), Key);
+    store.Prefetch({QStringLiteral("test/key")});
+    EXPECT_EQ(store.Lookup(QStringLiteral("test/key")), Key);
+    EXPECT_EQ(failuresTraced(), 1);
+}
+
+TEST_F(SecretStoreWithoutBus, AStoreKeptInMemoryAsksTheKeyringNothing)
+{
+    CSecretStore store(CSecretStore::Backend::MemoryOnly);
+    store.Prefetch({QStringLiteral("test/key")});
     EXPECT_FALSE(store.Store(QStringLiteral("test/key"), Key));
     EXPECT_EQ(store.Lookup(QStringLiteral("test/key")), Key);
-    EXPECT_FALSE(store.Store(QStringLiteral("test/key"), QString()));
-    EXPECT_TRUE(store.Lookup(QStringLiteral("test/key")).isEmpty());
-    for (int i = 0; i < 3; ++i) {
-        if (!saved[i].isEmpty())
-            qputenv(variables[i], saved[i]);
-    }
+    EXPECT_EQ(failuresTraced(), 0);
 }
