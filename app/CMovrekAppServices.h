@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QMutex>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -386,17 +387,19 @@ public:
     CImageList& GetGridImageLst() { return m_gridImages; }
     // The index of grid picture 0 to 8 in the grid list; -1 for another number.
     int GetGridImage(int number) const;
+    // The tables' pictures are read when first asked for, at these sizes: start-up shows only a
+    // few of them.
     void LoadUIBitmaps(int width, int height, int secondWidth, int secondHeight);
     void LoadUIIcons(int width, int height);
-    void FreeUIBitmaps() { m_uiBitmaps.clear(); }
-    void FreeUIIcons() { m_uiIcons.clear(); }
+    void FreeUIBitmaps();
+    void FreeUIIcons();
     // The drive safety functions' pictures, read when first asked for: only the drive function
     // editor shows them. Reading them sets the image index of every function that has one.
     CImageList& GetIEC61800Images();
     // A copy owned by the caller; null for an index outside the list.
     QImage GetIEC61800ImageByIndex(int index) { return GetIEC61800Images().Image(index); }
     // Null for a key outside the table.
-    QImage GetHBITMAPFromResourceId(uint32_t key) const { return m_uiBitmaps.value(key); }
+    QImage GetHBITMAPFromResourceId(uint32_t key) const;
     QIcon GetHICONFromUIId(uint32_t key) const;
     static QIcon LoadIconW(int id, const QSize& size, unsigned flags);
     // The bitmaps on the drawing menu's and the hazard menu's commands; 0 when the hazard
@@ -697,8 +700,11 @@ private:
     CImageList m_gridImages;
     std::vector<int> m_gridImageIndexes;
     CImageList m_iec61800Images;
-    QHash<uint32_t, QImage> m_uiBitmaps;
-    QHash<uint32_t, QImage> m_uiIcons;
+    // Any thread may ask for the interface pictures.
+    mutable QMutex m_uiPicturesMutex;
+    QSize m_uiBitmapSize, m_uiSecondBitmapSize, m_uiIconSize; // invalid while not loaded
+    mutable QHash<uint32_t, QImage> m_uiBitmaps;
+    mutable QHash<uint32_t, QImage> m_uiIcons;
 };
 
 // The application's VDMA library manager while its libraries are loaded, else null.

@@ -99,39 +99,66 @@ int CMovrekAppServices::GetGridImage(int number) const
 
 void CMovrekAppServices::LoadUIBitmaps(int width, int height, int secondWidth, int secondHeight)
 {
-    FreeUIBitmaps();
-    uint32_t key = 0;
-    for (const UIBitmap& entry : UIBitmaps) {
-        QImage picture;
-        switch (entry.source) {
-        case Source::Bitmap: picture = CProgramResources::LoadBitmap(entry.resource, QSize(width, height), entry.flags); break;
-        case Source::SecondSizeBitmap:
-            picture = CProgramResources::LoadBitmap(entry.resource, QSize(secondWidth, secondHeight), entry.flags);
-            break;
-        case Source::Icon: picture = CProgramResources::LoadIcon(entry.resource, QSize(width, height), entry.flags); break;
-        }
-        if (!picture.isNull())
-            m_uiBitmaps.insert(key, picture);
-        ++key;
-    }
+    const QMutexLocker lock(&m_uiPicturesMutex);
+    m_uiBitmaps.clear();
+    m_uiBitmapSize = QSize(width, height);
+    m_uiSecondBitmapSize = QSize(secondWidth, secondHeight);
 }
 
 void CMovrekAppServices::LoadUIIcons(int width, int height)
 {
-    FreeUIIcons();
-    uint32_t key = 0;
-    for (int resource : UIIcons) {
-        const QImage picture = CProgramResources::LoadIcon(resource, QSize(width, height), Transparent);
-        if (!picture.isNull())
-            m_uiIcons.insert(key, picture);
-        ++key;
+    const QMutexLocker lock(&m_uiPicturesMutex);
+    m_uiIcons.clear();
+    m_uiIconSize = QSize(width, height);
+}
+
+void CMovrekAppServices::FreeUIBitmaps()
+{
+    LoadUIBitmaps(-1, -1, -1, -1);
+}
+
+void CMovrekAppServices::FreeUIIcons()
+{
+    LoadUIIcons(-1, -1);
+}
+
+QImage CMovrekAppServices::GetHBITMAPFromResourceId(uint32_t key) const
+{
+    const QMutexLocker lock(&m_uiPicturesMutex);
+    if (!m_uiBitmapSize.isValid() || key >= std::size(UIBitmaps))
+        return {};
+    if (const auto found = m_uiBitmaps.constFind(key); found != m_uiBitmaps.constEnd())
+        return *found;
+    const UIBitmap& entry = UIBitmaps[key];
+    QImage picture;
+    switch (entry.source) {
+    case Source::Bitmap: picture = CProgramResources::LoadBitmap(entry.resource, m_uiBitmapSize, entry.flags); break;
+    case Source::SecondSizeBitmap:
+        picture = CProgramResources::LoadBitmap(entry.resource, m_uiSecondBitmapSize, entry.flags);
+        break;
+    case Source::Icon: picture = CProgramResources::LoadIcon(entry.resource, m_uiBitmapSize, entry.flags); break;
     }
+    if (!picture.isNull())
+        m_uiBitmaps.insert(key, picture);
+    return picture;
 }
 
 QIcon CMovrekAppServices::GetHICONFromUIId(uint32_t key) const
 {
-    // Kept as pictures: the start-up task that loads them runs off the GUI thread.
-    return iconOf(m_uiIcons.value(key));
+    QImage picture;
+    {
+        const QMutexLocker lock(&m_uiPicturesMutex);
+        if (!m_uiIconSize.isValid() || key >= std::size(UIIcons))
+            return {};
+        if (const auto found = m_uiIcons.constFind(key); found != m_uiIcons.constEnd()) {
+            picture = *found;
+        } else {
+            picture = CProgramResources::LoadIcon(UIIcons[key], m_uiIconSize, Transparent);
+            if (!picture.isNull())
+                m_uiIcons.insert(key, picture);
+        }
+    }
+    return iconOf(picture);
 }
 
 QIcon CMovrekAppServices::LoadIconW(int id, const QSize& size, unsigned flags)

@@ -93,10 +93,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
 bool CStartup::runStartupTasks()
 {
     trace(QStringLiteral("\nRunning start-up tasks..."));
+    m_services.LoadUIBitmaps(16, 16, 32, 32);
+    m_services.LoadUIIcons(16, 16);
     StartupTasks tasks;
     tasks.buildGridImageList = [this] { m_services.BuildGridImageList(); };
-    tasks.loadUIBitmaps = [this] { m_services.LoadUIBitmaps(16, 16, 32, 32); };
-    tasks.loadUIIcons = [this] { m_services.LoadUIIcons(16, 16); };
     tasks.loadMeasureRes = [this] { return m_services.LoadMeasureRes() != 0; };
     return tasks.Run();
 }

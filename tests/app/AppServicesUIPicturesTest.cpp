@@ -72,6 +72,11 @@ TEST_F(AppServicesFixture, InterfaceBitmapsAreDistinctPicturesOfTheirSizeAndMask
     EXPECT_EQ(host->GetHBITMAPFromResourceId(6), host->GetHBITMAPFromResourceId(7));
     expectDistinct(pictures, "bitmap key");
     EXPECT_TRUE(host->GetHBITMAPFromResourceId(48).isNull());
+    // Pictures are read when asked for: loading again at other sizes must not give those read before.
+    host->LoadUIBitmaps(24, 24, 48, 48);
+    EXPECT_EQ(host->GetHBITMAPFromResourceId(0).size(), QSize(24, 24));
+    EXPECT_EQ(host->GetHBITMAPFromResourceId(39).size(), QSize(48, 48));
+    EXPECT_EQ(host->GetHBITMAPFromResourceId(45).size(), QSize(24, 24)) << "an icon in the bitmap table";
     host->FreeUIBitmaps();
     EXPECT_TRUE(host->GetHBITMAPFromResourceId(0).isNull());
 }
@@ -87,6 +92,8 @@ TEST_F(AppServicesFixture, InterfaceIconsAreDistinctPicturesOfTheGivenSize)
     }
     expectDistinct(pictures, "icon key");
     EXPECT_TRUE(host->GetHICONFromUIId(22).isNull());
+    host->LoadUIIcons(24, 24);
+    EXPECT_EQ(host->GetHICONFromUIId(0).availableSizes().value(0), QSize(24, 24));
     EXPECT_EQ(CMovrekAppServices::LoadIconW(634, QSize(32, 32), 0).availableSizes().value(0), QSize(32, 32));
     EXPECT_TRUE(CMovrekAppServices::LoadIconW(1, QSize(32, 32), 0).isNull());
     host->FreeUIIcons();

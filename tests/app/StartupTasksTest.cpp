@@ -10,7 +10,7 @@
 #include <thread>
 
 namespace {
-// Each task waits here until all four have arrived, so the run only passes when they overlap.
+// Each task waits here until both have arrived, so the run only passes when they overlap.
 struct Rendezvous
 {
     std::mutex lock;
@@ -26,13 +26,13 @@ struct Rendezvous
         ++arrived;
         allArrived.notify_all();
         // Long enough for any machine to start the threads; tasks run one after the other never meet.
-        if (allArrived.wait_for(guard, std::chrono::seconds(30), [this] { return arrived == 4; }))
+        if (allArrived.wait_for(guard, std::chrono::seconds(30), [this] { return arrived == 2; }))
             ++met;
     }
 };
 } // namespace
 
-TEST(StartupTasksTest, RunsAllFourAtOnceTheLastOnTheCallingThread)
+TEST(StartupTasksTest, RunsBothAtOnceTheSecondOnTheCallingThread)
 {
     for (const bool measureResOpens : {true, false}) {
         SCOPED_TRACE(measureResOpens);
@@ -40,18 +40,16 @@ TEST(StartupTasksTest, RunsAllFourAtOnceTheLastOnTheCallingThread)
         std::thread::id measureResThread;
         const StartupTasks tasks{
             [&] { rendezvous.arrive(); },
-            [&] { rendezvous.arrive(); },
-            [&] { rendezvous.arrive(); },
             [&] {
                 measureResThread = std::this_thread::get_id();
                 rendezvous.arrive();
                 return measureResOpens;
             },
         };
-        // Without the picture library start-up ends, although the image tasks did their work.
+        // Without the picture library start-up ends, although the grid task did its work.
         EXPECT_EQ(tasks.Run(), measureResOpens);
-        EXPECT_EQ(rendezvous.met, 4);
-        EXPECT_EQ(rendezvous.threads.size(), 4u);
+        EXPECT_EQ(rendezvous.met, 2);
+        EXPECT_EQ(rendezvous.threads.size(), 2u);
         EXPECT_EQ(measureResThread, std::this_thread::get_id());
     }
 }
