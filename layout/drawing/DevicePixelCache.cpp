@@ -12,8 +12,11 @@ namespace {
 // Room around the bounds for what a pixel's reach sets past them.
 constexpr int Margin = 2;
 // A picture larger than this, in pixels, is not kept: 32 KiB, which holds a label strip at
-// the scales a whole layout is looked at, and bounds what a large layout keeps.
+// the scales a whole layout is looked at.
 constexpr qint64 MostPixels = 8 * 1024;
+// What all layouts keep at once: a picture of a label strip and one of an element for each of
+// about 2,000 elements at the usual sizes.
+constexpr qint64 SharedBudget = 64 * 1024 * 1024;
 
 // Whether every pixel is either untouched (clear) or set opaquely.
 bool opaqueOrClear(const QImage& image)
@@ -30,6 +33,28 @@ bool opaqueOrClear(const QImage& image)
 }
 
 } // namespace
+
+DevicePixelCache::Budget& DevicePixelCache::Budget::Shared()
+{
+    static Budget budget(SharedBudget);
+    return budget;
+}
+
+bool DevicePixelCache::Budget::Take(qint64 bytes)
+{
+    qint64 left = m_left.load(std::memory_order_relaxed);
+    while (left >= bytes)
+        if (m_left.compare_exchange_weak(left, left - bytes, std::memory_order_relaxed))
+            return true;
+    return false;
+}
+
+void DevicePixelCache::release()
+{
+    if (!m_pixels.isNull())
+        m_budget->Give(m_pixels.sizeInBytes());
+    m_pixels = QImage();
+}
 
 bool DevicePixelCache::keeps(const QPainter& painter)
 {
@@ -88,11 +113,13 @@ void DevicePixelCache::drawAndKeep(QPainter& painter, const QRect& pixels, const
                                    const std::function<void(QPainter&)>& draw, Cover cover)
 {
     m_kept = true;
-    m_pixels = QImage();
+    release();
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > MostPixels)
         return;
     const QImage& device = static_cast<const QImage&>(*painter.device());
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (!m_budget->Take(image.sizeInBytes()))
+        return;
     image.setDotsPerMeterX(device.dotsPerMeterX());
     image.setDotsPerMeterY(device.dotsPerMeterY());
     image.fill(Qt::transparent);
@@ -115,6 +142,8 @@ void DevicePixelCache::drawAndKeep(QPainter& painter, const QRect& pixels, const
     }
     if (cover == Cover::OneLayer || opaqueOrClear(image))
         m_pixels = image;
+    else
+        m_budget->Give(image.sizeInBytes());
 }
 
 } // namespace LayoutMatrixSpace

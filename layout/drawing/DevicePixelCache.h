@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class QPainter;
@@ -21,9 +22,37 @@ namespace LayoutMatrixSpace {
 class DevicePixelCache
 {
 public:
-    DevicePixelCache() = default;
-    DevicePixelCache(const DevicePixelCache&) {}
+    // The bytes all caches drawing from it may keep at once. A drawing that would pass it is
+    // drawn each time, until kept pixels are given back.
+    class Budget
+    {
+    public:
+        explicit Budget(qint64 bytes)
+            : m_left(bytes)
+        {
+        }
+        Budget(const Budget&) = delete;
+        Budget& operator=(const Budget&) = delete;
+        // What the layouts of the program share.
+        static Budget& Shared();
+        bool Take(qint64 bytes);
+        void Give(qint64 bytes) { m_left.fetch_add(bytes, std::memory_order_relaxed); }
+        qint64 Left() const { return m_left.load(std::memory_order_relaxed); }
+
+    private:
+        std::atomic<qint64> m_left;
+    };
+
+    explicit DevicePixelCache(Budget& budget = Budget::Shared())
+        : m_budget(&budget)
+    {
+    }
+    DevicePixelCache(const DevicePixelCache& other)
+        : m_budget(other.m_budget)
+    {
+    }
     DevicePixelCache& operator=(const DevicePixelCache&) { return *this; }
+    ~DevicePixelCache() { release(); }
 
     // All that a drawing of text in a box depends on besides the painter's transform and state;
     // the box, in layout units, holds what it sets but for a pixel's reach.
@@ -69,7 +98,9 @@ private:
     void drawAndKeep(QPainter& painter, const QRect& pixels, const QPoint& whole,
                      const std::function<void(QPainter&)>& draw, Cover cover);
     void putBack(QPainter& painter, const QPoint& at) const;
+    void release();
 
+    Budget* m_budget;
     Key m_key;
     Placing m_placing;
     bool m_kept = false;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace LayoutMatrixSpace;
@@ -118,6 +120,51 @@ TEST(DevicePixelCache, PutsBackTheSamePixelsWhileTheDrawingStays)
                   direct(redraw.format, redraw.second, redraw.secondLabel));
         EXPECT_EQ(drawings, redraw.drawings);
     }
+}
+
+// Caches sharing a budget keep no more than it holds: the one that would pass it draws each time,
+// alike, and kept pixels given back may be kept by another.
+TEST(DevicePixelCache, CachesKeepNoMoreThanTheirBudgetTogether)
+{
+    const QTransform transform = layoutTransform(0.37, 3.25, 1.75);
+    const QImage expected = direct(QImage::Format_ARGB32_Premultiplied, transform, Opaque);
+    // The bytes one label strip keeps, found by a cache of its own.
+    DevicePixelCache::Budget probe(1 << 20);
+    {
+        DevicePixelCache cache(probe);
+        int drawings = 0;
+        cached(cache, drawings, QImage::Format_ARGB32_Premultiplied, transform, Opaque);
+    }
+    ASSERT_EQ(probe.Left(), 1 << 20) << "given back when the cache goes";
+    DevicePixelCache::Budget measured(1 << 20);
+    auto first = std::make_unique<DevicePixelCache>(measured);
+    int firstDrawings = 0;
+    cached(*first, firstDrawings, QImage::Format_ARGB32_Premultiplied, transform, Opaque);
+    const qint64 one = (1 << 20) - measured.Left();
+    ASSERT_GT(one, 0);
+
+    DevicePixelCache::Budget budget(one + one / 2);
+    first = std::make_unique<DevicePixelCache>(budget);
+    DevicePixelCache second(budget);
+    int secondDrawings = 0;
+    firstDrawings = 0;
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(cached(*first, firstDrawings, QImage::Format_ARGB32_Premultiplied, transform, Opaque), expected);
+        EXPECT_EQ(cached(second, secondDrawings, QImage::Format_ARGB32_Premultiplied, transform, Opaque), expected);
+    }
+    EXPECT_EQ(firstDrawings, 1);
+    EXPECT_EQ(secondDrawings, 3) << "past the budget, drawn each time";
+    EXPECT_EQ(budget.Left(), one / 2);
+
+    first.reset();
+    EXPECT_EQ(budget.Left(), one + one / 2);
+    const Label other{QStringLiteral("0043")};
+    secondDrawings = 0;
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(cached(second, secondDrawings, QImage::Format_ARGB32_Premultiplied, transform, other),
+                  direct(QImage::Format_ARGB32_Premultiplied, transform, other));
+    EXPECT_EQ(secondDrawings, 1) << "kept once the first gave its pixels back";
+    EXPECT_EQ(budget.Left(), one / 2);
 }
 
 namespace {
