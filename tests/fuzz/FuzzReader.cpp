@@ -15,6 +15,7 @@ std::vector<FuzzReader> FuzzReaders(FuzzHost& host)
     AddGraphicModelReaders(readers);
     AddUpdateArchiveReaders(readers);
     AddProductDatabaseReaders(readers);
+    AddIconCacheReaders(readers);
     return readers;
 }
 

@@ -31,6 +31,7 @@ void AddLayoutRecordReaders(std::vector<FuzzReader>& readers);
 void AddGraphicModelReaders(std::vector<FuzzReader>& readers);
 void AddUpdateArchiveReaders(std::vector<FuzzReader>& readers);
 void AddProductDatabaseReaders(std::vector<FuzzReader>& readers);
+void AddIconCacheReaders(std::vector<FuzzReader>& readers);
 
 // The bytes of a fixture of the tests' data folder; empty when it cannot be read.
 QByteArray FixtureBytes(const QString& name);
