@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -111,7 +112,9 @@ void CSplashWindow::ShowStep(int position, const QString& text)
     ProgressBar()->setValue(position);
     if (!text.isNull() && text != m_text) {
         m_text = text;
-        repaint();
+        // Only the band under the text changes: the rest of the picture stays on the screen.
+        const int textTop = qFloor(m_picture.height() - m_textOrigin.y());
+        repaint(QRect(0, textTop, width(), height() - textTop));
     }
 }
 

@@ -111,6 +111,23 @@ TEST_F(SplashWindowTest, OnlyANewTextRedrawsTheWindow)
     EXPECT_GE(watcher.windowPaints, 1);
 }
 
+// A new text redraws only the band it stands in: what the screen shows must still be the whole
+// window drawn afresh, from a long text to a shorter one, its shadow line included.
+TEST_F(SplashWindowTest, TheScreenShowsEachStepsTextAsAWholeRedrawWould)
+{
+    ASSERT_TRUE(splash.Start());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (const char* text : {"Loading the layout resources and the default element pictures ...", "Done!", "Loading UDM"}) {
+        SCOPED_TRACE(text);
+        splash.SetStep(50, QString::fromLatin1(text));
+        deliverQueuedCalls();
+        const QImage shown = screen->grabWindow(splash.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_EQ(shown, whole);
+    }
+}
+
 TEST_F(SplashWindowTest, AnimationStepsOnceASecondUntilAStepStopsIt)
 {
     ASSERT_TRUE(splash.Start());
