@@ -18,10 +18,26 @@
 
 namespace {
 
-std::array<std::optional<QCursor>, QZoomView::CursorCount>& cursorTable()
+struct CursorEntry
 {
-    static std::array<std::optional<QCursor>, QZoomView::CursorCount> cursors;
+    std::optional<QCursor> cursor;
+    // A picture named but not read yet: read when the cursor is first asked for.
+    QString pendingPath;
+    QPoint pendingHotSpot;
+};
+
+std::array<CursorEntry, QZoomView::CursorCount>& cursorTable()
+{
+    static std::array<CursorEntry, QZoomView::CursorCount> cursors;
     return cursors;
+}
+
+std::optional<QCursor> cursorFrom(const QString& path, const QPoint& hotSpot)
+{
+    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (picture.isNull())
+        return std::nullopt;
+    return QCursor(picture, hotSpot.x(), hotSpot.y());
 }
 
 int ctrlSwapped(int mode, bool ctrl)
@@ -331,14 +347,9 @@ QZoomView::ZoomViewMode QZoomView::SetZoomMode(ZoomViewMode mode)
 bool QZoomView::LoadCursor(CursorType type, const QString& path, const QPoint& hotSpot)
 {
     auto& entry = cursorTable().at(type);
-    entry.reset();
-    if (path.isEmpty())
-        return false;
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return false;
-    entry = QCursor(picture, hotSpot.x(), hotSpot.y());
-    return true;
+    entry.pendingPath.clear();
+    entry.cursor = cursorFrom(path, hotSpot);
+    return entry.cursor.has_value();
 }
 
 void QZoomView::LoadProjectCursors()
@@ -355,14 +366,23 @@ void QZoomView::LoadProjectCursors()
         {DragClosedCursor, "dragclosed", {16, 16}}, {BeamCursor, "beam", {16, 16}},
         {DuplicateCursor, "duplicate", {1, 1}}, {AddVertexCursor, "addvertex", {1, 1}},
     };
-    for (const Drawn& cursor : drawn)
-        LoadCursor(cursor.type, QStringLiteral(":/CURSOR/") + QLatin1String(cursor.name), cursor.hotSpot);
+    // Every view loads them when it is made; most are only shown once a tool is picked.
+    for (const Drawn& cursor : drawn) {
+        auto& entry = cursorTable().at(cursor.type);
+        entry.cursor.reset();
+        entry.pendingPath = QStringLiteral(":/CURSOR/") + QLatin1String(cursor.name);
+        entry.pendingHotSpot = cursor.hotSpot;
+    }
 }
 
 const QCursor* QZoomView::GetCursor(CursorType type)
 {
-    const auto& entry = cursorTable().at(type);
-    return entry ? &*entry : nullptr;
+    auto& entry = cursorTable().at(type);
+    if (!entry.pendingPath.isEmpty()) {
+        entry.cursor = cursorFrom(entry.pendingPath, entry.pendingHotSpot);
+        entry.pendingPath.clear();
+    }
+    return entry.cursor ? &*entry.cursor : nullptr;
 }
 
 void QZoomView::SetCursor()
