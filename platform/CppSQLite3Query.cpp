@@ -6,6 +6,11 @@
 #include <sqlite3.h>
 #include <utility>
 
+namespace {
+// Enough for the columns of any one reader; names past it are looked up each time.
+constexpr std::size_t MostKeptFieldNames = 64;
+} // namespace
+
 CppSQLite3Query::CppSQLite3Query(sqlite3_stmt* vm, bool eof) : m_vm(vm), m_eof(eof) {}
 
 CppSQLite3Query::~CppSQLite3Query()
@@ -14,7 +19,8 @@ CppSQLite3Query::~CppSQLite3Query()
 }
 
 CppSQLite3Query::CppSQLite3Query(CppSQLite3Query&& other) noexcept
-    : m_vm(std::exchange(other.m_vm, nullptr)), m_eof(std::exchange(other.m_eof, true))
+    : m_vm(std::exchange(other.m_vm, nullptr)), m_eof(std::exchange(other.m_eof, true)),
+      m_fieldIndexes(std::exchange(other.m_fieldIndexes, {}))
 {
 }
 
@@ -24,6 +30,7 @@ CppSQLite3Query& CppSQLite3Query::operator=(CppSQLite3Query&& other) noexcept
         finalize();
         m_vm = std::exchange(other.m_vm, nullptr);
         m_eof = std::exchange(other.m_eof, true);
+        m_fieldIndexes = std::exchange(other.m_fieldIndexes, {});
     }
     return *this;
 }
@@ -34,6 +41,7 @@ void CppSQLite3Query::finalize()
         sqlite3_finalize(m_vm);
     m_vm = nullptr;
     m_eof = true;
+    m_fieldIndexes.clear();
 }
 
 void CppSQLite3Query::checkVM() const
@@ -71,10 +79,16 @@ int CppSQLite3Query::numFields() const
 int CppSQLite3Query::fieldIndex(const QString& name) const
 {
     checkVM();
+    for (const auto& [known, column] : m_fieldIndexes)
+        if (known == name)
+            return column;
     const QByteArray wanted = name.toUtf8();
     for (int column = 0, count = sqlite3_column_count(m_vm); column < count; ++column) {
-        if (wanted == sqlite3_column_name(m_vm, column))
+        if (wanted == sqlite3_column_name(m_vm, column)) {
+            if (m_fieldIndexes.size() < MostKeptFieldNames)
+                m_fieldIndexes.emplace_back(name, column);
             return column;
+        }
     }
     throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Invalid field name requested"));
 }

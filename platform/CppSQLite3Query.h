@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 struct sqlite3_stmt;
 
 // The rows of a query, read one at a time. A query owns its prepared statement; an empty
@@ -52,4 +55,6 @@ private:
 
     sqlite3_stmt* m_vm = nullptr;
     bool m_eof = true;
+    // The columns asked for by name so far: a reader asks for the same few at every row.
+    mutable std::vector<std::pair<QString, int>> m_fieldIndexes;
 };

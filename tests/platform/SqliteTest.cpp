@@ -59,6 +59,25 @@ TEST_F(Sqlite, BoundValuesOfEveryKindComeBackUnchanged)
     EXPECT_EQ(query.fieldIndex("photo"), 4);
 }
 
+// A column asked for by name is found again without a look through the names; a query given
+// another statement must find its own columns, not those of the one before.
+TEST_F(Sqlite, AFieldNameAlwaysGivesTheColumnOfTheQueryItNowHolds)
+{
+    db.execUpdate("INSERT INTO people VALUES (?, ?, ?, ?, ?)", {4, QStringLiteral("Ada"), 36, 1.7, QVariant()});
+    CppSQLite3Query query = db.execQuery("SELECT id, name, age FROM people WHERE id = 4");
+    EXPECT_EQ(query.fieldIndex("name"), 1);
+    EXPECT_EQ(query.getStringField("name"), QStringLiteral("Ada"));
+    query = db.execQuery("SELECT name, age, id FROM people WHERE id = 4");
+    EXPECT_EQ(query.fieldIndex("name"), 0);
+    EXPECT_EQ(query.getIntField("id"), 4);
+    CppSQLite3Query moved(std::move(query));
+    EXPECT_EQ(moved.getIntField("age"), 36);
+    EXPECT_EQ(moved.fieldIndex("id"), 2);
+    EXPECT_THROW(moved.fieldIndex("height"), CppSQLite3Exception);
+    moved.finalize();
+    EXPECT_THROW(moved.fieldIndex("name"), CppSQLite3Exception) << "a finalized query has no columns";
+}
+
 TEST_F(Sqlite, NullGivesTheCallersDefault)
 {
     db.execUpdate("INSERT INTO people VALUES (?, ?, ?, ?, ?)", {3, QVariant(), QVariant(), QVariant(), QVariant()});
