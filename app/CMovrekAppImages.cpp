@@ -14,6 +14,7 @@
 #include "serialization/WinUtils.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -73,6 +74,7 @@ int CMovrekAppServices::LoadElementPictures()
 
 void CMovrekAppServices::FreeElementPictures()
 {
+    m_elementPicturesDeferred = false;
     m_elementPictures.clear();
     m_elementGreyPictures.clear();
 }
@@ -104,6 +106,8 @@ int CMovrekAppServices::loadElementImages(const QString& libraryFile, CImageList
 
 int CMovrekAppServices::LoadLayoutElImages(const QString& libraryFile, CImageList& list, int keep)
 {
+    // Start-up's list comes first, as it always did: a caller's list then maps the types its way.
+    drawDeferredElementPictures();
     if (!keep)
         list.Create(ElementCell);
     return loadElementImages(libraryFile, list, true, QStringLiteral("LoadLayoutElImages"));
@@ -160,20 +164,61 @@ int CMovrekAppServices::LoadSharedResBitmaps()
     return !m_sharedResBitmaps.isEmpty() || LoadLayoutElImagesFromDll(QStringLiteral("SharedRes"), m_sharedResBitmaps);
 }
 
+bool CMovrekAppServices::DeferElementPictures()
+{
+    if (CDLLResourceCollection::LocateBundle(QStringLiteral("SharedRes"), m_programFolder).isEmpty())
+        return false;
+    m_elementPicturesDeferred = true;
+    return true;
+}
+
+void CMovrekAppServices::drawDeferredElementPictures() const
+{
+    if (!m_elementPicturesDeferred.load(std::memory_order_acquire))
+        return;
+    const QMutexLocker lock(&m_deferredPicturesMutex);
+    // The drawing below asks for its own pictures again on this thread.
+    if (!m_elementPicturesDeferred.load(std::memory_order_relaxed) || m_drawingDeferredPictures)
+        return;
+    auto& self = const_cast<CMovrekAppServices&>(*this);
+    self.m_drawingDeferredPictures = true;
+    self.LoadSharedResBitmaps();
+    self.LoadElementPictures();
+    if (!self.LoadLayoutElImages(QStringLiteral("SharedRes"), self.m_layoutElementImages, 0))
+        qDebug().noquote() << QStringLiteral("\nERROR: Could not load layout element pictures from database");
+    self.m_drawingDeferredPictures = false;
+    self.m_elementPicturesDeferred.store(false, std::memory_order_release);
+}
+
+QImage CMovrekAppServices::LayoutElementTypeToBitmap(uint16_t type) const
+{
+    drawDeferredElementPictures();
+    return m_sharedResBitmaps.value(type);
+}
+
+CImageList& CMovrekAppServices::GetLayoutElementsImageList()
+{
+    drawDeferredElementPictures();
+    return m_layoutElementImages;
+}
+
 int CMovrekAppServices::LayoutElementIdToImgIndex(int type) const
 {
+    drawDeferredElementPictures();
     const auto it = m_layoutTypeToImage.find(uint16_t(type));
     return it == m_layoutTypeToImage.end() ? -1 : it->second;
 }
 
 QImage CMovrekAppServices::LookupFirstIdMap(uint16_t type)
 {
+    drawDeferredElementPictures();
     const auto it = m_elementPictures.find(type);
     return it == m_elementPictures.end() ? QImage() : it->second;
 }
 
 QImage CMovrekAppServices::LookupSecondIdMap(uint16_t type)
 {
+    drawDeferredElementPictures();
     const auto it = m_elementGreyPictures.find(type);
     return it == m_elementGreyPictures.end() ? QImage() : it->second;
 }

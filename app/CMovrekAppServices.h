@@ -26,11 +26,13 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QUuid>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <map>
 #include <set>
@@ -352,11 +354,16 @@ public:
     int LoadLayoutElImagesFromDll(const QString& libraryFile, ElementBitmaps& bitmaps);
     // Fills the application's own SharedRes pictures when they are still empty.
     int LoadSharedResBitmaps();
+    // Start-up's element pictures (the SharedRes pictures, the default element pictures and the
+    // layout's image list) are drawn on the first use of any of them instead: drawing them takes
+    // as long as the rest of start-up, and the views that show them are made later. False, and
+    // nothing is put off, when the SharedRes bundle is not there to draw them from.
+    bool DeferElementPictures();
     int LayoutElementIdToImgIndex(int type) const;
-    QImage LayoutElementTypeToBitmap(uint16_t type) const { return m_sharedResBitmaps.value(type); }
+    QImage LayoutElementTypeToBitmap(uint16_t type) const;
     QImage LookupFirstIdMap(uint16_t type) override;
     QImage LookupSecondIdMap(uint16_t type) override;
-    CImageList& GetLayoutElementsImageList() { return m_layoutElementImages; }
+    CImageList& GetLayoutElementsImageList();
     CImageList& GetTessmarkElementsImageList() { return m_editionElementImages; }
     int GetGridDefaultIconSize() const;
     const CDLLResourceCollection& GetDllCMCResCollection() const { return m_measureRes; }
@@ -617,6 +624,8 @@ private:
     // the types are missing. Rendered once per bundle and picture names: the layout list, the
     // grids' bitmaps and the validation dialogs all take the same pictures.
     std::vector<QImage> elementBundlePictures(const QString& libraryFile);
+    // Const for the lookups that ask for a picture: the application object itself is never const.
+    void drawDeferredElementPictures() const;
     // The resource names of the element types' bitmaps in the types' order; empty for a type
     // without one.
     QStringList bitmapNames() const;
@@ -694,6 +703,11 @@ private:
     CImageList m_editionElementImages;
     std::map<uint16_t, int> m_layoutTypeToImage;
     ElementBitmaps m_sharedResBitmaps;
+    // Set while start-up's element pictures wait for their first use; the pictures are drawn once,
+    // on whichever thread asks first, while any other thread asking waits for them.
+    std::atomic<bool> m_elementPicturesDeferred{false};
+    mutable QRecursiveMutex m_deferredPicturesMutex;
+    bool m_drawingDeferredPictures = false;
     std::map<std::pair<QString, QStringList>, std::vector<QImage>> m_elementBundlePictures;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;

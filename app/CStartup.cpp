@@ -149,7 +149,9 @@ bool CStartup::openLanguage()
         return false;
     m_services.SetLanguage(language);
     m_services.LoadReferenceCaches();
-    m_services.LoadSharedResBitmaps();
+    m_picturesDeferred = m_services.DeferElementPictures();
+    if (!m_picturesDeferred)
+        m_services.LoadSharedResBitmaps();
     return true;
 }
 
@@ -198,11 +200,13 @@ bool CStartup::startSplash()
 
 void CStartup::loadLibraries()
 {
+    // With the bundle there, the pictures are drawn when first shown.
     splashStep(1, QStringLiteral("Loading default element pictures ..."));
-    if (!m_services.LoadElementPictures())
+    if (!m_picturesDeferred && !m_services.LoadElementPictures())
         trace(QStringLiteral("\nERROR: Could not load element pictures from database"));
     splashStep(3, QStringLiteral("Loading layout resources ..."));
-    if (!m_services.LoadLayoutElImages(QStringLiteral("SharedRes"), m_services.GetLayoutElementsImageList(), 0))
+    if (!m_picturesDeferred
+        && !m_services.LoadLayoutElImages(QStringLiteral("SharedRes"), m_services.GetLayoutElementsImageList(), 0))
         trace(QStringLiteral("\nERROR: Could not load layout element pictures from database"));
     // The edition's pictures ship only with the editions that have them.
     const QString editionRes = QStringLiteral("EditionRes");

@@ -92,6 +92,8 @@ private:
     static constexpr int KeepProjectCategory = -2;
     // The exchange header named on the command line; none for any other command line.
     std::optional<ExchangeXMLHeader> m_exchangeProject;
+    // The element pictures wait for their first use (their bundle is there).
+    bool m_picturesDeferred = false;
     // The start-up questions and dialogs stand over it.
     QPointer<QWidget> m_mainWindow;
 };

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -320,6 +322,43 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     // The product databases are looked for in the user's folder, which holds none.
     EXPECT_TRUE(TraceRecorder::lines().contains(QStringLiteral("\nUDM libraries load procedure finished.")));
     EXPECT_EQ(host.AreUDMLibrariesLoaded(), 0);
+}
+
+// Start-up puts off drawing the element pictures: the first lookup, from any thread, must find
+// them all, as start-up drew them before, and a later load of them must give the same.
+TEST_F(StartupTest, TheElementPicturesAreDrawnOnFirstUseAsStartUpWouldHaveDrawnThem)
+{
+    ASSERT_TRUE(run({}));
+    const auto& types = host.GetLayoutElementsMap();
+    ASSERT_FALSE(types.empty());
+    const uint16_t type = types.begin()->first;
+    // Two threads ask at once; neither may see a list half drawn.
+    std::vector<QImage> firstAsked(2);
+    std::vector<int> indexes(2, -2);
+    std::vector<std::thread> askers;
+    for (std::size_t i = 0; i < 2; ++i)
+        askers.emplace_back([&, i] {
+            firstAsked[i] = host.LookupFirstIdMap(type);
+            indexes[i] = host.LayoutElementIdToImgIndex(type);
+        });
+    for (std::thread& asker : askers)
+        asker.join();
+    EXPECT_FALSE(firstAsked[0].isNull());
+    EXPECT_EQ(firstAsked[0], firstAsked[1]);
+    EXPECT_EQ(indexes[0], indexes[1]);
+    const int count = host.GetLayoutElementsImageList().GetImageCount();
+    EXPECT_GT(count, 0);
+    EXPECT_FALSE(host.LayoutElementTypeToBitmap(type).isNull());
+
+    // Drawn the way start-up drew them before it put them off.
+    CImageList drawnAgain;
+    ASSERT_TRUE(host.LoadLayoutElImages(QStringLiteral("SharedRes"), drawnAgain, 0));
+    ASSERT_EQ(drawnAgain.GetImageCount(), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(drawnAgain.Image(i), host.GetLayoutElementsImageList().Image(i)) << i;
+    EXPECT_EQ(host.LayoutElementIdToImgIndex(type), indexes[0]);
+    ASSERT_TRUE(host.LoadElementPictures());
+    EXPECT_EQ(host.LookupFirstIdMap(type), firstAsked[0]);
 }
 
 // The time a start-up takes is read up to this line: it must follow the frame's painting, not
