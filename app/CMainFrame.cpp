@@ -355,11 +355,10 @@ bool CMainFrame::buildPicturePane(int paneId, Page*& page)
 {
     if (page)
         return false;
-    auto* pane = new Pane;
-    page = pane;
-    pane->setMinimumSize(MinimumPaneSize);
-    putPanePage(paneId, pane);
-    pane->Create();
+    page = new Pane;
+    page->setMinimumSize(MinimumPaneSize);
+    putPanePage(paneId, page);
+    page->Create();
     return true;
 }
 
