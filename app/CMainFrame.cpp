@@ -313,8 +313,6 @@ QDockWidget* CMainFrame::createPane(int paneId, const QString& title)
     auto* pane = new QDockWidget(title, this);
     pane->setObjectName(QString::number(paneId));
     pane->setWidget(new QWidget(pane));
-    // Picture panes docked with an empty page would shrink to their title.
-    pane->widget()->setMinimumSize(MinimumPaneSize);
     pane->hide();
     m_panes[paneId] = pane;
     return pane;
@@ -325,27 +323,24 @@ void CMainFrame::createImagePanes()
     QString title = QStringLiteral("General View:");
     for (const PaneRow& row : ImagePanes) {
         m_app.GetUICtrlTxt(MovrekUi, QLatin1String(row.titleKey), title);
-        createPane(row.id, title);
+        QDockWidget* pane = createPane(row.id, title);
+        // Picture panes docked with an empty page would shrink to their title.
+        if (row.id != MCTreePaneId)
+            pane->widget()->setMinimumSize(MinimumPaneSize);
+        connect(pane, &QDockWidget::visibilityChanged, this, [this, id = row.id](bool visible) {
+            if (visible)
+                buildPanePage(id);
+        });
     }
     QRect workArea = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect();
     m_panes[FinalDetailPaneId]->resize(workArea.width() / 3, workArea.height() / 3);
-
-    const auto setPicturePane = [this](int id, PropertyPanels::CPicturePane* pane) {
-        pane->setMinimumSize(MinimumPaneSize);
-        m_panes[id]->setWidget(pane);
-        pane->Create();
-    };
-    setPicturePane(GeneralViewPaneId, m_generalViewPane = new PropertyPanels::CGenericViewPane);
+    // After the page is made: a general view shown for the first time draws what the project
+    // has by then.
     connect(m_panes[GeneralViewPaneId], &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && m_generalViewOutOfDate)
             UpdateGenericZoneImg();
     });
-    setPicturePane(ZoneSelectionPaneId, m_zonePane = new PropertyPanels::CZoneImgPane);
-    setPicturePane(DetailPaneId, m_detailPane = new PropertyPanels::CDetailImgPane);
-    setPicturePane(FinalDetailPaneId, m_finalDetailPane = new PropertyPanels::CDetailImgFinalPane);
 
-    m_mcTreePane = new RiskAssessmentUI::CMCTreePane;
-    m_panes[MCTreePaneId]->setWidget(m_mcTreePane);
     addDockWidget(Qt::BottomDockWidgetArea, m_panes[MCTreePaneId]);
     addDockWidget(Qt::TopDockWidgetArea, m_panes[ZoneSelectionPaneId]);
     splitDockWidget(m_panes[ZoneSelectionPaneId], m_panes[GeneralViewPaneId], Qt::Horizontal);
@@ -353,6 +348,95 @@ void CMainFrame::createImagePanes()
     splitDockWidget(m_panes[GeneralViewPaneId], m_panes[FinalDetailPaneId], Qt::Horizontal);
     for (const PaneRow& row : ImagePanes)
         m_panes[row.id]->hide();
+}
+
+template <class Pane, class Page>
+bool CMainFrame::buildPicturePane(int paneId, Page*& page)
+{
+    if (page)
+        return false;
+    page = new Pane;
+    page->setMinimumSize(MinimumPaneSize);
+    putPanePage(paneId, page);
+    page->Create();
+    return true;
+}
+
+void CMainFrame::buildPanePage(int paneId)
+{
+    switch (paneId) {
+    case GeneralViewPaneId:
+        // Made now, it has drawn the drawing as it is.
+        if (buildPicturePane<PropertyPanels::CGenericViewPane>(paneId, m_generalViewPane))
+            m_generalViewOutOfDate = false;
+        break;
+    case ZoneSelectionPaneId:
+        buildPicturePane<PropertyPanels::CZoneImgPane>(paneId, m_zonePane);
+        break;
+    case DetailPaneId:
+        buildPicturePane<PropertyPanels::CDetailImgPane>(paneId, m_detailPane);
+        break;
+    case FinalDetailPaneId:
+        buildPicturePane<PropertyPanels::CDetailImgFinalPane>(paneId, m_finalDetailPane);
+        break;
+    case MCTreePaneId:
+        buildMCTreePane();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::buildMCTreePane()
+{
+    if (m_mcTreePane)
+        return;
+    m_mcTreePane = new RiskAssessmentUI::CMCTreePane;
+    putPanePage(MCTreePaneId, m_mcTreePane);
+    // The tree missed every change of the project so far: it takes the project as it is now,
+    // its filter lists first.
+    m_mcTreePane->SetDocument(m_viewDocument);
+    m_mcTreePane->PopulateTree();
+}
+
+void CMainFrame::putPanePage(int paneId, QWidget* page)
+{
+    QDockWidget* dock = m_panes.at(paneId);
+    const std::unique_ptr<QWidget> empty(dock->widget());
+    dock->setWidget(page);
+    // A page put into a shown pane would otherwise show only once the events are next handled.
+    if (dock->isVisible())
+        page->show();
+}
+
+PropertyPanels::CGenericViewPane* CMainFrame::GetGeneralViewPane() const
+{
+    const_cast<CMainFrame*>(this)->buildPanePage(GeneralViewPaneId);
+    return m_generalViewPane;
+}
+
+PropertyPanels::CZoneImgPane* CMainFrame::GetZoneImagePane() const
+{
+    const_cast<CMainFrame*>(this)->buildPanePage(ZoneSelectionPaneId);
+    return m_zonePane;
+}
+
+PropertyPanels::CDetailImgPane* CMainFrame::GetDetailImagePane() const
+{
+    const_cast<CMainFrame*>(this)->buildPanePage(DetailPaneId);
+    return m_detailPane;
+}
+
+PropertyPanels::CDetailImgPane* CMainFrame::GetFinalDetailImagePane() const
+{
+    const_cast<CMainFrame*>(this)->buildPanePage(FinalDetailPaneId);
+    return m_finalDetailPane;
+}
+
+RiskAssessmentUI::CMCTreePane* CMainFrame::GetMCTreePane() const
+{
+    const_cast<CMainFrame*>(this)->buildPanePage(MCTreePaneId);
+    return m_mcTreePane;
 }
 
 void CMainFrame::createElementPropPane()

@@ -186,10 +186,11 @@ public:
     // A docking pane by its control id; null for none.
     QDockWidget* GetPane(int paneId) const;
     QWidget* GetVisualizationPane() const;
-    PropertyPanels::CGenericViewPane* GetGeneralViewPane() const { return m_generalViewPane; }
-    PropertyPanels::CZoneImgPane* GetZoneImagePane() const { return m_zonePane; }
-    PropertyPanels::CDetailImgPane* GetDetailImagePane() const { return m_detailPane; }
-    PropertyPanels::CDetailImgPane* GetFinalDetailImagePane() const { return m_finalDetailPane; }
+    // The image panes' pages; asking for one makes it when its pane has not shown yet.
+    PropertyPanels::CGenericViewPane* GetGeneralViewPane() const;
+    PropertyPanels::CZoneImgPane* GetZoneImagePane() const;
+    PropertyPanels::CDetailImgPane* GetDetailImagePane() const;
+    PropertyPanels::CDetailImgPane* GetFinalDetailImagePane() const;
     QDockWidget* GetElementsPane() const { return m_elementsPane; }
     // The catalogs page of the elements group with its catalog read, even while never shown.
     PropertyPanels::CESDCatalogsPane* GetESDCatalogsPane() const;
@@ -235,8 +236,8 @@ public:
     QWidget* GetZoneViewFrm() const;
     std::set<long> GetSelectedAccessPointIds() const override;
     RiskAssessmentUI::CAnalisysView* GetAnalisysView() const;
-    // The measure tree pane's page.
-    RiskAssessmentUI::CMCTreePane* GetMCTreePane() const { return m_mcTreePane; }
+    // The measure tree pane's page, made on the frame's project when first asked for.
+    RiskAssessmentUI::CMCTreePane* GetMCTreePane() const;
     // The hazards or the tasks tab of the analysis view; false without one.
     bool ShowAssessmentFirstSubView();
     bool ShowAssessmentSecondSubView();
@@ -322,6 +323,15 @@ private:
     void addExtendedModuleButtons();
     void CreateElementPanes();
     QDockWidget* createPane(int paneId, const QString& title);
+    // The page of an image pane or of the measure tree is made the first time its pane shows or
+    // something asks for it: most sessions never open them, and making them costs the start.
+    void buildPanePage(int paneId);
+    // True when made now.
+    template <class Pane, class Page>
+    bool buildPicturePane(int paneId, Page*& page);
+    void buildMCTreePane();
+    // The page takes the place of the empty one its pane had.
+    void putPanePage(int paneId, QWidget* page);
     void sizeImagePanes();
     void rebuildRecentFilesMenu();
     // The command's menu text without its mnemonic; the number for a command without text.
@@ -443,6 +453,7 @@ private:
     // Made when the notes are first shown.
     CProjectNotesDlg* m_notes = nullptr;
     PropertyPanels::CVisualizationPane* m_visualizationPane = nullptr;
+    // The pages of the image panes and of the measure tree; null until made.
     PropertyPanels::CGenericViewPane* m_generalViewPane = nullptr;
     // The project changed while the general view was hidden.
     bool m_generalViewOutOfDate = false;

@@ -358,9 +358,11 @@ void CMainFrame::UpdateCommandUI()
         button->setEnabled(state.enabled);
         button->setChecked(state.checked);
     }
-    // Their buttons follow the edit rights, which a log-on or a certification changes.
-    m_detailPane->OnUpdateButtons();
-    m_finalDetailPane->OnUpdateButtons();
+    // Their buttons follow the edit rights, which a log-on or a certification changes; panes
+    // not made yet take them when made.
+    for (PropertyPanels::CDetailImgPane* pane : {m_detailPane, m_finalDetailPane})
+        if (pane)
+            pane->OnUpdateButtons();
 }
 
 // ---------------------------------------------------------------- toggles and presets

@@ -36,24 +36,29 @@ void CMainFrame::UpdateElementPropPane()
         pane->UpdatePropierties();
 }
 
+// A measure tree not made yet misses the changes of the project: it takes the project whole when
+// it is made.
 void CMainFrame::ClearMCTree()
 {
-    m_mcTreePane->ClearTree();
+    if (m_mcTreePane)
+        m_mcTreePane->ClearTree();
 }
 
 void CMainFrame::PopulateMCTree()
 {
-    m_mcTreePane->PopulateTree();
+    if (m_mcTreePane)
+        m_mcTreePane->PopulateTree();
 }
 
 bool CMainFrame::IsMCTreeEmpty() const
 {
-    return m_mcTreePane->IsEmpty();
+    return !m_mcTreePane || m_mcTreePane->IsEmpty();
 }
 
 void CMainFrame::DeleteSFFromMCTree(long id)
 {
-    m_mcTreePane->DeleteSFById(id);
+    if (m_mcTreePane)
+        m_mcTreePane->DeleteSFById(id);
 }
 
 void CMainFrame::UpdateZoneViewReport()
@@ -64,22 +69,26 @@ void CMainFrame::UpdateZoneViewReport()
 
 void CMainFrame::AddAccessPointToMCTree(RisksAssessmentSpace::CRiskZone& point)
 {
-    m_mcTreePane->AddAccessPoint(&point);
+    if (m_mcTreePane)
+        m_mcTreePane->AddAccessPoint(&point);
 }
 
 void CMainFrame::AddModeToMCTree(RisksAssessmentSpace::CRiskZone& point, RisksAssessmentSpace::ModeData& mode)
 {
-    m_mcTreePane->AddMode(m_mcTreePane->FindAccessPoint(&point), &mode);
+    if (m_mcTreePane)
+        m_mcTreePane->AddMode(m_mcTreePane->FindAccessPoint(&point), &mode);
 }
 
 void CMainFrame::DeleteModeFromMCTree(RisksAssessmentSpace::ModeData& mode)
 {
-    m_mcTreePane->DeleteMode(&mode);
+    if (m_mcTreePane)
+        m_mcTreePane->DeleteMode(&mode);
 }
 
 void CMainFrame::UpdateMCTreeModeList()
 {
-    m_mcTreePane->UpdateModeList();
+    if (m_mcTreePane)
+        m_mcTreePane->UpdateModeList();
 }
 
 void CMainFrame::ClearHazardDetailPanes()
@@ -91,8 +100,12 @@ void CMainFrame::ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* 
 {
     // The hazard belongs to the open document; the panes change it through their buttons.
     auto* shown = const_cast<RisksAssessmentSpace::RiskGenData*>(hazard);
-    m_detailPane->SelectImgDetailZone(shown);
-    m_finalDetailPane->SelectImgDetailZone(shown);
+    // Panes not made yet have nothing to clear; a hazard to show makes them, as they hold it
+    // for when they show.
+    if (shown || m_detailPane)
+        GetDetailImagePane()->SelectImgDetailZone(shown);
+    if (shown || m_finalDetailPane)
+        GetFinalDetailImagePane()->SelectImgDetailZone(shown);
 }
 
 void CMainFrame::UpdateGenericZoneImg()
@@ -101,7 +114,7 @@ void CMainFrame::UpdateGenericZoneImg()
     // general view takes it when it shows again.
     m_generalViewOutOfDate = m_panes[GeneralViewPaneId]->isHidden();
     if (!m_generalViewOutOfDate)
-        m_generalViewPane->UpdateGenericZoneImg();
+        GetGeneralViewPane()->UpdateGenericZoneImg();
 }
 
 void CMainFrame::UpdateZoneReportViewSize()
@@ -122,7 +135,8 @@ bool CMainFrame::IsMCTreeVisible() const
 void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                                     const RisksAssessmentSpace::RiskData* hazard)
 {
-    m_mcTreePane->SelectNode(m_mcTreePane->FindRisk(mode, hazard));
+    RiskAssessmentUI::CMCTreePane* pane = GetMCTreePane();
+    pane->SelectNode(pane->FindRisk(mode, hazard));
 }
 
 void CMainFrame::RefreshPLModuleView(qintptr hint)
@@ -137,6 +151,8 @@ void CMainFrame::RefreshPLModuleView(qintptr hint)
 
 void CMainFrame::RebuildMCTree()
 {
+    if (!m_mcTreePane)
+        return;
     // The lists first: a filter of the project read before must not hide this one's nodes.
     m_mcTreePane->UpdateZoneList();
     m_mcTreePane->UpdateModeList();
@@ -188,8 +204,10 @@ QImage CMainFrame::DrawLayoutPage()
 
 void CMainFrame::ShowAccessPointPreview(const RisksAssessmentSpace::CRiskZone* point)
 {
-    // The pane may give the document's access point the drawing's cut as its picture.
-    m_zonePane->SelectRiskZone(const_cast<RisksAssessmentSpace::CRiskZone*>(point));
+    // The pane may give the document's access point the drawing's cut as its picture, shown or
+    // not: an access point to show makes it. One not made yet has nothing to clear.
+    if (point || m_zonePane)
+        GetZoneImagePane()->SelectRiskZone(const_cast<RisksAssessmentSpace::CRiskZone*>(point));
 }
 
 QWidget* CMainFrame::GetVisualizationPane() const

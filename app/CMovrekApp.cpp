@@ -13,7 +13,6 @@
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
-#include "riskui/measures/CMCTreePane.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
 
@@ -50,7 +49,6 @@ CMainFrame* CMovrekApp::CreateMainFrame()
         drawView->SetDocument(m_document.get());
     if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_frame->GetZoneViewFrm()))
         list->SetDocument(m_document.get());
-    m_frame->GetMCTreePane()->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();

@@ -298,11 +298,15 @@ TEST_F(MainFramePanesTest, PictureOperationsReachThePicturePanes)
 {
     RisksAssessmentSpace::RiskGenData hazard;
     hazard.SetInitialDetailPicture(QImage(30, 10, QImage::Format_RGB32), 320, 240);
-    ASSERT_TRUE(frame->GetDetailImagePane() && frame->GetFinalDetailImagePane());
-    EXPECT_EQ(frame->GetPane(CMainFrame::DetailPaneId)->widget(), frame->GetDetailImagePane());
-    EXPECT_EQ(frame->GetPane(CMainFrame::FinalDetailPaneId)->widget(), frame->GetFinalDetailImagePane());
-    EXPECT_EQ(frame->GetPane(CMainFrame::GeneralViewPaneId)->widget(), frame->GetGeneralViewPane());
-    EXPECT_EQ(frame->GetPane(CMainFrame::ZoneSelectionPaneId)->widget(), frame->GetZoneImagePane());
+    // Asked for, the pages are made in their panes.
+    const std::pair<int, QWidget*> pages[] = {{CMainFrame::DetailPaneId, frame->GetDetailImagePane()},
+                                              {CMainFrame::FinalDetailPaneId, frame->GetFinalDetailImagePane()},
+                                              {CMainFrame::GeneralViewPaneId, frame->GetGeneralViewPane()},
+                                              {CMainFrame::ZoneSelectionPaneId, frame->GetZoneImagePane()}};
+    for (const auto& [paneId, page] : pages) {
+        ASSERT_NE(page, nullptr) << paneId;
+        EXPECT_EQ(frame->GetPane(paneId)->widget(), page) << paneId;
+    }
     frame->ShowHazardDetailPanes(&hazard);
     EXPECT_EQ(frame->GetDetailImagePane()->GetHazard(), &hazard);
     EXPECT_EQ(frame->GetFinalDetailImagePane()->GetHazard(), &hazard);

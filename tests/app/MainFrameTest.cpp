@@ -1,17 +1,26 @@
 #include "MainFrameFixture.h"
+#include "PLTreeProject.h"
+#include "app/CDocumentDialogs.h"
 #include "app/CExModuleManager.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
+#include "app/MenuTranslator.h"
 #include "document/CMovrekDoc.h"
+#include "layoutui/CDetailImgFinalPane.h"
 #include "layoutui/CESDCatalogsPane.h"
 #include "layoutui/CElementPropPane.h"
 #include "layoutui/CElementsBasicAndComplexPane.h"
+#include "layoutui/CGenericViewPane.h"
 #include "layoutui/CLogicPane.h"
 #include "layoutui/COtherPane.h"
 #include "layoutui/COutputElementsPane.h"
 #include "layoutui/CTabbedPaneClose.h"
+#include "layoutui/CZoneImgPane.h"
+#include "riskdata/CRiskZone.h"
+#include "riskui/measures/CMCTreePane.h"
+#include "riskui/measures/MCTree.h"
 #include "riskui/hazards/CElementsLstCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
@@ -21,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialog>
 #include <QPainter>
 #include <QDockWidget>
@@ -410,6 +420,105 @@ TEST_F(MainFrameTest, TheAnalysisViewIsMadeWhenFirstOpenedOnTheFramesProject)
         if (message.receiver == analysis && message.message == CViewMessage::UpdateView)
             hints.push_back(message.lParam);
     EXPECT_EQ(hints, (std::vector<qintptr>{0, 1}));
+    frame.reset();
+}
+
+namespace {
+// The image panes and the measure tree, each with the class of the page it shows.
+struct PanePage
+{
+    int paneId;
+    const QMetaObject* page;
+};
+const PanePage PanePages[] = {{CMainFrame::GeneralViewPaneId, &PropertyPanels::CGenericViewPane::staticMetaObject},
+                              {CMainFrame::ZoneSelectionPaneId, &PropertyPanels::CZoneImgPane::staticMetaObject},
+                              {CMainFrame::DetailPaneId, &PropertyPanels::CDetailImgPane::staticMetaObject},
+                              {CMainFrame::FinalDetailPaneId, &PropertyPanels::CDetailImgFinalPane::staticMetaObject},
+                              {CMainFrame::MCTreePaneId, &RiskAssessmentUI::CMCTreePane::staticMetaObject}};
+
+// The frame's page of exactly that class; null for none.
+QWidget* pageOfClass(const QWidget& frame, const QMetaObject& page)
+{
+    for (QWidget* widget : frame.findChildren<QWidget*>())
+        if (widget->metaObject() == &page)
+            return widget;
+    return nullptr;
+}
+
+// The item that gives the command in the menus under these items.
+QAction* menuItem(const QList<QAction*>& items, int command)
+{
+    for (QAction* item : items) {
+        if (const QMenu* menu = item->menu()) {
+            if (QAction* found = menuItem(menu->actions(), command))
+                return found;
+        } else if (MenuTranslator::CommandId(item) == command) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+// A project opened before its panes ever showed: each pane's page is made when the user first
+// shows it from the View menu, alone, and shows that project.
+TEST_F(MainFrameTest, TheImagePanesAndTheMeasureTreeAreMadeWhenFirstShownOnTheOpenProject)
+{
+    CDocumentDialogs dialogs([this] { return static_cast<QWidget*>(frame.get()); });
+    CMovrekDoc project;
+    frame.reset();
+    mainMenu = CMenuResources::BuildMainMenu();
+    host->SetMenus(mainMenu.get(), nullptr);
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+    project.SetDialogs(&dialogs);
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
+    ASSERT_NE(drawing, nullptr);
+    drawing->SetDocument(&project);
+    frame->show();
+    ASSERT_TRUE(PLTreeProject::Open(project));
+    ASSERT_EQ(project.GetAccessPointsArray().GetSize(), 2);
+    for (const PanePage& row : PanePages)
+        EXPECT_EQ(pageOfClass(*frame, *row.page), nullptr) << row.page->className() << " made before it shows";
+
+    for (std::size_t shown = 0; shown < std::size(PanePages); ++shown) {
+        const PanePage& row = PanePages[shown];
+        QDockWidget* pane = frame->GetPane(row.paneId);
+        QAction* item = menuItem(frame->menuBar()->actions(), row.paneId);
+        ASSERT_NE(item, nullptr) << row.paneId;
+        item->trigger();
+        ASSERT_TRUE(pane->isVisible()) << row.paneId;
+        QWidget* page = pageOfClass(*frame, *row.page);
+        ASSERT_NE(page, nullptr) << row.page->className();
+        EXPECT_EQ(pane->widget(), page);
+        EXPECT_TRUE(page->isVisible()) << row.page->className();
+        if (auto* picture = qobject_cast<PropertyPanels::CPaneDialog*>(page))
+            EXPECT_TRUE(picture->IsCreated()) << row.page->className();
+        for (std::size_t later = shown + 1; later < std::size(PanePages); ++later)
+            EXPECT_EQ(pageOfClass(*frame, *PanePages[later].page), nullptr) << PanePages[later].page->className();
+        item->trigger();
+        EXPECT_FALSE(pane->isVisible()) << row.paneId;
+    }
+
+    auto* general = qobject_cast<PropertyPanels::CGenericViewPane*>(frame->GetPane(CMainFrame::GeneralViewPaneId)->widget());
+    ASSERT_NE(general, nullptr);
+    EXPECT_NE(general->GetDrawingPicture(), nullptr) << "the drawing of the project";
+    auto* measures = frame->findChild<RiskAssessmentUI::CMCTreePane*>();
+    ASSERT_NE(measures, nullptr);
+    EXPECT_EQ(frame->GetMCTreePane(), measures);
+    const RiskAssessmentUI::MCTree& tree = *measures->GetTree();
+    ASSERT_EQ(tree.topLevelItemCount(), project.GetAccessPointsArray().GetSize());
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        EXPECT_EQ(RiskAssessmentUI::MCTree::DataOf<RisksAssessmentSpace::CRiskZone>(tree.topLevelItem(i)),
+                  project.GetAccessPointsArray().GetAt(i));
+    const auto* accessPoints = measures->findChild<QComboBox*>(QStringLiteral("1036"));
+    ASSERT_NE(accessPoints, nullptr);
+    EXPECT_EQ(accessPoints->count(), 1 + project.GetAccessPointsArray().GetSize()) << "all, then each access point";
+
+    drawing->SetDocument(nullptr);
+    project.SetFrame(nullptr);
+    frame->SetActiveDocument(nullptr);
     frame.reset();
 }
 

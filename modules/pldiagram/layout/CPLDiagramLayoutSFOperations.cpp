@@ -18,7 +18,6 @@
 #include "riskdata/RiskData.h"
 #include "riskui/CSFView.h"
 #include "riskui/CTabbedViewView.h"
-#include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/CSFEditDlgPLGfx.h"
 
 #include <QApplication>
@@ -47,9 +46,8 @@ const CIdRefList* subsystemRefs(const CLayoutObject* object)
 
 void rebuildMeasureTree()
 {
-    CMainFrame* frame = CMainFrame::FindMainFrame();
-    if (RiskAssessmentUI::CMCTreePane* pane = frame ? frame->GetMCTreePane() : nullptr)
-        pane->PopulateTree();
+    if (CMainFrame* frame = CMainFrame::FindMainFrame())
+        frame->PopulateMCTree();
 }
 
 // The function the editor's creation option stands for, added to the model where it is new;
