@@ -122,12 +122,18 @@ void TextKeyScanner::collectConstants(std::vector<Parsed>& parsed)
                 const QString other = found.captured(2);
                 if (name == other || file.constants.contains(name))
                     continue;
+                // Only a declaration makes a constant others may name; a plain assignment
+                // ("page = pane;") gives a variable of its own file.
+                const qsizetype lineStart = file.code.lastIndexOf(QLatin1Char('\n'), found.capturedStart(1)) + 1;
+                const bool declared =
+                    !QStringView(file.code).mid(lineStart, found.capturedStart(1) - lineStart).trimmed().isEmpty();
                 QString section = file.constants.value(other);
                 if (section.isEmpty() && m_constants.value(other).size() == 1)
                     section = *m_constants.value(other).begin();
                 if (!section.isEmpty()) {
                     file.constants.insert(name, section);
-                    m_constants[name].insert(section);
+                    if (declared)
+                        m_constants[name].insert(section);
                 }
             }
 }

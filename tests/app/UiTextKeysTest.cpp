@@ -130,6 +130,17 @@ void Dialog::build()
     const char* english = "DEFAULT_SHAPED";
     m_hint->setText(Text("HINT_WITH_DEFAULT", "A hint"));
 })src"),
+        // A variable given a constant's value stays that file's own: another file's variable of
+        // the same name reads no section.
+        source("ui/Pane.cpp", R"src(void Pane::swap(QWidget* widget)
+{
+    page = PlUi;
+    setTitle(IAppInterface::TextOf(page, QStringLiteral("PANE_TITLE"), QString()));
+})src"),
+        source("ui/Other.cpp", R"src(void Other::show(const QString& page)
+{
+    setTitle(IAppInterface::TextOf(page, QStringLiteral("OTHER_TITLE"), QString()));
+})src"),
     };
     const std::map<QString, QSet<QString>> expected = {
         {"DLG_CAPTION", {"PL_UI"}},
@@ -138,6 +149,8 @@ void Dialog::build()
         {"ROW_FROM_ELSEWHERE", {}},
         {"LABEL_NAME", {}},
         {"HINT_WITH_DEFAULT", {}},
+        {"PANE_TITLE", {"PL_UI"}},
+        {"OTHER_TITLE", {}},
     };
     EXPECT_EQ(scanned(files), expected);
 }
