@@ -453,6 +453,7 @@ TEST_F(MainFrameTest, TheAccessPointViewIsMadeWhenFirstOpenedOnTheFramesProject)
     project.UpdateAllViews(nullptr, 1);
     frame->show();
     frame->ActivateStartView();
+    frame->UpdateCommandUI(); // the rules of the tool bar's buttons ask about the views, not for them
     EXPECT_EQ(frame->findChild<RiskAssessmentUI::CMovrekView*>(), nullptr);
     EXPECT_EQ(frame->findChild<RiskAssessmentUI::CZoneViewFrm*>(), nullptr);
     EXPECT_EQ(frame->GetSelectedAccessPointIds(), std::set<long>()) << "asking for the selection makes nothing";
