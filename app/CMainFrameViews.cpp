@@ -136,8 +136,11 @@ void CMainFrame::buildPendingView(std::size_t index)
     entry.pendingAnalysis = false;
     entry.pendingAccessPoints = false;
     if (accessPoints) {
-        buildAPViews();
-        sendStartUpdates(frameworkViewWindows(entry.window));
+        // Nothing once the closing frame has deleted the framework: the views' getters give null then.
+        if (m_apFramework) {
+            buildAPViews();
+            sendStartUpdates(frameworkViewWindows(m_apFramework));
+        }
         return;
     }
     const std::unique_ptr<QWidget> page(entry.window.data());
