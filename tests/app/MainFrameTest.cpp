@@ -444,8 +444,8 @@ TEST_F(MainFrameTest, TheAccessPointViewIsMadeWhenFirstOpenedOnTheFramesProject)
     project.SetGridStatus(1);
     std::vector<RisksAssessmentSpace::CRiskZone*> points;
     for (const QRect& box : {QRect(100, 100, 400, 400), QRect(1500, 2800, 1000, 700)}) {
-        auto point = std::make_unique<RisksAssessmentSpace::CRiskZone>(RisksAssessmentSpace::CRiskZone::Rectangle,
-                                                                       box.left(), box.top(), box.right(), box.bottom());
+        using RisksAssessmentSpace::CRiskZone;
+        auto point = std::make_unique<CRiskZone>(CRiskZone::Rectangle, box.left(), box.top(), box.right(), box.bottom());
         point->SetID(int(points.size()) + 1);
         points.push_back(point.get());
         project.AddAccessPoint(std::move(point));
