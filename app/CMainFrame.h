@@ -232,6 +232,7 @@ public:
     QWidget* GetActiveViewOfClass(const QMetaObject& viewClass) const;
     // The program's main frame among the top-level windows; null while there is none.
     static CMainFrame* FindMainFrame();
+    // The access points' views, made when first asked for.
     QWidget* GetZoneDrawView() const override;
     QWidget* GetZoneViewFrm() const;
     std::set<long> GetSelectedAccessPointIds() const override;
@@ -296,6 +297,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The place of the access points' framework among the main views.
+    static constexpr int AccessPointViewIndex = 1;
     struct MainView
     {
         QPointer<QWidget> window;
@@ -305,6 +308,8 @@ private:
         int pendingModule = -1;
         // The analysis view, made the same way when first shown or asked for.
         bool pendingAnalysis = false;
+        // The access points' drawing and list, made in their framework when first shown or asked for.
+        bool pendingAccessPoints = false;
         // A plain view made so far: the messages for the plain views pass a place still waiting over.
         bool plain() const { return !framework && !pendingAnalysis; }
     };
@@ -343,7 +348,12 @@ private:
 
     // ---- views (CMainFrameViews.cpp)
     void CreateMainViews();
+    // The empty framework of the access points' views, which takes its place among the main views.
     TVisualFramework* CreateAPViewFramework();
+    // The access points' drawing over their list, in that framework, on the frame's project.
+    void buildAPViews();
+    // What start-up sends the main views, for views made after it.
+    void sendStartUpdates(const QWidgetList& views);
     void InitModuleViews();
     void addMainView(QWidget* window, bool framework);
     // Builds the module framework or the view the entry waits for, in its place, and brings it up

@@ -325,7 +325,7 @@ bool CMainFrame::ruleOfImagePanesPreset() const
     const QMetaObject& layout = LayoutMatrixUI::CLayoutViewBasic::staticMetaObject;
     const QWidget* views[] = {GetMainView(0),
                               GetAuditFormView(),
-                              GetZoneDrawView(),
+                              m_zoneDrawView,
                               builtModuleView(layout, QLatin1String(PLDiagramGUID)),
                               builtModuleView(layout, QLatin1String(ValidationGUID)),
                               builtModuleView(layout, QLatin1String(ReqMatrixGUID)),

@@ -46,7 +46,9 @@ void CMainFrame::CreateMainViews()
 {
     m_shownView = 0;
     addMainView(new RiskAssessmentUI::CZubProjectInfoFrm, false);
+    // The access points' views are made when first shown or asked for; the framework holds their place.
     addMainView(CreateAPViewFramework(), true);
+    m_mainViews.back().pendingAccessPoints = true;
     // Shown only when the user opens it: made then, or when anything asks for it.
     addMainView(new QWidget, false);
     m_mainViews.back().pendingAnalysis = true;
@@ -73,9 +75,16 @@ void CMainFrame::addMainView(QWidget* window, bool framework)
 
 TVisualFramework* CMainFrame::CreateAPViewFramework()
 {
+    trace(QStringLiteral("\nCreating framework for AP view..."));
+    m_apFramework = new TVisualFramework;
+    trace(QStringLiteral("\nDone!"));
+    return m_apFramework;
+}
+
+void CMainFrame::buildAPViews()
+{
     QScreen* screen = QGuiApplication::primaryScreen();
     const int height = screen ? screen->availableGeometry().height() : 650;
-    m_apFramework = new TVisualFramework;
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->setObjectName(QStringLiteral("Splitter1"));
     auto* drawView = new RiskAssessmentUI::CMovrekView;
@@ -83,13 +92,14 @@ TVisualFramework* CMainFrame::CreateAPViewFramework()
     form->AttachTo(*drawView);
     m_zoneDrawView = drawView;
     m_zoneViewFrm = form;
-    splitter->addWidget(m_zoneDrawView);
-    splitter->addWidget(m_zoneViewFrm);
+    splitter->addWidget(drawView);
+    splitter->addWidget(form);
     splitter->setSizes({int(height * 0.75), int(height * 0.25)});
-    trace(QStringLiteral("\nCreating framework for AP view..."));
     m_apFramework->SetRoot(splitter);
-    trace(QStringLiteral("\nDone!"));
-    return m_apFramework;
+    // On the frame's project, as start-up gave it to them, then the drawing's first update.
+    drawView->SetDocument(m_viewDocument);
+    form->SetDocument(m_viewDocument);
+    drawView->OnInitialUpdate();
 }
 
 void CMainFrame::InitModuleViews()
@@ -117,12 +127,22 @@ void CMainFrame::InitModuleViews()
 void CMainFrame::buildPendingView(std::size_t index)
 {
     MainView& entry = m_mainViews[index];
-    if (entry.pendingModule < 0 && !entry.pendingAnalysis)
+    if (entry.pendingModule < 0 && !entry.pendingAnalysis && !entry.pendingAccessPoints)
         return;
     // Cleared first: what the building asks of the frame finds the entry built.
     const int module = entry.pendingModule;
+    const bool accessPoints = entry.pendingAccessPoints;
     entry.pendingModule = -1;
     entry.pendingAnalysis = false;
+    entry.pendingAccessPoints = false;
+    if (accessPoints) {
+        // Nothing once the closing frame has deleted the framework: the views' getters give null then.
+        if (m_apFramework) {
+            buildAPViews();
+            sendStartUpdates(frameworkViewWindows(m_apFramework));
+        }
+        return;
+    }
     const std::unique_ptr<QWidget> page(entry.window.data());
     QWidget* built = nullptr;
     if (module >= 0) {
@@ -139,9 +159,14 @@ void CMainFrame::buildPendingView(std::size_t index)
         return;
     m_centre->insertWidget(m_centre->indexOf(page.get()), built);
     built->setVisible(page->isVisible());
+    sendStartUpdates(entry.framework ? frameworkViewWindows(built) : QWidgetList{built});
+}
+
+void CMainFrame::sendStartUpdates(const QWidgetList& views)
+{
     // The views missed every update since the start: they take the project whole (a layout its
     // page from the picture loaded meanwhile), then its structure.
-    for (QWidget* window : entry.framework ? frameworkViewWindows(built) : QWidgetList{built}) {
+    for (QWidget* window : views) {
         CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 0);
         CViewMessage::Send(window, CViewMessage::UpdateView, nullptr, 1);
     }
@@ -368,11 +393,13 @@ QWidget* CMainFrame::GetActiveViewOfClass(const QMetaObject& viewClass) const
 
 QWidget* CMainFrame::GetZoneDrawView() const
 {
+    GetMainView(AccessPointViewIndex);
     return m_zoneDrawView;
 }
 
 QWidget* CMainFrame::GetZoneViewFrm() const
 {
+    GetMainView(AccessPointViewIndex);
     return m_zoneViewFrm;
 }
 

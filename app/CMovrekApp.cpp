@@ -10,8 +10,6 @@
 #include "app/CTaskDialog.h"
 #include "app/CUiProbe.h"
 #include "document/CMovrekDoc.h"
-#include "riskui/CMovrekView.h"
-#include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/GuiThreadDialog.h"
@@ -45,15 +43,9 @@ CMainFrame* CMovrekApp::CreateMainFrame()
     m_frame->SetActiveDocument(m_document.get());
     if (auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(m_frame->GetInfoFrm()))
         form->SetDocument(m_document.get());
-    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
-        drawView->SetDocument(m_document.get());
-    if (auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(m_frame->GetZoneViewFrm()))
-        list->SetDocument(m_document.get());
     m_fileCommands = std::make_unique<CProjectFileCommands>(*m_document, *m_documentDialogs, *m_recentFiles,
                                                             [this] { return GetProjectsPath(); });
     m_document->OnNewDocument();
-    if (auto* drawView = qobject_cast<RiskAssessmentUI::CMovrekView*>(m_frame->GetZoneDrawView()))
-        drawView->OnInitialUpdate();
     if (const QString file = GetCommandLineFile(); !file.isEmpty())
         m_fileCommands->OpenDocumentFile(file, true);
     return m_frame.get();

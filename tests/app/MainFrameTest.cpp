@@ -1,3 +1,4 @@
+#include "../document/DocumentTestHost.h"
 #include "MainFrameFixture.h"
 #include "PLTreeProject.h"
 #include "app/CDocumentDialogs.h"
@@ -7,6 +8,7 @@
 #include "app/CQentarModulesPane.h"
 #include "app/CViewMessage.h"
 #include "app/MenuTranslator.h"
+#include "controls/CListCtrlEx.h"
 #include "document/CMovrekDoc.h"
 #include "layoutui/CDetailImgFinalPane.h"
 #include "layoutui/CESDCatalogsPane.h"
@@ -288,19 +290,23 @@ TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
     QWidget* sender = frame->GetMainView(0);
 
     // Module views, then the plain main views made so far but the sender (the analysis view,
-    // once made, handing the message on to its tabs), then every framework's views.
-    const auto mainViews = [&](bool analysisMade) {
+    // once made, handing the message on to its tabs), then the views of every framework made so far.
+    const auto mainViews = [&](bool viewsMade) {
         std::vector<QObject*> views{moduleView, splitView};
-        if (analysisMade)
+        if (viewsMade)
             views.insert(views.end(), {frame->GetMainView(2), frame->GetAnalisysView()->GetHazardsTabView(),
                                        frame->GetAnalisysView()->GetTasksTabView()});
-        views.insert(views.end(), {frame->GetMainView(3), frame->GetMainView(5), frame->GetZoneDrawView(),
-                                   frame->GetZoneViewFrm(), moduleView, splitView});
+        views.insert(views.end(), {frame->GetMainView(3), frame->GetMainView(5)});
+        if (viewsMade)
+            views.insert(views.end(), {frame->GetZoneDrawView(), frame->GetZoneViewFrm()});
+        views.insert(views.end(), {moduleView, splitView});
         return views;
     };
-    for (bool analysisMade : {false, true}) {
-        if (analysisMade)
+    for (bool viewsMade : {false, true}) {
+        if (viewsMade) {
             frame->GetModulesPane()->GetButtonByCommand(12)->click();
+            frame->GetModulesPane()->GetButtonByCommand(11)->click();
+        }
         for (qintptr hint : {0, 1, 2}) {
             ViewMessageRecorder moduleOnly;
             frame->UpdateModuleViews(sender, hint, false);
@@ -310,7 +316,7 @@ TEST_F(MainFrameTest, UpdatesReachTheModuleViewsAndOnRequestTheMainViews)
 
             ViewMessageRecorder all;
             frame->UpdateModuleViews(sender, hint, true);
-            EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView), mainViews(analysisMade)) << analysisMade;
+            EXPECT_EQ(all.receiversOf(CViewMessage::UpdateView), mainViews(viewsMade)) << viewsMade;
         }
     }
 }
@@ -377,13 +383,14 @@ TEST_F(MainFrameTest, AProjectDocumentReachesTheViewsThroughTheFrame)
     project.SetFrame(frame.get());
     frame->SetActiveDocument(&project);
     frame->SetActiveView(frame->GetMainView(2));
+    QWidget* drawing = frame->GetZoneDrawView();
     const std::vector<QObject*> plainViews = plainViewsAndAnalysisTabs();
     ViewMessageRecorder recorder;
 
     EXPECT_TRUE(project.OnNewDocument());
     EXPECT_EQ(recorder.receiversOf(CViewMessage::DocumentNotification), plainViews);
     const std::vector<QObject*> updated = recorder.receiversOf(CViewMessage::UpdateView);
-    EXPECT_NE(std::find(updated.begin(), updated.end(), frame->GetZoneDrawView()), updated.end());
+    EXPECT_NE(std::find(updated.begin(), updated.end(), drawing), updated.end());
     EXPECT_EQ(frame->GetActiveView(), frame->GetMainView(0));
     EXPECT_EQ(project.GetInfoFrm(), frame->GetMainView(0));
     EXPECT_EQ(project.GetDrawView(), frame->GetZoneDrawView());
@@ -420,6 +427,70 @@ TEST_F(MainFrameTest, TheAnalysisViewIsMadeWhenFirstOpenedOnTheFramesProject)
         if (message.receiver == analysis && message.message == CViewMessage::UpdateView)
             hints.push_back(message.lParam);
     EXPECT_EQ(hints, (std::vector<qintptr>{0, 1}));
+    frame.reset();
+}
+
+// Nor is the access points' view: the drawing and the list are made in their framework when the
+// user first opens it, on the project the frame was given, as start-up would have left them.
+TEST_F(MainFrameTest, TheAccessPointViewIsMadeWhenFirstOpenedOnTheFramesProject)
+{
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc project{&clock};
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    ASSERT_TRUE(project.OnNewDocument());
+    project.SetGridStatus(1);
+    std::vector<RisksAssessmentSpace::CRiskZone*> points;
+    for (const QRect& box : {QRect(100, 100, 400, 400), QRect(1500, 2800, 1000, 700)}) {
+        using RisksAssessmentSpace::CRiskZone;
+        auto point = std::make_unique<CRiskZone>(CRiskZone::Rectangle, box.left(), box.top(), box.right(), box.bottom());
+        point->SetID(int(points.size()) + 1);
+        points.push_back(point.get());
+        project.AddAccessPoint(std::move(point));
+    }
+    project.UpdateAllViews(nullptr, 1);
+    frame->show();
+    frame->ActivateStartView();
+    frame->UpdateCommandUI(); // the rules of the tool bar's buttons ask about the views, not for them
+    EXPECT_EQ(frame->findChild<RiskAssessmentUI::CMovrekView*>(), nullptr);
+    EXPECT_EQ(frame->findChild<RiskAssessmentUI::CZoneViewFrm*>(), nullptr);
+    EXPECT_EQ(frame->GetSelectedAccessPointIds(), std::set<long>()) << "asking for the selection makes nothing";
+    EXPECT_EQ(frame->findChild<RiskAssessmentUI::CZoneViewFrm*>(), nullptr);
+    ViewMessageRecorder recorder;
+
+    frame->GetModulesPane()->GetButtonByCommand(11)->click();
+    auto* drawing = frame->findChild<RiskAssessmentUI::CMovrekView*>();
+    auto* list = frame->findChild<RiskAssessmentUI::CZoneViewFrm*>();
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shownView(), frame->GetMainView(1));
+    EXPECT_TRUE(drawing->isVisible());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(frame->GetActiveView(), drawing);
+    EXPECT_EQ(frame->GetZoneDrawView(), drawing);
+    EXPECT_EQ(frame->GetZoneViewFrm(), list);
+    EXPECT_EQ(list->GetDrawView(), drawing);
+    EXPECT_EQ(drawing->GetDocument(), &project);
+    EXPECT_TRUE(drawing->IsGridShown()) << "the project's grid, which the first update reads";
+    ASSERT_EQ(list->GetList().GetItemCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(list->GetList().GetItemData(row), quintptr(points[size_t(row)])) << row;
+    for (QObject* view : {static_cast<QObject*>(drawing), static_cast<QObject*>(list)}) {
+        std::vector<qintptr> hints;
+        for (const auto& message : recorder.messages)
+            if (message.receiver == view && message.message == CViewMessage::UpdateView)
+                hints.push_back(message.lParam);
+        EXPECT_EQ(hints, (std::vector<qintptr>{0, 1})) << view->metaObject()->className();
+    }
+
+    frame->GetModulesPane()->GetButtonByCommand(10)->click();
+    frame->GetModulesPane()->GetButtonByCommand(11)->click();
+    EXPECT_EQ(frame->findChildren<RiskAssessmentUI::CMovrekView*>(), QList<RiskAssessmentUI::CMovrekView*>{drawing})
+        << "made once";
+    EXPECT_EQ(shownView(), frame->GetMainView(1));
+    project.SetFrame(nullptr);
     frame.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "NextModalDialog.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CUserPathManagerDlg.h"
+#include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -306,6 +307,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frame->findChild<RiskAssessmentUI::CZoneViewFrm*>(), nullptr) << "made when the user first opens it";
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
