@@ -56,7 +56,10 @@ int CMovrekAppServices::LoadMeasureRes()
 
 int CMovrekAppServices::LoadElementPictures()
 {
-    FreeElementPictures();
+    // Not FreeElementPictures: while the put-off pictures are drawn, other threads must go on
+    // waiting for them.
+    m_elementPictures.clear();
+    m_elementGreyPictures.clear();
     QStringList names;
     for (const auto& entry : m_elementTypes)
         names.append(QString::number(entry.first));
