@@ -56,6 +56,8 @@ bool CStartup::InitInstance(const QStringList& arguments)
     setProgramFolder(arguments.value(0));
     if (!runStartupTasks())
         return false;
+    // Open while the databases are read: the menus read the first pictures.
+    m_imageFormats.emplace();
 
     trace(QStringLiteral("\nReading preferences..."));
     RisksAssessmentSpace::CPreferencesConfiguration preferences;

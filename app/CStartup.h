@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExchangeXMLHeader.h"
+#include "platform/ImageFormatPreload.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -84,6 +85,7 @@ private:
     CSecretStore& m_secrets;
     MainWindowFactory m_createMainWindow;
     HeldModifiers m_heldModifiers;
+    std::optional<ImageFormatPreload> m_imageFormats;
     std::unique_ptr<CSplashWindow> m_splash;
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;
