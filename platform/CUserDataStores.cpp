@@ -1,4 +1,5 @@
 #include "platform/CUserDataStores.h"
+#include "platform/IClock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,6 +16,17 @@ constexpr qint64 StoreCopyBlock = 1 << 20;
 // A store's digest is taken at every start: BLAKE2b reads one about five times faster than
 // SHA-256, which the records written before named no method for.
 const QByteArray FastDigestMethod = QByteArrayLiteral("blake2b:");
+// The shipped files' sizes and modification times when their digests were taken, with the
+// digests: a shipped file that still has them is not read again.
+const QString ShippedStampsGroup = QStringLiteral("shipped-file-stamps/");
+// A file changed again within the file system's time granularity of its last change may keep
+// its time: only a file older than this when read is stamped.
+constexpr int StampSettleSeconds = 2;
+
+QByteArray fileStamp(const QFileInfo& file)
+{
+    return QByteArray::number(file.size()) + ' ' + QByteArray::number(file.lastModified().toMSecsSinceEpoch());
+}
 
 // Empty when the file cannot be read.
 QByteArray storeDigest(const QString& path, QCryptographicHash::Algorithm method = QCryptographicHash::Blake2b_256)
@@ -57,7 +69,7 @@ bool CUserDataStores::refresh(const QString& relativePath, Deleted deleted) cons
     if (copy.isEmpty())
         return false;
     const bool copied = QFileInfo(copy).isFile();
-    const QByteArray shipped = storeDigest(shippedPath(relativePath));
+    const QByteArray shipped = shippedDigest(relativePath);
     if (shipped.isEmpty())
         return copied;
     const QByteArray recorded = recordedDigest(relativePath);
@@ -104,6 +116,24 @@ bool CUserDataStores::install(const QString& relativePath) const
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     record(relativePath, FastDigestMethod + digest.result().toHex());
     return true;
+}
+
+QByteArray CUserDataStores::shippedDigest(const QString& relativePath) const
+{
+    const QString path = shippedPath(relativePath);
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile())
+        return {};
+    const QByteArray stamp = fileStamp(file);
+    QSettings records(QDir(m_dataFolder).filePath(StoreRecordsFile), QSettings::IniFormat);
+    const QString key = ShippedStampsGroup + relativePath;
+    const QByteArray kept = records.value(key).toByteArray();
+    if (kept.startsWith(stamp + ' '))
+        return kept.mid(stamp.size() + 1);
+    const QByteArray digest = storeDigest(path);
+    if (!digest.isEmpty() && file.lastModified().addSecs(StampSettleSeconds) < IClock::Current().Now())
+        records.setValue(key, stamp + ' ' + digest);
+    return digest;
 }
 
 QByteArray CUserDataStores::recordedDigest(const QString& relativePath) const

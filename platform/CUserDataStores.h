@@ -10,7 +10,9 @@
 // A program update may ship a store that differs from the one the user's copy was made
 // from. The copy is then replaced only while it is still exactly what was shipped; a copy
 // the user has changed is kept as it is, so no user data is ever lost. The data folder's
-// "shipped.ini" remembers, per store, a digest of the shipped file the copy was made from.
+// "shipped.ini" remembers, per store, a digest of the shipped file the copy was made from,
+// and the shipped file's own digest with its size and time, so an unchanged one is not read
+// at every start.
 class CUserDataStores
 {
 public:
@@ -32,6 +34,9 @@ private:
     bool refresh(const QString& relativePath, Deleted deleted) const;
     // Copies the shipped file over the user's and records what was copied.
     bool install(const QString& relativePath) const;
+    // The digest of the shipped file, read only when its size or modification time differ
+    // from those it had when last read; empty when it cannot be read.
+    QByteArray shippedDigest(const QString& relativePath) const;
     // The digest recorded for the store; empty for none.
     QByteArray recordedDigest(const QString& relativePath) const;
     void record(const QString& relativePath, const QByteArray& shippedDigest) const;

@@ -1,3 +1,4 @@
+#include "ScopedClockAndGuids.h"
 #include "platform/CUserDataStores.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,42 @@ TEST_F(UserDataStoresTest, AFolderGetsTheShippedFilesAndKeepsTheUsersChoices)
     EXPECT_EQ(read(data("validations/inputs.xml")), QByteArray("inputs"));
     EXPECT_EQ(read(data("validations/own.xml")), QByteArray("own"));
     EXPECT_EQ(read(program("validations/relays.xml")), QByteArray("relays v2"));
+}
+
+// A shipped store is read at a start only when its size or time tell it may have changed.
+TEST_F(UserDataStoresTest, AShippedFileIsReadAgainWhenItsSizeOrTimeChanged)
+{
+    const QDateTime shippedAt = QDateTime::currentDateTime().addDays(-30);
+    const struct
+    {
+        const char* name;
+        int readAfterSeconds; // the clock's distance from the shipped file's time at the first start
+        QByteArray shippedLater;
+        int laterTimeSeconds; // the new file's time, from the first one's
+        QByteArray copyAfter;
+    } cases[] = {
+        {"a file rewritten with its size and time is not read", 3600, "v2", 0, "v1"},
+        {"a file of another time is read", 3600, "v2", 60, "v2"},
+        {"a file of another size is read", 3600, "v22", 0, "v22"},
+        {"a file read just after its change is read at the next start too", 1, "v2", 0, "v2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(root.path()).removeRecursively() && QDir().mkpath(root.path()));
+        const auto ship = [&](const QByteArray& bytes, const QDateTime& time) {
+            write(program("qentar.sqlite"), bytes);
+            QFile file(program("qentar.sqlite"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+        };
+        ship("v1", shippedAt);
+        {
+            const ScopedClockAndGuids clock(shippedAt.addSecs(c.readAfterSeconds));
+            ASSERT_EQ(read(stores().FileCopy(QStringLiteral("qentar.sqlite"))), QByteArray("v1"));
+        }
+        ship(c.shippedLater, shippedAt.addSecs(c.laterTimeSeconds));
+
+        EXPECT_EQ(read(stores().FileCopy(QStringLiteral("qentar.sqlite"))), c.copyAfter);
+    }
 }
 
 TEST_F(UserDataStoresTest, NoDataFolderGivesNoCopy)
