@@ -50,8 +50,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
     // The keyring's library and service take their time; the splash and start-up tasks do not
     // need them.
     m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
+    // The picture's first text reads the desktop's font configuration and sets up the fonts,
+    // most of its drawing; the window shows it only after the databases and the modules.
+    m_splashPicture = std::async(std::launch::async, [] { return DrawSplashPicture(QSize(521, 326)); });
     m_splash = std::make_unique<CSplashWindow>();
-    m_splash->SetBitmap(DrawSplashPicture(QSize(521, 326)), 55, 36);
     m_services.SetSplashWindow(m_splash.get());
     setProgramFolder(arguments.value(0));
     if (!runStartupTasks())
@@ -193,6 +195,8 @@ void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
 
 bool CStartup::startSplash()
 {
+    if (m_splashPicture.valid())
+        m_splash->SetBitmap(m_splashPicture.get(), 55, 36);
     if (m_splash->Start())
         return true;
     m_services.DoMessageBox(QStringLiteral("ERROR: Failed to start Qentar initialization window!"),

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <QImage>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -86,6 +88,7 @@ private:
     MainWindowFactory m_createMainWindow;
     HeldModifiers m_heldModifiers;
     std::optional<ImageFormatPreload> m_imageFormats;
+    std::future<QImage> m_splashPicture;
     std::unique_ptr<CSplashWindow> m_splash;
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;
