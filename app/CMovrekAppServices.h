@@ -390,8 +390,10 @@ public:
     static int GetMonitorSize(QSize& size);
 
     // ---- interface pictures (tables of numbered bitmaps and icons, grid and drive pictures)
+    // The grid list is made when first asked for (start-up shows none of its pictures), or
+    // made again by BuildGridImageList.
     void BuildGridImageList();
-    CImageList& GetGridImageLst() { return m_gridImages; }
+    CImageList& GetGridImageLst();
     // The index of grid picture 0 to 8 in the grid list; -1 for another number.
     int GetGridImage(int number) const;
     // The tables' pictures are read when first asked for, at these sizes: start-up shows only a
@@ -620,6 +622,9 @@ private:
     void addIdRows(const QString& context, const QString& table, const std::function<void(const QString&, int)>& add);
     int loadElementImages(const QString& libraryFile, CImageList& list, bool keepIndexMap, const QString& context);
     void buildIEC61800ImageList();
+    // The grid list's making, under its lock.
+    void buildGridImages() const;
+    void ensureGridImages() const;
     // The element types' pictures of the bundle in the types' order; empty when the bundle or
     // the types are missing. Rendered once per bundle and picture names: the layout list, the
     // grids' bitmaps and the validation dialogs all take the same pictures.
@@ -711,8 +716,10 @@ private:
     std::map<std::pair<QString, QStringList>, std::vector<QImage>> m_elementBundlePictures;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;
-    CImageList m_gridImages;
-    std::vector<int> m_gridImageIndexes;
+    mutable QMutex m_gridImagesMutex;
+    mutable bool m_gridImagesBuilt = false;
+    mutable CImageList m_gridImages;
+    mutable std::vector<int> m_gridImageIndexes;
     CImageList m_iec61800Images;
     // Any thread may ask for the interface pictures.
     mutable QMutex m_uiPicturesMutex;

@@ -85,15 +85,36 @@ void setMenuBitmaps(QMenu* menu, const MenuBitmap (&bitmaps)[N], const CMovrekAp
 
 void CMovrekAppServices::BuildGridImageList()
 {
+    const QMutexLocker lock(&m_gridImagesMutex);
+    buildGridImages();
+}
+
+void CMovrekAppServices::buildGridImages() const
+{
     m_gridImageIndexes.clear();
     m_gridImages.Create(QSize(GridCell, GridCell));
     for (int resource : GridPictures)
         m_gridImageIndexes.push_back(
             m_gridImages.Add(CProgramResources::LoadBitmap(resource, QSize(GridCell, GridCell)), GridMask));
+    m_gridImagesBuilt = true;
+}
+
+void CMovrekAppServices::ensureGridImages() const
+{
+    const QMutexLocker lock(&m_gridImagesMutex);
+    if (!m_gridImagesBuilt)
+        buildGridImages();
+}
+
+CImageList& CMovrekAppServices::GetGridImageLst()
+{
+    ensureGridImages();
+    return m_gridImages;
 }
 
 int CMovrekAppServices::GetGridImage(int number) const
 {
+    ensureGridImages();
     return number >= 0 && size_t(number) < m_gridImageIndexes.size() ? m_gridImageIndexes[size_t(number)] : -1;
 }
 

@@ -10,7 +10,6 @@
 #include "document/CMovrekDoc.h"
 #include "app/SplashPicture.h"
 #include "app/MenuTranslator.h"
-#include "app/StartupTasks.h"
 #include "app/LanguageSections.h"
 #include "app/Trace.h"
 #include "platform/CSettingsStore.h"
@@ -97,12 +96,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
 bool CStartup::runStartupTasks()
 {
     trace(QStringLiteral("\nRunning start-up tasks..."));
+    // The interface pictures and the grid list are drawn when first asked for.
     m_services.LoadUIBitmaps(16, 16, 32, 32);
     m_services.LoadUIIcons(16, 16);
-    StartupTasks tasks;
-    tasks.buildGridImageList = [this] { m_services.BuildGridImageList(); };
-    tasks.loadMeasureRes = [this] { return m_services.LoadMeasureRes() != 0; };
-    return tasks.Run();
+    return m_services.LoadMeasureRes() != 0;
 }
 
 void CStartup::setProgramFolder(const QString& programPath)

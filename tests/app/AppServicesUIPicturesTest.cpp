@@ -102,7 +102,8 @@ TEST_F(AppServicesFixture, InterfaceIconsAreDistinctPicturesOfTheGivenSize)
 
 TEST_F(AppServicesFixture, GridPicturesAreNineDistinctMaskedCells)
 {
-    host->BuildGridImageList();
+    // Never built: the first index asked for makes the list.
+    EXPECT_EQ(host->GetGridImage(8), 8);
     const CImageList& grid = host->GetGridImageLst();
     ASSERT_EQ(grid.GetImageCount(), 9);
     EXPECT_EQ(grid.CellSize(), QSize(12, 12));
