@@ -3,6 +3,8 @@
 #include "platform/LazySecret.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 const SecretSchema* schema()
@@ -15,6 +17,24 @@ const SecretSchema* schema()
         return s;
     }();
     return &value;
+}
+
+// Why no session bus can answer, or empty when one may. The keyring's library would look for it
+// the same way, in the address named, the runtime folder's socket and an X11 display to start
+// one on; loading it and its GLib stack only to learn there is none costs a start its time.
+QString missingSessionBus()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") || qEnvironmentVariableIsSet("DISPLAY"))
+        return {};
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // Without a runtime folder the library looks in the user's cache folder.
+    if (runtime.isEmpty())
+        runtime = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (runtime.isEmpty())
+        runtime = QDir::home().filePath(QStringLiteral(".cache"));
+    if (QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus"))))
+        return {};
+    return QStringLiteral("No session bus: no DBUS_SESSION_BUS_ADDRESS, no bus in the runtime folder and no X11 $DISPLAY");
 }
 
 // The keyring's complaint, without the secret (D-Bus errors never carry it).
@@ -40,7 +60,9 @@ CSecretStore& CSecretStore::instance()
 
 CSecretStore::KeyringAnswer CSecretStore::askKeyring(const QString& name)
 {
-    KeyringAnswer answer{name, {}, false, {}};
+    KeyringAnswer answer{name, {}, false, missingSessionBus()};
+    if (!answer.failure.isEmpty())
+        return answer;
     GError* error = nullptr;
     gchar* found = LazySecret::secret_password_lookup_sync(schema(), nullptr, &error, "name", name.toUtf8().constData(), nullptr);
     if (error) {
@@ -126,6 +148,10 @@ bool CSecretStore::keyringLookup(const QString& name, QString& secret)
 
 bool CSecretStore::keyringStore(const QString& name, const QString& secret)
 {
+    if (const QString failure = missingSessionBus(); !failure.isEmpty()) {
+        noteFailure(failure);
+        return false;
+    }
     GError* error = nullptr;
     const QByteArray attribute = name.toUtf8();
     if (secret.isEmpty()) {

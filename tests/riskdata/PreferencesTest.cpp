@@ -7,10 +7,12 @@
 #include "ArchiveBytes.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 using RisksAssessmentSpace::CPreferencesConfiguration;
@@ -417,6 +419,45 @@ TEST_F(SecretStoreWithoutBus, APrefetchedFailureIsTracedWhenTheAnswersAreTaken)
     store.Prefetch({QStringLiteral("test/key")});
     EXPECT_EQ(store.Lookup(QStringLiteral("test/key")), Key);
     EXPECT_EQ(failuresTraced(), 1);
+}
+
+// Whether the keyring's library is mapped into this process.
+bool secretLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libsecret-1.");
+}
+
+using SecretStoreWithoutBusDeathTest = SecretStoreWithoutBus;
+
+// Each case in a process of its own, where the library has not been loaded yet. A file named as
+// the runtime folder's bus is no socket: the library is loaded for it, and still fails.
+TEST_F(SecretStoreWithoutBusDeathTest, TheKeyringsLibraryIsLoadedOnlyWhereABusMayAnswer)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile bus(runtime.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
+    bus.close();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    for (const bool busFile : {false, true}) {
+        SCOPED_TRACE(busFile ? "a bus file in the runtime folder" : "no bus anywhere");
+        EXPECT_EXIT(
+            {
+                qputenv("HOME", home.path().toLocal8Bit());
+                qunsetenv("XDG_CACHE_HOME");
+                if (busFile)
+                    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+                CSecretStore store(CSecretStore::Backend::DesktopKeyring);
+                if (secretLibraryMapped() || !store.Lookup(QStringLiteral("test/key")).isEmpty() || store.IsPersistent()
+                    || failuresTraced() != 1)
+                    std::_Exit(2);
+                std::_Exit(secretLibraryMapped() == busFile ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(SecretStoreWithoutBus, AStoreKeptInMemoryAsksTheKeyringNothing)
