@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtDebug>
 
 namespace {
@@ -150,6 +152,12 @@ QProgressBar* CSplashWindow::ProgressBar()
 {
     if (!m_progress) {
         m_progress = new QProgressBar(this);
+        // The system's plain bar of chunks: Fusion's animated stripes took most of the repaint
+        // each step asks for at once.
+        if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows"))) {
+            plain->setParent(m_progress);
+            m_progress->setStyle(plain);
+        }
         m_progress->setGeometry(58, height() - 20, width() - 63, 16);
         m_progress->setRange(0, 100);
         m_progress->setTextVisible(false);

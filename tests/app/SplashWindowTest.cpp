@@ -178,6 +178,25 @@ TEST_F(SplashWindowTest, ABarColourBeforeAnyStepCreatesTheBarAtZero)
     EXPECT_EQ(bar()->palette().color(QPalette::Highlight), QColor(Qt::darkGreen));
 }
 
+// Each step repaints at once: the bar is the plain one, its chunks in the bar's colour up to
+// the position and nothing of it beyond.
+TEST_F(SplashWindowTest, TheBarShowsItsPositionInTheBarsColour)
+{
+    ASSERT_TRUE(splash.Start());
+    splash.SetBarColor(Qt::red);
+    splash.SetStep(50, QStringLiteral("Loading interface..."));
+    deliverQueuedCalls();
+    const QImage shown = bar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto redPixels = [&shown](double from, double to) {
+        int count = 0;
+        for (int x = int(shown.width() * from); x < int(shown.width() * to); ++x)
+            count += shown.pixel(x, shown.height() / 2) == qRgb(255, 0, 0);
+        return count;
+    };
+    EXPECT_GT(redPixels(0.05, 0.45), shown.width() / 5);
+    EXPECT_EQ(redPixels(0.55, 0.95), 0);
+}
+
 TEST_F(SplashWindowTest, AMessageDuringStartUpIsShownWithTheWindowHidden)
 {
     ASSERT_TRUE(splash.Start());
