@@ -31,30 +31,54 @@ void traceModuleLoadError(const QString& path, const QString& reason)
 }
 } // namespace
 
+CExModuleManager::~CExModuleManager()
+{
+    // The loading threads write into this object.
+    WaitForModules();
+}
+
 int CExModuleManager::LoadModulesFromFolder(const QString& folder)
 {
     // Start-up calls this once; records of an earlier call are dropped, their libraries stay.
-    m_modules.clear();
+    modules().clear();
     if (folder.isNull())
         return 0;
     const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Unsorted);
     if (names.isEmpty())
         return 0;
-    std::vector<QString> paths;
-    paths.reserve(size_t(names.size()));
+    m_pendingPaths.clear();
+    m_pendingPaths.reserve(size_t(names.size()));
     for (const QString& name : names)
-        paths.push_back(dir.filePath(name));
-
-    if (paths.size() == 1)
-        LoadModule(paths.front());
-    else
-        QtConcurrent::blockingMap(paths, [this](const QString& path) { LoadModule(path); });
-    OrderForTabs();
+        m_pendingPaths.push_back(dir.filePath(name));
+    // Opening the libraries is mostly the loader's work under its own lock: it goes on beside
+    // the start-up steps that need no module, up to the first that reads the list.
+    m_loading = QtConcurrent::map(m_pendingPaths, [this](const QString& path) { loadModule(path); });
     return 1;
 }
 
+void CExModuleManager::WaitForModules() const
+{
+    if (!m_loading.isValid())
+        return;
+    m_loading.waitForFinished();
+    m_loading = QFuture<void>();
+    const_cast<CExModuleManager*>(this)->OrderForTabs();
+}
+
+std::vector<ExModuleInfo>& CExModuleManager::modules() const
+{
+    WaitForModules();
+    return m_modules;
+}
+
 QLibrary* CExModuleManager::LoadModule(QString path)
+{
+    WaitForModules();
+    return loadModule(path);
+}
+
+QLibrary* CExModuleManager::loadModule(const QString& path)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
@@ -113,7 +137,7 @@ void CExModuleManager::UnloadModules()
 {
     // Widgets of a module run the module's code: they must go before its library does.
     DestroyModuleViews();
-    for (ExModuleInfo& info : m_modules) {
+    for (ExModuleInfo& info : modules()) {
         delete info.toolBar.data();
         if (info.module) {
             ReleaseMetaTypesOfLibrary(*info.module);
@@ -121,12 +145,12 @@ void CExModuleManager::UnloadModules()
         }
         info.module.reset();
     }
-    m_modules.clear();
+    modules().clear();
 }
 
 int CExModuleManager::DestroyModuleViews()
 {
-    for (ExModuleInfo& info : m_modules) {
+    for (ExModuleInfo& info : modules()) {
         delete info.view.data();
         info.view = nullptr;
     }
@@ -251,9 +275,10 @@ QString CExModuleManager::GetModuleGUIDByCommandId(int commandId) const
 
 int CExModuleManager::FindModuleIndexByKind(uint32_t kind) const
 {
-    const auto found = std::find_if(m_modules.begin(), m_modules.end(),
-                                    [kind](const ExModuleInfo& info) { return info.Kind() == kind; });
-    return found == m_modules.end() ? -1 : int(found - m_modules.begin());
+    const std::vector<ExModuleInfo>& list = modules();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [kind](const ExModuleInfo& info) { return info.Kind() == kind; });
+    return found == list.end() ? -1 : int(found - list.begin());
 }
 
 QWidget* CExModuleManager::GetModuleViewByGUID(const QString& guid, int& plainView) const
@@ -292,21 +317,23 @@ ExModuleInfo* CExModuleManager::record(int index)
 
 const ExModuleInfo* CExModuleManager::record(int index) const
 {
-    return index >= 0 && index < GetModuleCount() ? &m_modules[size_t(index)] : nullptr;
+    return index >= 0 && index < GetModuleCount() ? &modules()[size_t(index)] : nullptr;
 }
 
 const ExModuleInfo* CExModuleManager::recordByGUID(const QString& guid) const
 {
     if (guid.isNull())
         return nullptr;
-    const auto found = std::find_if(m_modules.begin(), m_modules.end(),
-                                    [&guid](const ExModuleInfo& info) { return info.guid == guid; });
-    return found == m_modules.end() ? nullptr : &*found;
+    const std::vector<ExModuleInfo>& list = modules();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&guid](const ExModuleInfo& info) { return info.guid == guid; });
+    return found == list.end() ? nullptr : &*found;
 }
 
 const ExModuleInfo* CExModuleManager::recordByCommandId(int commandId) const
 {
-    const auto found = std::find_if(m_modules.begin(), m_modules.end(),
+    const std::vector<ExModuleInfo>& list = modules();
+    const auto found = std::find_if(list.begin(), list.end(),
                                     [commandId](const ExModuleInfo& info) { return info.commandId == commandId; });
-    return found == m_modules.end() ? nullptr : &*found;
+    return found == list.end() ? nullptr : &*found;
 }

@@ -2,6 +2,7 @@
 
 #include "app/ExModuleExports.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QLibrary>
 #include <QPointer>
@@ -37,7 +38,8 @@ struct ExModuleInfo
 };
 
 // The plug-in modules of the modules folder, in tab order. Loading fills the list from worker
-// threads; afterwards it is used on the main thread only, without locking.
+// threads while start-up goes on; the first call that reads the list waits for it, and from
+// then on the list is used on the main thread only, without locking.
 class CExModuleManager
 {
 public:
@@ -51,12 +53,15 @@ public:
     };
 
     CExModuleManager() = default;
+    ~CExModuleManager();
     CExModuleManager(const CExModuleManager&) = delete;
     CExModuleManager& operator=(const CExModuleManager&) = delete;
 
-    // Loads every *.so of the folder and orders the list for the tabs; 1 when the folder
-    // holds at least one library file (loaded or not), else 0.
+    // Starts loading every *.so of the folder, ordered for the tabs once loaded; 1 when the
+    // folder holds at least one library file (loaded or not), else 0.
     int LoadModulesFromFolder(const QString& folder);
+    // Returns once the libraries of LoadModulesFromFolder are loaded and ordered.
+    void WaitForModules() const;
     // Loads and binds one library and appends its record; null when it is not a module.
     QLibrary* LoadModule(QString path);
     // Destroys the module views still alive, frees every library and empties the list.
@@ -71,7 +76,7 @@ public:
     bool HasPrintSetOfAP(int index) const;
     bool HasModuleToolBar(int index) const;
 
-    int GetModuleCount() const { return int(m_modules.size()); }
+    int GetModuleCount() const { return int(modules().size()); }
     const ExModuleInfo* GetModuleInfo(int index) const;
     QImage GetModuleBitmap(int index) const;
     QString GetModuleTabName(int index) const;
@@ -95,6 +100,9 @@ public:
     static int GetUICtrlText(const QString* section, const QString* key, QString* text);
 
 private:
+    // The list, once loaded.
+    std::vector<ExModuleInfo>& modules() const;
+    QLibrary* loadModule(const QString& path);
     ExModuleInfo* record(int index);
     const ExModuleInfo* record(int index) const;
     const ExModuleInfo* recordByGUID(const QString& guid) const;
@@ -102,5 +110,7 @@ private:
     void OrderForTabs();
 
     std::mutex m_appendLock;
-    std::vector<ExModuleInfo> m_modules;
+    mutable std::vector<ExModuleInfo> m_modules;
+    std::vector<QString> m_pendingPaths;
+    mutable QFuture<void> m_loading;
 };

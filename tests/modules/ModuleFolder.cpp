@@ -6,13 +6,50 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+// Long beyond any loading, short enough that a caller held by its own lookup still ends.
+constexpr std::chrono::seconds HoldLimit{5};
+} // namespace
+
 int ThreadNotingApp::GetUICtrlTxt(const QString& section, const QString& key, QString& text)
 {
     {
-        const std::lock_guard lock(m_lock);
+        std::unique_lock lock(m_lock);
         m_threads.insert(QThread::currentThread());
+        ++m_waiting;
+        m_changed.notify_all();
+        if (!m_changed.wait_for(lock, HoldLimit, [this] { return !m_held; }))
+            m_gaveUp = true;
+        --m_waiting;
     }
     return RecordingApp::GetUICtrlTxt(section, key, text);
+}
+
+void ThreadNotingApp::holdLookups()
+{
+    const std::lock_guard lock(m_lock);
+    m_held = true;
+}
+
+void ThreadNotingApp::releaseLookups()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_held = false;
+    }
+    m_changed.notify_all();
+}
+
+bool ThreadNotingApp::lookupWaits()
+{
+    std::unique_lock lock(m_lock);
+    return m_changed.wait_for(lock, HoldLimit, [this] { return m_waiting > 0; });
+}
+
+bool ThreadNotingApp::heldLookupGaveUp() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_gaveUp;
 }
 
 QSet<QThread*> ThreadNotingApp::lookupThreads() const

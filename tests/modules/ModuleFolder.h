@@ -6,22 +6,33 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
 
 // A test module as built, beside the test program ("TestPLTree" for TestPLTree.so).
 QString builtTestModule(const QString& name);
 
-// The test host, also noting on which threads the modules looked their texts up.
+// The test host, also noting on which threads the modules looked their texts up. Held, a
+// lookup waits until released, or gives up after a while and says so.
 class ThreadNotingApp : public RecordingApp
 {
 public:
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text) override;
     QSet<QThread*> lookupThreads() const;
+    void holdLookups();
+    void releaseLookups();
+    // Whether a lookup waits, after waiting a while for one.
+    bool lookupWaits();
+    bool heldLookupGaveUp() const;
 
 private:
     mutable std::mutex m_lock;
+    std::condition_variable m_changed;
     QSet<QThread*> m_threads;
+    bool m_held = false;
+    int m_waiting = 0;
+    bool m_gaveUp = false;
 };
 
 // Modules folders filled with copies of the built test modules, a host and a manager that

@@ -82,6 +82,7 @@ TEST_F(ModuleHostTest, ATypeAModuleRegisteredGoesWithItsLibrary)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(manager.LoadModulesFromFolder(folderWith({"TestPLTree"})), 1);
+        manager.WaitForModules();
         ASSERT_TRUE(QMetaType::fromName("ModuleSharedValue").isValid());
         manager.UnloadModules();
         ASSERT_FALSE(isMapped(QStringLiteral("TestPLTree")));
@@ -201,6 +202,7 @@ TEST_F(ModuleHostTest, UnloadingDestroysTheModuleWidgetsAndFreesEveryLibrary)
 {
     const QStringList modules{"TestPLTree", "TestPLDiagram", "TestReqMatrix"};
     ASSERT_EQ(manager.LoadModulesFromFolder(folderWith(modules)), 1);
+    manager.WaitForModules();
     for (const QString& module : modules)
         EXPECT_TRUE(isMapped(module)) << qPrintable(module);
     QWidget frame;
@@ -260,9 +262,15 @@ TEST_F(ModuleHostTest, FoldersWithoutLibrariesGiveZero)
     }
 }
 
-TEST_F(ModuleHostTest, ASingleLibraryLoadsOnTheCallingThread)
+TEST_F(ModuleHostTest, TheCallerGoesOnWhileTheLibrariesLoadAndReadingTheListWaitsForThem)
 {
-    ASSERT_EQ(manager.LoadModulesFromFolder(folderWith({"TestReqMatrix"})), 1);
-    EXPECT_EQ(manager.GetModuleCount(), 1);
-    EXPECT_EQ(app.lookupThreads(), QSet<QThread*>{QThread::currentThread()});
+    app.holdLookups();
+    ASSERT_EQ(manager.LoadModulesFromFolder(folderWith({"TestReqMatrix", "TestPLTree"})), 1);
+    // Back here while a module is still in the middle of its loading.
+    EXPECT_TRUE(app.lookupWaits());
+    EXPECT_FALSE(app.lookupThreads().contains(QThread::currentThread()));
+    app.releaseLookups();
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{2, 4}));
+    EXPECT_TRUE(isMapped("TestReqMatrix"));
+    EXPECT_FALSE(app.heldLookupGaveUp());
 }
