@@ -1,5 +1,6 @@
 #include "app/CCommandPictures.h"
 #include "app/CIconCacheFile.h"
+#include "app/CSvgIconEngine.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ QIcon CCommandPictures::Picture(int command)
         return QIcon::fromTheme(name);
     }
     const QString path = ResourcePath(command);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    return path.isEmpty() ? QIcon() : QIcon(new CSvgIconEngine(path));
 }
 
 void CCommandPictures::useInstalledThemes()
