@@ -15,7 +15,7 @@ namespace {
 constexpr quint32 FirstId = 1;
 
 // The picture of objects that have none of their own: a wrench crossed with a screwdriver.
-QImage toolsIcon()
+QImage drawToolsIcon()
 {
     constexpr int Side = 128;
     QImage image(Side, Side, QImage::Format_RGB32);
@@ -49,6 +49,14 @@ QImage toolsIcon()
     painter.drawPath(wrench.united(jaw).subtracted(mouth));
     painter.restore();
     return image;
+}
+
+// Drawn once: every new project makes a diagram, and a diagram that changes its picture
+// detaches from the shared one.
+const QImage& toolsIcon()
+{
+    static const QImage picture = drawToolsIcon();
+    return picture;
 }
 
 // The XML form of one model map: an entry element per id holding the key and the object.
