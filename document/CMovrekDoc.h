@@ -289,7 +289,7 @@ public:
     // ---- labels font
     const CLogFont& GetLabelsLogFont() const { return m_labelsLogFont; }
     void SetLabelsLogFont(const CLogFont& font) { m_labelsLogFont = font; }
-    // Rebuilds the labels font from its description; 1 when a font was made.
+    // The labels font is made again from its description when next asked for; 1.
     int BuildLabelsFont();
     void ChooseLabelsFontDlg();
 
@@ -857,7 +857,7 @@ public:
     double LayoutGetDefElementScaleSize() const { return m_defElementScale; }
     void LayoutSetDefElementScaleSize(double scale) { m_defElementScale = scale; }
     static int LayoutGetLabelDisplayOpt() { return m_nLabelDisplayOpt; }
-    const QFont& GetLabelsFont() const { return m_labelsFont; }
+    const QFont& GetLabelsFont() const;
     const QFont& GetLayoutElementsFont() const { return m_layoutElementsFont; }
     const QFont& GetLayoutElementsVertFont() const { return m_layoutElementsVertFont; }
 
@@ -2053,7 +2053,9 @@ private:
     int m_printTaskTableOpt = 0;                                       // 50
     int m_assessmentType = 0;                                          // 51
     double m_defElementScale = 1.0;                                    // 52
-    QFont m_labelsFont;                                                // 53
+    // Measured when first asked for: the face's metrics cost a font engine, and a new project
+    // shows no labels.
+    mutable std::optional<QFont> m_labelsFont;                         // 53
     QFont m_layoutElementsFont;                                        // 54
     QFont m_layoutElementsVertFont;
     CRTFHeaders m_rtfHeaders;                                          // 55

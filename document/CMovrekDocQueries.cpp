@@ -205,8 +205,15 @@ const QString* CMovrekDoc::SplitAtLineBreak(const QString* text)
 
 int CMovrekDoc::BuildLabelsFont()
 {
-    m_labelsFont = m_labelsLogFont.toQFont();
+    m_labelsFont.reset();
     return 1;
+}
+
+const QFont& CMovrekDoc::GetLabelsFont() const
+{
+    if (!m_labelsFont)
+        m_labelsFont = m_labelsLogFont.toQFont();
+    return *m_labelsFont;
 }
 
 void CMovrekDoc::ChooseLabelsFontDlg()
