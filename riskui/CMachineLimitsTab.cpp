@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QTabBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace RiskAssessmentUI {
@@ -43,17 +44,33 @@ const std::vector<TabDescription>& tabDescriptions()
     return tabs;
 }
 
+// Long titles end in an ellipsis on tabs no wider than the limit. A style sheet rule would say
+// as much, but it puts every measure and drawing of the bar through the style sheet's rules.
+class WidthLimitedTabBar : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(std::min(size.width(), int(CMachineLimitsTab::MaxTabWidth)));
+        return size;
+    }
+};
+
 } // namespace
 
 CMachineLimitsTab::CMachineLimitsTab(QWidget* parent)
     : QTabWidget(parent)
 {
+    setTabBar(new WidthLimitedTabBar(this));
     const auto* services = dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
     for (const TabDescription& tab : tabDescriptions())
         m_icons.push_back(services ? services->GetHICONFromUIId(tab.icon) : QIcon());
     setIconSize(QSize(16, 16));
     tabBar()->setElideMode(Qt::ElideRight);
-    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { max-width: %1px; }").arg(MaxTabWidth));
 }
 
 CMachineLimitsTab::~CMachineLimitsTab() = default;

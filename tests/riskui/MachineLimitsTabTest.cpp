@@ -154,6 +154,14 @@ TEST_F(MachineLimitsTabs, NinePagesInTabOrderWithTheirTitles)
     EXPECT_EQ(tabs->parentWidget(), host.get());
     // Labels take 15 % of the width.
     EXPECT_FLOAT_EQ(tabs->GetPage(3)->GetStackedCtrl()->GetSplitPercent(), 15.0f);
+    // However wide the bar, a long title ends in an ellipsis on a tab no wider than the limit.
+    host->resize(CMachineLimitsTab::PageCount * CMachineLimitsTab::MaxTabWidth * 2, 600);
+    const QTabBar* bar = tabs->tabBar();
+    EXPECT_EQ(bar->elideMode(), Qt::ElideRight);
+    EXPECT_EQ(bar->tabRect(8).width(), CMachineLimitsTab::MaxTabWidth);
+    EXPECT_LT(bar->tabRect(4).width(), CMachineLimitsTab::MaxTabWidth) << "a short title keeps its own width";
+    for (int tab = 0; tab < 9; ++tab)
+        EXPECT_LE(bar->tabRect(tab).width(), CMachineLimitsTab::MaxTabWidth) << tab;
 }
 
 TEST_F(MachineLimitsTabs, EachFieldShowsItsLabelAndDataAndStoresWhatIsTypedMarkingTheProjectModified)
