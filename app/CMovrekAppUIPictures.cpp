@@ -3,6 +3,7 @@
 
 #include "app/CMovrekAppServices.h"
 
+#include "app/CDeferredIconEngine.h"
 #include "app/CMenuResources.h"
 #include "app/CProgramResources.h"
 #include "serialization/imaging/ParallelFor.h"
@@ -68,17 +69,33 @@ QIcon iconOf(const QImage& picture)
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
-template <size_t N>
-void setMenuBitmaps(QMenu* menu, const MenuBitmap (&bitmaps)[N], const CMovrekAppServices& services)
+QImage uiBitmap(const UIBitmap& entry, const QSize& size, const QSize& secondSize)
 {
+    switch (entry.source) {
+    case Source::Bitmap: return CProgramResources::LoadBitmap(entry.resource, size, entry.flags);
+    case Source::SecondSizeBitmap: return CProgramResources::LoadBitmap(entry.resource, secondSize, entry.flags);
+    case Source::Icon: return CProgramResources::LoadIcon(entry.resource, size, entry.flags);
+    }
+    return {};
+}
+
+// The menus are built at start-up and first shown much later, if ever: their pictures are read
+// when a menu first lays them out.
+template <size_t N>
+void setMenuBitmaps(QMenu* menu, const MenuBitmap (&bitmaps)[N], const QSize& size, const QSize& secondSize)
+{
+    // Sizes not set: the table has no pictures to give.
+    if (!size.isValid())
+        return;
     for (QAction* action : menu->actions()) {
         if (QMenu* submenu = action->menu()) {
-            setMenuBitmaps(submenu, bitmaps, services);
+            setMenuBitmaps(submenu, bitmaps, size, secondSize);
             continue;
         }
         for (const auto& [command, key] : bitmaps)
-            if (MenuTranslator::CommandId(action) == command)
-                action->setIcon(iconOf(services.GetHBITMAPFromResourceId(key)));
+            if (MenuTranslator::CommandId(action) == command && key < std::size(UIBitmaps))
+                action->setIcon(QIcon(new CDeferredIconEngine(
+                    [entry = UIBitmaps[key], size, secondSize] { return iconOf(uiBitmap(entry, size, secondSize)); })));
     }
 }
 } // namespace
@@ -150,15 +167,7 @@ QImage CMovrekAppServices::GetHBITMAPFromResourceId(uint32_t key) const
         return {};
     if (const auto found = m_uiBitmaps.constFind(key); found != m_uiBitmaps.constEnd())
         return *found;
-    const UIBitmap& entry = UIBitmaps[key];
-    QImage picture;
-    switch (entry.source) {
-    case Source::Bitmap: picture = CProgramResources::LoadBitmap(entry.resource, m_uiBitmapSize, entry.flags); break;
-    case Source::SecondSizeBitmap:
-        picture = CProgramResources::LoadBitmap(entry.resource, m_uiSecondBitmapSize, entry.flags);
-        break;
-    case Source::Icon: picture = CProgramResources::LoadIcon(entry.resource, m_uiBitmapSize, entry.flags); break;
-    }
+    const QImage picture = uiBitmap(UIBitmaps[key], m_uiBitmapSize, m_uiSecondBitmapSize);
     if (!picture.isNull())
         m_uiBitmaps.insert(key, picture);
     return picture;
@@ -214,8 +223,14 @@ void CMovrekAppServices::buildIEC61800ImageList()
 
 int CMovrekAppServices::SetInterfaceMenuBitmaps()
 {
+    QSize size, secondSize;
+    {
+        const QMutexLocker lock(&m_uiPicturesMutex);
+        size = m_uiBitmapSize;
+        secondSize = m_uiSecondBitmapSize;
+    }
     if (m_drawingMenu)
-        setMenuBitmaps(m_drawingMenu.data(), DrawingMenuBitmaps, *this);
+        setMenuBitmaps(m_drawingMenu.data(), DrawingMenuBitmaps, size, secondSize);
     if (m_hazardMenu)
         return 0;
     auto resource = CMenuResources::BuildHazardMenu();
@@ -226,6 +241,6 @@ int CMovrekAppServices::SetInterfaceMenuBitmaps()
         return 0;
     m_hazardMenuResource = std::move(resource);
     m_hazardMenu = contextMenu;
-    setMenuBitmaps(contextMenu, HazardMenuBitmaps, *this);
+    setMenuBitmaps(contextMenu, HazardMenuBitmaps, size, secondSize);
     return 1;
 }
