@@ -1,6 +1,8 @@
 // An icon made when first used draws what the icon it makes draws, and makes it once for every copy.
 #include "app/CDeferredIconEngine.h"
 
+#include "PaintedIcon.h"
+
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -25,14 +27,6 @@ QIcon twoSizes()
     return icon;
 }
 
-QImage painted(const QIcon& icon, const QSize& size, QIcon::Mode mode)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    icon.paint(&painter, image.rect(), Qt::AlignCenter, mode);
-    return image;
-}
 } // namespace
 
 TEST(DeferredIconEngineTest, MakesThePictureWhenFirstUsedOnceForEveryCopyAndDrawsAsIt)
@@ -58,7 +52,7 @@ TEST(DeferredIconEngineTest, MakesThePictureWhenFirstUsedOnceForEveryCopyAndDraw
             EXPECT_EQ(deferred.pixmap(size, mode).toImage(), made.pixmap(size, mode).toImage());
             EXPECT_EQ(copy.pixmap(size, mode).toImage(), made.pixmap(size, mode).toImage());
             EXPECT_EQ(shared.pixmap(size, mode).toImage(), made.pixmap(size, mode).toImage());
-            EXPECT_EQ(painted(deferred, size, mode), painted(made, size, mode));
+            EXPECT_EQ(paintedIcon(deferred, size, mode), paintedIcon(made, size, mode));
         }
     EXPECT_EQ(makings, 1);
 }
@@ -68,5 +62,5 @@ TEST(DeferredIconEngineTest, AMakerThatGivesNoPictureGivesANullIcon)
     const QIcon deferred(new CDeferredIconEngine([] { return QIcon(); }));
     EXPECT_TRUE(deferred.isNull());
     EXPECT_TRUE(deferred.pixmap(QSize(16, 16)).isNull());
-    EXPECT_EQ(painted(deferred, QSize(16, 16), QIcon::Normal), painted(QIcon(), QSize(16, 16), QIcon::Normal));
+    EXPECT_EQ(paintedIcon(deferred, QSize(16, 16), QIcon::Normal), paintedIcon(QIcon(), QSize(16, 16), QIcon::Normal));
 }

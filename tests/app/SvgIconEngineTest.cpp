@@ -2,6 +2,8 @@
 #include "TestData.h"
 #include "app/CSvgIconEngine.h"
 
+#include "PaintedIcon.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -14,14 +16,6 @@ namespace {
 // A shipped tool bar picture, with gradients and strokes of its own.
 const QString Shipped = QStringLiteral(":/TOOLBAR/32895.svg");
 
-QImage painted(const QIcon& icon, const QSize& size, QIcon::Mode mode)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    icon.paint(&painter, image.rect(), Qt::AlignCenter, mode);
-    return image;
-}
 } // namespace
 
 TEST(SvgIconEngineTest, DrawsWhatQtsSvgIconDrawsInEveryModeAndSize)
@@ -38,7 +32,7 @@ TEST(SvgIconEngineTest, DrawsWhatQtsSvgIconDrawsInEveryModeAndSize)
             EXPECT_EQ(ours.pixmap(size, mode).toImage(), expected);
             EXPECT_EQ(ours.pixmap(size, mode).toImage(), expected);
             EXPECT_EQ(ours.actualSize(size, mode), qts.actualSize(size, mode));
-            EXPECT_EQ(painted(ours, size, mode), painted(qts, size, mode));
+            EXPECT_EQ(paintedIcon(ours, size, mode), paintedIcon(qts, size, mode));
         }
     // A copy of its own (the engine cloned) draws alike.
     QIcon copy = ours;
@@ -57,6 +51,6 @@ TEST(SvgIconEngineTest, AFileThatIsNoPictureDrawsNothing)
         EXPECT_TRUE(icon.pixmap(QSize(16, 16)).isNull());
         EXPECT_TRUE(icon.pixmap(QSize(16, 16), QIcon::Disabled).isNull());
         EXPECT_TRUE(icon.actualSize(QSize(16, 16)).isEmpty());
-        EXPECT_EQ(painted(icon, QSize(16, 16), QIcon::Normal), painted(QIcon(), QSize(16, 16), QIcon::Normal));
+        EXPECT_EQ(paintedIcon(icon, QSize(16, 16), QIcon::Normal), paintedIcon(QIcon(), QSize(16, 16), QIcon::Normal));
     }
 }
