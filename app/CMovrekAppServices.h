@@ -410,6 +410,9 @@ public:
     // Null for a key outside the table.
     QImage GetHBITMAPFromResourceId(uint32_t key) const;
     QIcon GetHICONFromUIId(uint32_t key) const;
+    // Reads the icons' pictures into the table, on any thread: a later GetHICONFromUIId of
+    // them costs no reading.
+    void PrepareUIIcons(const std::vector<uint32_t>& keys) const;
     static QIcon LoadIconW(int id, const QSize& size, unsigned flags);
     // The bitmaps on the drawing menu's and the hazard menu's commands; 0 when the hazard
     // menu exists already or cannot be made.
@@ -625,6 +628,8 @@ private:
     // The grid list's making, under its lock.
     void buildGridImages() const;
     void ensureGridImages() const;
+    // The icon table's picture, read when first asked for; null for a key outside the table.
+    QImage uiIconPicture(uint32_t key) const;
     // The element types' pictures of the bundle in the types' order; empty when the bundle or
     // the types are missing. Rendered once per bundle and picture names: the layout list, the
     // grids' bitmaps and the validation dialogs all take the same pictures.

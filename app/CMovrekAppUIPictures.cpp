@@ -173,22 +173,28 @@ QImage CMovrekAppServices::GetHBITMAPFromResourceId(uint32_t key) const
     return picture;
 }
 
+QImage CMovrekAppServices::uiIconPicture(uint32_t key) const
+{
+    const QMutexLocker lock(&m_uiPicturesMutex);
+    if (!m_uiIconSize.isValid() || key >= std::size(UIIcons))
+        return {};
+    if (const auto found = m_uiIcons.constFind(key); found != m_uiIcons.constEnd())
+        return *found;
+    const QImage picture = CProgramResources::LoadIcon(UIIcons[key], m_uiIconSize, Transparent);
+    if (!picture.isNull())
+        m_uiIcons.insert(key, picture);
+    return picture;
+}
+
 QIcon CMovrekAppServices::GetHICONFromUIId(uint32_t key) const
 {
-    QImage picture;
-    {
-        const QMutexLocker lock(&m_uiPicturesMutex);
-        if (!m_uiIconSize.isValid() || key >= std::size(UIIcons))
-            return {};
-        if (const auto found = m_uiIcons.constFind(key); found != m_uiIcons.constEnd()) {
-            picture = *found;
-        } else {
-            picture = CProgramResources::LoadIcon(UIIcons[key], m_uiIconSize, Transparent);
-            if (!picture.isNull())
-                m_uiIcons.insert(key, picture);
-        }
-    }
-    return iconOf(picture);
+    return iconOf(uiIconPicture(key));
+}
+
+void CMovrekAppServices::PrepareUIIcons(const std::vector<uint32_t>& keys) const
+{
+    for (const uint32_t key : keys)
+        uiIconPicture(key);
 }
 
 QIcon CMovrekAppServices::LoadIconW(int id, const QSize& size, unsigned flags)

@@ -15,9 +15,11 @@
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"
+#include "plcalc/diagram/DiagramToolsPicture.h"
 #include "productdb/OnlineUpdateServer.h"
 #include "productdb/manager/IUDMManagerDialogs.h"
 #include "riskdata/CPreferencesConfiguration.h"
+#include "riskui/CMachineLimitsTab.h"
 #include "serialization/PathUtils.h"
 
 #include "norms/CalculatorRegistry.h"
@@ -203,6 +205,10 @@ bool CStartup::startSplash()
 
 void CStartup::loadLibraries()
 {
+    m_firstWindowPictures = std::async(std::launch::async, [this] {
+        m_services.PrepareUIIcons(RiskAssessmentUI::CMachineLimitsTab::TabIconKeys());
+        PerformanceLevelCalculation::DiagramToolsPicture();
+    });
     // With the bundle there, the pictures are drawn when first shown.
     splashStep(1, QStringLiteral("Loading default element pictures ..."));
     if (!m_picturesDeferred && !m_services.LoadElementPictures())

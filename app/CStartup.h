@@ -89,6 +89,8 @@ private:
     HeldModifiers m_heldModifiers;
     std::optional<ImageFormatPreload> m_imageFormats;
     std::future<QImage> m_splashPicture;
+    // Pictures of the first window that need no GUI thread, drawn beside the splash steps.
+    std::future<void> m_firstWindowPictures;
     std::unique_ptr<CSplashWindow> m_splash;
     std::unique_ptr<QMenuBar> m_mainMenu;
     std::unique_ptr<QMenu> m_drawingMenu;

@@ -67,13 +67,21 @@ CMachineLimitsTab::CMachineLimitsTab(QWidget* parent)
 {
     setTabBar(new WidthLimitedTabBar(this));
     const auto* services = dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
-    for (const TabDescription& tab : tabDescriptions())
-        m_icons.push_back(services ? services->GetHICONFromUIId(tab.icon) : QIcon());
+    for (const uint32_t key : TabIconKeys())
+        m_icons.push_back(services ? services->GetHICONFromUIId(key) : QIcon());
     setIconSize(QSize(16, 16));
     tabBar()->setElideMode(Qt::ElideRight);
 }
 
 CMachineLimitsTab::~CMachineLimitsTab() = default;
+
+std::vector<uint32_t> CMachineLimitsTab::TabIconKeys()
+{
+    std::vector<uint32_t> keys;
+    for (const TabDescription& tab : tabDescriptions())
+        keys.push_back(uint32_t(tab.icon));
+    return keys;
+}
 
 void CMachineLimitsTab::placeOverPlaceholder(QWidget* host, QWidget* placeholder, int extendToBottom)
 {

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QTabWidget>
 
+#include <cstdint>
 #include <vector>
 
 class CMovrekDoc;
@@ -24,6 +25,8 @@ public:
     static constexpr int MaxTabWidth = 192;
 
     explicit CMachineLimitsTab(QWidget* parent = nullptr);
+    // The interface icons of the tabs, in tab order.
+    static std::vector<uint32_t> TabIconKeys();
     ~CMachineLimitsTab() override;
 
     // The document whose edit rights open the pages and which their edits mark modified,

@@ -1,8 +1,5 @@
 #include "plcalc/diagram/CPLDiagramData.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include "plcalc/diagram/DiagramToolsPicture.h"
 
 #include <string_view>
 
@@ -13,51 +10,6 @@ QENTAR_IMPLEMENT_SERIAL(CPLDiagramData, CObject, VERSIONABLE_SCHEMA | 1)
 namespace {
 
 constexpr quint32 FirstId = 1;
-
-// The picture of objects that have none of their own: a wrench crossed with a screwdriver.
-QImage drawToolsIcon()
-{
-    constexpr int Side = 128;
-    QImage image(Side, Side, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(Side / 2.0, Side / 2.0);
-
-    // Screwdriver, handle at the lower left, blade to the upper right.
-    painter.save();
-    painter.rotate(45.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(200, 40, 40));
-    painter.drawRoundedRect(QRectF(-9, 12, 18, 44), 6, 6);
-    painter.setBrush(QColor(150, 150, 160));
-    painter.drawRect(QRectF(-3, -48, 6, 60));
-    painter.drawPolygon(QPolygonF({QPointF(-3, -48), QPointF(3, -48), QPointF(1.5, -56), QPointF(-1.5, -56)}));
-    painter.restore();
-
-    // Wrench across it: a bar with an open jaw at the upper left.
-    painter.save();
-    painter.rotate(-45.0);
-    painter.setPen(QPen(QColor(60, 60, 70), 2));
-    painter.setBrush(QColor(120, 125, 135));
-    QPainterPath wrench;
-    wrench.addRoundedRect(QRectF(-6, -34, 12, 86), 5, 5);
-    QPainterPath jaw;
-    jaw.addEllipse(QPointF(0, -42), 16, 16);
-    QPainterPath mouth;
-    mouth.addRect(QRectF(-6, -62, 12, 22));
-    painter.drawPath(wrench.united(jaw).subtracted(mouth));
-    painter.restore();
-    return image;
-}
-
-// Drawn once: every new project makes a diagram, and a diagram that changes its picture
-// detaches from the shared one.
-const QImage& toolsIcon()
-{
-    static const QImage picture = drawToolsIcon();
-    return picture;
-}
 
 // The XML form of one model map: an entry element per id holding the key and the object.
 // Reading empties what clear empties, then hands each entry read to insert.
@@ -93,7 +45,7 @@ NodeWriter::Serializer mapSerializer(Map& map, const char* entryName, Clear clea
 
 } // namespace
 
-CPLDiagramData::CPLDiagramData() : DefaultPicture(toolsIcon())
+CPLDiagramData::CPLDiagramData() : DefaultPicture(DiagramToolsPicture())
 {
     ElementIds.Reset(FirstId);
     SubsystemIds.Reset(FirstId);

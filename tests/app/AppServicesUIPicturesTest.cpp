@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <thread>
+
 namespace {
 // Pictures that differ in at least one pixel; a list of n gives n(n-1)/2 comparisons.
 void expectDistinct(const std::vector<QImage>& pictures, const char* what)
@@ -98,6 +100,28 @@ TEST_F(AppServicesFixture, InterfaceIconsAreDistinctPicturesOfTheGivenSize)
     EXPECT_TRUE(CMovrekAppServices::LoadIconW(1, QSize(32, 32), 0).isNull());
     host->FreeUIIcons();
     EXPECT_TRUE(host->GetHICONFromUIId(0).isNull());
+}
+
+// Start-up reads the first window's icons on a thread of its own while the window may already
+// ask for them.
+TEST_F(AppServicesFixture, IconsPreparedOnAnotherThreadAreTheOnesAskedFor)
+{
+    const std::vector<uint32_t> keys = {0, 3, 7, 21, 22, 900};
+    host->PrepareUIIcons(keys);
+    EXPECT_TRUE(host->GetHICONFromUIId(0).isNull()) << "no size set: nothing to prepare";
+
+    host->LoadUIIcons(16, 16);
+    std::thread preparing([&] { host->PrepareUIIcons(keys); });
+    std::vector<QImage> asked;
+    for (const uint32_t key : keys)
+        asked.push_back(host->GetHICONFromUIId(key).pixmap(16, 16).toImage());
+    preparing.join();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const QImage again = host->GetHICONFromUIId(keys[i]).pixmap(16, 16).toImage();
+        EXPECT_EQ(again, asked[i]);
+        EXPECT_EQ(again.isNull(), keys[i] > 21) << "only keys outside the table have no picture";
+    }
 }
 
 TEST_F(AppServicesFixture, GridPicturesAreNineDistinctMaskedCells)
