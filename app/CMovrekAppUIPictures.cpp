@@ -69,6 +69,19 @@ QIcon iconOf(const QImage& picture)
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
+// The table's picture of the key, read and kept when first asked for; a picture that cannot be
+// read is asked for again next time.
+template <typename Read>
+QImage cachedPicture(QHash<uint32_t, QImage>& table, uint32_t key, Read read)
+{
+    if (const auto found = table.constFind(key); found != table.constEnd())
+        return *found;
+    const QImage picture = read();
+    if (!picture.isNull())
+        table.insert(key, picture);
+    return picture;
+}
+
 QImage uiBitmap(const UIBitmap& entry, const QSize& size, const QSize& secondSize)
 {
     switch (entry.source) {
@@ -165,12 +178,7 @@ QImage CMovrekAppServices::GetHBITMAPFromResourceId(uint32_t key) const
     const QMutexLocker lock(&m_uiPicturesMutex);
     if (!m_uiBitmapSize.isValid() || key >= std::size(UIBitmaps))
         return {};
-    if (const auto found = m_uiBitmaps.constFind(key); found != m_uiBitmaps.constEnd())
-        return *found;
-    const QImage picture = uiBitmap(UIBitmaps[key], m_uiBitmapSize, m_uiSecondBitmapSize);
-    if (!picture.isNull())
-        m_uiBitmaps.insert(key, picture);
-    return picture;
+    return cachedPicture(m_uiBitmaps, key, [&] { return uiBitmap(UIBitmaps[key], m_uiBitmapSize, m_uiSecondBitmapSize); });
 }
 
 QImage CMovrekAppServices::uiIconPicture(uint32_t key) const
@@ -178,12 +186,7 @@ QImage CMovrekAppServices::uiIconPicture(uint32_t key) const
     const QMutexLocker lock(&m_uiPicturesMutex);
     if (!m_uiIconSize.isValid() || key >= std::size(UIIcons))
         return {};
-    if (const auto found = m_uiIcons.constFind(key); found != m_uiIcons.constEnd())
-        return *found;
-    const QImage picture = CProgramResources::LoadIcon(UIIcons[key], m_uiIconSize, Transparent);
-    if (!picture.isNull())
-        m_uiIcons.insert(key, picture);
-    return picture;
+    return cachedPicture(m_uiIcons, key, [&] { return CProgramResources::LoadIcon(UIIcons[key], m_uiIconSize, Transparent); });
 }
 
 QIcon CMovrekAppServices::GetHICONFromUIId(uint32_t key) const
