@@ -68,6 +68,14 @@ QIcon CCommandPictures::Picture(int command)
     return path.isEmpty() ? QIcon() : QIcon(new CSvgIconEngine(path));
 }
 
+void CCommandPictures::Prepare(int command, const QSize& size)
+{
+    if (!ThemeIconName(command).isEmpty())
+        return;
+    if (const QString path = ResourcePath(command); !path.isEmpty())
+        CSvgIconEngine::Prepare(path, size);
+}
+
 void CCommandPictures::useInstalledThemes()
 {
     static const bool done = [] {

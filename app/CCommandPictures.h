@@ -15,6 +15,9 @@ public:
     static QString ResourcePath(int command);
     // Null for a command without a picture.
     static QIcon Picture(int command);
+    // Draws an own command's picture of the size (device pixels) on any thread, for its icon to
+    // draw later; the theme's pictures are looked up on the GUI thread when first drawn.
+    static void Prepare(int command, const QSize& size);
 
 private:
     // Without a desktop theme Qt looks in no theme at all: the freedesktop default theme is

@@ -64,6 +64,7 @@ constexpr QSize MinimumPaneSize(160, 140);
 
 // The main tool bar's buttons; 0 is a separator. Cut and the product database manager are
 // in the resource but never shown.
+const QSize ToolBarIconSize(16, 15);
 const int ToolBarButtons[] = {57600, 57601, 57603, 0,     57634, 57637, 0,     32895, 32998, 33008, 0,
                               32916, 0,     32892, 32889, 32891, 0,     32772, 32774, 32781, 32776, 0,
                               32838, 0,     32915, 32927, 32928, 32929, 32931, 0,     33062};
@@ -229,7 +230,7 @@ void CMainFrame::createToolBar()
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("57600"));
     m_toolBar->setMovable(false);
-    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setIconSize(ToolBarIconSize);
     for (int command : ToolBarButtons) {
         if (command == 0) {
             m_toolBar->addSeparator();
@@ -239,6 +240,13 @@ void CMainFrame::createToolBar()
         addCommandAction(action, command);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::PrepareToolBarPictures()
+{
+    for (const int command : ToolBarButtons)
+        if (command != 0)
+            CCommandPictures::Prepare(command, ToolBarIconSize);
 }
 
 void CMainFrame::createModuleToolBars()

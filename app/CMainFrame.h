@@ -106,6 +106,9 @@ public:
     CMainFrame(CMovrekAppServices& app, CSettingsStore& settings, CSecretStore& secrets,
                CMovrekDoc* document = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
+    // Draws the standard tool bar's own pictures on any thread, for the bar to show them
+    // without reading their files.
+    static void PrepareToolBarPictures();
 
     // ---- the project document; null while none is open
     void SetActiveDocument(IFrameDocument* document) { m_document = document; }

@@ -20,6 +20,7 @@
 #include "productdb/manager/IUDMManagerDialogs.h"
 #include "riskdata/CPreferencesConfiguration.h"
 #include "riskui/CMachineLimitsTab.h"
+#include "riskui/CZubProjectInfoFrm.h"
 #include "serialization/PathUtils.h"
 
 #include "norms/CalculatorRegistry.h"
@@ -205,9 +206,12 @@ bool CStartup::startSplash()
 
 void CStartup::loadLibraries()
 {
+    // In the order the new project and its window ask for them.
     m_firstWindowPictures = std::async(std::launch::async, [this] {
-        m_services.PrepareUIIcons(RiskAssessmentUI::CMachineLimitsTab::TabIconKeys());
         PerformanceLevelCalculation::DiagramToolsPicture();
+        CMainFrame::PrepareToolBarPictures();
+        RiskAssessmentUI::CZubProjectInfoFrm::PreparePictures();
+        m_services.PrepareUIIcons(RiskAssessmentUI::CMachineLimitsTab::TabIconKeys());
     });
     // With the bundle there, the pictures are drawn when first shown.
     splashStep(1, QStringLiteral("Loading default element pictures ..."));

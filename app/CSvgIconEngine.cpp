@@ -1,12 +1,29 @@
 #include "app/CSvgIconEngine.h"
 
 #include <QApplication>
+#include <QMutex>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <utility>
+
+namespace {
+using PreparedKey = std::tuple<QString, int, int>;
+
+struct PreparedPictures
+{
+    QMutex mutex;
+    std::map<PreparedKey, QImage> pictures;
+};
+
+PreparedPictures& prepared()
+{
+    static PreparedPictures pictures;
+    return pictures;
+}
+} // namespace
 
 CSvgIconEngine::CSvgIconEngine(QString path)
     : m_path(std::move(path))
@@ -15,32 +32,63 @@ CSvgIconEngine::CSvgIconEngine(QString path)
 
 CSvgIconEngine::~CSvgIconEngine() = default;
 
+void CSvgIconEngine::Prepare(const QString& path, const QSize& size)
+{
+    QSvgRenderer renderer(path);
+    const QImage picture = renderer.isValid() ? rendered(renderer, size) : QImage();
+    if (picture.isNull())
+        return;
+    PreparedPictures& all = prepared();
+    const QMutexLocker lock(&all.mutex);
+    all.pictures.insert_or_assign(PreparedKey(path, size.width(), size.height()), picture);
+}
+
+QImage CSvgIconEngine::rendered(QSvgRenderer& renderer, const QSize& size)
+{
+    QSize fitted = renderer.defaultSize();
+    if (!fitted.isNull())
+        fitted.scale(size, Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return QImage();
+    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
 QPixmap CSvgIconEngine::drawn(const QSize& size, QIcon::Mode mode)
 {
-    if (!m_read) {
-        m_read = true;
-        auto renderer = std::make_shared<QSvgRenderer>(m_path);
-        if (renderer->isValid())
-            m_renderer = std::move(renderer);
-    }
-    if (!m_renderer || size.isEmpty())
+    if (size.isEmpty())
         return QPixmap();
     const auto key = std::make_tuple(size.width(), size.height(), int(mode));
     if (const auto found = m_pixmaps.find(key); found != m_pixmaps.end())
         return found->second;
     QPixmap pixmap;
     if (mode == QIcon::Normal) {
-        QSize fitted = m_renderer->defaultSize();
-        if (!fitted.isNull())
-            fitted.scale(size, Qt::KeepAspectRatio);
-        if (fitted.isEmpty())
-            return QPixmap();
-        QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        m_renderer->render(&painter);
-        painter.end();
-        pixmap = QPixmap::fromImage(image);
+        QImage picture;
+        {
+            PreparedPictures& all = prepared();
+            const QMutexLocker lock(&all.mutex);
+            if (const auto found = all.pictures.find(PreparedKey(m_path, size.width(), size.height()));
+                found != all.pictures.end())
+                picture = found->second;
+        }
+        if (picture.isNull()) {
+            if (!m_read) {
+                m_read = true;
+                auto renderer = std::make_shared<QSvgRenderer>(m_path);
+                if (renderer->isValid())
+                    m_renderer = std::move(renderer);
+            }
+            if (!m_renderer)
+                return QPixmap();
+            picture = rendered(*m_renderer, size);
+            if (picture.isNull())
+                return QPixmap();
+        }
+        pixmap = QPixmap::fromImage(picture);
     } else {
         // Disabled, active and selected pictures are the style's of the normal one.
         pixmap = drawn(size, QIcon::Normal);

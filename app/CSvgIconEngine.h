@@ -20,6 +20,10 @@ public:
     explicit CSvgIconEngine(QString path);
     ~CSvgIconEngine() override;
 
+    // Draws the file's normal picture of the size (device pixels), on any thread: an icon of
+    // the file drawn at that size later reads nothing.
+    static void Prepare(const QString& path, const QSize& size);
+
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
@@ -28,6 +32,8 @@ public:
     bool isNull() override;
 
 private:
+    // The picture rendered into size keeping the file's proportions; null when it fits none.
+    static QImage rendered(QSvgRenderer& renderer, const QSize& size);
     // The file's picture scaled into size (device pixels) keeping its proportions; null when
     // the file cannot be read.
     QPixmap drawn(const QSize& size, QIcon::Mode mode);

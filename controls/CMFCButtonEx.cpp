@@ -9,9 +9,21 @@ CMFCButtonEx::CMFCButtonEx(QWidget* parent)
 {
 }
 
+namespace {
+QImage buttonImage(int bitmapId)
+{
+    return CProgramResources::LoadBitmap(bitmapId, QSize());
+}
+} // namespace
+
+void CMFCButtonEx::PrepareImage(int bitmapId)
+{
+    buttonImage(bitmapId);
+}
+
 bool CMFCButtonEx::SetImage(int bitmapId)
 {
-    const QImage bitmap = CProgramResources::LoadBitmap(bitmapId, QSize());
+    const QImage bitmap = buttonImage(bitmapId);
     if (bitmap.isNull())
         return false;
     // One picture for every state: no hot and no disabled variant.

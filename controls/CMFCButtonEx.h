@@ -15,6 +15,8 @@ public:
 
     // False when the program has no such bitmap.
     bool SetImage(int bitmapId);
+    // Reads the bitmap SetImage shows, on any thread: setting it then reads nothing.
+    static void PrepareImage(int bitmapId);
     void SetTooltipIfAny(const QString& text);
 };
 

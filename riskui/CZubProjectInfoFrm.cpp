@@ -71,6 +71,15 @@ int showProjectFormBox(const char* key, const char* english, unsigned style)
     return app ? app->DoMessageBox(projectFormText(key, english), style) : int(MsgBox::IDCANCEL);
 }
 
+// The buttons' pictures.
+constexpr int LogoLoadPicture = 224;
+constexpr int LogoRemovePicture = 299;
+constexpr int MethodExplanationPicture = 301;
+// The scoring template's button: locked once a hazard was scored with it, open before.
+constexpr int LockedScoringPicture = 273;
+constexpr int OpenScoringIcon = 547;
+const QSize OpenScoringIconSize(16, 16);
+
 // The entry holding the item data, -1 for none.
 int entryOfData(const QComboBox& list, int data)
 {
@@ -112,6 +121,13 @@ CZubProjectInfoFrm::CZubProjectInfoFrm(QWidget* parent) : TUpdatableView<CFormVi
 
 CZubProjectInfoFrm::~CZubProjectInfoFrm() = default;
 
+void CZubProjectInfoFrm::PreparePictures()
+{
+    for (const int picture : {LogoLoadPicture, LogoRemovePicture, MethodExplanationPicture})
+        CustomUICtrls::CMFCButtonEx::PrepareImage(picture);
+    CProgramResources::LoadIcon(OpenScoringIcon, OpenScoringIconSize);
+}
+
 void CZubProjectInfoFrm::buildInformationGroup()
 {
     QWidget* group = m_informationGroup;
@@ -148,10 +164,10 @@ void CZubProjectInfoFrm::buildInformationGroup()
     m_projectType->hide();
 
     m_logoLoad = WithControlId(new CustomUICtrls::CMFCButtonEx(group), IdLogoLoad);
-    m_logoLoad->SetImage(224);
+    m_logoLoad->SetImage(LogoLoadPicture);
     m_logoLoad->setText(QStringLiteral("Logo for report"));
     m_logoRemove = WithControlId(new CustomUICtrls::CMFCButtonEx(group), IdLogoRemove);
-    m_logoRemove->SetImage(299);
+    m_logoRemove->SetImage(LogoRemovePicture);
     auto* logoButtons = new QHBoxLayout;
     logoButtons->addWidget(m_logoLoad);
     logoButtons->addWidget(m_logoRemove);
@@ -208,7 +224,7 @@ void CZubProjectInfoFrm::buildConfigurationGroup()
         grid->addWidget(*entry.combo, row++, 1);
     }
     m_methodExplanation = WithControlId(new CustomUICtrls::CMFCButtonEx(group), IdMethodExplanation);
-    m_methodExplanation->SetImage(301);
+    m_methodExplanation->SetImage(MethodExplanationPicture);
     enterMovesOn(m_methodExplanation);
     grid->addWidget(m_methodExplanation, row - 1, 2);
     grid->addWidget(label(1675), row, 0);
@@ -327,9 +343,9 @@ void CZubProjectInfoFrm::OnUpdate(QWidget*, qintptr, CObject*)
     updateControlStates();
     // The template is open to editing only while no hazard was scored with it.
     if (m_document->HasRisksDefined())
-        m_scoring->SetImage(273);
+        m_scoring->SetImage(LockedScoringPicture);
     else
-        m_scoring->setIcon(QIcon(QPixmap::fromImage(CProgramResources::LoadIcon(547, QSize(16, 16)))));
+        m_scoring->setIcon(QIcon(QPixmap::fromImage(CProgramResources::LoadIcon(OpenScoringIcon, OpenScoringIconSize))));
     m_scoring->repaint();
     m_showing = false;
 }

@@ -57,6 +57,9 @@ public:
     enum NormSet : int { NormISO = 0, NormANSI = 1, NormIEC62061 = 2 };
 
     explicit CZubProjectInfoFrm(QWidget* parent = nullptr);
+    // Reads the pictures the form of a new project shows, on any thread: making and filling
+    // the form then reads none.
+    static void PreparePictures();
     ~CZubProjectInfoFrm() override;
 
     // The project the form shows; the form does not own it. The first project builds the

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
+
+#include <thread>
 
 namespace {
 // A shipped tool bar picture, with gradients and strokes of its own.
@@ -53,4 +58,37 @@ TEST(SvgIconEngineTest, AFileThatIsNoPictureDrawsNothing)
         EXPECT_TRUE(icon.actualSize(QSize(16, 16)).isEmpty());
         EXPECT_EQ(paintedIcon(icon, QSize(16, 16), QIcon::Normal), paintedIcon(QIcon(), QSize(16, 16), QIcon::Normal));
     }
+}
+
+// Start-up draws the tool bar's pictures on a thread of its own; the icons made later draw what
+// was drawn there and read their file only for other sizes.
+TEST(SvgIconEngineTest, APicturePreparedOnAnotherThreadIsTheOneDrawnAtItsSize)
+{
+    QTemporaryDir dir;
+    const auto square = [](const char* colour) {
+        return QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'><rect width='16' height='16' fill='")
+               + colour + "'/></svg>";
+    };
+    const QString path = writeFileBytes(dir.path(), QStringLiteral("square.svg"), square("red"));
+    ASSERT_FALSE(path.isEmpty());
+    std::thread preparing([&] { CSvgIconEngine::Prepare(path, QSize(16, 16)); });
+    preparing.join();
+    const QImage red = QIcon(path).pixmap(QSize(16, 16)).toImage();
+    ASSERT_FALSE(red.isNull());
+
+    ASSERT_FALSE(writeFileBytes(dir.path(), QStringLiteral("square.svg"), square("blue")).isEmpty());
+    const QIcon icon(new CSvgIconEngine(path));
+    EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage(), red) << "the prepared picture, not the file again";
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    EXPECT_EQ(icon.pixmap(QSize(16, 16), QIcon::Disabled).toImage(),
+              QApplication::style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(red), &option).toImage());
+    const QImage blue = QIcon(path).pixmap(QSize(24, 24)).toImage();
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).toImage(), blue) << "another size is read from the file";
+    EXPECT_NE(blue.pixel(8, 8), red.pixel(8, 8));
+
+    // A file that is no picture prepares nothing.
+    const QString broken = writeFileBytes(dir.path(), QStringLiteral("broken.svg"), "<svg");
+    CSvgIconEngine::Prepare(broken, QSize(16, 16));
+    EXPECT_TRUE(QIcon(new CSvgIconEngine(broken)).pixmap(QSize(16, 16)).isNull());
 }
