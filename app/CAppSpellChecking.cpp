@@ -86,14 +86,15 @@ void CAppSpellChecking::setMenuTexts(IAppInterface& app)
 
 bool CAppSpellChecking::createDefaultChecker(const QString& languageCode)
 {
+    constexpr HunspellChecker::Reading reading = HunspellChecker::Reading::WhenStarted;
     const QString tag = LanguageTagForCode(languageCode);
-    if (m_factory.CreateSpellChecker(tag, m_checker))
+    if (m_factory.CreateSpellChecker(tag, m_checker, reading))
         return true;
     // Any dictionary of the language serves better than none (en-GB for an English user).
     const QString language = tag.section(QLatin1Char('-'), 0, 0);
     for (const QString& installed : m_factory.GetSupportedLanguages()) {
         if (installed.section(QLatin1Char('-'), 0, 0).compare(language, Qt::CaseInsensitive) == 0)
-            return m_factory.CreateSpellChecker(installed, m_checker);
+            return m_factory.CreateSpellChecker(installed, m_checker, reading);
     }
     return false;
 }

@@ -22,7 +22,9 @@ public:
     CAppSpellChecking& operator=(const CAppSpellChecking&) = delete;
 
     // Makes the factory with the menu texts of the application's language and the checker
-    // for the language of the two-letter code; false when there is no factory.
+    // for the language of the two-letter code; false when there is no factory. The program is
+    // starting: the checker reads its dictionary once its StartReading() is called, or at its
+    // first check.
     bool Init(IAppInterface& app, const QString& languageCode);
     void Release();
 

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,8 +53,11 @@ bool CStartup::InitInstance(const QStringList& arguments)
     // The keyring's library and service take their time; the splash and start-up tasks do not
     // need them.
     m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
-    // The picture's first text reads the desktop's font configuration and sets up the fonts,
-    // most of its drawing; the window shows it only after the databases and the modules.
+    // The first text the program draws, the splash picture's or a window's, waits for the
+    // desktop's font configuration to be read and the font database set up: that is read here
+    // while the picture draws its shapes and the databases are opened. The window shows the
+    // picture only after the databases and the modules.
+    m_fontDatabase = std::async(std::launch::async, [] { QFontDatabase::families(); });
     m_splashPicture = std::async(std::launch::async, [] { return DrawSplashPicture(QSize(521, 326)); });
     m_splash = std::make_unique<CSplashWindow>();
     m_services.SetSplashWindow(m_splash.get());
@@ -301,7 +305,12 @@ bool CStartup::showMainWindow()
         document->UpdateAllViews(nullptr, 1);
     m_services.SetStartupFinished(true);
     // What the user first sees of the program: the time to it is what a start-up costs.
-    FirstPaintNotice::Watch(window, [] { trace(QStringLiteral("\nMain Window painted.")); });
+    FirstPaintNotice::Watch(window, [&services = m_services] {
+        trace(QStringLiteral("\nMain Window painted."));
+        // Read before, the dictionary would have taken a core from the first window.
+        if (SpellCheckerAPI::CSpellChecker* checker = services.GetDefaultSpellChecker())
+            checker->StartReading();
+    });
     if (frame)
         frame->ActivateFrame(true);
     else

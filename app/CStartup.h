@@ -88,6 +88,7 @@ private:
     MainWindowFactory m_createMainWindow;
     HeldModifiers m_heldModifiers;
     std::optional<ImageFormatPreload> m_imageFormats;
+    std::future<void> m_fontDatabase;
     std::future<QImage> m_splashPicture;
     // Pictures of the first window that need no GUI thread, drawn beside the splash steps.
     std::future<void> m_firstWindowPictures;

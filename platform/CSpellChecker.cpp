@@ -11,6 +11,12 @@ CSpellChecker::CSpellChecker(std::shared_ptr<HunspellChecker> checker)
 {
 }
 
+void CSpellChecker::StartReading()
+{
+    if (m_checker)
+        m_checker->startReading();
+}
+
 bool CSpellChecker::Check(const QString& text, CEnumSpellingError& errors) const
 {
     errors.Release();

@@ -22,6 +22,8 @@ public:
 
     bool IsValid() const { return m_checker != nullptr; }
     void Release() { m_checker.reset(); }
+    // Starts reading the dictionary of a checker made to wait for it.
+    void StartReading();
 
     // Empties the errors, then fills them with the misspelt words of the text.
     bool Check(const QString& text, CEnumSpellingError& errors) const;

@@ -1,7 +1,6 @@
 #include "platform/CSpellCheckingFactory.h"
 
 #include "platform/CSpellChecker.h"
-#include "platform/HunspellChecker.h"
 #include "platform/LocaleIds.h"
 
 #include <QDir>
@@ -139,7 +138,8 @@ bool CSpellCheckingFactory::IsSupported(const QString& languageTag) const
     return find(languageTag) != nullptr;
 }
 
-bool CSpellCheckingFactory::CreateSpellChecker(const QString& languageTag, CSpellChecker& checker) const
+bool CSpellCheckingFactory::CreateSpellChecker(const QString& languageTag, CSpellChecker& checker,
+                                               HunspellChecker::Reading reading) const
 {
     checker.Release();
     const Dictionary* dictionary = find(languageTag);
@@ -147,7 +147,7 @@ bool CSpellCheckingFactory::CreateSpellChecker(const QString& languageTag, CSpel
         return false;
     const QString userWords = QDir(userWordsFolder()).filePath(dictionary->languageTag + QLatin1String(".dic"));
     checker = CSpellChecker(std::make_shared<HunspellChecker>(dictionary->languageTag, dictionary->affixFile,
-                                                              dictionary->wordFile, userWords));
+                                                              dictionary->wordFile, userWords, reading));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HunspellChecker.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,7 +65,8 @@ public:
     std::vector<languageData> GetSupportedLanguagesInfo() const;
     bool IsSupported(const QString& languageTag) const;
     // Empties the checker, then makes it for the language; false when it is not installed.
-    bool CreateSpellChecker(const QString& languageTag, CSpellChecker& checker) const;
+    bool CreateSpellChecker(const QString& languageTag, CSpellChecker& checker,
+                            HunspellChecker::Reading reading = HunspellChecker::Reading::AtOnce) const;
     // The first installed language with that LCID.
     bool CreateSpellChecker(uint32_t lcid, CSpellChecker& checker) const;
 

@@ -9,6 +9,7 @@
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace {
@@ -58,11 +59,24 @@ struct HunspellChecker::Dictionary
 };
 
 HunspellChecker::HunspellChecker(const QString& languageTag, const QString& affixFile, const QString& dictionaryFile,
-                                 const QString& userWordsFile)
+                                 const QString& userWordsFile, Reading reading)
     : m_languageTag(languageTag)
+    , m_affixFile(affixFile)
+    , m_dictionaryFile(dictionaryFile)
     , m_userWordsFile(userWordsFile)
-    , m_loading(std::async(std::launch::async, &HunspellChecker::load, affixFile, dictionaryFile, userWordsFile))
+    , m_loading(std::async(reading == Reading::AtOnce ? std::launch::async : std::launch::deferred,
+                           &HunspellChecker::load, affixFile, dictionaryFile, userWordsFile))
 {
+}
+
+void HunspellChecker::startReading()
+{
+    // A deferred reading not yet asked for is dropped unread.
+    const bool waiting = !m_dictionary && m_loading.valid()
+        && m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+    if (waiting)
+        m_loading =
+            std::async(std::launch::async, &HunspellChecker::load, m_affixFile, m_dictionaryFile, m_userWordsFile);
 }
 
 // A checker dropped before its first use waits here for the thread.

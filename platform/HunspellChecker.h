@@ -14,11 +14,20 @@ class Hunspell;
 // One Hunspell dictionary loaded for checking, with the words the user added to it
 // (kept in a word list of their own so they survive the run) and the words ignored for
 // the run. Texts cross into the dictionary's own encoding here. The dictionary is read on a
-// thread of its own from the construction on, which costs a start-up a tenth of a second: the
-// first check, suggestion or addition waits for it, and the thread touches nothing else.
+// thread of its own, which takes a tenth of a second: the first check, suggestion or addition
+// waits for it, and the thread touches nothing else.
 class HunspellChecker
 {
 public:
+    // When the thread starts: at the construction, or at startReading(). A checker made while
+    // the program starts waits, so that the reading does not take a core from the first window;
+    // its first use reads the dictionary itself when nothing has started the thread.
+    enum class Reading
+    {
+        AtOnce,
+        WhenStarted,
+    };
+
     // A misspelt word: its position and length in UTF-16 units of the checked text.
     struct Range
     {
@@ -27,12 +36,14 @@ public:
     };
 
     HunspellChecker(const QString& languageTag, const QString& affixFile, const QString& dictionaryFile,
-                    const QString& userWordsFile);
+                    const QString& userWordsFile, Reading reading = Reading::AtOnce);
     ~HunspellChecker();
     HunspellChecker(const HunspellChecker&) = delete;
     HunspellChecker& operator=(const HunspellChecker&) = delete;
 
     QString languageTag() const { return m_languageTag; }
+    // Starts the thread when it waits; does nothing once the dictionary is read or being read.
+    void startReading();
     // The misspelt words of the text in their order; words holding digits are not words.
     std::vector<Range> check(const QString& text) const;
     bool isCorrect(const QString& word) const;
@@ -51,6 +62,8 @@ private:
     std::string encoded(const QString& word) const;
 
     QString m_languageTag;
+    QString m_affixFile;
+    QString m_dictionaryFile;
     QString m_userWordsFile;
     mutable std::future<std::unique_ptr<Dictionary>> m_loading;
     mutable std::unique_ptr<Dictionary> m_dictionary;

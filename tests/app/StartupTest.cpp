@@ -1,6 +1,7 @@
 #include "AppServicesFixture.h"
 #include "ScopedHome.h"
 #include "TestData.h"
+#include "TestDictionaries.h"
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
 #include "app/CModulesInfoDlg.h"
@@ -13,6 +14,7 @@
 #include "riskui/CUserPathManagerDlg.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "platform/CEnumSpellingError.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
@@ -389,6 +391,28 @@ TEST_F(StartupTest, TracesTheMainWindowsFirstPaintOnceItHasPainted)
     frame->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(TraceRecorder::lines().count(painted), 1);
+}
+
+// Read beside the splash steps and the frame, the dictionary would take a core from the first
+// window: a word its file gains once the start-up is through counts.
+TEST_F(StartupTest, ReadsTheDictionaryOnceTheMainWindowHasPainted)
+{
+    TestDictionaries dictionaries;
+    QTemporaryDir folder;
+    QFile words(dictionaries.useEnglishCopyIn(folder.path()));
+    ASSERT_TRUE(run());
+    SpellCheckerAPI::CSpellChecker* checker = host.GetDefaultSpellChecker();
+    ASSERT_TRUE(checker);
+
+    ASSERT_TRUE(words.open(QIODevice::Append));
+    ASSERT_GT(words.write("Qentarish\n"), 0);
+    words.close();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return TraceRecorder::lines().contains(QStringLiteral("\nMain Window painted.")); }, 10000));
+    SpellCheckerAPI::CEnumSpellingError errors;
+    ASSERT_TRUE(checker->Check(QStringLiteral("Qentarish machine"), errors));
+    SpellCheckerAPI::CSpellingError error;
+    EXPECT_FALSE(errors.GetNext(error));
 }
 
 TEST_F(StartupTest, CtrlHeldDownStartsWithoutTheLibraries)

@@ -2,6 +2,7 @@
 #include "platform/CEnumSpellingError.h"
 #include "platform/CSpellChecker.h"
 #include "platform/CSpellCheckingFactory.h"
+#include "platform/HunspellChecker.h"
 #include "platform/LocaleIds.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,41 @@ TEST_F(SpellCheckerTest, TheFirstUseWaitsForTheDictionaryReadAside)
         thread.join();
     for (const std::vector<Misspelt>& result : found)
         EXPECT_EQ(result, (std::vector<Misspelt>{{4, 7}, {15, 6}}));
+}
+
+// A checker made while the program starts reads its dictionary when started or first used,
+// whichever comes first, and only then: a word the file gained after the making counts, one it
+// lost after the reading still does.
+TEST_F(SpellCheckerTest, ACheckerMadeToWaitReadsItsDictionaryWhenStartedOrFirstUsed)
+{
+    QTemporaryDir folder;
+    QFile words(dictionaries.useEnglishCopyIn(folder.path()));
+    ASSERT_TRUE(words.open(QIODevice::ReadOnly));
+    const QByteArray shipped = words.readAll();
+    words.close();
+    CSpellCheckingFactory copied;
+    ASSERT_TRUE(copied.Initialize());
+    CSpellChecker firstUsed, started;
+    for (CSpellChecker* made : {&firstUsed, &started})
+        ASSERT_TRUE(
+            copied.CreateSpellChecker(QStringLiteral("en-US"), *made, HunspellChecker::Reading::WhenStarted));
+
+    const auto writeWords = [&](const QByteArray& content) {
+        ASSERT_TRUE(words.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(words.write(content), content.size());
+        words.close();
+    };
+    writeWords(shipped + "Qentarish\n");
+    started.StartReading();
+    for (CSpellChecker* read : {&firstUsed, &started})
+        EXPECT_TRUE(misspelt(*read, QStringLiteral("Qentarish machine")).empty()) << "read after the change";
+
+    writeWords(shipped);
+    for (CSpellChecker* read : {&firstUsed, &started}) {
+        read->StartReading();
+        EXPECT_TRUE(misspelt(*read, QStringLiteral("Qentarish")).empty()) << "read once";
+    }
+    CSpellChecker().StartReading();
 }
 
 TEST_F(SpellCheckerTest, ListsTheInstalledLanguagesWithTheirLocales)
