@@ -1,5 +1,7 @@
 #include "app/CMovrekApp.h"
 
+#include "app/CAppStyle.h"
+
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
 #include "app/CModuleMessageFilter.h"
@@ -20,6 +22,7 @@ CMovrekApp::CMovrekApp(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_startup(*this, m_settings, CSecretStore::instance(), [this] { return CreateMainFrame(); })
 {
+    setStyle(new CAppStyle);
     setApplicationName(appName());
     setOrganizationName(appName());
     m_recentFiles = std::make_unique<CRecentFileList>(m_settings, 4);

@@ -12,6 +12,7 @@
 #include "app/MenuTranslator.h"
 #include "app/LanguageSections.h"
 #include "app/Trace.h"
+#include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLWarningTexts.h"

@@ -1,0 +1,14 @@
+#include "app/CAppStyle.h"
+
+#include <QGuiApplication>
+#include <QStyleOption>
+
+QIcon CAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+    const auto key = std::make_pair(icon, direction);
+    const auto found = m_icons.find(key);
+    if (found != m_icons.end())
+        return found->second;
+    return m_icons.emplace(key, QProxyStyle::standardIcon(icon, option, widget)).first->second;
+}
