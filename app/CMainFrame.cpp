@@ -134,9 +134,20 @@ QString spaced(const QString& label)
     return label.isEmpty() ? label : QLatin1Char(' ') + label + QLatin1Char(' ');
 }
 
+// The style's pictures the frame shows besides its module buttons': the outlook bar's tab and
+// the docks' title buttons.
+const QStyle::StandardPixmap FramePictures[] = {QStyle::SP_DesktopIcon, QStyle::SP_TitleBarCloseButton,
+                                               QStyle::SP_TitleBarNormalButton};
+const QSize ModuleButtonPictureSize(32, 32);
+
+QPixmap standardPicture(QStyle::StandardPixmap picture)
+{
+    return QApplication::style()->standardIcon(picture).pixmap(ModuleButtonPictureSize);
+}
+
 QImage standardImage(QStyle::StandardPixmap picture)
 {
-    return QApplication::style()->standardIcon(picture).pixmap(32, 32).toImage();
+    return standardPicture(picture).toImage();
 }
 } // namespace
 
@@ -240,6 +251,17 @@ void CMainFrame::createToolBar()
         addCommandAction(action, command);
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
+}
+
+void CMainFrame::ReadStylePictures()
+{
+    for (const int command : ToolBarButtons)
+        if (command != 0 && !CCommandPictures::ThemeIconName(command).isEmpty())
+            CCommandPictures::Picture(command).pixmap(ToolBarIconSize);
+    for (const StandardButton& button : StandardButtons)
+        standardPicture(button.picture);
+    for (const QStyle::StandardPixmap picture : FramePictures)
+        QApplication::style()->standardIcon(picture);
 }
 
 void CMainFrame::PrepareToolBarPictures()
@@ -465,7 +487,7 @@ void CMainFrame::createOutlookBar()
     }
     m_outlookBar->AddTab(m_modulesPane, m_app.Text(MovrekUi, QStringLiteral("LABEL_STMODULES"),
                                                    QStringLiteral("Standard Modules")),
-                         style()->standardIcon(QStyle::SP_DesktopIcon));
+                         style()->standardIcon(FramePictures[0]));
     addExtendedModuleButtons();
     addDockWidget(Qt::LeftDockWidgetArea, m_outlookBar);
 }

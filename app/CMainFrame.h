@@ -109,6 +109,10 @@ public:
     // Draws the standard tool bar's own pictures on any thread, for the bar to show them
     // without reading their files.
     static void PrepareToolBarPictures();
+    // Reads the pictures the frame takes from the icon theme and the style: the standard actions'
+    // of its tool bar, its module buttons', its docks' title buttons. Qt gives them on the GUI
+    // thread only; they need no font.
+    static void ReadStylePictures();
 
     // ---- the project document; null while none is open
     void SetActiveDocument(IFrameDocument* document) { m_document = document; }

@@ -200,6 +200,9 @@ void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
 
 bool CStartup::startSplash()
 {
+    // The picture's text waits for the font database: meanwhile the GUI thread reads the main
+    // window's pictures that need no font.
+    CMainFrame::ReadStylePictures();
     if (m_splashPicture.valid())
         m_splash->SetBitmap(m_splashPicture.get(), 55, 36);
     if (m_splash->Start())
