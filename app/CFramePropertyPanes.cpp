@@ -17,8 +17,7 @@ CFramePropertyPanes::CFramePropertyPanes(QMainWindow& frame)
 
 void CFramePropertyPanes::CreateElementPropPane(const QString& title)
 {
-    if (!m_element->Create())
-        return;
+    m_element->CreateWhenNeeded();
     m_element->setWindowTitle(title);
     m_frame.addDockWidget(Qt::RightDockWidgetArea, m_element);
     m_element->setFloating(true);

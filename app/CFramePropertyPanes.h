@@ -12,14 +12,14 @@ class CPLPropPane;
 } // namespace PropertyPanels
 
 // The main frame's two property panes and what the layout views and the document ask of
-// them. The element pane is created with the frame; the PL pane never is, so calls pass it by
-// until someone creates it.
+// them. The element pane builds its grid when first shown or given an element; the PL pane
+// never does, so calls pass it by until someone creates it.
 class CFramePropertyPanes
 {
 public:
     explicit CFramePropertyPanes(QMainWindow& frame);
 
-    // Creates the element pane, floating and hidden; the frame goes on without it on failure.
+    // Places the element pane, floating and hidden.
     void CreateElementPropPane(const QString& title);
 
     PropertyPanels::CElementPropPane* GetElementPropPane() const { return m_element; }

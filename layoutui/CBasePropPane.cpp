@@ -15,6 +15,25 @@ bool CBasePropPane::Create()
     return true;
 }
 
+void CBasePropPane::CreateWhenNeeded()
+{
+    m_createWhenNeeded = !m_pPropertyGrid;
+}
+
+void CBasePropPane::createIfNeeded()
+{
+    if (!m_createWhenNeeded)
+        return;
+    m_createWhenNeeded = false;
+    Create();
+}
+
+void CBasePropPane::showEvent(QShowEvent* event)
+{
+    createIfNeeded();
+    QDockWidget::showEvent(event);
+}
+
 CBasePropertyGrid* CBasePropPane::CreatePropertyGrid()
 {
     return new CBasePropertyGrid;
@@ -34,6 +53,9 @@ CBasePropertyGrid* CBasePropPane::GetPropertyGrid() const
 
 bool CBasePropPane::SetLayoutElement(LayoutMatrixSpace::CLayoutObject* object, int flags)
 {
+    // Hidden, the pane still shows the selection once opened.
+    if (object)
+        createIfNeeded();
     return m_pPropertyGrid && m_pPropertyGrid->SetLayoutElement(object, flags);
 }
 

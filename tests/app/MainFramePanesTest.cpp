@@ -60,13 +60,34 @@ protected:
     CLayoutObject* const second = &secondElement;
 };
 
+TEST_F(MainFramePanesTest, ElementPaneBuildsItsGridWhenTheUserFirstShowsIt)
+{
+    PropertyPanels::CElementPropPane* pane = frame->GetElementPropPane();
+    frame->show();
+    EXPECT_FALSE(pane->HasGrid()) << "the frame's start builds no grid";
+    frame->UnSelectLayoutElement();
+    frame->InvalidateLastPopulatedPLC();
+    frame->NotifyElementSelected(nullptr, 0xFF);
+    frame->UpdateElementPropPane();
+    EXPECT_FALSE(pane->HasGrid()) << "calls without an element leave it unbuilt";
+
+    // The main window's menu of its panes shows it.
+    pane->toggleViewAction()->trigger();
+    EXPECT_TRUE(pane->isVisible());
+    ASSERT_TRUE(elementGrid());
+    EXPECT_FALSE(elementGrid()->isEnabled()) << "no element is selected";
+    frame->NotifyElementSelected(first, 0xFF);
+    EXPECT_EQ(elementGrid()->GetLayoutElement(), first);
+}
+
 TEST_F(MainFramePanesTest, ElementPaneShowsTheSelectedElementUntilItGoes)
 {
-    ASSERT_TRUE(elementGrid());
     EXPECT_FALSE(frame->GetPLPropPane()->HasGrid()) << "the frame never creates the PL pane";
-    EXPECT_FALSE(elementGrid()->isEnabled());
 
+    // Selected while the pane is hidden, the element is there when it opens.
     frame->NotifyElementSelected(first, 0xFF);
+    ASSERT_TRUE(elementGrid());
+    EXPECT_FALSE(frame->GetElementPropPane()->isVisible());
     EXPECT_EQ(elementGrid()->GetLayoutElement(), first);
     EXPECT_TRUE(elementGrid()->isEnabled());
     frame->NotifyElementDeleted(second);
