@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
+#include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/QentarPrint.h"
