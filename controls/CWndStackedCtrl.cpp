@@ -1,5 +1,6 @@
 #include "controls/CWndStackedCtrl.h"
 
+#include "controls/CDeferredEdit.h"
 #include "controls/CMultiLineListBox.h"
 
 #include <QApplication>
@@ -118,6 +119,24 @@ QWidget* CWndStackedCtrl::AddRuntimeCtrl(const QString& label, const ControlFact
     return control;
 }
 
+QWidget* CWndStackedCtrl::AddDeferredEdit(const QString& label, const ControlFactory& make, int minHeight)
+{
+    auto* standIn = new CDeferredEdit(make);
+    const int id = m_firstCtrlID + GetCtrlCount();
+    appendRow(label, standIn, minHeight, false);
+    m_rows.back().isEdit = true;
+    connect(standIn, &CDeferredEdit::built, this, [this, id](QWidget* edit) {
+        const int index = rowIndexOf(id);
+        if (index < 0)
+            return;
+        m_rows[index].control = edit;
+        edit->setObjectName(QString::number(id));
+        forwardCommands(edit, id);
+        emit CtrlBuilt(id);
+    });
+    return standIn;
+}
+
 QWidget* CWndStackedCtrl::AddEdit(const QString& label, int minHeight)
 {
     return AddCtrl(label, QStringLiteral("Edit"), minHeight);
@@ -208,10 +227,21 @@ int CWndStackedCtrl::rowIndexOf(int id) const
     return index >= 0 && index < GetCtrlCount() && m_rows[index].control ? index : -1;
 }
 
-QWidget* CWndStackedCtrl::GetCtrl(int id) const
+QWidget* CWndStackedCtrl::GetCtrl(int id)
 {
     const int index = rowIndexOf(id);
-    return index < 0 ? nullptr : m_rows[index].control;
+    if (index < 0)
+        return nullptr;
+    if (auto* standIn = qobject_cast<CDeferredEdit*>(m_rows[index].control))
+        standIn->Build();
+    return m_rows[index].control;
+}
+
+QWidget* CWndStackedCtrl::GetBuiltCtrl(int id) const
+{
+    const int index = rowIndexOf(id);
+    QWidget* control = index < 0 ? nullptr : m_rows[index].control;
+    return qobject_cast<CDeferredEdit*>(control) ? nullptr : control;
 }
 
 QLabel* CWndStackedCtrl::GetLabelOfCtrl(int id) const
@@ -334,6 +364,8 @@ bool CWndStackedCtrl::focusNextPrevChild(bool next)
             QWidget* control = m_rows[i].control;
             if (control && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
                 control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                // A deferred edit taking the focus is built and hands it on.
+                control = m_rows[i].control;
                 if (control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
                     return true;
                 break;

@@ -34,6 +34,10 @@ public:
     // Adds a row whose control `make` creates; without one a heading row. The control, or the
     // heading's label.
     QWidget* AddRuntimeCtrl(const QString& label, const ControlFactory& make, int minHeight = 0);
+    // Adds a row whose text edit `make` builds when the user first focuses or clicks it, or
+    // GetCtrl asks for it; until then an empty stand-in of its look holds the place. The
+    // stand-in.
+    QWidget* AddDeferredEdit(const QString& label, const ControlFactory& make, int minHeight = 0);
     QWidget* AddEdit(const QString& label, int minHeight = 0);
     QWidget* AddStatic(const QString& label, int minHeight = 0);
     QWidget* AddComboBox(const QString& label, int minHeight = 0);
@@ -45,7 +49,10 @@ public:
     bool SetFirstCtrlID(int id);
     void SetBoldHeaderRows(bool bold) { m_boldHeaderRows = bold; }
 
-    QWidget* GetCtrl(int id) const;
+    // The row's control; a deferred edit is built for it.
+    QWidget* GetCtrl(int id);
+    // The row's control as it stands: null while its edit is deferred.
+    QWidget* GetBuiltCtrl(int id) const;
     QLabel* GetLabelOfCtrl(int id) const;
     int GetCtrlCount() const { return static_cast<int>(m_rows.size()); }
     // The gap between two rows.
@@ -70,6 +77,8 @@ signals:
     void CtrlHScroll(int id, int position);
     // A date picker's date or time changed.
     void CtrlDateTimeChanged(int id);
+    // A deferred edit was built and stands in its row.
+    void CtrlBuilt(int id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -34,6 +34,14 @@ CMachineLimitsDlg::CMachineLimitsDlg(MachineData* data, QWidget* parent, std::ve
         if (!m_updating)
             OnDateTimeChanged(id);
     });
+    connect(m_stacked, &CustomUICtrls::CWndStackedCtrl::CtrlBuilt, this, [this](int id) {
+        // Built while the page shows its data, the field is filled by that showing.
+        if (m_updating)
+            return;
+        m_updating = true;
+        showField(id, !EditAllowed());
+        m_updating = false;
+    });
 }
 
 CMachineLimitsDlg::~CMachineLimitsDlg() = default;
@@ -69,10 +77,12 @@ void CMachineLimitsDlg::buildDescriptors(int height)
         case FieldKind::OneLine:
             descriptor.height = OneLineFieldHeight;
             descriptor.make = [] { return new CustomUICtrls::CSpellCheckEdit; };
+            descriptor.deferred = true;
             break;
         case FieldKind::MultiLine:
             descriptor.height = height;
             descriptor.make = [] { return new CustomUICtrls::CSpellCheckEdit; };
+            descriptor.deferred = true;
             break;
         }
         m_descriptors.push_back(std::move(descriptor));
@@ -85,7 +95,9 @@ void CMachineLimitsDlg::OnInitDialog()
         return;
     m_stacked->SetFirstCtrlID(FirstFieldId);
     for (const StackedCtrlDesc& descriptor : m_descriptors) {
-        if (descriptor.make)
+        if (descriptor.make && descriptor.deferred)
+            m_stacked->AddDeferredEdit(descriptor.label, descriptor.make, descriptor.height);
+        else if (descriptor.make)
             m_stacked->AddRuntimeCtrl(descriptor.label, descriptor.make, descriptor.height);
         else if (!descriptor.windowClass.isEmpty())
             m_stacked->AddCtrl(descriptor.label, descriptor.windowClass, descriptor.height);
@@ -111,14 +123,24 @@ void CMachineLimitsDlg::MarkModified() const
         m_document->SetModifiedFlag(true);
 }
 
-void CMachineLimitsDlg::showReadOnly(bool readOnly) const
+void CMachineLimitsDlg::showField(int id, bool readOnly)
 {
-    for (int id = FirstFieldId; id < FirstFieldId + m_stacked->GetCtrlCount(); ++id) {
-        QWidget* control = m_stacked->GetCtrl(id);
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
-            edit->setReadOnly(readOnly);
-        else if (auto* date = qobject_cast<QDateTimeEdit*>(control))
-            date->setReadOnly(readOnly);
+    const Field* field = FieldOf(id);
+    if (!field)
+        return;
+    const bool isDate = field->kind == FieldKind::Date;
+    const QString text = m_data && !isDate ? m_data->GetText(field->text) : QString();
+    // An empty text field keeps its stand-in until the user reaches it.
+    QWidget* control = m_stacked->GetBuiltCtrl(id);
+    if (!control && !text.isEmpty())
+        control = m_stacked->GetCtrl(id);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+        edit->setPlainText(text);
+        edit->setReadOnly(readOnly);
+    } else if (auto* date = qobject_cast<QDateTimeEdit*>(control)) {
+        if (m_data)
+            date->setDate(m_data->GetManufactureDate().date());
+        date->setReadOnly(readOnly);
     }
 }
 
@@ -126,20 +148,12 @@ int CMachineLimitsDlg::UpdateCtrlsFromData()
 {
     if (m_stacked->GetCtrlCount() == 0)
         return 0;
-    m_updating = true;
-    for (int id = FirstFieldId; id < FirstFieldId + m_stacked->GetCtrlCount(); ++id) {
-        const Field* field = FieldOf(id);
-        QWidget* control = m_stacked->GetCtrl(id);
-        if (!field || !control)
-            continue;
-        if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
-            edit->setPlainText(m_data ? m_data->GetText(field->text) : QString());
-        else if (auto* date = qobject_cast<QDateTimeEdit*>(control); date && m_data)
-            date->setDate(m_data->GetManufactureDate().date());
-    }
-    m_updating = false;
     // Rights may have changed since the page was last shown.
-    showReadOnly(!EditAllowed());
+    const bool readOnly = !EditAllowed();
+    m_updating = true;
+    for (int id = FirstFieldId; id < FirstFieldId + m_stacked->GetCtrlCount(); ++id)
+        showField(id, readOnly);
+    m_updating = false;
     return 1;
 }
 

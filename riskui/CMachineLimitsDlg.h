@@ -46,13 +46,15 @@ public:
         int taken;
         int divisor;
     };
-    // How a field's row is made: the label (colon appended), its height and the control.
+    // How a field's row is made: the label (colon appended), its height and the control,
+    // which a text field builds when the user first reaches it.
     struct StackedCtrlDesc
     {
         QString label;
         int height = DefaultFieldHeight;
         CustomUICtrls::CWndStackedCtrl::ControlFactory make;
         QString windowClass;
+        bool deferred = false;
     };
 
     CMachineLimitsDlg(RisksAssessmentSpace::MachineData* data, QWidget* parent, std::vector<Field> fields,
@@ -94,7 +96,8 @@ protected:
 
 private:
     void buildDescriptors(int clientHeight);
-    void showReadOnly(bool readOnly) const;
+    // The field shows its data, and takes edits only when `readOnly` is false.
+    void showField(int id, bool readOnly);
 
     RisksAssessmentSpace::MachineData* m_data;
     std::vector<Field> m_fields;

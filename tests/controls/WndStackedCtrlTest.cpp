@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
@@ -26,7 +27,122 @@ void framelessPanel(CWndStackedCtrl& panel, int width, int height)
     QCoreApplication::processEvents();
 }
 
+// An edit that records the context menus it is asked for.
+class MenuRecordingEdit : public QPlainTextEdit
+{
+public:
+    int menus = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        ++menus;
+        event->accept();
+    }
+};
+
+// A dialog with a panel of a line edit (110) over four deferred edits (111-114), active for
+// the focus.
+struct DeferredRows
+{
+    QWidget dialog;
+    CWndStackedCtrl* panel = new CWndStackedCtrl;
+    QWidget* line = nullptr;
+    int builds = 0;
+
+    DeferredRows()
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(panel);
+        line = panel->AddEdit(QStringLiteral("line"));
+        for (const char* label : {"a", "b", "c", "d"})
+            panel->AddDeferredEdit(QString::fromLatin1(label), [this] {
+                ++builds;
+                return new MenuRecordingEdit;
+            }, 40);
+        dialog.resize(400, 400);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+    }
+    // The row's control as the user finds it: the stand-in while its edit waits.
+    QWidget* shown(int id) const { return panel->viewport()->findChild<QWidget*>(QString::number(id)); }
+};
+
 } // namespace
+
+TEST(WndStackedCtrl, ADeferredEditIsDrawnAsTheEmptyEditItStandsFor)
+{
+    CWndStackedCtrl deferred, built;
+    for (CWndStackedCtrl* panel : {&deferred, &built})
+        framelessPanel(*panel, 400, 120);
+    QWidget* standIn = deferred.AddDeferredEdit(QStringLiteral("Notes"), [] { return new QPlainTextEdit; }, 60);
+    QWidget* edit = built.AddRuntimeCtrl(QStringLiteral("Notes"), [] { return new QPlainTextEdit; }, 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deferred.GetBuiltCtrl(110), nullptr);
+    ASSERT_EQ(standIn->geometry(), edit->geometry());
+    EXPECT_EQ(standIn->grab().toImage(), edit->grab().toImage());
+    EXPECT_EQ(deferred.grab().toImage(), built.grab().toImage());
+}
+
+TEST(WndStackedCtrl, TheUserReachingADeferredEditBuildsItInTheRowsPlace)
+{
+    DeferredRows rows;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rows.dialog));
+    QSignalSpy built(rows.panel, &CWndStackedCtrl::CtrlBuilt);
+    QSignalSpy commands(rows.panel, &CWndStackedCtrl::CtrlCommand);
+    const QRect place = rows.shown(111)->geometry();
+
+    // Tab from the row before.
+    rows.line->setFocus();
+    QTest::keyClick(rows.line, Qt::Key_Tab);
+    QWidget* first = rows.panel->GetBuiltCtrl(111);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->geometry(), place);
+    EXPECT_EQ(rows.shown(111), first);
+    EXPECT_EQ(rows.panel->GetBuiltCtrl(112), nullptr);
+    QTest::keyClicks(first, QStringLiteral("x"));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(first)->toPlainText(), QStringLiteral("x"));
+    ASSERT_FALSE(commands.isEmpty());
+    EXPECT_EQ(commands.last().at(0).toInt(), 111);
+
+    // A click.
+    QTest::mouseClick(rows.shown(112), Qt::LeftButton);
+    ASSERT_NE(rows.panel->GetBuiltCtrl(112), nullptr);
+    EXPECT_TRUE(rows.panel->GetBuiltCtrl(112)->hasFocus());
+
+    // A right click opens the edit's own menu.
+    QWidget* standIn = rows.shown(113);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), standIn->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(standIn, &menu);
+    auto* third = static_cast<MenuRecordingEdit*>(rows.panel->GetBuiltCtrl(113));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->menus, 1);
+
+    EXPECT_EQ(rows.builds, 3);
+    ASSERT_EQ(built.size(), 3);
+    EXPECT_EQ(built.at(0).at(0).toInt(), 111);
+    EXPECT_EQ(built.at(2).at(0).toInt(), 113);
+    EXPECT_EQ(rows.panel->GetBuiltCtrl(114), nullptr);
+}
+
+TEST(WndStackedCtrl, AskedForADeferredEditThePanelBuildsItOnceKeepingItsState)
+{
+    DeferredRows rows;
+    rows.panel->EnableAll(false);
+    QWidget* edit = rows.panel->GetCtrl(112);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(rows.panel->GetCtrl(112), edit);
+    EXPECT_EQ(rows.builds, 1);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(rows.panel->GetBuiltCtrl(111), nullptr);
+    // A deferred edit is an edit, cleared with the others.
+    EXPECT_EQ(rows.panel->ClearAllEdits(), 5);
+    EXPECT_EQ(rows.builds, 1);
+    rows.panel->EnableAll(true);
+    EXPECT_TRUE(edit->isEnabled());
+}
 
 TEST(WndStackedCtrl, LabelsTakeTheirShareOfTheWidth)
 {

@@ -514,7 +514,7 @@ TEST_F(MCSummaryTab, RowLabelsEndInOneColon)
     EXPECT_EQ(rows.GetLabelOfCtrl(CMCSummaryTabDlg::RowEvent)->text(), QStringLiteral("Trigger:"));
     EXPECT_EQ(rows.GetLabelOfCtrl(CMCSummaryTabDlg::RowPriority)->text(), QStringLiteral("Rank:"));
     EXPECT_EQ(rows.GetLabelOfCtrl(CMCSummaryTabDlg::RowReaction)->text(), QStringLiteral("Reaction:"));
-    EXPECT_EQ(rows.GetCtrl(CMCSummaryTabDlg::RowAfterLast), nullptr);
+    EXPECT_EQ(rows.GetBuiltCtrl(CMCSummaryTabDlg::RowAfterLast), nullptr);
 }
 
 TEST_F(MCSummaryTab, RowsAreTwoIconsHighUnlessTheStackIsTall)

@@ -273,6 +273,34 @@ TEST_F(MachineLimitsTabs, ACertifiedProjectIsReadOnlyToAnEditorToo)
     EXPECT_FALSE(document.IsModified());
 }
 
+// A new project's empty fields are stand-ins until the user clicks one; the edit built then
+// takes what is typed, or refuses it on a certified project.
+TEST_F(MachineLimitsTabs, AnEmptyFieldBuildsItsEditWhenTheUserClicksIt)
+{
+    for (const bool certified : {false, true}) {
+        SCOPED_TRACE(certified ? "certified" : "editable");
+        data.SetManufacturer(QString());
+        document.GetCertificate().fingerprint[3] = certified ? 7 : 0;
+        open();
+        CustomUICtrls::CWndStackedCtrl* fields = tabs->GetPage(0)->GetStackedCtrl();
+        EXPECT_EQ(fields->GetBuiltCtrl(110), nullptr);
+        // A field with text shows it in its edit at once.
+        auto* model = qobject_cast<QPlainTextEdit*>(fields->GetBuiltCtrl(112));
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->toPlainText(), QStringLiteral("RX-200"));
+
+        QWidget* standIn = fields->viewport()->findChild<QWidget*>(QStringLiteral("110"));
+        ASSERT_NE(standIn, nullptr);
+        QTest::mouseClick(standIn, Qt::LeftButton);
+        auto* maker = qobject_cast<QPlainTextEdit*>(fields->GetBuiltCtrl(110));
+        ASSERT_NE(maker, nullptr);
+        EXPECT_EQ(maker->isReadOnly(), certified);
+        QTest::keyClicks(maker, QStringLiteral("ACME"));
+        EXPECT_EQ(data.GetManufacturer(), certified ? QString() : QStringLiteral("ACME"));
+        EXPECT_EQ(document.IsModified(), !certified);
+    }
+}
+
 TEST_F(MachineLimitsTabs, UpdateAllPagesShowsDataChangedOutsideThePages)
 {
     open();

@@ -1,0 +1,92 @@
+#include "controls/CDeferredEdit.h"
+
+#include <QAbstractScrollArea>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace CustomUICtrls {
+
+CDeferredEdit::CDeferredEdit(EditFactory make, QWidget* parent)
+    : QFrame(parent)
+    , m_make(std::move(make))
+{
+    // The frame a scrolling edit draws around its white page.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+}
+
+CDeferredEdit::~CDeferredEdit() = default;
+
+QWidget* CDeferredEdit::Build()
+{
+    return build(Qt::OtherFocusReason);
+}
+
+QWidget* CDeferredEdit::build(Qt::FocusReason reason)
+{
+    if (m_edit || !m_make)
+        return m_edit;
+    QWidget* edit = m_make();
+    m_make = nullptr;
+    if (!edit)
+        return nullptr;
+    m_edit = edit;
+    edit->setParent(parentWidget());
+    edit->setGeometry(geometry());
+    edit->setEnabled(!testAttribute(Qt::WA_ForceDisabled));
+    if (parentWidget())
+        QWidget::setTabOrder(this, edit);
+    edit->setVisible(!isHidden());
+    emit built(edit);
+    // The edit bears the stand-in's name now; a search by name finds it alone.
+    setObjectName(QString());
+    // Before the stand-in hides: a focused widget that hides hands the focus on to the next.
+    if (hasFocus())
+        edit->setFocus(reason);
+    hide();
+    // The stand-in may be inside its own event handler: it goes once that has returned.
+    deleteLater();
+    return edit;
+}
+
+void CDeferredEdit::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), palette().brush(QPalette::Base));
+    }
+    QFrame::paintEvent(event);
+}
+
+void CDeferredEdit::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    build(event->reason());
+}
+
+void CDeferredEdit::mousePressEvent(QMouseEvent* event)
+{
+    // The edit is empty: wherever the click falls, its cursor goes to the start.
+    if (QWidget* edit = Build())
+        edit->setFocus(Qt::MouseFocusReason);
+    event->accept();
+}
+
+void CDeferredEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* edit = Build();
+    if (!edit) {
+        event->ignore();
+        return;
+    }
+    // A scrolling edit takes its menu from what its page is asked.
+    auto* area = qobject_cast<QAbstractScrollArea*>(edit);
+    QWidget* target = area ? area->viewport() : edit;
+    QContextMenuEvent forwarded(event->reason(), target->mapFromGlobal(event->globalPos()), event->globalPos(),
+                                event->modifiers());
+    QCoreApplication::sendEvent(target, &forwarded);
+}
+
+} // namespace CustomUICtrls
