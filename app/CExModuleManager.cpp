@@ -2,10 +2,12 @@
 
 #include "app/IAppInterface.h"
 #include "app/Trace.h"
+#include "platform/ImageFormatSniff.h"
 #include "platform/CRuntimeClass.h"
 #include "platform/LibraryMetaTypes.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cstring>
@@ -108,8 +110,12 @@ QLibrary* CExModuleManager::loadModule(const QString& path)
     if (info.runtimeClass && std::strcmp(info.runtimeClass->ClassName(), VisualFrameworkClassName) == 0)
         info.createFrameWork = createFrameWork;
     // Modules load in parallel, and QImage (unlike QPixmap) may be made off the main thread.
-    if (getBmpResId)
-        info.tabBitmap = QImage(QStringLiteral(":/%1/%2").arg(info.guid).arg(getBmpResId() & 0xFFFFu));
+    if (getBmpResId) {
+        QImageReader picture(QStringLiteral(":/%1/%2").arg(info.guid).arg(getBmpResId() & 0xFFFFu));
+        // Named without extension, the picture would have every image format plugin asked.
+        ImageFormatSniff::NameFormat(picture);
+        info.tabBitmap = picture.read();
+    }
     info.tabName = moduleText(getTabName());
     info.printSetOfAP = bind<ExModuleInfo::DoPrintSetOfAPFn>(*library, "DoPrintSetOfAP");
     info.createToolBar = bind<ExModuleInfo::CreateModuleToolBarFn>(*library, "CreateModuleToolBar");

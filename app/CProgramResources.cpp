@@ -1,5 +1,6 @@
 #include "app/CProgramResources.h"
 
+#include "platform/ImageFormatSniff.h"
 #include "platform/CImageList.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,8 @@ QImage CProgramResources::decoded(const QString& type, int id, const QSize& size
     }
     // Drawn outside the lock: two threads asking at once draw the same picture alike.
     QImageReader reader(QStringLiteral(":/%1/%2").arg(type).arg(id));
+    // A name without extension would have every image format plugin asked.
+    ImageFormatSniff::NameFormat(reader);
     if (size.isValid())
         reader.setScaledSize(size);
     const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);

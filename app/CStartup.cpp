@@ -12,6 +12,7 @@
 #include "app/MenuTranslator.h"
 #include "app/LanguageSections.h"
 #include "app/Trace.h"
+#include "platform/BuiltInPngPlugin.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
@@ -51,6 +52,8 @@ CStartup::~CStartup() = default;
 
 bool CStartup::InitInstance(const QStringList& arguments)
 {
+    // Before the first picture is read, here or on a thread of start-up.
+    BuiltInPngPlugin::Register();
     // The keyring's library and service take their time; the splash and start-up tasks do not
     // need them.
     m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
@@ -65,7 +68,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     setProgramFolder(arguments.value(0));
     if (!runStartupTasks())
         return false;
-    // Open while the databases are read: the menus read the first pictures.
+    // Made ready while the databases are read: the menus read the first pictures.
     m_imageFormats.emplace();
 
     trace(QStringLiteral("\nReading preferences..."));

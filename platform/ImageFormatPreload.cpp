@@ -5,10 +5,11 @@
 
 ImageFormatPreload::ImageFormatPreload()
     : m_opening(std::async(std::launch::async, [] {
-        // What the first picture read by name does: nothing reads it, so nothing is drawn
-        // and no reader reports a bad picture.
+        // Nothing is read, so nothing is drawn and no reader reports a bad picture.
         QBuffer nothing;
-        QImageReader(&nothing, "png").canRead();
+        QImageReader svg(&nothing, "svg");
+        svg.setAutoDetectImageFormat(false);
+        svg.canRead();
     }))
 {
 }

@@ -2,10 +2,11 @@
 
 #include <future>
 
-// Opens Qt's image format plugins on a thread of its own. Before its built-in readers, Qt asks
-// every installed plugin whether it reads a picture's format, so the first picture read by name
-// opens them all, with the libraries they pull in; at start-up that is the main thread making
-// the menu bar, while the databases it reads before need no picture.
+// Makes ready, on a thread of its own, what the first pictures need of Qt's image format plugins:
+// their list, read from every plugin file, and the SVG plugin the program's pictures are drawn
+// with. At start-up that is the main thread making the menu bar, while the databases it reads
+// before need no picture. PNG pictures need no plugin (BuiltInPngPlugin), and the others open
+// when a picture of theirs is first read.
 class ImageFormatPreload
 {
 public:
