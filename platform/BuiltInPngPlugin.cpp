@@ -53,7 +53,9 @@ public:
 
     bool supportsOption(ImageOption option) const override
     {
-        return option == Size || option == ImageFormat || option == Description;
+        // The reading options of Qt's built-in reader: a reader scales a picture itself only
+        // when its handler cannot, and not quite alike.
+        return option == Size || option == ScaledSize || option == ImageFormat || option == Description;
     }
 
     QVariant option(ImageOption option) const override
@@ -61,6 +63,7 @@ public:
         const OwnRead own;
         switch (option) {
         case Size: return reader().size();
+        case ScaledSize: return reader().scaledSize();
         case ImageFormat: return int(reader().imageFormat());
         case Description: {
             // The form a reader takes its texts from: "key: text" pairs between blank lines.
@@ -71,6 +74,12 @@ public:
         }
         default: return {};
         }
+    }
+
+    void setOption(ImageOption option, const QVariant& value) override
+    {
+        if (option == ScaledSize)
+            reader().setScaledSize(value.toSize());
     }
 
 private:

@@ -54,6 +54,57 @@ bool isTwoByTwo(const QImage& image)
            && argb.pixel(1, 1) == qRgba(255, 255, 255, 128);
 }
 
+// PNG's checksum of a chunk's type and data.
+quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(pngCrc(typed));
+}
+
+// A picture of 64 x 64 pixels of many colours and transparencies at 575 x 398 pixels a metre,
+// encoded here: Qt's own writer would ask every plugin first.
+QString writeShadedPng(const QTemporaryDir& folder)
+{
+    QByteArray rows;
+    for (int y = 0; y < 64; ++y) {
+        rows += char(0); // no filter
+        for (int x = 0; x < 64; ++x)
+            for (const int channel : {4 * x, 4 * y, 255 - 4 * x, (x * y) % 64})
+                rows += char(channel);
+    }
+    const QByteArray header = bigEndian(64) + bigEndian(64) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
+                           + pngChunk("pHYs", bigEndian(575) + bigEndian(398) + QByteArray(1, '\x01'))
+                           + pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", {});
+    return writeFile(folder, QStringLiteral("shaded.png"), png);
+}
+
+// A scaled read by Qt's built-in reader, before the plugin is there to answer.
+QImage builtInScaled(const QString& path, const QSize& size)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
 } // namespace
 
 // In a process of its own, where no picture has been read yet.
@@ -65,7 +116,9 @@ TEST(BuiltInPngPluginDeathTest, PngPicturesAreReadWithoutOpeningThePlugins)
             const QTemporaryDir folder;
             const QString named = writeFile(folder, QStringLiteral("picture.png"), TwoByTwoPng);
             const QString numbered = writeFile(folder, QStringLiteral("1818"), TwoByTwoPng);
-            if (!mappedImageFormatPlugins().isEmpty())
+            const QString shaded = writeShadedPng(folder);
+            const QImage expected = builtInScaled(shaded, QSize(13, 9));
+            if (!mappedImageFormatPlugins().isEmpty() || expected.size() != QSize(13, 9))
                 std::_Exit(2);
             BuiltInPngPlugin::Register();
             // By name, as the program and Qt's own icons read them, and by number.
@@ -74,6 +127,12 @@ TEST(BuiltInPngPluginDeathTest, PngPicturesAreReadWithoutOpeningThePlugins)
             QImageReader byNumber(numbered);
             if (!ImageFormatSniff::NameFormat(byNumber) || !isTwoByTwo(byNumber.read()))
                 std::_Exit(4);
+            // Scaled as it is read, the picture comes out as the built-in reader scales it.
+            QImageReader scaled(shaded);
+            scaled.setScaledSize(QSize(13, 9));
+            const QImage read = scaled.read();
+            if (read != expected || read.dotsPerMeterX() != expected.dotsPerMeterX())
+                std::_Exit(8);
             if (!mappedImageFormatPlugins().isEmpty())
                 std::_Exit(5);
             // Any other format still opens its plugin when first read.
@@ -110,10 +169,14 @@ TEST(BuiltInPngPlugin, AReaderKeepsItsSizeTextsAndAnyFormatBehindAPngName)
     EXPECT_EQ(reader.text(QStringLiteral("Title")), QStringLiteral("Press line"));
     EXPECT_TRUE(isTwoByTwo(reader.read()));
 
-    // A picture scaled as it is read.
-    QImageReader scaled(folder.filePath(QStringLiteral("picture.png")));
-    scaled.setScaledSize(QSize(4, 4));
-    EXPECT_EQ(scaled.read().size(), QSize(4, 4));
+    // PNG pictures are still written by Qt's own writer, by format and by file name.
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&written, "png").write(QImage(folder.filePath(QStringLiteral("picture.png")))));
+    EXPECT_TRUE(isTwoByTwo(QImage::fromData(written.data(), "png")));
+    const QString saved = folder.filePath(QStringLiteral("saved.png"));
+    ASSERT_TRUE(QImage(folder.filePath(QStringLiteral("picture.png"))).save(saved));
+    EXPECT_TRUE(isTwoByTwo(QImage(saved)));
 
     // A BMP picture saved under a PNG name is still read.
     QBuffer bmp;
