@@ -12,24 +12,26 @@ int LayoutPainter::Draw(const CLayoutObjectList& objects) const
     if (!m_painter)
         return 0;
     int drawn = 0;
-    // One pass tells the links from the elements, which are drawn first.
+    // One pass tells the links from the elements, which are drawn first, and keeps the links in
+    // view. Links are tested before any element is drawn: the elements a link joins are then
+    // still in the processor's caches, from which drawing a screenful of pixels would push them.
+    std::vector<CLayoutObject*> elements;
     std::vector<CLayoutLink*> links;
+    elements.reserve(objects.size());
     links.reserve(objects.size());
     for (CLayoutObject* object : objects) {
         if (!object || !object->IsVisible())
             continue;
-        if (object->IsLayoutLink())
-            links.push_back(static_cast<CLayoutLink*>(object));
-        else
-            drawn += drawElement(*object);
+        if (!object->IsLayoutLink())
+            elements.push_back(object);
+        else if (auto* link = static_cast<CLayoutLink*>(object); link->AllElementsAreVisible() && Shows(*link))
+            links.push_back(link);
     }
-    for (CLayoutLink* link : links) {
-        if (link->AllElementsAreVisible() && Shows(*link)) {
-            draw(*link);
-            ++drawn;
-        }
-    }
-    return drawn;
+    for (CLayoutObject* element : elements)
+        drawn += drawElement(*element);
+    for (CLayoutLink* link : links)
+        draw(*link);
+    return drawn + int(links.size());
 }
 
 void LayoutPainter::draw(CLayoutObject& object) const
