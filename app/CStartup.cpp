@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,7 +62,13 @@ bool CStartup::InitInstance(const QStringList& arguments)
     // desktop's font configuration to be read and the font database set up: that is read here
     // while the picture draws its shapes and the databases are opened. The window shows the
     // picture only after the databases and the modules.
-    m_fontDatabase = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    m_fontDatabase = std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        // A thread's fonts are its own, but the fonts that stand in for the interface font's
+        // missing characters are looked up once for all threads: the window's first text finds
+        // them ready.
+        QFontMetrics(QGuiApplication::font()).height();
+    });
     m_splashPicture = std::async(std::launch::async, [] { return DrawSplashPicture(QSize(521, 326)); });
     m_splash = std::make_unique<CSplashWindow>();
     m_services.SetSplashWindow(m_splash.get());
