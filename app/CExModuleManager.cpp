@@ -33,9 +33,14 @@ void traceModuleLoadError(const QString& path, const QString& reason)
 }
 } // namespace
 
+CExModuleManager::CExModuleManager()
+{
+    m_loader.setMaxThreadCount(1);
+}
+
 CExModuleManager::~CExModuleManager()
 {
-    // The loading threads write into this object.
+    // The loading thread writes into this object.
     WaitForModules();
 }
 
@@ -55,7 +60,7 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
         m_pendingPaths.push_back(dir.filePath(name));
     // Opening the libraries is mostly the loader's work under its own lock: it goes on beside
     // the start-up steps that need no module, up to the first that reads the list.
-    m_loading = QtConcurrent::map(m_pendingPaths, [this](const QString& path) { loadModule(path); });
+    m_loading = QtConcurrent::map(&m_loader, m_pendingPaths, [this](const QString& path) { loadModule(path); });
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QWidget>
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
         KindAudit = 8,
     };
 
-    CExModuleManager() = default;
+    CExModuleManager();
     ~CExModuleManager();
     CExModuleManager(const CExModuleManager&) = delete;
     CExModuleManager& operator=(const CExModuleManager&) = delete;
@@ -113,4 +114,7 @@ private:
     mutable std::vector<ExModuleInfo> m_modules;
     std::vector<QString> m_pendingPaths;
     mutable QFuture<void> m_loading;
+    // One thread: the libraries open one after another under the loader's lock in any case, and
+    // more threads would only take processors from the start-up beside them.
+    QThreadPool m_loader;
 };
