@@ -5,12 +5,15 @@
 #include "platform/ImageFormatSniff.h"
 #include "platform/CRuntimeClass.h"
 #include "platform/LibraryMetaTypes.h"
+#include "platform/ThreadPriority.h"
 
 #include <QDir>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QPromise>
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -59,8 +62,23 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
     for (const QString& name : names)
         m_pendingPaths.push_back(dir.filePath(name));
     // Opening the libraries is mostly the loader's work under its own lock: it goes on beside
-    // the start-up steps that need no module, up to the first that reads the list.
-    m_loading = QtConcurrent::map(&m_loader, m_pendingPaths, [this](const QString& path) { loadModule(path); });
+    // the start-up steps that need no module, up to the first that reads the list. The task is
+    // the manager's thread's alone, never run by a caller that waits for it, so lowering the
+    // thread's priority leaves every other thread as it was.
+    auto loaded = std::make_shared<QPromise<void>>();
+    m_loading = loaded->future();
+    loaded->start();
+    m_loader.start([this, loaded] {
+        LowerCurrentThreadPriority();
+        try {
+            for (const QString& path : m_pendingPaths)
+                loadModule(path);
+        } catch (...) {
+            // The caller that waits for the modules gets what a module threw.
+            loaded->setException(std::current_exception());
+        }
+        loaded->finish();
+    });
     return 1;
 }
 
