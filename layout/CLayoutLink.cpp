@@ -54,13 +54,14 @@ CLayoutLink::CLayoutLink()
 }
 
 CLayoutLink::CLayoutLink(const CLayoutLink& source)
-    : CLayoutObject(source), m_ossds(source.m_ossds), m_validated(source.m_validated),
-      m_verified(source.m_verified), m_outputConsume(source.m_outputConsume), m_inputConsume(source.m_inputConsume),
-      m_firstContainerId(source.m_firstContainerId), m_subOutputId(source.m_subOutputId), m_inputId(source.m_inputId),
-      m_outputId(source.m_outputId), m_sfRef(source.m_sfRef), m_validationWidgetRadius(source.m_validationWidgetRadius),
-      m_ossdWidgetRadius(source.m_ossdWidgetRadius), m_valWidgetPoint(source.m_valWidgetPoint),
-      m_curve(source.m_curve), m_color(source.m_color), m_colorSWOff(source.m_colorSWOff),
-      m_inputElement(source.m_inputElement), m_outputElement(source.m_outputElement), m_swType(source.m_swType)
+    : CLayoutObject(source), m_inputElement(source.m_inputElement), m_outputElement(source.m_outputElement),
+      m_swType(source.m_swType), m_validationWidgetRadius(source.m_validationWidgetRadius),
+      m_ossdWidgetRadius(source.m_ossdWidgetRadius), m_sfRef(source.m_sfRef), m_ossds(source.m_ossds),
+      m_validated(source.m_validated), m_verified(source.m_verified), m_outputConsume(source.m_outputConsume),
+      m_inputConsume(source.m_inputConsume), m_firstContainerId(source.m_firstContainerId),
+      m_subOutputId(source.m_subOutputId), m_inputId(source.m_inputId), m_outputId(source.m_outputId),
+      m_valWidgetPoint(source.m_valWidgetPoint), m_curve(source.m_curve), m_color(source.m_color),
+      m_colorSWOff(source.m_colorSWOff)
 {
     ClearMemberList();
     for (const auto& [outputId, tests] : source.m_stepByStep) {

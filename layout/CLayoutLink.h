@@ -250,6 +250,31 @@ private:
     static inline int m_bEnableDrawValWidget = 1;
     static inline int m_bEnableSFReference = 1;
 
+    // A painter tests every link at every paint, most of them out of view, after drawing has
+    // pushed them out of the caches: what the test reads (the ends, the kind, the widgets and
+    // the paint bounds) stands together after the object's own fields, in few cache lines.
+    CLayoutElement* m_inputElement = nullptr;
+    CLayoutElement* m_outputElement = nullptr;
+    eSWType m_swType = SwitchedOnLink;
+    int m_validationWidgetRadius = 6;
+    int m_ossdWidgetRadius = 4;
+    long m_sfRef = 0;
+    // The paint bounds are made again only when what they are made from differs from their
+    // last asking.
+    struct PaintBounds
+    {
+        PaintBoundsSource from;
+        QRect bounds;
+    };
+    mutable std::optional<PaintBounds> m_paintBounds;
+    struct SafetyFunctionExtent
+    {
+        QFont font;
+        long ref = 0;
+        QString text;
+        QSize extent;
+    };
+    mutable std::optional<SafetyFunctionExtent> m_sfExtent;
     StepByStepValidations m_stepByStep;
     CLinkOSSDMap m_ossds;
     int m_validated = 0;
@@ -260,20 +285,9 @@ private:
     long m_subOutputId = 0;
     long m_inputId = 0;
     long m_outputId = 0;
-    long m_sfRef = 0;
-    int m_validationWidgetRadius = 6;
-    int m_ossdWidgetRadius = 4;
     std::optional<QPoint> m_valWidgetPoint;
     // The curve of the last drawing.
     LinkCurve m_curve;
-    struct SafetyFunctionExtent
-    {
-        QFont font;
-        long ref = 0;
-        QString text;
-        QSize extent;
-    };
-    mutable std::optional<SafetyFunctionExtent> m_sfExtent;
     UprightTextLayout m_sfLayout;
     // The validation widget's slice of failed tests, kept while its place and share stay.
     struct FailedSlice
@@ -284,19 +298,8 @@ private:
         QPainterPath path;
     };
     std::optional<FailedSlice> m_failedSlice;
-    // A painter asks every link for its paint bounds at every paint, most of them out of view:
-    // they are made again only when what they are made from differs from their last asking.
-    struct PaintBounds
-    {
-        PaintBoundsSource from;
-        QRect bounds;
-    };
-    mutable std::optional<PaintBounds> m_paintBounds;
     quint32 m_color = 0x000000FF;      // red, as 0x00BBGGRR
     quint32 m_colorSWOff = 0x00FF0000; // blue
-    CLayoutElement* m_inputElement = nullptr;
-    CLayoutElement* m_outputElement = nullptr;
-    eSWType m_swType = SwitchedOnLink;
 };
 
 // The smallest squared distance from q to the polyline through the points; the largest
