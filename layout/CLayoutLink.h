@@ -3,6 +3,7 @@
 #include "layout/CLayoutObject.h"
 #include "layout/CLinkOSSDMap.h"
 #include "layout/ValidationParam.h"
+#include "layout/drawing/DevicePixelCache.h"
 #include "layout/drawing/LinkCurve.h"
 #include "layout/drawing/UprightTextLayout.h"
 
@@ -289,6 +290,9 @@ private:
     // The curve of the last drawing.
     LinkCurve m_curve;
     UprightTextLayout m_sfLayout;
+    // The safety function box's pixels, put back while the link and the view stay: its text is
+    // most of what a link's widgets cost to draw.
+    DevicePixelCache m_sfPixels;
     // The validation widget's slice of failed tests, kept while its place and share stay.
     struct FailedSlice
     {

@@ -266,10 +266,13 @@ void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* poin
     if (!painter || !point || !font)
         return;
     const QPalette palette = QGuiApplication::palette();
-    const QSize extent = safetyFunctionExtent(*font);
-    DrawTextBox(painter, safetyFunctionBox(*point, extent), m_sfExtent->text, *font,
-                fromQColor(palette.color(QPalette::ToolTipText)), fromQColor(palette.color(QPalette::ToolTipBase)),
-                color, &m_sfLayout);
+    const QRect box = safetyFunctionBox(*point, safetyFunctionExtent(*font));
+    const QString& text = m_sfExtent->text;
+    const quint32 textColor = fromQColor(palette.color(QPalette::ToolTipText));
+    const quint32 background = fromQColor(palette.color(QPalette::ToolTipBase));
+    m_sfPixels.Draw(*painter, {box, text, *font, textColor, background, 0, color}, [&](QPainter& target) {
+        DrawTextBox(&target, box, text, *font, textColor, background, color, &m_sfLayout);
+    });
 }
 
 const QFont* CLayoutLink::safetyFunctionFont() const

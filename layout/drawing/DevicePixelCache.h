@@ -65,6 +65,8 @@ public:
         quint32 background = 0;
         // The picture drawn, by its QImage::cacheKey; 0 for none.
         qint64 picture = 0;
+        // A further number the drawing depends on, such as the colour of a box's frame.
+        qint64 detail = 0;
         bool operator==(const Key&) const = default;
     };
 

@@ -18,7 +18,8 @@ constexpr QRgb Blue = qRgb(0, 0, 255);
 class LayoutCanvas
 {
 public:
-    explicit LayoutCanvas(int width = 300, int height = 200) : m_image(width, height, QImage::Format_RGB32)
+    explicit LayoutCanvas(int width = 300, int height = 200, QImage::Format format = QImage::Format_RGB32)
+        : m_image(width, height, format)
     {
         m_image.fill(Qt::white);
     }

@@ -263,6 +263,45 @@ TEST(LinkDrawing, TheSafetyFunctionBoxIsFramedInTheLinkColour)
     }
 }
 
+// The box is put back from the pixels of its last drawing, in a picture of the layout view's
+// format, while what it shows stays: a new colour or number draws it again.
+TEST(LinkDrawing, AKeptSafetyFunctionBoxFollowsTheLinkColourAndNumber)
+{
+    QFont labelFont(QStringLiteral("DejaVu Sans"));
+    labelFont.setPixelSize(20);
+    const auto drawn = [&](long reference, quint32 colour, QImage::Format format, StraightLinkScene* kept) {
+        StraightLinkScene fresh;
+        StraightLinkScene& scene = kept ? *kept : fresh;
+        scene.target.SetLabelFont(&labelFont);
+        scene.link.SetColor(colour);
+        scene.link.SetSFRef(reference);
+        LayoutCanvas canvas(300, 200, format);
+        canvas.paint([&](QPainter& painter) { scene.link.Draw(&painter); });
+        return canvas.image().convertToFormat(QImage::Format_RGB32);
+    };
+    // A picture without an alpha channel is always drawn, so it shows what drawing gives.
+    const auto direct = [&](long reference, quint32 colour) {
+        return drawn(reference, colour, QImage::Format_RGB32, nullptr);
+    };
+    const quint32 other = RGBValue(200, 0, 120);
+    StraightLinkScene kept;
+    const struct
+    {
+        long reference;
+        quint32 colour;
+        const char* what;
+    } steps[] = {{5, LinkColour, "first drawing"},
+                 {5, LinkColour, "put back"},
+                 {5, other, "another colour"},
+                 {17, other, "another number"}};
+    for (const auto& step : steps) {
+        const QImage expected = direct(step.reference, step.colour);
+        EXPECT_EQ(drawn(step.reference, step.colour, QImage::Format_ARGB32_Premultiplied, &kept), expected)
+            << step.what;
+    }
+    EXPECT_NE(direct(5, LinkColour), direct(5, other)) << "the frame takes the colour";
+}
+
 TEST(LinkDrawing, NoSafetyFunctionBoxWithoutTheTargetsLabelFont)
 {
     StraightLinkScene scene;
