@@ -497,8 +497,10 @@ void CZubProjectInfoFrm::FillLanguageCombo()
         return;
     std::vector<ZubLanguage> languages;
     services->GetLanguageSet(languages);
+    // The project keeps its language as a locale id, the one a new project takes from the user's
+    // language and the spell checker switches to: the database's own row id is no locale.
     for (const ZubLanguage& language : languages)
-        m_language->addItem(language.name, language.id);
+        m_language->addItem(language.name, int(language.rtfLanguageId));
     m_language->setCurrentIndex(entryOfData(*m_language, int(projectLanguage)));
 }
 

@@ -391,7 +391,12 @@ TEST_F(ProjectInfoForm, TheLanguageListOpensAgainForAProjectWithALanguage)
     EXPECT_FALSE(languages->isEnabled());
     EXPECT_EQ(languages->count(), 0);
 
-    document.SetDocumentLCID(10);
+    // A new project takes the user's language, as a locale id: the list shows it chosen.
+    ZubLanguage german = host->GetLanguage();
+    german.rtfLanguageId = 1031;
+    host->SetLanguage(german);
+    document.InitDocumentLanguage();
+    ASSERT_EQ(document.GetDocumentLCID(), 1031u);
     refresh();
     EXPECT_TRUE(languages->isEnabled());
     ASSERT_EQ(entries(languages), (QStringList{"Deutsch", "English"}));
@@ -411,7 +416,7 @@ TEST_F(ProjectInfoForm, TheLanguageListOpensAgainForAProjectWithALanguage)
         host->boxAnswers = {answer};
         choose(CZubProjectInfoFrm::IdLanguage, 1);
         EXPECT_EQ(prompts(), std::vector<QString>{question});
-        EXPECT_EQ(document.GetDocumentLCID(), 10u);
+        EXPECT_EQ(document.GetDocumentLCID(), 1031u);
         EXPECT_EQ(languages->currentText(), QStringLiteral("Deutsch"));
         EXPECT_FALSE(document.IsModified());
     }
@@ -420,7 +425,7 @@ TEST_F(ProjectInfoForm, TheLanguageListOpensAgainForAProjectWithALanguage)
     choose(CZubProjectInfoFrm::IdLanguage, 1);
     EXPECT_EQ(prompts(), (std::vector<QString>{question, unsupported}));
     EXPECT_EQ(host->boxes.back().style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
-    EXPECT_EQ(document.GetDocumentLCID(), 9u);
+    EXPECT_EQ(document.GetDocumentLCID(), 1033u);
     EXPECT_TRUE(document.IsModified());
 }
 
