@@ -59,6 +59,11 @@ CTableCtrl::CTableCtrl(QWidget* parent)
     verticalScrollBar()->installEventFilter(this);
     m_font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     m_font.setWeight(QFont::Normal);
+    // The colours are shared by every table and set by the first grid that applies the user's
+    // schema. A table made before any did, as the scoring dialog's matrix opened from the first
+    // view, would paint and colour its cells from an all-zero set: black on black.
+    if (m_colorSchema == NoColorSchema)
+        SetColorSchemaLight();
     CreateDragPictures();
     m_contextMenu = std::make_unique<QMenu>();
     OnCreateContextMnu(*m_contextMenu);

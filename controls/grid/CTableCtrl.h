@@ -73,8 +73,9 @@ public:
 
     // The display configuration of every table and cell, all zero until one is applied.
     static inline tableDisplayConfig m_colors{};
-    // 0xFF none applied yet, 0 light, 1 dark.
-    static inline quint8 m_colorSchema = 0xFF;
+    static constexpr quint8 NoColorSchema = 0xFF;
+    // NoColorSchema none applied yet, 0 light, 1 dark.
+    static inline quint8 m_colorSchema = NoColorSchema;
     static inline int m_balloonBorderWidth = 1;
     static inline quint32 m_balloonBorderColor = 0;
     // The image of the header cells the table makes itself.

@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/HRNTestSupport.h"
+#include "../controls/grid/GridTestSupport.h"
 
 #include "controls/CListBoxST.h"
 #include "controls/CListCtrlEx.h"
@@ -13,6 +14,7 @@
 #include "riskui/hrn/CHRNFactorNameEditDlg.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -633,6 +635,24 @@ TEST_F(HRNTemplateDialog, TheProjectTakesOnlyAChangedTemplate)
 }
 
 // The project form's scoring button opens the dialog over the form's project.
+TEST_F(HRNTemplateDialog, TheMatrixOfTheFirstTableOfTheProgramIsNotBlack)
+{
+    // Opened from the first view, before any grid of the program has applied a colour schema.
+    const ScopedTableLook look;
+    CustomUICtrls::CTableCtrl::m_colorSchema = CustomUICtrls::CTableCtrl::NoColorSchema;
+    CustomUICtrls::CTableCtrl::m_colors = {};
+    const userDefHRN defaults;
+    const auto dialog = open(defaults);
+    auto* matrix = control<CustomUICtrls::CTableCtrl>(*dialog, CHRNCalculationFactor::IdMatrix);
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_GT(matrix->viewport()->width(), 20);
+    const QImage picture = matrix->viewport()->grab().toImage();
+    const QColor workspace = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_NE(workspace, QColor(Qt::black));
+    EXPECT_EQ(workspace.rgb(), QApplication::palette().color(QPalette::Dark).rgb());
+    EXPECT_EQ(CustomUICtrls::CTableCtrl::m_colorSchema, 0) << "the light schema, the program's default";
+}
+
 TEST_F(HRNTemplateDialog, TheProjectFormOpensTheDialogOnItsProject)
 {
     DocumentTestHost::FixedClock clock;
