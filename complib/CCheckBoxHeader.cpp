@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 
 namespace vdml {
 
@@ -42,10 +43,34 @@ QRect CCheckBoxHeader::CheckBoxRect() const
     return boxInSection(QRect(sectionViewportPosition(first), 0, sectionSize(first), height()));
 }
 
+int CCheckBoxHeader::titleOffset() const
+{
+    return boxInSection(QRect()).width() + BoxMargin;
+}
+
+QSize CCheckBoxHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (logicalIndex == 0)
+        size.rwidth() += titleOffset();
+    return size;
+}
+
 void CCheckBoxHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
-    QHeaderView::paintSection(painter, rect, logicalIndex);
+    if (logicalIndex == 0) {
+        // The box stands where the title would begin: the section's face is drawn whole, and
+        // its title and sort mark in the part right of the box.
+        QStyleOptionHeader face;
+        initStyleOption(&face);
+        face.rect = rect;
+        face.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &face, painter, this);
+        QHeaderView::paintSection(painter, rect.adjusted(titleOffset(), 0, 0, 0), logicalIndex);
+    } else {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
     painter->restore();
     if (logicalIndex != 0)
         return;

@@ -22,10 +22,13 @@ signals:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QRect boxInSection(const QRect& section) const;
+    // How far the first section's title stands right of its left edge: past the box.
+    int titleOffset() const;
 
     bool m_checked = false;
 };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -426,6 +427,36 @@ TEST_F(VdmaBrowserTest, TheHeaderBoxTicksEveryLibraryThenClearsThem)
     EXPECT_EQ(ticks(*dialog), ticked({{"a.xml", false}, {"b.xml", false}}));
     EXPECT_FALSE(header->IsChecked());
     EXPECT_TRUE(names(*dialog).empty());
+}
+
+TEST_F(VdmaBrowserTest, TheHeaderBoxLeavesTheFirstTitleWhole)
+{
+    loadTwoLibraries();
+    auto dialog = open(dlgModeBrowse);
+    auto* header = qobject_cast<CCheckBoxHeader*>(libraries(*dialog)->header());
+    ASSERT_NE(header, nullptr);
+    const QString title = header->model()->headerData(0, Qt::Horizontal).toString();
+    ASSERT_FALSE(title.isEmpty());
+    const int advance = header->fontMetrics().horizontalAdvance(title);
+    const QRect box = header->CheckBoxRect();
+    // The column sized to its contents makes room for the box and the whole title after it.
+    const int width = header->sectionSize(0);
+    EXPECT_GE(width, box.right() + 1 + advance);
+    // The title is drawn there: its dark pixels, right of the box and inside the section's
+    // edges, reach across nearly all of its advance.
+    const QImage picture = header->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = box.right() + 1; x < width - 2; ++x) {
+        for (int y = 2; y < picture.height() - 2; ++y) {
+            if (qGray(picture.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(first, 0);
+    EXPECT_GE(last - first + 1, advance * 4 / 5);
 }
 
 TEST_F(VdmaBrowserTest, AddingAFolderFindsTheFormerChoicesAgainById)
