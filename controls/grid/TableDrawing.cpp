@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace CustomUICtrls {
 
@@ -63,13 +64,16 @@ void DrawTableText(QPainter& painter, const QRect& rect, const QString& text, qu
     painter.drawText(rect, QtTextFlags(format), TableLayoutText(text));
 }
 
-int WidestTextLine(const QFontMetrics& metrics, const QString& text)
+int WidestTextLine(const QFont& font, const QString& text)
 {
-    int widest = 0;
+    // Where the screen's fonts are not hinted across, advances have fractions; a width rounded
+    // down from them is too narrow for the line, and a word-wrapped cell would break it.
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
+    return int(std::ceil(widest));
 }
 
 namespace {

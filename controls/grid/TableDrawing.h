@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFont;
 class QFontMetrics;
 class QPainter;
 
@@ -46,8 +47,9 @@ QString TableLayoutText(const QString& text);
 // The box the text takes when laid out from rect's top-left corner within rect's width.
 QRect MeasureTableText(const QFontMetrics& metrics, const QRect& rect, const QString& text, quint32 format);
 void DrawTableText(QPainter& painter, const QRect& rect, const QString& text, quint32 format);
-// The widest line of the text, lines cut at every CR and LF; 0 for an empty text.
-int WidestTextLine(const QFontMetrics& metrics, const QString& text);
+// The widest line of the text in the font, lines cut at every CR and LF, in whole pixels that
+// hold it; 0 for an empty text.
+int WidestTextLine(const QFont& font, const QString& text);
 
 // Each channel moved the fraction of the way towards 255, truncated.
 quint32 LightenColor(quint32 color, float factor);

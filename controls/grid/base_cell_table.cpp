@@ -91,7 +91,7 @@ long base_cell_table::MeasureCellWidth(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    return GetIconWidth() + 2 * GetInnerBorder() + WidestTextLine(QFontMetrics(EffectiveFont(*dcFont)), m_text);
+    return GetIconWidth() + 2 * GetInnerBorder() + WidestTextLine(EffectiveFont(*dcFont), m_text);
 }
 
 void base_cell_table::SetFont(const std::optional<QFont>& font) { m_hFont = font; }

@@ -94,7 +94,7 @@ long cell_data::MeasureCellWidth(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    return 2 * GetInnerBorder() + GetImgWidth() + GetIconWidth() + WidestTextLine(QFontMetrics(EffectiveFont(*dcFont)), m_text);
+    return 2 * GetInnerBorder() + GetImgWidth() + GetIconWidth() + WidestTextLine(EffectiveFont(*dcFont), m_text);
 }
 
 void cell_data::SetFont(const std::optional<QFont>& font)

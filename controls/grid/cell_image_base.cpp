@@ -149,7 +149,7 @@ long cell_image_base::MeasureCellWidth(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    const int widest = WidestTextLine(QFontMetrics(EffectiveFont(*dcFont)), m_text);
+    const int widest = WidestTextLine(EffectiveFont(*dcFont), m_text);
     if (!IsFitted())
         return widest + 2 * GetInnerBorder() + GetImgWidth() + GetIconWidth() + (IsBalloon() ? 4 * BalloonInset() : 0);
     const int systemIcon = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);

@@ -91,7 +91,7 @@ long fixed_cell_data::MeasureCellWidth(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    return WidestTextLine(QFontMetrics(EffectiveFont(*dcFont)), m_text) + 2 * GetInnerBorder();
+    return WidestTextLine(EffectiveFont(*dcFont), m_text) + 2 * GetInnerBorder();
 }
 
 unsigned fixed_cell_data::HitTest(const QPoint& point, const QRect& rect)

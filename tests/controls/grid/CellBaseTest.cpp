@@ -1,5 +1,6 @@
 #include "GridTestSupport.h"
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/button_cell_data.h"
 #include "controls/grid/cell_data.h"
 #include "controls/grid/TableDrawing.h"
 #include "platform/CImageList.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 using namespace CustomUICtrls;
@@ -123,6 +125,46 @@ TEST(CellBase, WidthCountsImageAndIconColumns)
     base.SetText(cell.GetText());
     EXPECT_EQ(base.MeasureCellWidth(&font, QRect()), 16 + 4 + line);
     EXPECT_EQ(base.MeasureCellWidth(nullptr, QRect()), 0);
+}
+
+// Where the screen's fonts are not hinted across (as on many X desktops) advances have
+// fractions: a column sized to its widest text must still hold each line unbroken, or a
+// word-wrapped cell breaks it and shows half of each line in a one-line row.
+TEST(CellBase, AWidthMeasuredInAnUnhintedFontHoldsEachLineUnbroken)
+{
+    QFont font;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const int lineHeight = QFontMetrics(font).height();
+    const auto inked = [](const QImage& image) { return image.width() * image.height() - CountPixels(image, Qt::white); };
+    const std::function<std::unique_ptr<base_cell_table>()> kinds[] = {
+        [] { return std::make_unique<base_cell_table>(); },
+        [] { return std::make_unique<cell_data>(); },
+        [] { return std::make_unique<button_cell_data>(); },
+    };
+    for (const char* text : {"Is the guard fixed?", "Doors interlocked?", "Is the emergency stop reachable?",
+                             "Are the doors locked while the machine runs?", "Fixed guards?", "Stop works?"}) {
+        for (const auto& make : kinds) {
+            const std::unique_ptr<base_cell_table> cell = make();
+            cell->SetText(QString::fromLatin1(text));
+            cell->SetFont(font);
+            cell->SetTextFormat(DT_WORDBREAK | DT_NOPREFIX);
+            cell->SetTextColor(RGBValue(0, 0, 0));
+            cell->SetBkColor(RGBValue(255, 255, 255));
+            const QRect rect(0, 0, int(cell->MeasureCellWidth(&font, QRect())), 4 * lineHeight);
+            QImage image(rect.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                cell->Draw(&painter, 1, 1, rect, 0, nullptr, nullptr);
+            }
+            // A broken line puts ink below the first line.
+            const int firstLineEnd = 2 + lineHeight + 2;
+            const QImage below = image.copy(0, firstLineEnd, rect.width(), rect.height() - firstLineEnd);
+            EXPECT_EQ(inked(below), 0) << text << " in " << qPrintable(cell->getClassName()) << ", "
+                                            << rect.width() << " px";
+            EXPECT_GT(inked(image), 0) << text;
+        }
+    }
 }
 
 struct ClickRecord

@@ -31,9 +31,9 @@ TEST(TableDrawing, StoredTextFormatsMapToQtFlags)
 TEST(TableDrawing, LineBreaksAndWidestLine)
 {
     EXPECT_EQ(TableLayoutText(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
-    const QFontMetrics metrics{QFont()};
-    EXPECT_EQ(WidestTextLine(metrics, QString()), 0);
-    EXPECT_EQ(WidestTextLine(metrics, QStringLiteral("i\r\n\r\nWWWW\ri")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
+    const QFont font;
+    EXPECT_EQ(WidestTextLine(font, QString()), 0);
+    EXPECT_EQ(WidestTextLine(font, QStringLiteral("i\r\n\r\nWWWW\ri")), QFontMetrics(font).horizontalAdvance(QStringLiteral("WWWW")));
 }
 
 TEST(TableDrawing, LightenAndDarkenTruncatePerChannel)
