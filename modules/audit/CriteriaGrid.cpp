@@ -69,6 +69,17 @@ std::optional<QDate> dayOf(const QString& text)
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 
+// The criterion's name is never edited in place, yet it labels the row in the criterion's
+// colour: it is drawn in the text colour chosen against that colour, not greyed as a locked
+// list would be.
+class CriterionNameCell : public combo_cell_data
+{
+public:
+    CriterionNameCell() : combo_cell_data(1, CustomUICtrls::CBS_DROPDOWNLIST) {}
+    base_cell_table* clone() const override { return new CriterionNameCell(*this); }
+    void OnDrawText(QPainter& painter, const QRect& rect) override { base_cell_table::OnDrawText(painter, rect); }
+};
+
 QStringList answerTexts(const std::list<CScoreAnswers*>& answers)
 {
     QStringList texts;
@@ -195,7 +206,7 @@ void CriteriaGrid::FillCells(int row, Criterio* criterion)
         m_table->SetCell(unsigned(row), unsigned(col), cell, GridRowHeight, false);
     };
 
-    auto* name = new combo_cell_data(1, CustomUICtrls::CBS_DROPDOWNLIST);
+    auto* name = new CriterionNameCell;
     name->SetText(criterion->getCriterio());
     place(ColCriterion, name, false);
     SetOptions(row, ColCriterion, m_criterionNames);

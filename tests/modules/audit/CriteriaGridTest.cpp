@@ -54,6 +54,28 @@ TEST_F(CriteriaGridTest, CriterionCellsTakeTheTemplateColourWithReadableText)
     EXPECT_EQ(CriteriaGrid::ContrastTextColour(0x007E7E7Eu), 0x00FFFFFFu);
 }
 
+// The name is never edited in place, yet it must be drawn in the colour chosen against its
+// background, not in the grey of a locked list.
+TEST_F(CriteriaGridTest, CriterionNamesAreDrawnInTheirReadableTextColour)
+{
+    openTemplateMachine();
+    view->resize(1200, 600);
+    view->show();
+    QCoreApplication::processEvents();
+    const QImage picture = table().viewport()->grab().toImage();
+    const auto count = [&](int row, auto&& take) {
+        const QRect cell = table().GetCellRect(row, CriteriaGrid::ColCriterion) & picture.rect();
+        int found = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                found += take(picture.pixelColor(x, y).lightness()) ? 1 : 0;
+        return found;
+    };
+    // "Guards" on pale yellow in black, "Electrics" on dark red in white.
+    EXPECT_GT(count(1, [](int lightness) { return lightness < 60; }), 15);
+    EXPECT_GT(count(3, [](int lightness) { return lightness > 200; }), 15);
+}
+
 TEST_F(CriteriaGridTest, CostsShowAsPercentGAndOnlyWholeCNumbersAreStored)
 {
     openTemplateMachine();
