@@ -294,6 +294,8 @@ int CRTFWriter::Open(const QString& path, const QString& fonts, const QByteArray
     m_openRow.reset();
     m_sectionStarted = false;
     m_sectionFormatEnd = 0;
+    m_sectionBreakAt = -1;
+    m_emptySectionEnd = 0;
     return Success;
 }
 
@@ -302,6 +304,8 @@ int CRTFWriter::Close()
     if (!m_file)
         return CloseFailed;
     EndTableRow();
+    if (m_sectionBreakAt >= 0 && bodySize() == m_emptySectionEnd)
+        dropBodyFrom(m_sectionBreakAt);
     const auto put = [this](const QByteArray& bytes) { return m_file->write(bytes) == bytes.size(); };
     bool written = put(header());
     for (const QByteArray& chunk : m_sealedBody)
@@ -354,7 +358,23 @@ void CRTFWriter::writeSectionFormat()
         text += "\\lndscpsxn";
     m_body.text += text + "\n";
     m_sectionStarted = true;
-    m_sectionFormatEnd = m_sealedSize + m_body.text.size();
+    m_sectionFormatEnd = bodySize();
+    m_emptySectionEnd = m_sectionFormatEnd;
+}
+
+qsizetype CRTFWriter::bodySize() const
+{
+    return m_sealedSize + m_body.text.size();
+}
+
+void CRTFWriter::dropBodyFrom(qsizetype at)
+{
+    while (!m_sealedBody.empty() && m_sealedSize > at) {
+        m_sealedSize -= m_sealedBody.back().size();
+        m_body.text.prepend(m_sealedBody.back());
+        m_sealedBody.pop_back();
+    }
+    m_body.text.truncate(at - m_sealedSize);
 }
 
 void CRTFWriter::ensureSection()
@@ -368,7 +388,9 @@ void CRTFWriter::ensureSection()
 void CRTFWriter::StartSection()
 {
     EndTableRow();
+    m_sectionBreakAt = -1;
     if (m_sectionStarted) {
+        m_sectionBreakAt = bodySize();
         m_body.text += "\\sect\n";
         m_body.paragraphOpen = false;
     }
@@ -413,6 +435,7 @@ void CRTFWriter::endMargin(MarginKind kind)
         return;
     m_marginKind = NoMargin;
     ensureSection();
+    const bool sectionEmpty = bodySize() == m_emptySectionEnd;
     // A margin that ends with a table keeps it: the closing paragraph follows the last row.
     const QByteArray content = m_margin.text.isEmpty() ? QByteArray("\\pard\\plain") : m_margin.text;
     const QByteArray margin =
@@ -433,6 +456,8 @@ void CRTFWriter::endMargin(MarginKind kind)
         m_sealedSize += margin.size();
     }
     chunk->insert(at, margin);
+    if (sectionEmpty)
+        m_emptySectionEnd += margin.size();
     m_margin = Flow{};
 }
 

@@ -44,6 +44,8 @@ public:
     int Open(const QString& path, const QString& fonts, const QByteArray& colours,
              const RTF_DOCUMENT_FORMAT& format);
     // Success once the whole file is written; CloseFailed otherwise, leaving no new file.
+    // A last section nothing was written into is left out with its break: it would only add
+    // an empty page to the document, or between joined parts.
     int Close();
     // A scratch part, joined and deleted within one run, is written plainly: without the
     // synced replace a kept file gets, which costs more than the writing for many small parts.
@@ -182,6 +184,9 @@ private:
     void writeTextRun(const char* prefix, const QString& plain);
     void ensureSection();
     void writeSectionFormat();
+    qsizetype bodySize() const;
+    // Forgets what the body holds from that offset on.
+    void dropBodyFrom(qsizetype at);
     QByteArray header() const;
     static void appendRow(QByteArray& text, const Row& row);
 
@@ -212,6 +217,10 @@ private:
     // Where the current section's footer goes: right after its format, counted from the
     // start of the body.
     qsizetype m_sectionFormatEnd = 0;
+    // Where the break before the current section begins, -1 for the first section; and the
+    // body's size while the section holds nothing but its format, headers and footers.
+    qsizetype m_sectionBreakAt = -1;
+    qsizetype m_emptySectionEnd = 0;
 };
 
 // The open file as the layout and report writers hand it on.

@@ -272,6 +272,36 @@ TEST(RTFWriter, AFooterWrittenLateBelongsToItsSectionAndANewSectionTakesItsOwnPa
     EXPECT_EQ(rtf.text(), QStringLiteral("firstsecond"));
 }
 
+// A part that ends by going back to the document's paper, as the layout's does, leaves that
+// section empty: written, it would add an empty page at the end or between joined parts.
+TEST(RTFWriter, ALastSectionNothingWasWrittenIntoIsLeftOutWithItsBreak)
+{
+    for (const bool footer : {false, true}) {
+        SCOPED_TRACE(footer ? "with a footer" : "without");
+        OpenWriter w;
+        w.file.StartParagraph(QStringLiteral("layout"), false);
+        w.file.StartDefaultSection();
+        if (footer) {
+            w.file.StartFooter();
+            w.file.EndFooter();
+        }
+        const RtfReader rtf = w.closed();
+        ASSERT_TRUE(rtf.isWellFormed());
+        EXPECT_EQ(rtf.count("sectd"), 1);
+        EXPECT_FALSE(rtf.source().contains("\\sect\n"));
+        EXPECT_FALSE(rtf.source().contains("{\\footer"));
+        EXPECT_EQ(rtf.text(), QStringLiteral("layout"));
+    }
+    // A section that got a paragraph, an empty one too, is the writer's to keep.
+    OpenWriter w;
+    w.file.StartParagraph(QStringLiteral("layout"), false);
+    w.file.StartDefaultSection();
+    w.file.StartParagraph(QString(), true);
+    const RtfReader rtf = w.closed();
+    EXPECT_EQ(rtf.count("sectd"), 2);
+    EXPECT_TRUE(rtf.source().contains("\\sect\n"));
+}
+
 // Long sections: the writer keeps its body in chunks of about a megabyte, and a footer given
 // after a section has run over several of them still goes right after that section's format.
 TEST(RTFWriter, FootersOfSectionsLongerThanTheWritersChunksHeadTheirSections)
