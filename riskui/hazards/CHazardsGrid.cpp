@@ -263,6 +263,23 @@ float CHazardsGrid::GetDefaultHiddenColumnsWidthPercent() const
     return share;
 }
 
+void CHazardsGrid::showEvent(QShowEvent* event)
+{
+    CTableCtrl::showEvent(event);
+    if (!m_fitColumnsWhenShown)
+        return;
+    // After the layouts that give the table its width, which wait in the event queue too.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_fitColumnsWhenShown || !isVisible())
+                return;
+            m_fitColumnsWhenShown = false;
+            AutoFitColumnsToClientWidth(1);
+        },
+        Qt::QueuedConnection);
+}
+
 int CHazardsGrid::AutoFitColumnsToClientWidth(int redraw)
 {
     const unsigned visible = GetVisibleColumnCount();

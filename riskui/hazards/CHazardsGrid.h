@@ -371,6 +371,7 @@ public:
     IHazardsGridOwner* GetGridOwner() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     int CreateIcons(int size);
     int CreateImageList(int size);
     int CreateBoldFont();
@@ -464,6 +465,10 @@ protected:
     bool m_bAllowDeleteRow = false;
     bool m_bHideNotApplied = false;
     bool m_bDocumentChanged = false;
+    // A table filled for a new project before it was shown, as the analysis view made when
+    // first shown is, fits its columns to the width it has once it shows: before, that width
+    // is a placeholder's, and the columns would be slivers.
+    bool m_fitColumnsWhenShown = false;
 
 private:
     void RebuildColumnIndex();

@@ -166,6 +166,7 @@ unsigned CHazardsGrid::Populate(int onlyApplicable, int task, int step)
     }
     if (m_bDocumentChanged) {
         AutoFitColumnsToClientWidth(0);
+        m_fitColumnsWhenShown = !isVisible();
         m_bDocumentChanged = false;
     }
     m_bHideNotApplied = onlyApplicable != 0;
