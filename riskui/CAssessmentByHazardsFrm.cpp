@@ -519,7 +519,7 @@ void CAssessmentByHazardsFrm::LayoutControls(int sizeType, int width, int height
     m_accessPointLabel->setGeometry(FormDialogRect(122, 2, 170, 10));
     m_modesLabel->setGeometry(FormDialogRect(329, 2, 200, 10));
     const QRect selector = FormDialogRect(123, 13, 170, 14);
-    m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), m_accessPoints->sizeHint().height());
+    m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), TopBandExtent(*m_accessPoints, *m_addMode));
     if (!m_firstUpdateDone)
         return;
     const int top = m_accessPoints->geometry().top();

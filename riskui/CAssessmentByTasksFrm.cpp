@@ -674,7 +674,7 @@ void CAssessmentByTasksFrm::LayoutControls(int sizeType, int width, int height)
     m_tasksLabel->setGeometry(FormDialogRect(329, 2, 135, 10));
     m_stepsLabel->setGeometry(FormDialogRect(547, 2, 119, 10));
     const QRect selector = FormDialogRect(123, 13, 170, 14);
-    m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), m_accessPoints->sizeHint().height());
+    m_accessPoints->setGeometry(selector.x(), selector.y(), selector.width(), TopBandExtent(*m_accessPoints, *m_addTask));
     if (!m_firstUpdateDone)
         return;
     const int top = m_accessPoints->geometry().top();

@@ -209,6 +209,11 @@ public:
                                 const RisksAssessmentSpace::CRiskZone* point);
     // The document is going away: the selector and the table let go of it.
     void ForgetAccessPoints(CustomUICtrls::CComboBoxImg& selector, CImageList& images);
+    // The height of the top band: the access-point selector's own, or, when more, that of the
+    // three buttons stacked beside it or of the stage selector, which starts as high. Without an
+    // access point the selector shows no picture: the band's buttons would shrink to slivers,
+    // and the tool bar would slide under the stage selector.
+    int TopBandExtent(const QWidget& selector, const QWidget& stackedButton) const;
     // The toolbar and the table fill the view under the top band.
     void PlaceToolBarAndTable(int top, int width, int height);
     // WM_COMMAND: false for a command the view does not handle.

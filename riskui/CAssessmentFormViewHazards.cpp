@@ -240,6 +240,11 @@ void CAssessmentFormView::ForgetAccessPoints(CustomUICtrls::CComboBoxImg& select
     m_grid->SetDocument(nullptr);
 }
 
+int CAssessmentFormView::TopBandExtent(const QWidget& selector, const QWidget& stackedButton) const
+{
+    return std::max({selector.sizeHint().height(), 3 * stackedButton.sizeHint().height(), m_stageSelector->height()});
+}
+
 void CAssessmentFormView::PlaceToolBarAndTable(int top, int width, int height)
 {
     m_toolBar->setGeometry(0, top, width, m_toolBar->sizeHint().height());

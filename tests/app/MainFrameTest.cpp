@@ -1,4 +1,5 @@
 #include "../document/DocumentTestHost.h"
+#include "../riskdata/ZoneTestSupport.h"
 #include "MainFrameFixture.h"
 #include "PLTreeProject.h"
 #include "app/CDocumentDialogs.h"
@@ -23,7 +24,11 @@
 #include "riskdata/CRiskZone.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
+#include "controls/CComboBoxImg.h"
+#include "riskui/CAssessmentByHazardsFrm.h"
+#include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CElementsLstCtrl.h"
+#include "riskui/hazards/CHazardsGrid.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
@@ -427,6 +432,83 @@ TEST_F(MainFrameTest, TheAnalysisViewIsMadeWhenFirstOpenedOnTheFramesProject)
         if (message.receiver == analysis && message.message == CViewMessage::UpdateView)
             hints.push_back(message.lParam);
     EXPECT_EQ(hints, (std::vector<qintptr>{0, 1}));
+    frame.reset();
+}
+
+// Made when first opened, the analysis view is filled before its tables have a width of their
+// own: the hazard table of the tab shown still fits its columns to the table's width.
+TEST_F(MainFrameTest, TheHazardTableOfTheAnalysisFirstOpenedFillsItsWidth)
+{
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc project{&clock};
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    ASSERT_TRUE(project.OnNewDocument());
+    project.SetAssessmentType(0);
+    project.AddAccessPoint(ZoneTest::makeZone({{10, 1}}));
+    project.UpdateAllViews(nullptr, 1);
+    frame->resize(1200, 800);
+    frame->show();
+
+    frame->GetModulesPane()->GetButtonByCommand(12)->click();
+    auto* analysis = frame->findChild<RiskAssessmentUI::CAnalisysView*>();
+    ASSERT_NE(analysis, nullptr);
+    auto* byHazards = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(analysis->GetHazardsTabView());
+    ASSERT_NE(byHazards, nullptr);
+    RiskAssessmentUI::CHazardsGrid& hazards = byHazards->GetGrid();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hazards.isVisible());
+    ASSERT_GT(hazards.GetColCount(), 1);
+    ASSERT_GT(hazards.viewport()->width(), 600);
+    long width = 0;
+    for (int column = 0; column < hazards.GetColCount(); ++column)
+        width += hazards.GetColWidth(unsigned(column));
+    EXPECT_NEAR(width, hazards.viewport()->width(), hazards.GetColCount()) << "the columns fill the table's width";
+    project.SetFrame(nullptr);
+    frame->SetActiveDocument(nullptr);
+    analysis->SetDocument(nullptr);
+    frame.reset();
+}
+
+// A new project has no access point, so the selector shows no picture: the buttons beside it
+// still get the height they need, one under the other, and the tool bar starts below them.
+TEST_F(MainFrameTest, TheAnalysisOfANewProjectKeepsItsModeButtonsWhole)
+{
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc project{&clock};
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+    project.SetFrame(frame.get());
+    frame->SetActiveDocument(&project);
+    ASSERT_TRUE(project.OnNewDocument());
+    project.SetAssessmentType(0);
+    frame->resize(1200, 800);
+    frame->show();
+
+    frame->GetModulesPane()->GetButtonByCommand(12)->click();
+    auto* analysis = frame->findChild<RiskAssessmentUI::CAnalisysView*>();
+    ASSERT_NE(analysis, nullptr);
+    QWidget* view = analysis->GetHazardsTabView();
+    ASSERT_NE(view, nullptr);
+    using Controls = RiskAssessmentUI::CAssessmentByHazardsFrm;
+    int bottom = 0;
+    for (const int id : {Controls::IDC_ADDMODE, Controls::IDC_DELETEMODE, Controls::IDC_EDITMODE}) {
+        auto* button = view->findChild<QWidget*>(QString::number(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_GE(button->height(), button->sizeHint().height()) << id;
+        EXPECT_GE(button->y(), bottom) << id << " lies under the one above";
+        bottom = button->geometry().bottom() + 1;
+    }
+    auto* form = qobject_cast<RiskAssessmentUI::CAssessmentFormView*>(view);
+    const QRect stage = form->GetStageSelector().geometry();
+    EXPECT_GE(form->GetGrid().y(), bottom) << "the table starts below the band";
+    EXPECT_GT(form->GetToolBar().y(), stage.bottom()) << "the tool bar starts below the stage selector";
+    project.SetFrame(nullptr);
+    frame->SetActiveDocument(nullptr);
+    analysis->SetDocument(nullptr);
     frame.reset();
 }
 
