@@ -9,6 +9,7 @@
 #include "app/FirstPaintNotice.h"
 #include "document/CMovrekDoc.h"
 #include "app/SplashPicture.h"
+#include "app/TableDisplaySetup.h"
 #include "app/MenuTranslator.h"
 #include "app/LanguageSections.h"
 #include "app/Trace.h"
@@ -82,6 +83,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     RisksAssessmentSpace::CPreferencesConfiguration preferences;
     preferences.LoadFromRegistry(m_settings, m_secrets);
     m_services.SetPreferences(preferences);
+    ApplySharedTableDisplayPreferences(m_services);
 
     if (!openUsersDb() || !openLanguage())
         return false;

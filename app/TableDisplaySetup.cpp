@@ -8,6 +8,12 @@
 #include <QApplication>
 #include <QFontInfo>
 
+void ApplySharedTableDisplayPreferences(const CMovrekAppServices& services)
+{
+    CustomUICtrls::base_cell_table::m_defaultImgWidth = unsigned(services.GetGridDefaultIconSize());
+    CustomUICtrls::CTableCtrl::UseColorSchema(services.GetPreferences().GetColorSchema());
+}
+
 int ApplyTableDisplayPreferences(CustomUICtrls::CTableCtrl& table)
 {
     CMovrekAppServices* services = CMovrekAppServices::Instance();

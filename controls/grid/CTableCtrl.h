@@ -209,6 +209,8 @@ public:
     CScrollSupport& ScrollSupport() const { return *m_scroll; }
 
     // ---- colour schemas (shared by all tables; the cells of this table take them at once)
+    // The schema (1 dark, else light) of the tables made from now on, no table's cells changed.
+    static void UseColorSchema(quint8 schema);
     void SetColorSchemaLight();
     void SetColorSchemaDark();
     void SetDisplayConfig(const tableDisplayConfig& config);

@@ -87,16 +87,23 @@ constexpr int kFloatingHeaderAlpha = 225;
 
 // ---- colour schemas
 
+void CTableCtrl::UseColorSchema(quint8 schema)
+{
+    m_colorSchema = schema == 1 ? 1 : 0;
+    m_colors = m_colorSchema == 1 ? darkSchema(QApplication::palette()) : lightSchema(QApplication::palette());
+    m_balloonBorderColor = m_colors.balloonBorderColor;
+}
+
 void CTableCtrl::SetColorSchemaLight()
 {
-    m_colorSchema = 0;
-    SetDisplayConfig(lightSchema(QApplication::palette()));
+    UseColorSchema(0);
+    SetDisplayConfig(m_colors);
 }
 
 void CTableCtrl::SetColorSchemaDark()
 {
-    m_colorSchema = 1;
-    SetDisplayConfig(darkSchema(QApplication::palette()));
+    UseColorSchema(1);
+    SetDisplayConfig(m_colors);
 }
 
 void CTableCtrl::SetDisplayConfig(const tableDisplayConfig& config)

@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "../controls/grid/GridTestSupport.h"
 #include "ScopedHome.h"
 #include "TestData.h"
 #include "TestDictionaries.h"
@@ -14,6 +15,7 @@
 #include "riskui/CUserPathManagerDlg.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/hrn/CHRNCalculationFactor.h"
 #include "platform/CEnumSpellingError.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
@@ -31,6 +33,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -368,6 +371,40 @@ TEST_F(StartupTest, TheElementPicturesAreDrawnOnFirstUseAsStartUpWouldHaveDrawnT
     EXPECT_EQ(host.LayoutElementIdToImgIndex(type), indexes[0]);
     ASSERT_TRUE(host.LoadElementPictures());
     EXPECT_EQ(host.LookupFirstIdMap(type), firstAsked[0]);
+}
+
+// The first window makes no grid: a table opened before any, as the scoring matrix from the
+// project form, shows the user's look all the same, as it would once a grid had been made.
+TEST_F(StartupTest, ATableOpenedBeforeAnyGridTakesTheUsersColourSchemaAndIconSize)
+{
+    const ScopedTableLook look;
+    CustomUICtrls::CTableCtrl::m_colorSchema = CustomUICtrls::CTableCtrl::NoColorSchema;
+    CustomUICtrls::CTableCtrl::m_colors = {};
+    CustomUICtrls::base_cell_table::m_defaultImgWidth = 16;
+    const QString section = QStringLiteral("HazardsGridCfg");
+    ASSERT_TRUE(settings.WriteInt(section, QStringLiteral("ColorSchema"), 1));
+    ASSERT_TRUE(settings.WriteInt(section, QStringLiteral("IconType"), 2));
+    ASSERT_TRUE(run());
+    auto* form = qobject_cast<RiskAssessmentUI::CZubProjectInfoFrm*>(frame->GetInfoFrm());
+    ASSERT_NE(form, nullptr);
+    auto* scoring = form->findChild<QPushButton*>(
+        QString::number(RiskAssessmentUI::CZubProjectInfoFrm::IdViewHRNScoring));
+    ASSERT_NE(scoring, nullptr);
+    QColor workspace;
+    unsigned imageWidth = 0;
+    {
+        const NextModalDialog<RiskAssessmentUI::CHRNCalculationFactor> look([&](auto& dialog) {
+            const QImage picture = dialog.Matrix()->viewport()->grab().toImage();
+            workspace = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+            imageWidth = CustomUICtrls::base_cell_table::m_defaultImgWidth;
+            dialog.reject();
+        });
+        scoring->click();
+    }
+    // The dark schema's workspace, not the light one's window shade.
+    EXPECT_EQ(workspace.name(), QColor(29, 30, 24).name());
+    EXPECT_EQ(int(CustomUICtrls::CTableCtrl::m_colorSchema), 1);
+    EXPECT_EQ(imageWidth, 32u) << "the large icons the user chose";
 }
 
 // The time a start-up takes is read up to this line: it must follow the frame's painting, not
