@@ -6,7 +6,7 @@
 QIcon CAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
-    const auto key = std::make_pair(icon, direction);
+    const Key key(icon, direction, QIcon::themeName(), QIcon::fallbackThemeName());
     const auto found = m_icons.find(key);
     if (found != m_icons.end())
         return found->second;
