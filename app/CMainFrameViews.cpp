@@ -10,6 +10,7 @@
 #include "document/IFrameDocument.h"
 #include "app/TVisualFramework.h"
 #include "app/Trace.h"
+#include "document/CMovrekDoc.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CRuntimeClass.h"
 #include "reports/QentarPrint.h"
@@ -38,6 +39,47 @@ bool isOfClass(const QWidget* window, const QMetaObject& viewClass)
 {
     return window && window->metaObject()->inherits(&viewClass);
 }
+
+// The project's working access point, mode, task, step and hazard, given back when it goes if an
+// access point was chosen: a view made later refills its selectors as its start updates reach it,
+// and that moves them to its first entries, while what the user chose in the views made before is
+// what it is to show.
+class KeptWorkingSelection
+{
+public:
+    explicit KeptWorkingSelection(CMovrekDoc* document)
+        : m_document(document)
+    {
+        if (!document)
+            return;
+        m_point = document->GetWorkAccessPoint();
+        m_mode = document->GetWorkMode();
+        m_task = document->GetWorkTask();
+        m_step = document->GetWorkStep();
+        m_hazard = document->GetWorkHazard();
+    }
+    ~KeptWorkingSelection()
+    {
+        // With none chosen, the view's own first choice stands.
+        if (!m_document || !m_point)
+            return;
+        m_document->SetWorkingAccessPoint(m_point);
+        m_document->SetWorkingMode(m_mode);
+        m_document->SetWorkingTask(m_task);
+        m_document->SetWorkStep(m_step);
+        m_document->SetWorkHazard(m_hazard);
+    }
+    KeptWorkingSelection(const KeptWorkingSelection&) = delete;
+    KeptWorkingSelection& operator=(const KeptWorkingSelection&) = delete;
+
+private:
+    CMovrekDoc* m_document;
+    RisksAssessmentSpace::CRiskZone* m_point = nullptr;
+    int m_mode = -1;
+    int m_task = -1;
+    int m_step = -1;
+    RisksAssessmentSpace::RiskData* m_hazard = nullptr;
+};
 } // namespace
 
 // ---------------------------------------------------------------- building the list
@@ -129,6 +171,7 @@ void CMainFrame::buildPendingView(std::size_t index)
     MainView& entry = m_mainViews[index];
     if (entry.pendingModule < 0 && !entry.pendingAnalysis && !entry.pendingAccessPoints)
         return;
+    const KeptWorkingSelection chosen(m_viewDocument);
     // Cleared first: what the building asks of the frame finds the entry built.
     const int module = entry.pendingModule;
     const bool accessPoints = entry.pendingAccessPoints;

@@ -65,6 +65,28 @@ protected:
     }
 
     QWidget* shownView() const { return static_cast<QStackedWidget*>(frame->centralWidget())->currentWidget(); }
+    // A new frame on the project, which it has begun anew; the frame it replaces goes.
+    void makeFrameOn(CMovrekDoc& project)
+    {
+        frame.reset();
+        frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &project);
+        project.SetFrame(frame.get());
+        frame->SetActiveDocument(&project);
+        ASSERT_TRUE(project.OnNewDocument());
+    }
+    // Two rectangles, ids 1 and 2, added to the project.
+    static std::vector<RisksAssessmentSpace::CRiskZone*> addTwoAccessPoints(CMovrekDoc& project)
+    {
+        using RisksAssessmentSpace::CRiskZone;
+        std::vector<CRiskZone*> points;
+        for (const QRect& box : {QRect(100, 100, 400, 400), QRect(1500, 2800, 1000, 700)}) {
+            auto point = std::make_unique<CRiskZone>(CRiskZone::Rectangle, box.left(), box.top(), box.right(), box.bottom());
+            point->SetID(int(points.size()) + 1);
+            points.push_back(point.get());
+            project.AddAccessPoint(std::move(point));
+        }
+        return points;
+    }
     QWidget* pluginFramework() const { return frame->GetMainView(PLDiagramCommand - 10); }
     // The main views a message to the plain main views reaches: the analysis view hands it on
     // to its two assessment tabs.
@@ -433,6 +455,48 @@ TEST_F(MainFrameTest, TheAnalysisViewIsMadeWhenFirstOpenedOnTheFramesProject)
             hints.push_back(message.lParam);
     EXPECT_EQ(hints, (std::vector<qintptr>{0, 1}));
     frame.reset();
+}
+
+// The access point the user chose in the access points' view is the one the analysis view shows
+// when it is first opened after the choice: made then, it refills its selector, which is no choice
+// of the user's. With none chosen, it shows the first.
+TEST_F(MainFrameTest, TheAnalysisViewFirstOpenedShowsTheAccessPointChosenBefore)
+{
+    for (const int chosenRow : {1, -1}) {
+        SCOPED_TRACE(chosenRow);
+        DocumentTestHost::FixedClock clock;
+        CMovrekDoc project{&clock};
+        makeFrameOn(project);
+        const std::vector<RisksAssessmentSpace::CRiskZone*> points = addTwoAccessPoints(project);
+        project.UpdateAllViews(nullptr, 1);
+        frame->show();
+        frame->ActivateStartView();
+
+        frame->GetModulesPane()->GetButtonByCommand(11)->click();
+        auto* list = frame->findChild<RiskAssessmentUI::CZoneViewFrm*>();
+        ASSERT_NE(list, nullptr);
+        CustomUICtrls::CListCtrlEx& rows = list->GetList();
+        ASSERT_EQ(rows.GetItemCount(), 2);
+        if (chosenRow >= 0)
+            QTest::mouseClick(rows.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              rows.visualRect(rows.model()->index(chosenRow, 0)).center());
+        ASSERT_EQ(project.GetWorkAccessPoint(), chosenRow >= 0 ? points[size_t(chosenRow)] : nullptr);
+        EXPECT_EQ(frame->findChild<RiskAssessmentUI::CAnalisysView*>(), nullptr);
+
+        frame->GetModulesPane()->GetButtonByCommand(12)->click();
+        auto* analysis = frame->findChild<RiskAssessmentUI::CAnalisysView*>();
+        ASSERT_NE(analysis, nullptr);
+        auto* byHazards = qobject_cast<RiskAssessmentUI::CAssessmentByHazardsFrm*>(analysis->GetHazardsTabView());
+        ASSERT_NE(byHazards, nullptr);
+        ASSERT_TRUE(byHazards->isVisible());
+        RisksAssessmentSpace::CRiskZone* shown = points[chosenRow >= 0 ? size_t(chosenRow) : 0];
+        const CustomUICtrls::CComboBoxImg& selector = byHazards->GetAccessPointSelector();
+        ASSERT_GE(selector.currentIndex(), 0);
+        EXPECT_EQ(selector.GetItemData(selector.currentIndex()), shown->GetID());
+        EXPECT_EQ(project.GetWorkAccessPoint(), shown);
+        project.SetFrame(nullptr);
+        frame.reset();
+    }
 }
 
 // Made when first opened, the analysis view is filled before its tables have a width of their
