@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QPainter>
 
 namespace CustomUICtrls {
@@ -15,6 +16,8 @@ CDeferredEdit::CDeferredEdit(EditFactory make, QWidget* parent)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    // Text dragged onto the empty field is the edit's to take or refuse.
+    setAcceptDrops(true);
 }
 
 CDeferredEdit::~CDeferredEdit() = default;
@@ -87,6 +90,30 @@ void CDeferredEdit::contextMenuEvent(QContextMenuEvent* event)
     QContextMenuEvent forwarded(event->reason(), target->mapFromGlobal(event->globalPos()), event->globalPos(),
                                 event->modifiers());
     QCoreApplication::sendEvent(target, &forwarded);
+}
+
+void CDeferredEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    QWidget* edit = Build();
+    if (!edit) {
+        event->ignore();
+        return;
+    }
+    // The window gives the drag's next move to the edit now in the stand-in's place; the edit
+    // answers this first one, from the widget of its own that takes drops under the point.
+    const QPoint point = edit->mapFromParent(mapToParent(event->position().toPoint()));
+    QWidget* target = edit->childAt(point);
+    while (target && target != edit && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target || !target->acceptDrops()) {
+        event->ignore();
+        return;
+    }
+    QDragEnterEvent forwarded(target == edit ? point : target->mapFrom(edit, point), event->possibleActions(),
+                              event->mimeData(), event->buttons(), event->modifiers());
+    QCoreApplication::sendEvent(target, &forwarded);
+    event->setDropAction(forwarded.dropAction());
+    event->setAccepted(forwarded.isAccepted());
 }
 
 } // namespace CustomUICtrls

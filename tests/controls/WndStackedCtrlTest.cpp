@@ -1,5 +1,7 @@
 #include "controls/CWndStackedCtrl.h"
 
+#include "TextDrop.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,6 +126,25 @@ TEST(WndStackedCtrl, TheUserReachingADeferredEditBuildsItInTheRowsPlace)
     EXPECT_EQ(built.at(0).at(0).toInt(), 111);
     EXPECT_EQ(built.at(2).at(0).toInt(), 113);
     EXPECT_EQ(rows.panel->GetBuiltCtrl(114), nullptr);
+}
+
+// Text dragged onto an empty field is the edit's: the drag builds it, and it takes the text as if
+// it had stood there from the start.
+TEST(WndStackedCtrl, TextDroppedOnADeferredEditLandsInTheEditBuiltForIt)
+{
+    DeferredRows rows;
+    QSignalSpy commands(rows.panel, &CWndStackedCtrl::CtrlCommand);
+    QWidget* standIn = rows.shown(112);
+    ASSERT_NE(standIn, nullptr);
+    ASSERT_EQ(rows.panel->GetBuiltCtrl(112), nullptr);
+    TextDrop drag(rows.dialog, standIn->mapTo(&rows.dialog, standIn->rect().center()), QStringLiteral("Guard door"));
+    EXPECT_TRUE(drag.Drop());
+    auto* edit = qobject_cast<QPlainTextEdit*>(rows.panel->GetBuiltCtrl(112));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("Guard door"));
+    ASSERT_FALSE(commands.isEmpty());
+    EXPECT_EQ(commands.last().at(0).toInt(), 112);
+    EXPECT_EQ(rows.builds, 1);
 }
 
 TEST(WndStackedCtrl, AskedForADeferredEditThePanelBuildsItOnceKeepingItsState)

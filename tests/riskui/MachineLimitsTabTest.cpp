@@ -1,4 +1,5 @@
 #include "AppServicesFixture.h"
+#include "TextDrop.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CMachineLimitsPages.h"
 #include "riskui/CMachineLimitsTab.h"
@@ -53,6 +54,20 @@ protected:
         tabs->SetDocument(&document);
         ASSERT_EQ(tabs->CreateTabs(host.get(), &data, 1819, 0), 1);
         document.SetModifiedFlag(false);
+    }
+
+    // The project without its maker, certified or not, open at its first page, where the maker's
+    // empty field is still a stand-in.
+    void openWithoutMaker(bool certified)
+    {
+        data.SetManufacturer(QString());
+        document.GetCertificate().fingerprint[3] = certified ? 7 : 0;
+        open();
+    }
+    // The field of the first page as the user finds it: the stand-in while its edit waits.
+    QWidget* shownField(int id) const
+    {
+        return tabs->GetPage(0)->GetStackedCtrl()->viewport()->findChild<QWidget*>(QString::number(id));
     }
 
     QWidget* field(int tab, int id) const { return tabs->GetPage(tab)->GetStackedCtrl()->GetCtrl(id); }
@@ -279,9 +294,7 @@ TEST_F(MachineLimitsTabs, AnEmptyFieldBuildsItsEditWhenTheUserClicksIt)
 {
     for (const bool certified : {false, true}) {
         SCOPED_TRACE(certified ? "certified" : "editable");
-        data.SetManufacturer(QString());
-        document.GetCertificate().fingerprint[3] = certified ? 7 : 0;
-        open();
+        openWithoutMaker(certified);
         CustomUICtrls::CWndStackedCtrl* fields = tabs->GetPage(0)->GetStackedCtrl();
         EXPECT_EQ(fields->GetBuiltCtrl(110), nullptr);
         // A field with text shows it in its edit at once.
@@ -289,13 +302,30 @@ TEST_F(MachineLimitsTabs, AnEmptyFieldBuildsItsEditWhenTheUserClicksIt)
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->toPlainText(), QStringLiteral("RX-200"));
 
-        QWidget* standIn = fields->viewport()->findChild<QWidget*>(QStringLiteral("110"));
+        QWidget* standIn = shownField(110);
         ASSERT_NE(standIn, nullptr);
         QTest::mouseClick(standIn, Qt::LeftButton);
         auto* maker = qobject_cast<QPlainTextEdit*>(fields->GetBuiltCtrl(110));
         ASSERT_NE(maker, nullptr);
         EXPECT_EQ(maker->isReadOnly(), certified);
         QTest::keyClicks(maker, QStringLiteral("ACME"));
+        EXPECT_EQ(data.GetManufacturer(), certified ? QString() : QStringLiteral("ACME"));
+        EXPECT_EQ(document.IsModified(), !certified);
+    }
+}
+
+// Text dragged from another program onto an empty field is typed into the project as the
+// field's text, unless the project is certified.
+TEST_F(MachineLimitsTabs, TextDroppedOnAnEmptyFieldIsStoredUnlessTheProjectIsCertified)
+{
+    for (const bool certified : {false, true}) {
+        SCOPED_TRACE(certified ? "certified" : "editable");
+        openWithoutMaker(certified);
+        ASSERT_EQ(tabs->GetPage(0)->GetStackedCtrl()->GetBuiltCtrl(110), nullptr);
+        QWidget* standIn = shownField(110);
+        ASSERT_NE(standIn, nullptr);
+        TextDrop drag(*host, standIn->mapTo(host.get(), standIn->rect().center()), QStringLiteral("ACME"));
+        EXPECT_EQ(drag.Drop(), !certified);
         EXPECT_EQ(data.GetManufacturer(), certified ? QString() : QStringLiteral("ACME"));
         EXPECT_EQ(document.IsModified(), !certified);
     }
