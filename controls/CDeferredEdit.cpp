@@ -4,9 +4,21 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace CustomUICtrls {
+
+namespace {
+
+// A scrolling edit takes its mouse and menu events on its page.
+QWidget* eventPage(QWidget& edit)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(&edit);
+    return area ? area->viewport() : &edit;
+}
+
+} // namespace
 
 CDeferredEdit::CDeferredEdit(EditFactory make, QWidget* parent)
     : QFrame(parent)
@@ -71,10 +83,27 @@ void CDeferredEdit::focusInEvent(QFocusEvent* event)
 
 void CDeferredEdit::mousePressEvent(QMouseEvent* event)
 {
-    // The edit is empty: wherever the click falls, its cursor goes to the start.
-    if (QWidget* edit = Build())
-        edit->setFocus(Qt::MouseFocusReason);
     event->accept();
+    QWidget* edit = Build();
+    if (!edit)
+        return;
+    // The edit is empty: wherever a click falls, its cursor goes to the start.
+    edit->setFocus(Qt::MouseFocusReason);
+    // A middle click pastes the selection on its release, which the window gives no one once the
+    // widget pressed has hidden: the edit takes the whole click now.
+    if (event->button() == Qt::MiddleButton)
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            forwardClick(*edit, type, *event);
+}
+
+void CDeferredEdit::forwardClick(QWidget& edit, QEvent::Type type, const QMouseEvent& press)
+{
+    QWidget* page = eventPage(edit);
+    // The edit is the stand-in's sibling, in its place.
+    const QPoint point = page->mapFrom(&edit, edit.mapFromParent(mapToParent(press.position().toPoint())));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? press.buttons() : press.buttons() & ~press.button();
+    QMouseEvent forwarded(type, point, press.globalPosition(), press.button(), held, press.modifiers());
+    QCoreApplication::sendEvent(page, &forwarded);
 }
 
 void CDeferredEdit::contextMenuEvent(QContextMenuEvent* event)
@@ -84,9 +113,7 @@ void CDeferredEdit::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    // A scrolling edit takes its menu from what its page is asked.
-    auto* area = qobject_cast<QAbstractScrollArea*>(edit);
-    QWidget* target = area ? area->viewport() : edit;
+    QWidget* target = eventPage(*edit);
     QContextMenuEvent forwarded(event->reason(), target->mapFromGlobal(event->globalPos()), event->globalPos(),
                                 event->modifiers());
     QCoreApplication::sendEvent(target, &forwarded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QFrame>
 #include <QPointer>
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     QWidget* build(Qt::FocusReason reason);
+    // One half of the click pressed on the stand-in, to the edit where it fell.
+    void forwardClick(QWidget& edit, QEvent::Type type, const QMouseEvent& press);
 
     EditFactory m_make;
     QPointer<QWidget> m_edit;

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace CustomUICtrls;
 
@@ -29,17 +30,36 @@ void framelessPanel(CWndStackedCtrl& panel, int width, int height)
     QCoreApplication::processEvents();
 }
 
-// An edit that records the context menus it is asked for.
+// An edit that records the context menus it is asked for and the mouse buttons pressed and
+// released on its page, where they fell.
 class MenuRecordingEdit : public QPlainTextEdit
 {
 public:
     int menus = 0;
+    QStringList clicks;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         ++menus;
         event->accept();
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        record(QStringLiteral("press"), *event);
+        QPlainTextEdit::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        record(QStringLiteral("release"), *event);
+        QPlainTextEdit::mouseReleaseEvent(event);
+    }
+
+private:
+    void record(const QString& what, const QMouseEvent& event)
+    {
+        const QPoint at = event.position().toPoint();
+        clicks << QStringLiteral("%1 %2 at %3,%4").arg(what).arg(int(event.button())).arg(at.x()).arg(at.y());
     }
 };
 
@@ -145,6 +165,30 @@ TEST(WndStackedCtrl, TextDroppedOnADeferredEditLandsInTheEditBuiltForIt)
     ASSERT_FALSE(commands.isEmpty());
     EXPECT_EQ(commands.last().at(0).toInt(), 112);
     EXPECT_EQ(rows.builds, 1);
+}
+
+// A middle click pastes the selection into an edit on desktops that have one; on an empty field
+// the edit built for it takes the click, press and release where it fell.
+TEST(WndStackedCtrl, AMiddleClickOnADeferredEditIsTheClickOfTheEditBuiltForIt)
+{
+    DeferredRows rows;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&rows.dialog));
+    QWidget* standIn = rows.shown(111);
+    ASSERT_NE(standIn, nullptr);
+    const QPoint point(30, 7);
+    const QPoint inRow = standIn->mapToParent(point);
+    // Through the window, which gives a release to the widget its press went to, with the
+    // window's next turn between the two.
+    const QPoint inWindow = standIn->mapTo(&rows.dialog, point);
+    QTest::mousePress(rows.dialog.windowHandle(), Qt::MiddleButton, {}, inWindow);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseRelease(rows.dialog.windowHandle(), Qt::MiddleButton, {}, inWindow);
+    auto* edit = static_cast<MenuRecordingEdit*>(rows.panel->GetBuiltCtrl(111));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    const QPoint onPage = edit->viewport()->mapFrom(edit, edit->mapFromParent(inRow));
+    const QString at = QStringLiteral("%1 at %2,%3").arg(int(Qt::MiddleButton)).arg(onPage.x()).arg(onPage.y());
+    EXPECT_EQ(edit->clicks.join(QStringLiteral("; ")), QStringLiteral("press %1; release %1").arg(at));
 }
 
 TEST(WndStackedCtrl, AskedForADeferredEditThePanelBuildsItOnceKeepingItsState)
