@@ -244,8 +244,18 @@ void CMainFrame::ShowProjectNotes(const QString& text, bool show)
 
 void CMainFrame::StoreProjectNotes(const QString& notes)
 {
+    auto* document = dynamic_cast<CMovrekDoc*>(m_document);
+    if (!document)
+        return;
+    // The window outlives the project and the log-on it was opened with: typing into a project
+    // the user may not change gets the project's notes back, and the window turns read-only.
+    if (!document->IsEditAllowed()) {
+        m_notes->SetNotes(document->GetProjectNotes());
+        m_notes->SetEditable(false);
+        return;
+    }
     // The pane sends its text again when it closes: the same text is no change.
-    if (auto* document = dynamic_cast<CMovrekDoc*>(m_document); document && document->GetProjectNotes() != notes)
+    if (document->GetProjectNotes() != notes)
         document->SetProjectNotes(notes);
 }
 

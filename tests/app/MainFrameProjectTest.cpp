@@ -142,6 +142,23 @@ TEST_F(MainFrameProjectTest, NotesOfAProjectTheUserMayNotChangeAreReadOnly)
     EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
 }
 
+// The notes window stays open from one project to the next and from one user to the next: what
+// is typed into it for a project the user may not change is refused as it would be in a window
+// opened on that project, not shown as if it were kept.
+TEST_F(MainFrameProjectTest, TheNotesWindowLeftOpenRefusesTypingIntoAProjectTheUserMayNotChange)
+{
+    run(CMovrekDoc::ViewNotesCommand);
+    ASSERT_FALSE(notesEdit()->isReadOnly());
+    setUserCanEdit(false);
+    run(NewCommand);
+    ASSERT_TRUE(notesWindow()->isVisible());
+    QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
+    EXPECT_EQ(notesEdit()->toPlainText(), QString()) << "the window shows what the project holds";
+    EXPECT_TRUE(notesEdit()->isReadOnly());
+    EXPECT_EQ(project.GetProjectNotes(), QString());
+    EXPECT_FALSE(project.IsModified());
+}
+
 TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
 {
     project.SetProjectNotes(QStringLiteral("Check the guards"));
