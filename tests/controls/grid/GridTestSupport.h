@@ -15,17 +15,27 @@
 class ScopedTableColors
 {
 public:
+    // A table made in the scope takes these colours: with no schema applied yet, its
+    // constructor would apply the light one over them.
     explicit ScopedTableColors(const CustomUICtrls::tableDisplayConfig& colors)
         : m_saved(CustomUICtrls::CTableCtrl::m_colors)
+        , m_savedSchema(CustomUICtrls::CTableCtrl::m_colorSchema)
     {
         CustomUICtrls::CTableCtrl::m_colors = colors;
+        if (m_savedSchema == CustomUICtrls::CTableCtrl::NoColorSchema)
+            CustomUICtrls::CTableCtrl::m_colorSchema = 0;
     }
-    ~ScopedTableColors() { CustomUICtrls::CTableCtrl::m_colors = m_saved; }
+    ~ScopedTableColors()
+    {
+        CustomUICtrls::CTableCtrl::m_colors = m_saved;
+        CustomUICtrls::CTableCtrl::m_colorSchema = m_savedSchema;
+    }
     ScopedTableColors(const ScopedTableColors&) = delete;
     ScopedTableColors& operator=(const ScopedTableColors&) = delete;
 
 private:
     CustomUICtrls::tableDisplayConfig m_saved;
+    quint8 m_savedSchema;
 };
 
 // All the tables' shared look (colours, colour scheme, default picture width) for the length of
