@@ -70,13 +70,8 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
     loaded->start();
     m_loader.start([this, loaded] {
         LowerCurrentThreadPriority();
-        try {
-            for (const QString& path : m_pendingPaths)
-                loadModule(path);
-        } catch (...) {
-            // The caller that waits for the modules gets what a module threw.
-            loaded->setException(std::current_exception());
-        }
+        for (const QString& path : m_pendingPaths)
+            loadModule(path);
         loaded->finish();
     });
     return 1;
@@ -104,6 +99,22 @@ QLibrary* CExModuleManager::LoadModule(QString path)
 }
 
 QLibrary* CExModuleManager::loadModule(const QString& path)
+{
+    // A module's entry points run its own code. One that throws is left out as a library that
+    // does not load is, and the others load on. Its library stays mapped: what its entry points
+    // did before they threw may point into it.
+    try {
+        return addModule(path);
+    } catch (const std::exception& error) {
+        traceModuleLoadError(path, QStringLiteral("The module failed while loading: ")
+                                       + QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        traceModuleLoadError(path, QStringLiteral("The module failed while loading."));
+    }
+    return nullptr;
+}
+
+QLibrary* CExModuleManager::addModule(const QString& path)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {

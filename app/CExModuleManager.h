@@ -104,6 +104,7 @@ private:
     // The list, once loaded.
     std::vector<ExModuleInfo>& modules() const;
     QLibrary* loadModule(const QString& path);
+    QLibrary* addModule(const QString& path);
     ExModuleInfo* record(int index);
     const ExModuleInfo* record(int index) const;
     const ExModuleInfo* recordByGUID(const QString& guid) const;

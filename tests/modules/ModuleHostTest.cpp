@@ -233,6 +233,21 @@ TEST_F(ModuleHostTest, ALibraryWithoutARequiredEntryPointIsReportedAndFreed)
     EXPECT_FALSE(isMapped("TestNoGuid"));
 }
 
+TEST_F(ModuleHostTest, AModuleThatThrowsWhileLoadingIsReportedAndTheOthersLoad)
+{
+    const QString folder = folderWith({"TestThrows", "TestPLTree", "TestReqMatrix"});
+    const QString thrown = QStringLiteral("\nError loading module: ") + QDir(folder).filePath("TestThrows.so")
+        + QStringLiteral("\nThe module failed while loading: thrown by TestThrows");
+    const TraceRecorder traces;
+    EXPECT_EQ(manager.LoadModulesFromFolder(folder), 1);
+    EXPECT_EQ(kinds(), (std::vector<uint32_t>{2, 4}));
+    EXPECT_TRUE(traces.lines().contains(thrown)) << qPrintable(traces.lines().join(QLatin1Char('|')));
+    // Loaded on its own, after the folder, it is refused the same way.
+    EXPECT_EQ(manager.LoadModule(QDir(folder).filePath("TestThrows.so")), nullptr);
+    EXPECT_EQ(traces.lines().count(thrown), 2);
+    EXPECT_EQ(manager.GetModuleCount(), 2);
+}
+
 TEST_F(ModuleHostTest, FilesThatAreNoModulesAreSkippedAmongModules)
 {
     const QString folder = folderWith({"TestNoGuid", "TestPLTree", "TestReqMatrix"});

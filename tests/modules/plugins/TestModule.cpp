@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 
 namespace testmodule {
 UIGetCtrlTextFn g_lookup = nullptr;
@@ -45,6 +46,9 @@ int InitZubModule(const CRuntimeClass** mainClass)
 {
     // As a real module does when it first puts a value of its own in a variant.
     qMetaTypeId<ModuleSharedValue>();
+#ifdef TEST_MODULE_THROWS
+    throw std::runtime_error("thrown by " TEST_MODULE_NAME);
+#endif
     *mainClass = testmodule::MainClass::staticClass();
     return 0;
 }
