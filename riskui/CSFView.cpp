@@ -94,9 +94,11 @@ CSFView::CSFView(QWidget* parent)
         headerItem->setTextAlignment(column, spec.alignment | Qt::AlignVCenter);
     }
     setHeaderItem(headerItem);
+    // A column keeps its width unless its heading, in this font or language, needs more.
     for (int column = 0; column < ColumnCount; ++column)
-        setColumnWidth(column, column == colId ? style()->pixelMetric(QStyle::PM_LargeIconSize) + SFViewIdWidthExtra
-                                               : SFViewColumns[column].width);
+        setColumnWidth(column, std::max(header()->sectionSizeHint(column),
+                                        column == colId ? style()->pixelMetric(QStyle::PM_LargeIconSize) + SFViewIdWidthExtra
+                                                        : SFViewColumns[column].width));
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     connect(header(), &QHeaderView::sectionClicked, this, &CSFView::OnHdnItemclick);

@@ -175,3 +175,19 @@ TEST_F(SFViewTest, TheDeviceColumnsNameTheKnownTypes)
     view->UpdateSFView();
     EXPECT_EQ(rowsOf(*view, {8, 9, 10}).front(), QStringLiteral("|Light curtain,Contactor|"));
 }
+
+TEST_F(SFViewTest, EveryColumnHeadingReadsWhole)
+{
+    // A translation longer than the English heading as well.
+    insert("MOVREK_UI", {{"LABEL_CATEGORY", "Kategorie"}});
+    CSFView translated;
+    for (const CSFView* shown : {view.get(), &translated}) {
+        const QHeaderView& header = *shown->header();
+        const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < CSFView::ColumnCount; ++column) {
+            const QString heading = shown->headerItem()->text(column);
+            EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(heading) + margins)
+                << qPrintable(heading);
+        }
+    }
+}
