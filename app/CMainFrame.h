@@ -386,6 +386,8 @@ private:
     // ---- the document (CMainFrameDocument.cpp)
     // What the engineer types in the notes window becomes the project's notes at once.
     void StoreProjectNotes(const QString& notes);
+    // Whether the project open now takes what is typed into its notes.
+    bool notesEditAllowed() const;
 
     // ---- commands (CMainFrameCommands.cpp)
     static const std::map<int, Handler>& handlers();

@@ -235,11 +235,19 @@ void CMainFrame::ShowProjectNotes(const QString& text, bool show)
     if (!m_notes) {
         m_notes = new CProjectNotesDlg(this);
         connect(m_notes, &CProjectNotesDlg::notesEdited, this, &CMainFrame::StoreProjectNotes);
+        // Left open, the window outlives the project it was shown for: a project opened or
+        // made since, without notes to show, does not show it again.
+        connect(m_notes, &CProjectNotesDlg::activated, this, [this] { m_notes->SetEditable(notesEditAllowed()); });
     }
-    const auto* document = dynamic_cast<const CMovrekDoc*>(m_document);
     m_notes->SetNotes(text);
-    m_notes->SetEditable(document && document->IsEditAllowed());
+    m_notes->SetEditable(notesEditAllowed());
     m_notes->setVisible(show);
+}
+
+bool CMainFrame::notesEditAllowed() const
+{
+    const auto* document = dynamic_cast<const CMovrekDoc*>(m_document);
+    return document && document->IsEditAllowed();
 }
 
 void CMainFrame::StoreProjectNotes(const QString& notes)
@@ -249,7 +257,7 @@ void CMainFrame::StoreProjectNotes(const QString& notes)
         return;
     // The window outlives the project and the log-on it was opened with: typing into a project
     // the user may not change gets the project's notes back, and the window turns read-only.
-    if (!document->IsEditAllowed()) {
+    if (!notesEditAllowed()) {
         m_notes->SetNotes(document->GetProjectNotes());
         m_notes->SetEditable(false);
         return;

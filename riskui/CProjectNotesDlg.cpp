@@ -2,6 +2,7 @@
 
 #include "controls/CDropEdit.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -49,6 +50,13 @@ void CProjectNotesDlg::done(int result)
 {
     sendNotes();
     QDialog::done(result);
+}
+
+void CProjectNotesDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated();
 }
 
 void CProjectNotesDlg::sendNotes()

@@ -26,6 +26,11 @@ public:
 
 signals:
     void notesEdited(const QString& notes);
+    // The user came to the window: the project under it may have changed since it was shown.
+    void activated();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void sendNotes();

@@ -159,6 +159,22 @@ TEST_F(MainFrameProjectTest, TheNotesWindowLeftOpenRefusesTypingIntoAProjectTheU
     EXPECT_FALSE(project.IsModified());
 }
 
+TEST_F(MainFrameProjectTest, TheNotesWindowLeftOpenReadOnlyTakesTypingIntoAProjectTheUserMayChange)
+{
+    setUserCanEdit(false);
+    run(CMovrekDoc::ViewNotesCommand);
+    ASSERT_TRUE(notesEdit()->isReadOnly());
+    setUserCanEdit(true);
+    run(NewCommand);
+    ASSERT_TRUE(notesWindow()->isVisible());
+    // The user comes back to the window and types.
+    notesWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(notesWindow()));
+    QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
+    EXPECT_FALSE(notesEdit()->isReadOnly());
+    EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Check the guards"));
+}
+
 TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
 {
     project.SetProjectNotes(QStringLiteral("Check the guards"));
