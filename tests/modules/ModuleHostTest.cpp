@@ -242,6 +242,8 @@ TEST_F(ModuleHostTest, AModuleThatThrowsWhileLoadingIsReportedAndTheOthersLoad)
     EXPECT_EQ(manager.LoadModulesFromFolder(folder), 1);
     EXPECT_EQ(kinds(), (std::vector<uint32_t>{2, 4}));
     EXPECT_TRUE(traces.lines().contains(thrown)) << qPrintable(traces.lines().join(QLatin1Char('|')));
+    // What its start did before it threw may point into it.
+    EXPECT_TRUE(isMapped("TestThrows"));
     // Loaded on its own, after the folder, it is refused the same way.
     EXPECT_EQ(manager.LoadModule(QDir(folder).filePath("TestThrows.so")), nullptr);
     EXPECT_EQ(traces.lines().count(thrown), 2);

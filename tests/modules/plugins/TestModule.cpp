@@ -45,10 +45,11 @@ extern "C" {
 int InitZubModule(const CRuntimeClass** mainClass)
 {
     // As a real module does when it first puts a value of its own in a variant.
-    qMetaTypeId<ModuleSharedValue>();
 #ifdef TEST_MODULE_THROWS
+    // Before the shared type: the module stays mapped for the rest of the test process.
     throw std::runtime_error("thrown by " TEST_MODULE_NAME);
 #endif
+    qMetaTypeId<ModuleSharedValue>();
     *mainClass = testmodule::MainClass::staticClass();
     return 0;
 }
