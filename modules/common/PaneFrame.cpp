@@ -5,14 +5,17 @@
 #include <QScreen>
 #include <QSplitter>
 
+#include <algorithm>
+
 namespace PaneFrame {
 
 namespace {
 
+constexpr double UpperPaneShare = 0.75;
+
 // The first pane keeps its size, the rest of the room goes to the second.
-QSplitter* splitter(Qt::Orientation orientation, QWidget* first, QWidget* second, int firstSize, int secondSize = 1)
+QSplitter* arrange(QSplitter* split, QWidget* first, QWidget* second, int firstSize, int secondSize = 1)
 {
-    auto* split = new QSplitter(orientation);
     split->addWidget(first);
     split->addWidget(second);
     split->setStretchFactor(0, 0);
@@ -21,6 +24,45 @@ QSplitter* splitter(Qt::Orientation orientation, QWidget* first, QWidget* second
     split->setSizes({firstSize, secondSize});
     return split;
 }
+
+// What the pane's toolbar, tabs and a little of its content take; a smaller minimum only lets
+// the user squeeze it further.
+int neededHeight(const QWidget* pane)
+{
+    return std::max(pane->minimumSizeHint().height(), pane->minimumHeight());
+}
+
+// An upper pane over a lower one, fitted to the tab's room when first shown: the upper pane
+// starts at its height where the lower one still gets what it needs, otherwise the two share
+// the room 3:1, so a window shorter than the screen shows the lower pane too. After that the
+// panes keep what the user drags, and the tab's growth goes to the lower one.
+class UpperPaneSplitter : public QSplitter
+{
+public:
+    UpperPaneSplitter(QWidget* upper, QWidget* lower, int upperHeight, int lowerHeight)
+        : QSplitter(Qt::Vertical), m_upperHeight(upperHeight)
+    {
+        arrange(this, upper, lower, upperHeight, lowerHeight);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QSplitter::showEvent(event);
+        if (m_fitted)
+            return;
+        m_fitted = true;
+        const int room = height() - handleWidth();
+        const int upper = room - neededHeight(widget(1)) >= m_upperHeight
+                              ? m_upperHeight
+                              : std::min(m_upperHeight, int(UpperPaneShare * room));
+        setSizes({upper, room - upper});
+    }
+
+private:
+    int m_upperHeight;
+    bool m_fitted = false;
+};
 
 TVisualFramework* frame(QWidget* parent, QSplitter* root)
 {
@@ -32,7 +74,6 @@ TVisualFramework* frame(QWidget* parent, QSplitter* root)
 
 // The work area's height taken when no screen shows the main window.
 constexpr int NoScreenHeight = 650;
-constexpr double UpperPaneShare = 0.75;
 
 } // namespace
 
@@ -41,13 +82,13 @@ WorkAreaFn g_workArea = ScreenWorkArea;
 TVisualFramework* BuildThreePanes(QWidget* parent, QWidget* left, QWidget* top, QWidget* bottom, int leftWidth,
                                   int topHeight)
 {
-    QSplitter* right = splitter(Qt::Vertical, top, bottom, topHeight);
-    return frame(parent, splitter(Qt::Horizontal, left, right, leftWidth));
+    auto* right = new UpperPaneSplitter(top, bottom, topHeight, 1);
+    return frame(parent, arrange(new QSplitter(Qt::Horizontal), left, right, leftWidth));
 }
 
 TVisualFramework* BuildTwoPanes(QWidget* parent, QWidget* top, QWidget* bottom, int topHeight, int bottomHeight)
 {
-    return frame(parent, splitter(Qt::Vertical, top, bottom, topHeight, bottomHeight));
+    return frame(parent, new UpperPaneSplitter(top, bottom, topHeight, bottomHeight));
 }
 
 std::optional<QRect> ScreenWorkArea(const QWidget* mainWindow)

@@ -8,7 +8,9 @@ class TVisualFramework;
 class QWidget;
 
 // The frames of the modules' tabs: panes in splitters, "Splitter1" the outer one, whose first
-// panes keep their first size as the tab grows.
+// panes keep their first size as the tab grows. A top pane starts at its height only where the
+// tab, when first shown, leaves the bottom pane what it needs; in a shorter tab it takes three
+// quarters of the room.
 namespace PaneFrame {
 
 // A pane on the left beside a pane over another. The left pane starts leftWidth wide and the

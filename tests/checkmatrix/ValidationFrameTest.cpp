@@ -1,6 +1,8 @@
 #include "AppServicesFixture.h"
 #include "ModuleFrameFixture.h"
 #include "ModuleTabNameChecks.h"
+#include "MouseInput.h"
+#include "UpperPaneChecks.h"
 #include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
 #include "app/ExModuleExports.h"
@@ -132,7 +134,7 @@ TEST_F(ValidationFrameTest, TheViewStandsOverTheTabbedViewsWhoseLastTabIsTheActi
     EXPECT_EQ(CheckMatrixModule::DataForm(), nullptr);
 }
 
-TEST_F(ValidationFrameTest, TheViewTakesThreeQuartersOfTheWorkAreaOver64OfTabbedViews)
+TEST_F(ValidationFrameTest, TheViewTakesThreeQuartersOfTheWorkAreaOr487WithoutAScreen)
 {
     EXPECT_EQ(ValidationFrame::ViewPaneHeight(nullptr), 487) << "no screen: 650 x 0.75";
     PaneFrame::g_workArea = tallScreen;
@@ -141,18 +143,65 @@ TEST_F(ValidationFrameTest, TheViewTakesThreeQuartersOfTheWorkAreaOver64OfTabbed
     ASSERT_NE(build(noScreen), nullptr);
     EXPECT_EQ(CheckMatrixModule::ValidationView()->height(), 487);
     framework.reset();
-
-    // Room for exactly the two first heights and the handle between them.
-    const int handle = QSplitter().handleWidth();
-    ASSERT_NE(build(tallScreen, 780 + handle + 64), nullptr);
+    ASSERT_NE(build(tallScreen), nullptr);
     EXPECT_EQ(CheckMatrixModule::ValidationView()->height(), 780);
-    EXPECT_EQ(CheckMatrixModule::TabbedViews()->height(), 64);
 
     // The tab grows below: the view keeps its height.
     window.resize(1400, 1600);
     framework->resize(1400, 1600);
     QCoreApplication::processEvents();
     EXPECT_EQ(CheckMatrixModule::ValidationView()->height(), 780);
+}
+
+TEST_F(ValidationFrameTest, InAWindowTooShortForTheViewOverTheTabbedViewsTheyShareItsRoom3To1)
+{
+    ASSERT_NE(build(tallScreen), nullptr);
+    // The tabbed views' toolbar and tabs take 64; their content needs more.
+    const int needed = CheckMatrixModule::TabbedViews()->minimumSizeHint().height();
+    ASSERT_GT(needed, 64);
+    framework.reset();
+
+    const int handle = QSplitter().handleWidth();
+    const struct {
+        int windowHeight;
+        bool viewKeepsItsHeight;
+    } cases[] = {{780 + handle + needed, true}, {780 + handle + needed - 1, false}, {780 + handle + 64, false},
+                 {650, false}, {400, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowHeight);
+        ASSERT_NE(build(tallScreen, c.windowHeight), nullptr);
+        auto* split = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+        ASSERT_NE(split, nullptr);
+        if (c.viewKeepsItsHeight) {
+            EXPECT_EQ(CheckMatrixModule::ValidationView()->height(), 780);
+            EXPECT_EQ(CheckMatrixModule::TabbedViews()->height(), needed);
+        } else {
+            UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
+        }
+        framework.reset();
+    }
+}
+
+TEST_F(ValidationFrameTest, TheHeightTheUserDragsTheViewToStaysWhenTheTabComesBackTaller)
+{
+    ASSERT_NE(build(tallScreen, 700), nullptr);
+    auto* split = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    ASSERT_NE(split, nullptr);
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
+    CValidationView* view = CheckMatrixModule::ValidationView();
+    const int dragged = view->height() - 120;
+    QSplitterHandle* handle = split->handle(1);
+    DragMouse(handle, QPoint(handle->width() / 2, 0), QPoint(handle->width() / 2, -120));
+    ASSERT_EQ(view->height(), dragged);
+
+    // Another tab is shown meanwhile and the window grows.
+    framework->hide();
+    window.resize(1400, 1000);
+    framework->resize(1400, 1000);
+    framework->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->height(), dragged);
+    EXPECT_EQ(CheckMatrixModule::TabbedViews()->height(), 1000 - split->handleWidth() - dragged);
 }
 
 // The state of a toolbar command as the tabbed views give it; the probe starts enabled or not.

@@ -99,8 +99,8 @@ protected:
     }
 
     // The main frame with the loaded module as its fourth view, whose button shows the caption
-    // and, chosen, shows the tab; the tab.
-    QWidget* showTabInMainFrame(const QString& caption)
+    // and, chosen, shows the tab; the tab. The frame is shown at the size given, else at its own.
+    QWidget* showTabInMainFrame(const QString& caption, const QSize& windowSize = QSize())
     {
         load();
         CMainFrame& main = openMainFrame();
@@ -108,6 +108,8 @@ protected:
         const int command = manager().GetModuleCommandId(0);
         QToolButton* button = main.GetModulesPane()->GetButtonByCommand(command);
         EXPECT_EQ(button ? button->text().trimmed() : QString(), caption);
+        if (windowSize.isValid())
+            main.resize(windowSize);
         main.show();
         main.OnSelectView(command);
         EXPECT_EQ(main.GetShownViewIndex(), 3);
@@ -181,9 +183,9 @@ protected:
     // The main frame shows the module's tab; the view the frame finds for the module, which is a
     // visible layout view of viewClass in the tab's first pane.
     QWidget* showTabAndFindView(const QString& caption, QWidget* (CMainFrame::*findView)() const,
-                                const QString& viewClass)
+                                const QString& viewClass, const QSize& windowSize = QSize())
     {
-        QWidget* tab = showTabInMainFrame(caption);
+        QWidget* tab = showTabInMainFrame(caption, windowSize);
         QWidget* view = (frame.get()->*findView)();
         EXPECT_EQ(className(view), viewClass);
         EXPECT_TRUE(view && view->inherits("LayoutMatrixUI::CLayoutViewBasic"));

@@ -1,5 +1,6 @@
 #include "BuiltModuleFixture.h"
 #include "RtfReader.h"
+#include "UpperPaneChecks.h"
 #include "ValidationProject.h"
 #include "XlsxSheetReader.h"
 #include "ZoneListReport.h"
@@ -68,12 +69,24 @@ TEST_F(CheckMatrixModuleTest, WithoutAScreenTheViewStarts487HighOverTheActiveDat
 
 TEST_F(CheckMatrixModuleTest, TheMainFrameShowsTheTabAndFindsTheValidationView)
 {
+    // Taller than the screen: room for the view's own height over the tabbed views.
     QWidget* view = showTabAndFindView(QStringLiteral("Check Matrix"), &CMainFrame::GetCheckMatrixView,
-                                       QStringLiteral("CValidationView"));
+                                       QStringLiteral("CValidationView"), QSize(1280, 1600));
     ASSERT_NE(view, nullptr);
     ASSERT_NE(frame->screen(), nullptr);
     EXPECT_EQ(view->height(), int(0.75 * frame->screen()->availableGeometry().height()))
         << "three quarters of the work area of the main window's screen";
+    closeMainFrame();
+}
+
+TEST_F(CheckMatrixModuleTest, AMainWindowShorterThanTheScreenShowsTheTabbedViewsUnderAThreeQuartersView)
+{
+    QWidget* view = showTabAndFindView(QStringLiteral("Check Matrix"), &CMainFrame::GetCheckMatrixView,
+                                       QStringLiteral("CValidationView"), QSize(1100, 650));
+    ASSERT_NE(view, nullptr);
+    auto* split = qobject_cast<QSplitter*>(view->parentWidget());
+    ASSERT_NE(split, nullptr);
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
     closeMainFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "PLTreeProject.h"
+#include "UpperPaneChecks.h"
 #include "app/TVisualFramework.h"
 #include "modules/plcalcmodule/CLogView.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
@@ -8,6 +9,7 @@
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/plcalcmodule/PLTreeFrame.h"
 
+#include <QCoreApplication>
 #include <QSplitter>
 #include <gtest/gtest.h>
 
@@ -78,6 +80,20 @@ TEST_F(PLTreeFrameTest, TheModuleServicesHandOutTheFramesViewsSetUpOnTheDocument
     EXPECT_EQ(PLTree::GetTreeForm(), nullptr);
     EXPECT_EQ(PLTree::GetNodePLView(), nullptr);
     EXPECT_EQ(PLTree::GetLogView(), nullptr);
+}
+
+TEST_F(PLTreeFrameTest, InAWindowTooShortForTheNodeViewOverTheLogTheyShareItsRoom3To1)
+{
+    const ModuleCreateContext context{0xE904, &document};
+    window.resize(1400, PLTreeFrame::NodeViewHeight - 50);
+    framework.reset(PLTreeFrame::Build(&window, &context));
+    ASSERT_NE(framework, nullptr);
+    framework->resize(window.size());
+    window.show();
+    QCoreApplication::processEvents();
+    auto* right = qobject_cast<QSplitter*>(pane(1));
+    ASSERT_NE(right, nullptr);
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*right);
 }
 
 } // namespace PLTreeFrameTest

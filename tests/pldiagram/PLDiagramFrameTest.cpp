@@ -1,4 +1,5 @@
 #include "ModuleFrameFixture.h"
+#include "UpperPaneChecks.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
 #include "document/CMovrekDoc.h"
@@ -163,6 +164,15 @@ TEST_F(PLDiagramFrameTest, PanesStartFromTheWorkAreaOrFrom275By650WithoutAScreen
     QCoreApplication::processEvents();
     EXPECT_EQ(PLDiagram::FormView()->width(), 150);
     EXPECT_EQ(PLDiagram::LayoutView()->height(), 600);
+}
+
+TEST_F(PLDiagramFrameTest, InAWindowTooShortForTheLayoutOverTheTabbedViewTheyShareItsRoom3To1)
+{
+    ASSERT_NE(build(wideScreen, 700), nullptr);
+    auto* right = qobject_cast<QSplitter*>(root()->widget(1));
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->widget(0), PLDiagram::LayoutView());
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*right);
 }
 
 TEST(PLDiagramWorkArea, IsTheScreensAvailableGeometryAndFallsBackWithoutOne)

@@ -1,6 +1,7 @@
 #include "AppServicesFixture.h"
 #include "ModuleFrameFixture.h"
 #include "ModuleTabNameChecks.h"
+#include "UpperPaneChecks.h"
 #include "app/ExModuleExports.h"
 #include "app/TVisualFramework.h"
 #include "controls/CModelessWithMenu.h"
@@ -132,6 +133,15 @@ TEST_F(ReqMatrixFrameTest, TheMatrixPaneTakesThreeQuartersOfTheWorkAreaOr487With
     framework->resize(1400, 1600);
     QCoreApplication::processEvents();
     EXPECT_EQ(ReqMatrixModule::MatrixView()->height(), 780);
+}
+
+TEST_F(ReqMatrixFrameTest, InAWindowTooShortForTheMatrixOverTheTabbedViewsTheyShareItsRoom3To1)
+{
+    ASSERT_NE(build(tallScreen, 700), nullptr);
+    auto* split = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->widget(0), ReqMatrixModule::MatrixView());
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
 }
 
 TEST_F(ReqMatrixFrameTest, ToolBarCommandsBeforeTheMatrixViewDoNothing)
