@@ -14,6 +14,10 @@ CColorStaticST::CColorStaticST(QWidget* parent)
     , m_background(fromQColor(palette().color(QPalette::Button)))
     , m_alternate{m_background, m_background}
 {
+    // Its own roles: a label takes the roles of a parent that paints with others (a form in the
+    // button face), and would then draw neither of the colours it is given.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     applyColours();
 }

@@ -79,6 +79,27 @@ TEST(ColorStaticST, ColoursAndTheSystemDefaults)
     EXPECT_EQ(label.GetTextColor(), fromQColor(QPalette().color(QPalette::ButtonText)));
 }
 
+// A value panel in the face of the buttons: the static shows its own colours all the same.
+TEST(ColorStaticST, DrawsItsColoursInAParentOfOtherRoles)
+{
+    QWidget form;
+    form.setBackgroundRole(QPalette::Button);
+    form.setForegroundRole(QPalette::ButtonText);
+    QWidget panel(&form);
+    CColorStaticST label(&panel);
+    label.resize(120, 20);
+    label.SetBkColor(RGBValue(255, 250, 172));
+    label.SetTextColor(RGBValue(250, 0, 0));
+    label.setText(QStringLiteral("MMMM"));
+    QFont font = label.font();
+    font.setPixelSize(16);
+    font.setStyleStrategy(QFont::NoAntialias);
+    label.setFont(font);
+    const QImage drawn = label.grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(118, 2), QColor(255, 250, 172));
+    EXPECT_TRUE(coloursInPicture(drawn).contains(qRgb(250, 0, 0)));
+}
+
 TEST(ColorStaticST, AlternatesBetweenRedAndTheSecondBackground)
 {
     CColorStaticST label;

@@ -13,7 +13,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace PLTreeValuesTest {
@@ -78,8 +80,19 @@ struct PLTreeValues : PLTreeFormTest
         form->GetTree()->setCurrentItem(selected);
     }
     QString text(Field field) const { return form->GetValueField(field)->text(); }
-    // The field's background as "#rrggbb".
-    QString background(Field field) const { return toQColor(form->GetValueField(field)->GetBkColor()).name(); }
+    // The field's background as drawn, as "#rrggbb": the colour the user sees, that of most of
+    // its pixels, whatever the text over it.
+    QString background(Field field) const
+    {
+        const QImage drawn = form->GetValueField(field)->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ++counts[drawn.pixel(x, y)];
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        return most == counts.end() ? QString() : QColor(most->first).name();
+    }
     QString header(CPSMRSTreeForm::Header header) const { return form->GetHeader(header)->text(); }
 
     void expectFields(const std::vector<Expected>& fields) const
