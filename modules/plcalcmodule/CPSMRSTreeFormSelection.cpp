@@ -111,12 +111,16 @@ void CPSMRSTreeForm::OnSelChangedTree()
     case PLTreeNodeData::NODE_TESTCHANNEL:
         rebuildPages(&CPerformanceLevel::ShowChannelPage);
         buttons(Visibility::Unchanged, Enabling::WhenEditable, Visibility::Unchanged, Enabling::Never);
+        // The panel names no block or element of another channel over its emptied fields.
+        emptyHeaders({BLHeader, ELHeader});
         ShowChannelValues(GetSelectedChannel(), true);
         break;
     case PLTreeNodeData::NODE_SUBSYSTEM:
         rebuildPages(&CPerformanceLevel::ShowSubsystemPages);
         buttons(Visibility::Unchanged, Enabling::Never, Visibility::Unchanged, Enabling::WhenEditable);
-        emptyHeaders({BLHeader, ELHeader});
+        // Its figures are on its pages, worked out by them: the panel, emptied, names no subsystem
+        // or function shown before, which may be another's.
+        emptyHeaders({SFHeader, SBHeader, BLHeader, ELHeader});
         break;
     case PLTreeNodeData::NODE_BLOCK:
         rebuildPages(&CPerformanceLevel::ShowBlockPages);

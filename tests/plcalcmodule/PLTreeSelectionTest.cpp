@@ -137,22 +137,39 @@ TEST_F(SelectionTest, TheRootsAccessPointGoesToThePictureAndTheDetailPanesFollow
                                         QStringLiteral("ClearHazardDetailPanes")}));
 }
 
-TEST_F(SelectionTest, TheValuePanelIsResetAndTheHeadersOfLowerGroupsEmptied)
+// Each selection resets the panel and names only its own branch: no group keeps the name of a
+// node of another branch shown before.
+TEST_F(SelectionTest, TheValuePanelIsResetAndNamesTheSelectedBranchOnly)
 {
     for (int field = CPSMRSTreeForm::SFPLr; field <= CPSMRSTreeForm::ELDC; ++field)
         form->SetValueField(CPSMRSTreeForm::ValueField(field), QStringLiteral("x"), CPSMRSTreeForm::ErrorColor);
+    const auto headers = [this] {
+        QStringList texts;
+        for (auto header : {CPSMRSTreeForm::SFHeader, CPSMRSTreeForm::SBHeader, CPSMRSTreeForm::BLHeader,
+                            CPSMRSTreeForm::ELHeader})
+            texts << form->GetHeader(header)->text();
+        return texts;
+    };
+    const QString door = QStringLiteral("Door interlock");
+    const QString switches = QStringLiteral("Door switches");
+    const struct
+    {
+        std::initializer_list<int> path;
+        QStringList headers;
+    } cases[] = {
+        {SubsystemPath, {QString(), QString(), QString(), QString()}},
+        {ElementPath, {door, switches, QStringLiteral("S1"), QStringLiteral("S1 contact")}},
+        {ChannelPath, {door, switches, QString(), QString()}},
+        {{1, 1, 0}, {QString(), QString(), QString(), QString()}},
+        {CellPath, {QString(), QString(), QString(), QString()}},
+    };
+    for (const auto& step : cases) {
+        select(step.path);
+        EXPECT_EQ(headers(), step.headers) << item(step.path)->text(0).toStdString();
+    }
     select(SubsystemPath);
-    // The block and element values are not those of a subsystem.
-    EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::BLMTTFd)->text(), QStringLiteral("-"));
-    EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::ELDC)->text(), QStringLiteral("-"));
-    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::BLHeader)->text(), QString());
-    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::ELHeader)->text(), QString());
-    // The tree's building showed its functions' values: the header names the last one.
-    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::SFHeader)->text(), QStringLiteral("Emergency stop"));
-    EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::SBHeader)->text(), QStringLiteral("Subsystem"));
-    select(CellPath);
-    for (auto header : {CPSMRSTreeForm::SFHeader, CPSMRSTreeForm::SBHeader})
-        EXPECT_EQ(form->GetHeader(header)->text(), QString());
+    for (auto field : {CPSMRSTreeForm::SFPL, CPSMRSTreeForm::SBPL, CPSMRSTreeForm::BLMTTFd, CPSMRSTreeForm::ELDC})
+        EXPECT_EQ(form->GetValueField(field)->text(), QStringLiteral("-")) << field;
 }
 
 TEST_F(SelectionTest, AnUpdateOfHintZeroRefillsTheFilterButKeepsTheTree)
