@@ -230,14 +230,18 @@ void CPSMRSTreeForm::OnAddNode()
     const PLTreeNodeData* record = FindNodeData(item);
     if (!record || !editable())
         return;
+    bool addedBelowSelection = false;
     switch (record->kind) {
     case PLTreeNodeData::NODE_ZONE: AddSafetyFunction(0, QString(), item); break;
-    case PLTreeNodeData::NODE_ZONEFUNC: AddSubsystem(item); break;
+    case PLTreeNodeData::NODE_ZONEFUNC: addedBelowSelection = AddSubsystem(item); break;
     case PLTreeNodeData::NODE_CHANNEL:
-    case PLTreeNodeData::NODE_TESTCHANNEL: AddBlock(GetSelectedChannel()); break;
+    case PLTreeNodeData::NODE_TESTCHANNEL: addedBelowSelection = AddBlock(GetSelectedChannel()); break;
     case PLTreeNodeData::NODE_BLOCK: AddElement(GetSelectedBlock()); break;
     default: break;
     }
+    // The selection stays where it was: its pages and values are shown again with the new child.
+    if (addedBelowSelection)
+        RefreshSelection();
 }
 
 bool CPSMRSTreeForm::AddSafetyFunction(quint32 code, const QString& name, QTreeWidgetItem* accessPointItem)
@@ -620,6 +624,10 @@ void CPSMRSTreeForm::OnPasteNode()
         return;
     }
     SetDocumentModified();
+    // A node pasted below the selection changes what its pages and the value panel show: the
+    // function's sum of PFH first of all.
+    if (data.Kind() != PLTreeNodeData::NODE_ZONEFUNC)
+        RefreshSelection();
 }
 
 // ---- moves

@@ -8,9 +8,12 @@
 #include "controls/CTreeCtrlX.h"
 #include "document/CMovrekDoc.h"
 #include "controls/CColorStaticST.h"
+#include "modules/plcalcmodule/CChannelDlg.h"
 #include "modules/plcalcmodule/CDeleteSFDlgPL.h"
 #include "modules/plcalcmodule/CElementMTTFdDlg.h"
 #include "modules/plcalcmodule/CLogView.h"
+#include "modules/plcalcmodule/CPLChildList.h"
+#include "modules/plcalcmodule/CPLInfo.h"
 #include "modules/plcalcmodule/CPerformanceLevel.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLPageFields.h"
@@ -34,6 +37,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -262,6 +266,45 @@ TEST_F(PLTreeMainRoad, AddCopyPasteAndDeleteWithMeasuresSurviveSavingAndReopenin
         for (int sf = 0; sf < point->GetSFCount(); ++sf)
             point->GetSFByPos(sf)->ComputePFh();
     EXPECT_EQ(modelBytes(reread), modelBytes(original));
+}
+
+// The user adds and pastes below the function or channel selected, with the add button and the
+// context menu: the selection's page lists the new child and the panel shows the function's new
+// sum at once, without choosing the item again.
+TEST_F(PLTreeMainRoad, AddingOrPastingBelowTheSelectionShowsItAsItNowIs)
+{
+    const auto page = [](CPerformanceLevel::PageSlot slot) { return PLTree::GetNodePLView()->GetPage(slot); };
+    const auto subsystemRows = [&] {
+        return qobject_cast<CPLInfo*>(page(CPerformanceLevel::SFInfoPage))->GetSubsystemList()->rowCount();
+    };
+    const auto blockRows = [&] {
+        return qobject_cast<CChannelDlg*>(page(CPerformanceLevel::ChannelPage))->Blocks()->RowCount();
+    };
+
+    QTreeWidgetItem* curtain = functionItem(RobotCell, QStringLiteral("Light curtain"));
+    QTreeWidgetItem* door = functionItem(RobotCell, QStringLiteral("Door interlock"));
+    ASSERT_TRUE(curtain && door);
+    const FuncData& lightCurtain = *document.GetAccessPointsArray().GetAt(RobotCell)->GetSFByPos(1);
+    click(door->child(0));
+    chooseFromMenu(door->child(0), CPSMRSTreeForm::ID_PL_COPY);
+    click(curtain);
+    ASSERT_EQ(subsystemRows(), 2);
+    const QString before = form->GetValueField(CPSMRSTreeForm::SFPFh)->text();
+    chooseFromMenu(curtain, CPSMRSTreeForm::ID_PL_PASTE);
+    EXPECT_EQ(subsystemRows(), 3);
+    double sum = 0;
+    for (const auto& subsystem : *lightCurtain.GetSubsistemas())
+        sum += std::as_const(*subsystem).GetPFh();
+    EXPECT_NE(form->GetValueField(CPSMRSTreeForm::SFPFh)->text(), before);
+    EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPFh)->text(), QString::asprintf("%.2e", sum));
+
+    form->GetAddButton()->click();
+    EXPECT_EQ(subsystemRows(), 4);
+
+    click(curtain->child(0)->child(0));
+    const int rows = blockRows();
+    form->GetAddButton()->click();
+    EXPECT_EQ(blockRows(), rows + 1);
 }
 
 // The user opens the MTTFd page of the door switches' first contact, types a B10d and a number
