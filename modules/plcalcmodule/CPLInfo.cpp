@@ -254,7 +254,6 @@ void CPLInfo::setControlTexts()
                         QStringLiteral("Cat"),
                         PLTree::Text(PLTree::PlUi, QStringLiteral("IDC_CATREQUER"), QStringLiteral("Required Cat."))};
     m_subsystems->setHorizontalHeaderLabels(headers);
-    m_subsystems->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 // ---- the function's data
@@ -371,6 +370,14 @@ void CPLInfo::OnNameChanged()
 // ---- the subsystem table
 
 void CPLInfo::FillSubsystemList()
+{
+    fillSubsystemRows();
+    // Each column as wide as its title or its widest value: fitted to the titles alone, a
+    // column of short title ("CCF") cut its figures.
+    m_subsystems->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+}
+
+void CPLInfo::fillSubsystemRows()
 {
     m_subsystems->setRowCount(0);
     CPSMRSTreeForm* form = treeForm();

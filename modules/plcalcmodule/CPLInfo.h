@@ -98,6 +98,7 @@ private:
     QTreeWidgetItem* currentRowItem() const;
     // The function's picture in the control, and the remove button by it.
     void showPicture(const PerformanceLevelCalculation::FuncData* sf);
+    void fillSubsystemRows();
     // The selected function when the user may change its picture; told otherwise.
     PerformanceLevelCalculation::FuncData* pictureSF() const;
 

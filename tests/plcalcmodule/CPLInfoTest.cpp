@@ -142,6 +142,11 @@ TEST_F(PLInfoPage, ShowsTheFunctionAndOneRowPerSubsystemInTheCLocale)
         expectCell(row, 6, expected.category);
         EXPECT_TRUE(table()->item(row, 7)->text().isEmpty()) << row;
         EXPECT_EQ(table()->item(row, 4)->textAlignment(), int(Qt::AlignCenter)) << row;
+        // Every value readable whole in its column.
+        for (int column = 0; column < table()->columnCount(); ++column)
+            EXPECT_LE(table()->fontMetrics().horizontalAdvance(table()->item(row, column)->text()),
+                      table()->columnWidth(column))
+                << row << ":" << column;
     }
 }
 
