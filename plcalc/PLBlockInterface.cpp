@@ -1,6 +1,7 @@
 #include "plcalc/PLBlockInterface.h"
 
 #include "plcalc/BElement.h"
+#include "plcalc/PLCommonDCData.h"
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/PLWarningTexts.h"
 
@@ -116,7 +117,7 @@ int PLBlockInterface::storeDC(const ElementSums& sums)
 {
     if (sums.count == 0 || !(sums.coveredRate > 0.0))
         return 0;
-    StoreElementsDC(sums.weightedDC / sums.coveredRate);
+    StoreElementsDC(WeightedDC(sums.weightedDC, sums.coveredRate));
     return 1;
 }
 

@@ -59,4 +59,9 @@ private:
     QString MeasureDependsOn;
 };
 
+// The DC in percent of parts weighted by their rates of dangerous failure: the sum of DC / MTTFd
+// over the sum of 1 / MTTFd. Rounding noise never leaves it just below a whole percent: parts
+// all of DC 99 have DC 99, in the high band, not 98.99999999999999 in the medium one.
+double WeightedDC(double weightedDC, double rate);
+
 } // namespace PerformanceLevelCalculation

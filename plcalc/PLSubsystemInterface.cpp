@@ -2,6 +2,7 @@
 
 #include "plcalc/PLBlockInterface.h"
 #include "plcalc/PLChannelInterface.h"
+#include "plcalc/PLCommonDCData.h"
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/PLWarningTexts.h"
 
@@ -14,9 +15,6 @@ namespace {
 // The tenth of the T10d, in single precision as the files made so far hold it.
 constexpr double Tenth = double(0.1f);
 constexpr double TwoThirds = 2.0 / 3.0;
-// Only rounding noise lifts a DCavg to the whole percentage above it: a DCavg of 89.95
-// must stay in the low band, where the data put it, rather than reach the medium one.
-constexpr double DCAvgTolerance = 1e-6;
 // ISO 13849-1's DCavg bands start at 60 (low) and 99 (high).
 constexpr double LowDCAvg = 60.0;
 constexpr double HighDCAvg = 99.0;
@@ -136,9 +134,7 @@ int PLSubsystemInterface::dcAvgOfChannels(PLCommonSubsystemData& data, long cont
         data.SetChannelsDCAvg(0.0);
         return 0;
     }
-    const double dcAvg = weighted / rate;
-    const double whole = std::ceil(dcAvg);
-    data.SetChannelsDCAvg(whole - dcAvg <= DCAvgTolerance ? whole : dcAvg);
+    data.SetChannelsDCAvg(WeightedDC(weighted, rate));
     return 1;
 }
 

@@ -41,6 +41,19 @@ TEST(PLBlockInterface, BlockMTTFdAndDCFromElements)
     }
 }
 
+// Parts of one DC give the block that DC exactly, in its band, whatever the MTTFd the weighting
+// divides by (these leave the plain quotient an ulp below it).
+TEST(PLBlockInterface, PartsOfOneDCGiveThatDC)
+{
+    for (const double mttfd : {31.9, 35.1, 38.7, 52.0}) {
+        for (const double dc : {60.0, 90.0, 99.0}) {
+            Bloque b = block(A, {element(A, mttfd, dc)});
+            ASSERT_EQ(b.ComputeDCAvgFromElements(b.GetBlockElements(0)), 1);
+            EXPECT_EQ(b.GetdDC(), dc) << mttfd << " years, DC " << dc;
+        }
+    }
+}
+
 TEST(PLBlockInterface, BlockFaultExclusion)
 {
     Bloque excluded = block(A, {element(A, 50, 0, 1), element(A, 60, 0, 1)});
