@@ -13,8 +13,10 @@
 #include "riskdata/CRiskZone.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +242,32 @@ TEST_F(EasyValidation, TheInputsPLCParametersAndLogicBlocksOpenTheirViewers)
     logic->click();
 
     EXPECT_EQ(opened, (QStringList{"CElViewParamsDlg", "CLogicViewDlg"}));
+}
+
+TEST_F(EasyValidation, OKAndCancelStayInReachWhenTheMatrixIsDraggedToTheBottom)
+{
+    MatrixLayout project;
+    const auto dialog = open(project.document, project.doorSwitch);
+    auto* split = dialog->findChild<QSplitter*>(QStringLiteral("Split1"));
+    ASSERT_NE(split, nullptr);
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint grip = handle->rect().center();
+    const QPoint bottom = handle->mapFromGlobal(dialog->mapToGlobal(QPoint(grip.x(), dialog->height() + 100)));
+    const auto drag = [&](QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    drag(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    drag(QEvent::MouseMove, bottom, Qt::NoButton, Qt::LeftButton);
+    drag(QEvent::MouseButtonRelease, bottom, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+
+    for (const char* id : {"1", "2"}) {
+        const auto* button = dialog->findChild<QPushButton*>(QLatin1String(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->height(), button->minimumSizeHint().height()) << "button " << id;
+        EXPECT_FALSE(button->visibleRegion().isEmpty()) << "button " << id;
+    }
 }
 
 } // namespace EasyValidationDlgTest

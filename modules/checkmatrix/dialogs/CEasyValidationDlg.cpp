@@ -158,6 +158,8 @@ void CEasyValidationDlg::CreateControls()
     split->setObjectName(QStringLiteral("Split1"));
     split->addWidget(m_grid);
     split->addWidget(lower);
+    // OK and Cancel live in the lower pane: dragging the matrix down must not take them away.
+    split->setChildrenCollapsible(false);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
 
