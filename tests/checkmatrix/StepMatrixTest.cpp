@@ -114,6 +114,19 @@ TEST_F(StepMatrix, HeaderRowGrowsForFarElementsAndDetectionFields)
     }
 }
 
+TEST_F(StepMatrix, ThePictureRowTakesWhatItsPictureNeedsAndLeavesTheTestsInSight)
+{
+    const auto dialog = open(project.document, project.doorSwitch);
+    CustomUICtrls::CTableCtrl& table = grid(*dialog);
+    ASSERT_EQ(table.GetRowCount(), Dlg::FirstTestRow + 2);
+
+    // The pictures are 32 pixels high, with two cell margins above and below.
+    EXPECT_EQ(table.GetRowHeight(0), 32 + 8);
+    const QRect lastTest = table.GetCellRect(Dlg::FirstTestRow + 1, 0);
+    EXPECT_TRUE(table.viewport()->rect().contains(lastTest))
+        << "the headers take " << table.GetRowYPos(Dlg::FirstTestRow) << " of " << table.viewport()->height()
+        << " pixels";
+}
 TEST_F(StepMatrix, UserCodesWhereThereAreAndTheMissingOnesInRed)
 {
     const auto dialog = open(project.document, project.doorSwitch, 1);

@@ -33,6 +33,7 @@ using CheckMatrixDialogs::CStepCheckCell;
 namespace StepMatrixDetail {
 
 constexpr int CellMargin = 2;
+constexpr unsigned RowHeight = 22;
 constexpr quint32 CentredText = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX;
 constexpr quint32 LeftText = DT_LEFT | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX;
 const quint32 PassedColour = RGBValue(0, 255, 0);
@@ -97,7 +98,11 @@ void CEasyValidationDlg::SetupStepGrid()
 {
     m_modified = false;
     m_grid->DeleteAllRows(false);
-    m_grid->SetTableSizes(75, 22, 2, 3, true, true, 0);
+    m_grid->SetTableSizes(75, RowHeight, 2, 3, true, true, 0);
+    // The table shares the view's height among its first rows; the headers would take all of
+    // it and push the tests out of sight, so they start at one line and grow to their contents.
+    for (unsigned row = 0; row < unsigned(FirstTestRow); ++row)
+        m_grid->SetRowHeight(row, RowHeight, false);
     m_grid->SetEditable(true);
     m_grid->SetImageList(&m_images);
     const struct
@@ -144,21 +149,21 @@ void CEasyValidationDlg::FillStepGrid()
 
 int CEasyValidationDlg::AddTestRow(const ValidationParam& test, int position)
 {
-    const quint32 row = m_grid->InsertItemRow(QString::number(test.GetTestNum()), false, 22);
+    const quint32 row = m_grid->InsertItemRow(QString::number(test.GetTestNum()), false, RowHeight);
     base_cell_table* number = m_grid->GetCell(row, 0);
     number->SetTextFormat(CentredText);
     number->SetFont(m_font);
     auto* type = new fixed_cell_data;
     type->SetText(m_typeNames.value(int(test.GetType())));
-    m_grid->SetCell(row, 1, type, 22, false);
+    m_grid->SetCell(row, 1, type, RowHeight, false);
     auto* description = TestCells::DescriptionCell<CGridCellTip>(test, quint32(position), LeftText);
     description->EnableTxtEditing(0);
-    m_grid->SetCell(row, 2, description, 22, false);
+    m_grid->SetCell(row, 2, description, RowHeight, false);
     const auto onStatus = [this](unsigned r, unsigned, const QPoint&, const checkbox_cell_data*, const CTableCtrl*,
                                  int checkBefore) { return OnStatusClick(int(r), checkBefore); };
     auto* status = new checkbox_cell_data(onStatus, CentredText, test.GetPassed() ? 1 : 0);
     status->SetFont(m_font);
-    m_grid->SetCell(row, StatusColumn, status, 22, false);
+    m_grid->SetCell(row, StatusColumn, status, RowHeight, false);
     SetStatus(int(row), test.GetPassed() != 0);
     m_grid->AutoSizeRowHeight(row);
     return int(row);
@@ -200,8 +205,8 @@ int CEasyValidationDlg::AddOutputColumns()
     for (unsigned col = 0; col < FirstOutputColumn; ++col)
         widths.push_back(m_grid->GetColWidth(col));
     m_grid->DeleteAllRows(false);
-    m_grid->SetTableSizes(75, 22, unsigned(kept.size()) - 1, unsigned(FirstOutputColumn - 1 + shown.size()), true, true,
-                          0);
+    m_grid->SetTableSizes(75, RowHeight, unsigned(kept.size()) - 1, unsigned(FirstOutputColumn - 1 + shown.size()),
+                          true, true, 0);
     for (unsigned row = 0; row < kept.size(); ++row) {
         for (unsigned col = 0; col < FirstOutputColumn; ++col)
             if (kept[row][col])
