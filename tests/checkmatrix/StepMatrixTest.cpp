@@ -127,6 +127,19 @@ TEST_F(StepMatrix, ThePictureRowTakesWhatItsPictureNeedsAndLeavesTheTestsInSight
         << "the headers take " << table.GetRowYPos(Dlg::FirstTestRow) << " of " << table.viewport()->height()
         << " pixels";
 }
+
+TEST_F(StepMatrix, EveryOutputLabelFitsItsColumnByIdAsByUserCode)
+{
+    for (const int labelOption : {0, 1}) {
+        const auto dialog = open(project.document, project.doorSwitch, labelOption);
+        for (int col = Dlg::FirstOutputColumn; col < grid(*dialog).GetColCount(); ++col) {
+            CustomUICtrls::base_cell_table* label = cell(*dialog, 1, col);
+            const QFont font = grid(*dialog).font();
+            EXPECT_GE(grid(*dialog).GetColWidth(col), label->MeasureCellWidth(&font, QRect()))
+                << labelOption << ": " << label->GetText().toStdString();
+        }
+    }
+}
 TEST_F(StepMatrix, UserCodesWhereThereAreAndTheMissingOnesInRed)
 {
     const auto dialog = open(project.document, project.doorSwitch, 1);

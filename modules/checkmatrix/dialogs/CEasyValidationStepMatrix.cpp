@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QPalette>
 
 #include <map>
@@ -286,12 +285,8 @@ void CEasyValidationDlg::AddOutputColumn(int pairIndex, int col, bool& farEnd, b
     m_grid->SetCell(2, column, new button_cell_data(onButton), 0, false);
     m_grid->SetRowHeight(2, 16 + 2 * CellMargin, false);
 
-    int width = pictureWidth + 4 * CellMargin;
-    if (m_labelOption != 0) {
-        const QFontMetrics metrics(m_font);
-        width = std::max(width, metrics.boundingRect(QRect(0, 0, 10000, 1000), 0, label->GetText()).width()
-                                    + 2 * CellMargin);
-    }
+    // An id and the tag it is reached through need their room as much as a user code does.
+    const long width = std::max(long(pictureWidth + 4 * CellMargin), label->MeasureCellWidth(&m_font, QRect()));
     m_grid->SetColWidth(column, unsigned(width), false);
 
     const ValidationParamList& steps = m_pairSteps[size_t(pairIndex)];
