@@ -46,12 +46,25 @@ public:
     }
 
 protected:
+    // The size it is first shown at comes before its panes show: a pane that fits its contents
+    // to its size when shown, as a layout view fits its page, sees the size it keeps.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QSplitter::resizeEvent(event);
+        if (!m_fitted)
+            fit();
+    }
     void showEvent(QShowEvent* event) override
     {
         QSplitter::showEvent(event);
-        if (m_fitted)
-            return;
+        if (!m_fitted)
+            fit();
         m_fitted = true;
+    }
+
+private:
+    void fit()
+    {
         const int room = height() - handleWidth();
         const int upper = room - neededHeight(widget(1)) >= m_upperHeight
                               ? m_upperHeight
@@ -59,7 +72,6 @@ protected:
         setSizes({upper, room - upper});
     }
 
-private:
     int m_upperHeight;
     bool m_fitted = false;
 };

@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/ExModuleExports.h"
 #include "app/ZubFormatRpt.h"
+#include "layoutui/CLayoutBase.h"
 #include "document/CPrintWorkList.h"
 #include "reports/QentarPrint.h"
 #include "platform/CRuntimeClass.h"
@@ -87,6 +88,13 @@ TEST_F(CheckMatrixModuleTest, AMainWindowShorterThanTheScreenShowsTheTabbedViews
     auto* split = qobject_cast<QSplitter*>(view->parentWidget());
     ASSERT_NE(split, nullptr);
     UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
+    // The layout opens fitted to its page at the view's size, not at the size before the share.
+    auto* layout = qobject_cast<LayoutMatrixUI::CLayoutBase*>(view);
+    ASSERT_NE(layout, nullptr);
+    const QRect page = layout->DocToClient(QRect(QPoint(), layout->GetTotalSize())).normalized();
+    const QRect shown = layout->viewport()->rect();
+    EXPECT_TRUE(shown.contains(page)) << page.height() << " px of page in " << shown.height();
+    EXPECT_TRUE(2 * page.width() >= shown.width() || 2 * page.height() >= shown.height());
     closeMainFrame();
 }
 
