@@ -31,9 +31,10 @@ TEST_F(StepMatrix, HeaderColumnsTestRowsAndOneColumnPerOutput)
     ASSERT_EQ(dialog->OutputColumnCount(), 3);
     ASSERT_EQ(table.GetColCount(), Dlg::FirstOutputColumn + 3);
     ASSERT_EQ(table.GetRowCount(), Dlg::FirstTestRow + 2);
-    EXPECT_EQ((std::vector<long>{table.GetColWidth(0), table.GetColWidth(1), table.GetColWidth(2),
-                                 table.GetColWidth(Dlg::StatusColumn)}),
-              (std::vector<long>{40, 75, 325, 75}));
+    // At least as wide as given; "Test Number" needs more than its 40 pixels.
+    EXPECT_GT(table.GetColWidth(0), 40);
+    EXPECT_EQ((std::vector<long>{table.GetColWidth(1), table.GetColWidth(2), table.GetColWidth(Dlg::StatusColumn)}),
+              (std::vector<long>{75, 325, 75}));
     EXPECT_EQ((QStringList{cell(*dialog, 2, 0)->GetText(), cell(*dialog, 2, 1)->GetText(),
                            cell(*dialog, 2, 2)->GetText(), cell(*dialog, 2, 3)->GetText()}),
               (QStringList{"Test Number", "Type", "Functional Description", "Status"}));
@@ -128,12 +129,12 @@ TEST_F(StepMatrix, ThePictureRowTakesWhatItsPictureNeedsAndLeavesTheTestsInSight
         << " pixels";
 }
 
-TEST_F(StepMatrix, EveryOutputLabelFitsItsColumnByIdAsByUserCode)
+TEST_F(StepMatrix, EveryHeadingAndOutputLabelFitsItsColumnByIdAsByUserCode)
 {
     for (const int labelOption : {0, 1}) {
         const auto dialog = open(project.document, project.doorSwitch, labelOption);
-        for (int col = Dlg::FirstOutputColumn; col < grid(*dialog).GetColCount(); ++col) {
-            CustomUICtrls::base_cell_table* label = cell(*dialog, 1, col);
+        for (int col = 0; col < grid(*dialog).GetColCount(); ++col) {
+            CustomUICtrls::base_cell_table* label = cell(*dialog, col < Dlg::FirstOutputColumn ? 2 : 1, col);
             const QFont font = grid(*dialog).font();
             EXPECT_GE(grid(*dialog).GetColWidth(col), label->MeasureCellWidth(&font, QRect()))
                 << labelOption << ": " << label->GetText().toStdString();

@@ -122,7 +122,9 @@ void CEasyValidationDlg::SetupStepGrid()
         base_cell_table* header = m_grid->GetCell(2, col);
         header->SetText(Text(RodeUi, QString::fromLatin1(columns[col].key), QString::fromLatin1(columns[col].text)));
         header->SetFont(m_font);
-        m_grid->SetColWidth(col, columns[col].width, false);
+        // The widths are the least a column takes: a heading reads whole in any language.
+        const long width = std::max(long(columns[col].width), header->MeasureCellWidth(&m_font, QRect()));
+        m_grid->SetColWidth(col, unsigned(width), false);
     }
 }
 
