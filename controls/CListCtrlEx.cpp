@@ -259,7 +259,8 @@ int CListCtrlEx::InsertColumn(int column, const QString& heading, int format, in
     const int inserted = m_model->InsertColumn(column, heading, format);
     if (inserted < 0)
         return -1;
-    header()->resizeSection(inserted, width);
+    // A width is the least a shown column takes: its heading reads whole in any font or language.
+    header()->resizeSection(inserted, width > 0 ? std::max(width, header()->sectionSizeHint(inserted)) : width);
     OnInsertColumn(inserted);
     return inserted;
 }

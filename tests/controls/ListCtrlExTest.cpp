@@ -313,6 +313,27 @@ TEST_F(ListCtrlExFixture, HidingColumnTwoOfFourAndShowingItAgain)
     EXPECT_THROW(list.IsColumnVisible(4), std::invalid_argument);
 }
 
+// A width given to a column is the least it takes: a heading longer than it reads whole, a
+// width of nothing keeps the column hidden.
+TEST(ListCtrlExColumns, AColumnIsAtLeastAsWideAsItsHeadingNeeds)
+{
+    CustomUICtrls::CListCtrlEx list;
+    const struct
+    {
+        const char* heading;
+        int width;
+    } columns[] = {{"Test Number", 40}, {"Functional Description", 60}, {"Id", 120}, {"Hidden heading", 0}};
+    for (int column = 0; column < int(std::size(columns)); ++column)
+        list.InsertColumn(column, QString::fromLatin1(columns[column].heading), CustomUICtrls::CListCtrlEx::FormatLeft,
+                          columns[column].width);
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_GT(list.header()->sectionSizeHint(column), columns[column].width) << "the case needs a long heading";
+        EXPECT_EQ(list.GetColumnWidth(column), list.header()->sectionSizeHint(column)) << columns[column].heading;
+    }
+    EXPECT_EQ(list.GetColumnWidth(2), 120);
+    EXPECT_EQ(list.GetColumnWidth(3), 0);
+}
+
 TEST_F(ListCtrlExFixture, CsvHoldsTheVisibleColumnsAndTheRowsWritten)
 {
     const QTemporaryDir folder;

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxStyles.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace LayoutMatrixSpace;
 using LayoutMatrixUI::CManufacturerParamTables;
@@ -131,7 +134,8 @@ TEST_F(ParamTables, PLCColumnsAndRelayColumnsWithTheirDefaultTitles)
     ASSERT_EQ(relayList.GetColumnCount(), 3);
     EXPECT_EQ(relayList.GetColumnHeading(1), QStringLiteral("Functional Description"));
     EXPECT_EQ(relayList.GetColumnHeading(2), QStringLiteral("Value"));
-    EXPECT_EQ(relayList.GetColumnWidth(0), 60);
+    // 60 pixels at least, and the number's heading whole.
+    EXPECT_GE(relayList.GetColumnWidth(0), std::max(60, relayList.header()->sectionSizeHint(0)));
 }
 
 // Numbers go on from the largest; rows are labelled by position, not by number.
