@@ -32,10 +32,11 @@ int neededHeight(const QWidget* pane)
     return std::max(pane->minimumSizeHint().height(), pane->minimumHeight());
 }
 
-// An upper pane over a lower one, fitted to the tab's room when first shown: the upper pane
-// starts at its height where the lower one still gets what it needs, otherwise the two share
-// the room 3:1, so a window shorter than the screen shows the lower pane too. After that the
-// panes keep what the user drags, and the tab's growth goes to the lower one.
+// An upper pane over a lower one, fitted to the tab's room at each size until the user drags
+// the handle: the upper pane takes its height where the lower one still gets what it needs,
+// otherwise the two share the room 3:1, so a window shorter than the screen shows the lower
+// pane too, and a window enlarged later gives the upper pane its height back. Once dragged,
+// the panes keep what the user chose, and the tab's growth goes to the lower one.
 class UpperPaneSplitter : public QSplitter
 {
 public:
@@ -43,6 +44,8 @@ public:
         : QSplitter(Qt::Vertical), m_upperHeight(upperHeight)
     {
         arrange(this, upper, lower, upperHeight, lowerHeight);
+        // Only the handle moved by the user tells of a choice; the sizes set here do not.
+        connect(this, &QSplitter::splitterMoved, this, [this] { m_dragged = true; });
     }
 
 protected:
@@ -51,15 +54,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QSplitter::resizeEvent(event);
-        if (!m_fitted)
+        if (!m_dragged)
             fit();
     }
     void showEvent(QShowEvent* event) override
     {
         QSplitter::showEvent(event);
-        if (!m_fitted)
+        if (!m_dragged)
             fit();
-        m_fitted = true;
     }
 
 private:
@@ -73,7 +75,7 @@ private:
     }
 
     int m_upperHeight;
-    bool m_fitted = false;
+    bool m_dragged = false;
 };
 
 TVisualFramework* frame(QWidget* parent, QSplitter* root)

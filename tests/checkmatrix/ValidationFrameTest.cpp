@@ -204,6 +204,28 @@ TEST_F(ValidationFrameTest, TheHeightTheUserDragsTheViewToStaysWhenTheTabComesBa
     EXPECT_EQ(CheckMatrixModule::TabbedViews()->height(), 1000 - split->handleWidth() - dragged);
 }
 
+TEST_F(ValidationFrameTest, AViewFirstShownShortTakesItsHeightWhenTheWindowGrowsAndSharesAgainWhenItShrinks)
+{
+    ASSERT_NE(build(tallScreen, 700), nullptr);
+    auto* split = framework->findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    ASSERT_NE(split, nullptr);
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
+
+    // Maximized later, with nothing dragged.
+    framework->hide();
+    window.resize(1400, 1200);
+    framework->resize(1400, 1200);
+    framework->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CheckMatrixModule::ValidationView()->height(), 780);
+    EXPECT_EQ(CheckMatrixModule::TabbedViews()->height(), 1200 - split->handleWidth() - 780);
+
+    window.resize(1400, 650);
+    framework->resize(1400, 650);
+    QCoreApplication::processEvents();
+    UpperPaneChecks::ExpectTheRoomSharedThreeToOne(*split);
+}
+
 // The state of a toolbar command as the tabbed views give it; the probe starts enabled or not.
 bool stateOf(CValidationTabbedViews& tabbed, int command, bool startEnabled)
 {
