@@ -37,6 +37,10 @@ using RiskAssessmentUI::WithControlId;
 
 namespace {
 
+// The rows the subsystem table shows however little room the page has: a function's usual
+// three subsystems, input, logic and output, and the room to add one. The page scrolls instead.
+constexpr int ShownSubsystemRows = 4;
+
 // The labels and buttons that take the language database's text only when it has the key.
 struct KeyedText
 {
@@ -150,6 +154,9 @@ void CPLInfo::buildControls()
     m_subsystems->setSelectionMode(QAbstractItemView::SingleSelection);
     m_subsystems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_subsystems->verticalHeader()->hide();
+    m_subsystems->setMinimumHeight(m_subsystems->horizontalHeader()->sizeHint().height()
+                                   + ShownSubsystemRows * m_subsystems->verticalHeader()->defaultSectionSize()
+                                   + 2 * m_subsystems->frameWidth());
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_subsystems, 1);
     auto* tableButtons = new QHBoxLayout;

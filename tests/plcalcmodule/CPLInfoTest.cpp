@@ -150,6 +150,19 @@ TEST_F(PLInfoPage, ShowsTheFunctionAndOneRowPerSubsystemInTheCLocale)
     }
 }
 
+// The page in a tab of little height: the table keeps its rows in sight and the page scrolls.
+TEST_F(PLInfoPage, EverySubsystemRowIsInSightOnAShortPage)
+{
+    CPLInfo& info = open(DoorInterlock);
+    info.resize(900, 300);
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    ASSERT_EQ(table()->rowCount(), 3);
+    const QRect lastRow = table()->visualRect(table()->model()->index(2, 0));
+    EXPECT_TRUE(table()->viewport()->rect().contains(lastRow))
+        << "the table's rows stand in " << table()->viewport()->height() << " pixels";
+}
+
 TEST_F(PLInfoPage, CategoryBShowsB)
 {
     open(LightCurtain);
