@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace EasyValidationDlgTest {
 
 using namespace LayoutMatrixSpace;
@@ -268,6 +270,35 @@ TEST_F(EasyValidation, OKAndCancelStayInReachWhenTheMatrixIsDraggedToTheBottom)
         EXPECT_GE(button->height(), button->minimumSizeHint().height()) << "button " << id;
         EXPECT_FALSE(button->visibleRegion().isEmpty()) << "button " << id;
     }
+}
+
+// An input larger than the dialog's place for its drawing is shown whole, fitted into it: its
+// picture and its label strip, above the picture, are both in sight.
+TEST_F(EasyValidation, TheInputsDrawingIsShownWholeHoweverLargeTheInput)
+{
+    MatrixLayout project;
+    QFont labelFont(QStringLiteral("DejaVu Sans"));
+    labelFont.setPixelSize(40);
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    CLayoutInputElement& input = *project.doorSwitch;
+    input.SetLabelFont(&labelFont);
+    input.SetLabelBkColor(0x0000FFFF); // yellow, as 0x00BBGGRR
+    input.SetGenericBitmap(red, red.convertToFormat(QImage::Format_Grayscale8));
+    input.SetPictureRect(QRect(0, 0, 400, 400));
+    const auto dialog = open(project.document, project.doorSwitch);
+    auto* picture = dialog->findChild<QWidget*>(QString::number(CEasyValidationDlg::PictureId));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_LT(picture->height(), input.GetRect()->height()) << "the case needs a drawing taller than its place";
+
+    const QImage shown = picture->grab().toImage();
+    std::map<QRgb, int> pixels;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++pixels[shown.pixel(x, y) | 0xFF000000];
+    EXPECT_GT(pixels[qRgb(255, 0, 0)], 0) << "no picture";
+    EXPECT_GT(pixels[qRgb(255, 255, 0)], 0) << "the label strip is out of sight in " << picture->width() << " x "
+                                             << picture->height();
 }
 
 } // namespace EasyValidationDlgTest

@@ -138,8 +138,8 @@ TEST_F(ValidationEditDispatch, TheDialogsDrawTheElementFromTheView)
             auto* picture = control<CustomUICtrls::CStaticPicture>(dialog, CElTestValidation::IDC_PICTURE);
             elementPicture = picture && !picture->IsEmpty();
         } else if (qobject_cast<CEasyValidationDlg*>(&dialog)) {
-            auto* picture = control<QLabel>(dialog, CEasyValidationDlg::PictureId);
-            stepPicture = picture && !picture->pixmap().isNull();
+            auto* picture = control<CustomUICtrls::CStaticPicture>(dialog, CEasyValidationDlg::PictureId);
+            stepPicture = picture && !picture->IsEmpty();
         }
         return int(MsgBox::IDCANCEL);
     };

@@ -3,6 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
+#include "controls/CStaticPicture.h"
 #include "controls/grid/CTableCtrl.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutLink.h"
@@ -88,7 +89,7 @@ CMovrekDoc* CEasyValidationDlg::Document() const
 
 void CEasyValidationDlg::CreateControls()
 {
-    m_picture = named(new QLabel(this), PictureId);
+    m_picture = named(new CustomUICtrls::CStaticPicture(this), PictureId);
     m_picture->setMinimumSize(64, 64);
     m_logicButton = imageButton(this, LogicViewerId, 1027, QString());
     m_description = named(new QLabel(this), DescriptionId);
@@ -213,18 +214,18 @@ void CEasyValidationDlg::showEvent(QShowEvent* event)
 void CEasyValidationDlg::ShowInput()
 {
     if (!m_input) {
-        m_picture->clear();
+        m_picture->RemovePicture();
         return;
     }
     // The input drawn alone, with a margin of 2 units.
     const QRect box = m_input->GetRect()->normalized().adjusted(-2, -2, 2, 2);
-    QImage picture(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
+    m_inputPicture = QImage(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    m_inputPicture.fill(Qt::white);
+    QPainter painter(&m_inputPicture);
     painter.translate(-box.topLeft());
     m_input->Draw(&painter);
     painter.end();
-    m_picture->setPixmap(QPixmap::fromImage(picture));
+    m_picture->SetImage(&m_inputPicture);
     m_description->setText(m_input->GetDescription());
     m_userCode->setText(m_input->GetUserCode());
     m_reference->setText(m_input->GetProductRef());

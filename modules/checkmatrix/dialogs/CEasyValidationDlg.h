@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 
 #include <set>
@@ -22,6 +23,7 @@ class CLayoutElement;
 }
 namespace CustomUICtrls {
 class CListCtrlEx;
+class CStaticPicture;
 class CTableCtrl;
 } // namespace CustomUICtrls
 
@@ -122,7 +124,9 @@ private:
     CImageList m_images;
     QFont m_font;
 
-    QLabel* m_picture = nullptr;
+    // Fitted into its place whatever the input's size: a label showed the middle of a large one.
+    CustomUICtrls::CStaticPicture* m_picture = nullptr;
+    QImage m_inputPicture;
     QLabel* m_description = nullptr;
     QLabel* m_userCode = nullptr;
     QLabel* m_reference = nullptr;
