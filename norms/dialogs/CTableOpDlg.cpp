@@ -25,6 +25,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <memory>
+
 using RisksAssessmentSpace::collectionOfValueItemForDialog;
 
 namespace NormativeDialogs {
@@ -41,6 +43,32 @@ constexpr int PictureControls[] = {3105, 1110, 900, 1111, 1584, 1585, 1813};
 // The creation option the PL-diagram editor was last accepted with, by any calculator; an
 // editor reopened on an accepted function starts at it.
 int g_graphicCreationOption = GraphicSafetyFunctionChoice::NewFunction;
+
+// A button outside every layout would lie over the top of the dialog, on the option's description.
+void placeOnTheLeftOf(QWidget& button, QWidget& neighbour)
+{
+    QWidget* holder = neighbour.parentWidget();
+    if (!holder || !holder->layout())
+        return;
+    if (auto* row = qobject_cast<QHBoxLayout*>(holder->layout())) {
+        if (const int at = row->indexOf(&neighbour); at >= 0)
+            row->insertWidget(at, &button);
+        return;
+    }
+    // A neighbour that fills a column shares its place with the button in a row of their own.
+    const bool hidden = neighbour.isHidden();
+    auto* shared = new QWidget(holder);
+    auto* row = new QHBoxLayout(shared);
+    row->setContentsMargins(0, 0, 0, 0);
+    std::unique_ptr<QLayoutItem> replaced(holder->layout()->replaceWidget(&neighbour, shared));
+    if (!replaced) {
+        delete shared;
+        return;
+    }
+    row->addWidget(&button);
+    row->addWidget(&neighbour, 1);
+    neighbour.setHidden(hidden);
+}
 
 } // namespace
 
@@ -125,14 +153,8 @@ bool CTableOpDlg::OnInitDialog()
     m_pBtnManualInfo->SetImage(InfoBitmap);
     connect(m_pBtnManualInfo, &QPushButton::clicked, this, &CTableOpDlg::OnBnClickedManualInfo);
     // Beside the assign button, or beside Cancel in a template without one.
-    QWidget* neighbour = control(IdAssignSF) ? control(IdAssignSF) : control(IdCancel);
-    if (neighbour && neighbour->parentWidget() && neighbour->parentWidget()->layout()) {
-        if (auto* row = qobject_cast<QHBoxLayout*>(neighbour->parentWidget()->layout())) {
-            const int at = row->indexOf(neighbour);
-            if (at >= 0)
-                row->insertWidget(at, m_pBtnManualInfo);
-        }
-    }
+    if (QWidget* neighbour = control(IdAssignSF) ? control(IdAssignSF) : control(IdCancel))
+        placeOnTheLeftOf(*m_pBtnManualInfo, *neighbour);
     ShowManualInfoButton(!IsReadOnly());
     return true;
 }
