@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <charconv>
 
 namespace CustomUICtrls {
@@ -87,6 +88,12 @@ bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typi
         return false;
     if (typed == QLatin1String(" "))
         return true;
+    // Where numbers are written with a decimal comma the keypad gives one; refused, the digits
+    // typed after it stood alone and 65,5 became 5. The value is written with a point.
+    if (typed == QLatin1String(",") && QLocale().decimalPoint() == QLatin1String(",")) {
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."));
+        return TypeIntoNumericEdit(edit, &point, typing);
+    }
     if (typed == QLatin1String(".")
         && (!typing.Rules().decimalsAllowed || edit.text().contains(QLatin1Char('.'))))
         return true;

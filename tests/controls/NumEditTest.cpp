@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 using namespace CustomUICtrls;
@@ -105,6 +106,32 @@ TEST_F(NumEditTest, SignAloneAndSpacesAndPoints)
     QString format;
     EXPECT_EQ(edit.ConstructFormat(format, 1.25f), QStringLiteral("%.0f"));
     EXPECT_EQ(format, QStringLiteral("%.0f"));
+}
+
+// A German keyboard's keypad types a decimal comma: the value takes it as its point.
+TEST_F(NumEditTest, ADecimalCommaIsThePointWhereTheLocaleWritesOne)
+{
+    const QLocale user;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case
+    {
+        bool decimals;
+        QString typed;
+        QString shown;
+    };
+    for (const Case& typing : {Case{true, "65,5", "65.5"}, Case{true, "1,2,5", "1.25"}, Case{false, "1,5", "15"}}) {
+        CNumEditCtrl edit;
+        edit.SetRange(0, 1000);
+        edit.AllowDecimal(typing.decimals);
+        typeKeys(edit, typing.typed);
+        EXPECT_EQ(edit.text(), typing.shown) << typing.typed.toStdString();
+        CEditNumericButton button;
+        button.SetRange(0, 1000);
+        button.AllowDecimal(typing.decimals);
+        typeKeys(button, typing.typed);
+        EXPECT_EQ(button.text(), typing.shown) << typing.typed.toStdString();
+    }
+    QLocale::setDefault(user);
 }
 
 TEST_F(NumEditTest, DecimalsOnlyGrow)
