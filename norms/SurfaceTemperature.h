@@ -12,7 +12,7 @@ struct Threshold
 };
 
 // The entered temperature in whole degrees Celsius, truncated toward zero; Fahrenheit is
-// converted in single precision after its own truncation.
+// converted before it is truncated.
 int Celsius(float entered, bool fahrenheit);
 // Reaching the lower end of the threshold already burns.
 bool NeedsMeasures(int celsius, const Threshold& threshold);

@@ -70,6 +70,8 @@ TEST(SurfaceTemperatureRule, FahrenheitIsTruncatedToWholeCelsius)
     using namespace NormativeDialogs::SurfaceTemperature;
     EXPECT_EQ(Celsius(212.0f, true), 100);
     EXPECT_EQ(Celsius(33.0f, true), 0);
+    EXPECT_EQ(Celsius(123.9f, true), 51) << "51.06 degrees Celsius";
+    EXPECT_EQ(Celsius(123.7f, true), 50) << "50.94 degrees Celsius";
     EXPECT_EQ(Celsius(-40.0f, true), -40);
     EXPECT_EQ(Celsius(51.9f, false), 51);
     EXPECT_EQ(Celsius(-3.5f, false), -3);
@@ -132,6 +134,10 @@ TEST_F(SurfaceTemperature, FahrenheitIsShownInCelsius)
     enter(dialog, QStringLiteral("33"), true);
     EXPECT_TRUE(dialog.GetPreResultStr().startsWith(QStringLiteral("Measured temperature: 0 °C")));
     EXPECT_FALSE(dialog.IsApplied());
+    // Uncoated metal burns from 51 °C within a minute; 123.9 °F is 51.06 °C.
+    choose(dialog, CEN563Dlg::IdMaterial, QStringLiteral("Uncoated metal"));
+    enter(dialog, QStringLiteral("123.9"), true);
+    EXPECT_TRUE(dialog.IsApplied()) << dialog.GetPreResultStr().toStdString();
 }
 
 TEST_F(SurfaceTemperature, WhatCannotBeRatedKeepsOkDisabled)
