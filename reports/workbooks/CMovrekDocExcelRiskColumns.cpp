@@ -190,11 +190,12 @@ QString CMovrekDoc::FuncCellPrintHRNGapFactors(int, int, long columnIndex, int, 
 namespace {
 
 // The band's name or the HRN of an applied hazard, the cell filled in the band's colour. The
-// HRN is stored as a number the spreadsheet can sort and compute with.
+// HRN is stored as a number the spreadsheet can sort and compute with. A hazard left out of
+// the gap analysis has no gap result: its gap factors only follow the initial ones.
 QString riskColumnBandCell(CMovrekDoc& document, const RiskData& hazard, int stage, const CExcelRange& cells,
                            bool name)
 {
-    if (!hazard.IsApplied())
+    if (!hazard.IsApplied() || (stage == userDefHRN::HRNGap && !hazard.GetGapData().IsApplied()))
         return {};
     const RiskColumnBand band = riskColumnBand(document.GetHRNFactorsObj(), hazard, stage);
     document.m_excelFormat.fillColor = band.colour;

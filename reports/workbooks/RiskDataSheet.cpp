@@ -250,8 +250,10 @@ RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int 
 {
     const std::map<int, int>* chosen = hazard.GetFactorsIdMap(stage);
     const double hrn = chosen ? scoring.CalculateHRNFromIds(*chosen) : 0.0;
-    // A gap not scored (0 or below, or no number at all) is shown as not assigned.
-    if (stage == userDefHRN::HRNGap && !(hrn > 0.0))
+    // A gap not scored (0 or below, or no number at all) is shown as not assigned. So is the
+    // gap of a hazard left out of the gap analysis: its factors still follow the initial
+    // ones, and their HRN is no result of that analysis.
+    if (stage == userDefHRN::HRNGap && (!hazard.GetGapData().IsApplied() || !(hrn > 0.0)))
         return {false, -1, notAssigned, notAssigned};
     StageResult result;
     result.scored = true;

@@ -63,7 +63,8 @@ public:
     static QStringList FactorTexts(const RisksAssessmentSpace::userDefHRN& scoring, int stage,
                                    const RisksAssessmentSpace::RiskData& hazard, const QString& notAssigned);
     // The result of an applied hazard in the stage: its band, the band's description and the
-    // HRN with two decimals; a gap not scored is not assigned, in both texts.
+    // HRN with two decimals; a gap not scored, or whose analysis does not apply to the hazard,
+    // is not assigned, in both texts.
     struct StageResult
     {
         bool scored = false;

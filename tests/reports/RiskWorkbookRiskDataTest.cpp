@@ -99,8 +99,8 @@ protected:
         document.GetAccessPointsArray().Add(std::move(point));
         return added;
     }
-    // A mode whose hazards are applied, described "<mode> hazard <k>" and score
-    // firstFactor x 1 x ... in every stage.
+    // A mode whose hazards are applied, in the gap analysis too, described "<mode> hazard <k>"
+    // and score firstFactor x 1 x ... in every stage.
     ModeData& addMode(CRiskZone& point, int modeId, int taskId, const QString& description, int firstFactor = 3)
     {
         EXPECT_EQ(point.AddMode(modeId, taskId, description, nullptr, 0, 0, 0, 0, &scoring()), 1);
@@ -108,6 +108,7 @@ protected:
         for (int i = 0; i < mode.GetCount(); ++i) {
             RiskData& hazard = *mode.GetAt(i);
             hazard.SetApplied(1);
+            hazard.GetGapData().SetApplicable(1);
             hazard.SetDescription(QStringLiteral("%1 hazard %2").arg(description).arg(i + 1));
             for (int stage : {HazardTest::Initial, HazardTest::Final, HazardTest::Gap})
                 score(hazard, stage, firstFactor);
@@ -313,13 +314,15 @@ TEST_F(RiskDataWorkbook, AGapWithoutScoreShowsTheNotAssignedTextInBothResultCell
     {
         const char* name;
         int value;
-    } cases[] = {{"zero", ZeroValue}, {"no number", 0}};
+        int gapApplies;
+    } cases[] = {{"zero", ZeroValue, 1}, {"no number", 0, 1}, {"out of the gap analysis", 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         document.GetAccessPointsArray().RemoveAll();
         CRiskZone& point = addPoint(7, QStringLiteral("Infeed"), {CrushingCode});
         ModeData& mode = addMode(point, 1, -1, QStringLiteral("Normal"));
         score(*mode.GetAt(0), HazardTest::Gap, c.value, c.value);
+        mode.GetAt(0)->GetGapData().SetApplicable(c.gapApplies);
 
         const CExcelWs& sheet = write();
 

@@ -264,6 +264,27 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
     EXPECT_EQ(gap.Cell(5, 23).text, QStringLiteral("5 - high"));
 }
 
+TEST_F(RiskWorkbookRiskSheet, OnlyAHazardInTheGapAnalysisShowsAGapResult)
+{
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
+    RiskData& scored = hazard(point, 0);
+    scored.GetGapData().AddStatus(QStringLiteral("Fence"));
+    // mid x mid = 4, in the band "Low".
+    score(scored, userDefHRN::HRNGap, Mid);
+    for (const int applies : {1, 0}) {
+        SCOPED_TRACE(applies);
+        scored.GetGapData().SetApplicable(applies);
+        ExcelSheets sheets;
+        CExcelWs& gap = *sheets.Add(nullptr, 1, Excel::xlWorksheet);
+        ASSERT_EQ(document.OutputRiskAssessmentSheet(gap, QStringLiteral("Risks"), 0, 1), 1);
+        EXPECT_EQ(gap.Cell(5, GapHRN - 1).text, applies ? QStringLiteral("Low") : QString());
+        EXPECT_EQ(gap.Cell(5, GapHRN).text, applies ? QStringLiteral("4.00") : QString());
+        EXPECT_EQ(gap.Cell(5, GapHRN).style.fill, std::optional<quint32>(applies ? LowColour : White));
+        // What the engineer found on the machine stays, as the hazard table shows it.
+        EXPECT_EQ(gap.Cell(5, Safeguards).text, QStringLiteral("Fence\r\n"));
+    }
+}
+
 TEST_F(RiskWorkbookRiskSheet, AProjectWithoutHazardsHasNothingToShow)
 {
     EXPECT_EQ(write(), 0);
