@@ -32,6 +32,14 @@ const QSize DevicePictureSize(196, 196);
 // Accessories without PL data are the tool maker's products.
 const QString AccessoryManufacturer = QStringLiteral("Tessmark");
 const QString FirstChannelName = QStringLiteral("Channel 1");
+// The largest coordinate or size taken from an exchange file, in layout pixels: no drawing is
+// that large, and beyond it the element's rectangle would leave the integers.
+constexpr double LargestLayoutExtent = 1 << 24;
+
+bool withinLayout(double value)
+{
+    return std::fabs(value) <= LargestLayoutExtent;
+}
 
 // Only a picture file on this computer: the exchange file names what it likes, and a URL or a
 // network path would be fetched from wherever it points.
@@ -154,8 +162,18 @@ CLayoutElement* CCorvaneImportDlg::PlaceDeviceInLayout(FuncData* target, const C
     if (device.XPos + device.YPos + device.Width + device.Height > 0) {
         // The tool measures upwards from the drawing's bottom, both axes shifted by 100.
         const double height = m_layoutView->GetTotalSize().height();
-        point = QPoint(int(std::trunc(device.XPos - 100.0)), int(std::trunc(height - (device.YPos - 100.0))));
+        const double x = device.XPos - 100.0;
+        const double y = height - (device.YPos - 100.0);
+        if (withinLayout(x) && withinLayout(y))
+            point = QPoint(int(std::trunc(x)), int(std::trunc(y)));
+        else
+            log << LogLine("WARNING: Device of type %d lies far outside the layout, it is placed at its access point.",
+                           {int(device.QentarDeviceType)});
     }
+    const bool sized = device.Width > 0 && device.Height > 0;
+    if (sized && !(withinLayout(device.Width) && withinLayout(device.Height)))
+        log << LogLine("WARNING: Device of type %d is larger than any layout, it keeps the size of its kind.",
+                       {int(device.QentarDeviceType)});
     CLayoutElement* element =
         m_document->DropElement(m_layoutView, m_layoutView->DocToClient(point), device.QentarDeviceType, 0, 0).first;
     if (!element)
@@ -166,7 +184,7 @@ CLayoutElement* CCorvaneImportDlg::PlaceDeviceInLayout(FuncData* target, const C
     // stands where the tool put it.
     if (!element->GetContainer())
         rect.translate(point - QPoint(rect.left() + rect.width() / 2, rect.top() + rect.height() / 2));
-    if (device.Width > 0 && device.Height > 0) {
+    if (sized && withinLayout(device.Width) && withinLayout(device.Height)) {
         rect.setWidth(int(std::trunc(device.Width)));
         rect.setHeight(int(std::trunc(device.Height)));
         rect.translate(0, -int(std::trunc(device.Height * 0.5)));

@@ -167,6 +167,37 @@ TEST_F(CorvaneConversionTest, TheToolsCoordinatesCountUpwardsFromTheBottomShifte
     EXPECT_EQ(*sized->GetRect(), QRect(plain->GetRect()->left(), plain->GetRect()->top() - 10, 40, 20));
 }
 
+TEST_F(CorvaneConversionTest, GeometryBeyondAnyLayoutFallsBackAndIsLogged)
+{
+    const CorvaneDeviceData plain = device(SceneTypes::GuardSwitch);
+    const struct
+    {
+        const char* name;
+        CorvaneDeviceData record;
+        QPoint centre;
+    } cases[] = {
+        // Without the bound the point left the integers and the element stood nowhere.
+        {"far to the right", placedAt(plain, 1e12, 300), QPoint(200, 300)},
+        {"far above", placedAt(plain, 150, 1e15), QPoint(200, 300)},
+        {"wider than any layout", placedAt(plain, 150, 300, 1e12, 20), QPoint(50, 800)},
+    };
+    convert({{QStringLiteral("reference"), plain}});
+    ASSERT_EQ(elements.size(), 1u);
+    const QSize ownSize = static_cast<CLayoutElement*>(elements.front())->GetRect()->size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        elements.clear();
+        log.clear();
+        convert({{QStringLiteral("d-1"), c.record}});
+        CLayoutElement* element = only(elements);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(centreOf(*element), c.centre);
+        EXPECT_EQ(element->GetRect()->size(), ownSize);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& line) { return line.startsWith("WARNING:"); }))
+            << log.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 struct DeviceRule
 {
     const char* name;
