@@ -91,7 +91,14 @@ long fixed_cell_data::MeasureCellWidth(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    return WidestTextLine(EffectiveFont(*dcFont), m_text) + 2 * GetInnerBorder();
+    // The width whose text rectangle holds the text beside the sort mark and the icon: a
+    // column as wide as the text alone drew its title under them.
+    long width = WidestTextLine(EffectiveFont(*dcFont), m_text) + GetInnerBorder() + 2 * GetIconBorder();
+    if (m_imgIndx >= 0)
+        width += GetImageRect(QRect(0, 0, 1, 1)).width();
+    if (HasIcon())
+        width += GetIconWidth();
+    return width;
 }
 
 unsigned fixed_cell_data::HitTest(const QPoint& point, const QRect& rect)

@@ -18,11 +18,12 @@ QRect fixed_cell_data_vert::GetTxtRect(const QRect& rect) const
     return RectLTRB(left, rect.y() + GetInnerBorder(), std::max(right, left), RectBottom(rect) - GetInnerBorder());
 }
 
-long fixed_cell_data_vert::MeasureContentsHeight(const QFont* dcFont, const QRect& rect)
+long fixed_cell_data_vert::MeasureContentsHeight(const QFont* dcFont, const QRect&)
 {
     if (!dcFont)
         return 0;
-    return fixed_cell_data::MeasureCellWidth(dcFont, rect) + GetInnerBorder();
+    // The text runs down the cell: its length alone sets the height.
+    return WidestTextLine(EffectiveFont(*dcFont), m_text) + 3 * GetInnerBorder();
 }
 
 long fixed_cell_data_vert::MeasureCellWidth(const QFont* dcFont, const QRect& rect)

@@ -1,6 +1,7 @@
 #include "../document/ElementScene.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/cell_cimg.h"
+#include "controls/grid/TableDrawing.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/combo_cell_data.h"
 #include "layout/CLayoutEMSElement.h"
@@ -153,6 +154,10 @@ TEST_F(ComponentsGrid, EveryTitleReadsWholeInANarrowWindowToo)
             const long needed = title->MeasureCellWidth(&font, QRect());
             EXPECT_GT(needed, 0) << qPrintable(title->GetText());
             EXPECT_GE(opened.GetColWidth(unsigned(column)), needed) << qPrintable(title->GetText());
+            // Beside the sort mark and the filter's icon, not under them.
+            const QRect cell(0, 0, int(opened.GetColWidth(unsigned(column))), int(opened.GetRowHeight(0)));
+            EXPECT_GE(title->GetTxtRect(cell).width(), CustomUICtrls::WidestTextLine(font, title->GetText()))
+                << qPrintable(title->GetText());
             total += opened.GetColWidth(unsigned(column));
             titles += needed;
         }

@@ -136,9 +136,11 @@ TEST(HeaderCell, VerticalHeaderSwapsItsMeasures)
     fixed_cell_data_vert measured(vertical);
     const QRect column(0, 0, 60, 0);
     EXPECT_EQ(measured.MeasureCellWidth(&font, column), horizontal.MeasureContentsHeight(&font, column));
-    EXPECT_EQ(measured.MeasureContentsHeight(&font, column), horizontal.MeasureCellWidth(&font, column) + 2);
-    EXPECT_EQ(horizontal.MeasureCellWidth(&font, column),
-              QFontMetrics(font).horizontalAdvance(QStringLiteral("Severity of harm")) + 4);
+    const int text = QFontMetrics(font).horizontalAdvance(QStringLiteral("Severity of harm"));
+    // Down the cell the text's length alone counts; across it, the icon beside the text too.
+    EXPECT_EQ(measured.MeasureContentsHeight(&font, column), text + 6);
+    EXPECT_EQ(horizontal.MeasureCellWidth(&font, column), text + 4 + 16);
+    EXPECT_EQ(horizontal.GetTxtRect(QRect(0, 0, int(horizontal.MeasureCellWidth(&font, column)), 30)).width(), text);
     EXPECT_GE(horizontal.MeasureContentsHeight(&font, column), 16 + 4);
     EXPECT_EQ(measured.MeasureCellWidth(nullptr, column), 0);
     const std::unique_ptr<base_cell_table> copy(measured.clone());
