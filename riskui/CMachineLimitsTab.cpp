@@ -117,9 +117,11 @@ int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineDa
         CMachineLimitsDlg* page = tabs[index].make(data, this);
         page->SetDocument(m_document, m_marksModified);
         m_pages.push_back(page);
-        addTab(page, m_icons[index],
-               IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
-                                     QString::fromLatin1(tabs[index].english)));
+        const QString title = IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
+                                                    QString::fromLatin1(tabs[index].english));
+        const int tab = addTab(page, m_icons[index], title);
+        // A title cut short on its tab reads whole where the pointer rests.
+        setTabToolTip(tab, title);
     }
     if (count() > 0)
         setCurrentIndex(0);

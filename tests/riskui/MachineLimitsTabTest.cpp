@@ -4,11 +4,14 @@
 #include "riskui/CMachineLimitsPages.h"
 #include "riskui/CMachineLimitsTab.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,24 @@ TEST_F(MachineLimitsTabs, NinePagesInTabOrderWithTheirTitles)
     EXPECT_LT(bar->tabRect(4).width(), CMachineLimitsTab::MaxTabWidth) << "a short title keeps its own width";
     for (int tab = 0; tab < 9; ++tab)
         EXPECT_LE(bar->tabRect(tab).width(), CMachineLimitsTab::MaxTabWidth) << tab;
+}
+
+TEST_F(MachineLimitsTabs, ATitleCutShortOnItsTabReadsWholeInItsToolTip)
+{
+    open();
+    host->resize(700, 600);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QTabBar* bar = tabs->tabBar();
+    const int last = tabs->count() - 1;
+    ASSERT_LT(bar->tabRect(last).width(), bar->fontMetrics().horizontalAdvance(tabs->tabText(last)))
+        << "the case needs a title cut short";
+    bar->setCurrentIndex(last);
+    const QPoint at = bar->tabRect(last).center();
+    QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QApplication::sendEvent(bar, &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Anticipated Training, Qualifications and Experience"));
+    QToolTip::hideText();
 }
 
 TEST_F(MachineLimitsTabs, EachFieldShowsItsLabelAndDataAndStoresWhatIsTypedMarkingTheProjectModified)
