@@ -1,5 +1,6 @@
 #include "controls/CDialogExPos.h"
 
+#include "controls/KeptInside.h"
 #include "platform/CSettingsStore.h"
 #include "serialization/WinUtils.h"
 
@@ -8,7 +9,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtEndian>
-#include <algorithm>
 #include <array>
 #include <dlfcn.h>
 
@@ -17,15 +17,6 @@ namespace {
 // positions, normal rectangle (left, top, right, bottom); eleven 32-bit values.
 using Placement = std::array<qint32, 11>;
 enum PlacementField { WpLength, WpFlags, WpShowCmd, WpMinX, WpMinY, WpMaxX, WpMaxY, WpLeft, WpTop, WpRight, WpBottom };
-
-// Where the box's top left goes so that the box lies within the area, or starts at its top
-// left when it is the bigger.
-QPoint keptInside(const QRect& box, const QRect& area)
-{
-    const int left = std::clamp(box.left(), area.left(), std::max(area.left(), area.right() + 1 - box.width()));
-    const int top = std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() + 1 - box.height()));
-    return QPoint(left, top);
-}
 
 QByteArray placementBytes(const Placement& placement)
 {
@@ -137,7 +128,7 @@ void CDialogExPos::RestorePlacement()
         centred.setSize(size().boundedTo(workArea.size()).expandedTo(minimumSize()));
     centred.moveCenter(around.center());
     if (workArea.isValid())
-        centred.moveTopLeft(keptInside(centred, workArea));
+        centred.moveTopLeft(KeptInside(centred, workArea));
     setGeometry(centred);
 }
 

@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
+#include "controls/KeptInside.h"
 #include "platform/CImageList.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -198,9 +199,18 @@ void CMultiTabDlg::sizeToPages()
     least.setWidth(std::max(least.width(), tabsWidth));
     setMinimumSize(least);
     QSize opened = (largest + chrome).expandedTo(least);
-    if (const QScreen* shown = screen())
-        opened = opened.boundedTo(shown->availableGeometry().size()).expandedTo(least);
+    const QScreen* shown = screen();
+    if (!shown) {
+        resize(opened);
+        return;
+    }
+    const QRect area = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    opened = opened.boundedTo(area.size() - frame).expandedTo(least);
     resize(opened);
+    // The dialog was placed for the size it had before its pages were laid out: grown, it
+    // would reach past the screen's edge and take OK and Cancel with it.
+    move(KeptInside(QRect(frameGeometry().topLeft(), opened + frame), area));
 }
 
 void CMultiTabDlg::paintEvent(QPaintEvent* event)

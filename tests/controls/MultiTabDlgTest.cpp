@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +125,25 @@ TEST(MultiTabDlg, OpensAtTheLargestPageAndShrinksToTheSmallest)
     EXPECT_GT(frame.height(), dialog.GetOkButton()->height());
     EXPECT_EQ(dialog.minimumSize(), QSize(200, 100) + frame);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferences"));
+}
+
+// A page taller than the screen makes the dialog grow after it was placed for its first
+// size: it must still open on the screen, its OK and Cancel in reach, whatever the owner.
+TEST(MultiTabDlg, OpensWithinTheScreenWhenAPageIsTallerThanIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(area.left(), area.top() + area.height() / 2, 300, area.height() / 2);
+    CMultiTabDlg dialog(&owner);
+    dialog.AddTabDialog(page(200, 100), 1, 0, QString(), QStringLiteral("short"), true);
+    dialog.AddTabDialog(page(300, 2 * area.height()), 2, 0, QString(), QStringLiteral("tall"), true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().top() << " + " << dialog.frameGeometry().height();
+    for (const CustomUICtrls::CMFCButtonEx* button : {dialog.GetOkButton(), dialog.GetCancelButton()})
+        EXPECT_TRUE(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << qPrintable(button->objectName());
 }
 
 TEST(MultiTabDlg, ButtonTextsAndPicturesComeFromTheLanguageDatabase)
