@@ -47,6 +47,12 @@ const std::pair<const char*, const char*> LevelDefaults[] = {
     {"CCF_NOTFULLFILLED", "[Not fullfilled]"}, {"STR_NOT_RELEVANT", "Not relevant"},
 };
 
+QString defaultCaption(CPlDiagramForm::GridGroup group)
+{
+    const GroupRows& rows = groupRows(group);
+    return PLDiagram::Text(PLUi, QString::fromLatin1(rows.key), QString::fromLatin1(rows.caption));
+}
+
 QString letter(char value)
 {
     return QString(QChar::fromLatin1(value));
@@ -69,8 +75,7 @@ void CPlDiagramForm::InitPropertyGrid()
         const QColor windowText = QApplication::palette().color(QPalette::WindowText);
         for (GridGroup group : {SafetyFunctionGroup, SubsystemGroup, ElementGroup}) {
             const GroupRows& rows = groupRows(group);
-            auto* made = new CMFCPropertyGridProperty(
-                PLDiagram::Text(PLUi, QString::fromLatin1(rows.key), QString::fromLatin1(rows.caption)));
+            auto* made = new CMFCPropertyGridProperty(defaultCaption(group));
             for (const char* name : rows.rows)
                 made->AddSubItem(new CMFCPropertyGridPropertyColor(QString::fromLatin1(name), QString(), windowText));
             m_grid->AddProperty(made);
@@ -123,8 +128,13 @@ void CPlDiagramForm::ResetGroup(GridGroup group, const QColor& colour)
 void CPlDiagramForm::ClearPropertyValues()
 {
     m_grid->setUpdatesEnabled(false);
-    for (GridGroup group : {SafetyFunctionGroup, SubsystemGroup, ElementGroup})
+    // Emptied, a group names no function, subsystem or element shown before: its name over
+    // the dashes would read as that one having no figures.
+    for (GridGroup group : {SafetyFunctionGroup, SubsystemGroup, ElementGroup}) {
         ResetGroup(group, Black);
+        if (m_groups[group])
+            m_groups[group]->SetName(defaultCaption(group));
+    }
     m_grid->setUpdatesEnabled(true);
     m_grid->viewport()->update();
 }

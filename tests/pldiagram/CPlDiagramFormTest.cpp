@@ -206,3 +206,37 @@ TEST_F(PLDiagramFormTest, ARebuildSelectsTheNodeAgainAndTheGridShowsItAsItIsNow)
     EXPECT_EQ(form->GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPLr)->text(1), QStringLiteral("-"));
     EXPECT_EQ(pl()->text(1), QStringLiteral("-"));
 }
+
+// The grid names only the branch chosen in the tree: a caption kept from an element or a
+// subsystem shown before named it over emptied rows, as if it had no PL and no PFH.
+TEST_F(PLDiagramFormTest, TheGridNamesOnlyTheBranchChosen)
+{
+    form->show();
+    CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+    CTreeCtrlPL* tree = form->GetTree();
+    tree->expandAll();
+    const auto choose = [tree](long id, int image) {
+        QTreeWidgetItem* node = tree->FindItemByData(id, image, nullptr);
+        ASSERT_NE(node, nullptr) << id;
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        ASSERT_EQ(tree->currentItem(), node) << id;
+    };
+    const auto caption = [this](CPlDiagramForm::GridGroup group) { return form->GetGroup(group)->GetName(); };
+
+    choose(ElementK1, CTreeCtrlPL::ImageElement);
+    ASSERT_TRUE(caption(CPlDiagramForm::ElementGroup).startsWith(QStringLiteral("04 - ")));
+    ASSERT_TRUE(caption(CPlDiagramForm::SubsystemGroup).startsWith(QStringLiteral("03 - ")));
+
+    choose(GuardSwitchesSB, CTreeCtrlPL::ImageSubsystem);
+    EXPECT_TRUE(caption(CPlDiagramForm::SubsystemGroup).startsWith(QStringLiteral("01 - ")));
+    EXPECT_EQ(caption(CPlDiagramForm::ElementGroup), QStringLiteral("Element"));
+
+    choose(EmergencyStopSF, CTreeCtrlPL::ImageSafetyFunction);
+    EXPECT_TRUE(caption(CPlDiagramForm::SafetyFunctionGroup).startsWith(QStringLiteral("02 - ")));
+    EXPECT_EQ(caption(CPlDiagramForm::SubsystemGroup), QStringLiteral("Subsystem"));
+    EXPECT_EQ(caption(CPlDiagramForm::ElementGroup), QStringLiteral("Element"));
+
+    choose(PressId, CTreeCtrlPL::ImageAccessPoint);
+    EXPECT_EQ(caption(CPlDiagramForm::SafetyFunctionGroup), QStringLiteral("Safety function"));
+}
