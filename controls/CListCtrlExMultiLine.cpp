@@ -180,8 +180,12 @@ void CListCtrlExMultiLine::drawState(QPainter& painter, const QRect& rowRect, in
         painter.drawImage(rowRect.topLeft(), states->Image(GetCheck(row) ? 1 : 0));
         return;
     }
+    // The box keeps the style's size in the middle of the row: stretched to a row as tall as
+    // its picture, its tick ran under the picture and could not be read.
     QStyleOptionButton box;
-    box.rect = QRect(rowRect.left(), rowRect.top(), stateWidth(), rowRect.height());
+    box.rect = QRect(0, 0, style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this),
+                     style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
+    box.rect.moveCenter(QRect(rowRect.left(), rowRect.top(), stateWidth(), rowRect.height()).center());
     box.state = (GetCheck(row) ? QStyle::State_On : QStyle::State_Off)
         | (isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);

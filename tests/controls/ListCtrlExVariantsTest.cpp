@@ -101,6 +101,40 @@ TEST(ListCtrlExMultiLine, AHighlightedRowIsFilledFromItsLabelToItsEnd)
     EXPECT_EQ(again.pixelColor(second.left() + 1, second.bottom() - 1), QColor(10, 200, 30));
 }
 
+// A row as tall as its picture keeps the tick box of the style's own size, in the middle of
+// the row beside the picture: stretched to the row's height, its tick lay under the picture.
+TEST(ListCtrlExMultiLine, TheTickBoxKeepsItsSizeInATallRow)
+{
+    CListCtrlExMultiLine list;
+    CImageList images;
+    images.Create(QSize(32, 32));
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    images.Add(picture);
+    list.SetImageList(&images, CListCtrlExMultiLine::ImagesSmall);
+    list.SetCheckBoxes(true);
+    fillVariantList(list, {"ticked", "not"});
+    list.AdjustItemsHeight();
+    list.SetCheck(0, true);
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect row = list.GetSubItemRect(0, 0);
+    const int width = list.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list);
+    const int height = list.style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, &list);
+    ASSERT_GT(row.height(), height + 8);
+    QRect box(0, 0, width, height);
+    box.moveCenter(QRect(row.left(), row.top(), width, row.height()).center());
+    const QColor background = shot.pixelColor(row.left() + width / 2, row.top() + 1);
+    int inside = 0;
+    int outside = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+        for (int x = row.left(); x < list.IconRect(0).left(); ++x)
+            if (shot.pixelColor(x, y) != background)
+                ++(box.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0) << "the box is drawn";
+    EXPECT_EQ(outside, 0);
+    EXPECT_FALSE(list.IconRect(0).intersects(box));
+}
+
 TEST(ListCtrlExMultiLineHeader, HeaderItemsHaveTheirColourFramedLightAndDark)
 {
     CListCtrlExMultiLineHeader list;
