@@ -88,7 +88,7 @@ bool CProductDatabase::Open(const QString& path, int flags, bool showErrors)
         return true;
     } catch (const CppSQLite3Exception& e) {
         if (showErrors)
-            DisplayExceptionError(QStringLiteral("Open Products database error: "), e);
+            DisplayExceptionError(OpenContext(path, e), e);
         else
             qDebug().noquote() << QStringLiteral("\nCProductDatabase::Open: SQL Exception code %1: Error Message: %2")
                                       .arg(e.errorCode())
@@ -320,6 +320,15 @@ bool CProductDatabase::ReadTableRows(CppSQLite3DB& db, const QString& table, con
         DisplayExceptionError(TableContext(QStringLiteral("QueryAllRecordsOnTable error:"), db, table), e);
         return false;
     }
+}
+
+// The databases of a folder open one after another at start-up: a failure that does not say
+// which file it met leaves the user to guess which of them is lost. The refusals of a file
+// name it themselves.
+QString CProductDatabase::OpenContext(const QString& path, const CppSQLite3Exception& e)
+{
+    const QString context = QStringLiteral("Open Products database error: ");
+    return e.errorMessage().contains(path) ? context : QStringLiteral("%1\nDatabase: '%2'").arg(context, path);
 }
 
 QString CProductDatabase::TableContext(const QString& prefix, const CppSQLite3DB& db, const QString& table)

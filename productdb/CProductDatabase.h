@@ -233,6 +233,7 @@ private:
     // Runs a joined read; a failure is shown in the SQL error box naming the database and the
     // table, then passes on.
     void ShowingJoinFailure(const QString& table, const std::function<void()>& read);
+    static QString OpenContext(const QString& path, const CppSQLite3Exception& e);
     static QString TableContext(const QString& prefix, const CppSQLite3DB& db, const QString& table);
     qint64 CountOrSum(const QString& sql, const QVariantList& params, const QString& contextName);
     QStringList DistinctTexts(const QString& table, const QString& column);

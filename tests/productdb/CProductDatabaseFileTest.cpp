@@ -127,6 +127,8 @@ TEST_F(ProductDbFile, DamagedOrForeignFilesFailClearlyAndStayUntouched)
         ASSERT_EQ(app.boxes.size(), 1u);
         EXPECT_TRUE(app.boxes[0].prompt.startsWith(QStringLiteral("SQL Error code ")));
         EXPECT_TRUE(app.boxes[0].prompt.contains(QStringLiteral("Open Products database error: ")));
+        EXPECT_TRUE(app.boxes[0].prompt.contains(QStringLiteral("\nDatabase: '%1'\n").arg(out.fileName())))
+            << app.boxes[0].prompt.toStdString();
         EXPECT_EQ(fileBytes(out.fileName()), c.bytes);
     }
 }
