@@ -92,10 +92,14 @@ int CWndStackedCtrl::MinimumRowHeight() const
 
 int CWndStackedCtrl::LabelHeight(const QString& text, int width) const
 {
+    return labelHeight(fontMetrics(), text, width);
+}
+
+int CWndStackedCtrl::labelHeight(const QFontMetrics& metrics, const QString& text, int width)
+{
     if (text.isEmpty())
         return 0;
-    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), 0),
-                                                    Qt::TextWordWrap | Qt::AlignHCenter, text);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, std::max(width, 1), 0), Qt::TextWordWrap | Qt::AlignHCenter, text);
     return needed.height() + stackedEdge + stackedFrame;
 }
 
@@ -322,7 +326,9 @@ int CWndStackedCtrl::layOutRows(int labelWidth)
     int y = client.top() - scrolled.height();
     int total = 0;
     for (Row& row : m_rows) {
-        row.height = std::max(row.height, LabelHeight(row.label->text(), row.control ? labelWidth : client.width()));
+        // Measured in the label's own font: the dialogs give it the application's font after adding it.
+        row.height = std::max(row.height, labelHeight(row.label->fontMetrics(), row.label->text(),
+                                                      row.control ? labelWidth - 1 : client.width()));
         if (!row.control) {
             row.label->setGeometry(left, y, client.width(), row.height);
         } else {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QFontMetrics;
 class QLabel;
 
 namespace CustomUICtrls {
@@ -94,7 +95,7 @@ private:
         bool isEdit;
     };
 
-    QLabel* makeLabel(const QString& text, int top, int height, int width);
+    static int labelHeight(const QFontMetrics& metrics, const QString& text, int width);
     QWidget* appendRow(const QString& label, QWidget* control, int minHeight, bool heading);
     void forwardCommands(QWidget* control, int id);
     void layOut();

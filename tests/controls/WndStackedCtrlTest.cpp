@@ -289,6 +289,31 @@ TEST(WndStackedCtrl, ALabelNeedingMoreLinesMakesItsRowTallerAndRowsNeverShrink)
     EXPECT_EQ(panel.GetRowHeight(0), wrapped);
 }
 
+// Dialogs give the labels the application's font after adding the rows; a larger or bold font
+// wraps into more lines, and each row must still hold its label without running into the next.
+TEST(WndStackedCtrl, ARowHoldsItsLabelInTheFontTheLabelWasGivenAfterwards)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 240, 400);
+    const QString texts[] = {QStringLiteral("FE - Frequency of Exposure:"), QStringLiteral("LO - Likelihood of Occurrence:"),
+                             QStringLiteral("DPH - Degree of Possible Harm:")};
+    for (const QString& text : texts)
+        panel.AddEdit(text);
+    QFont large = panel.font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    for (int id = 110; id < 113; ++id)
+        panel.GetLabelOfCtrl(id)->setFont(large);
+    panel.SetSplitPercent(40.0f);
+    for (int id = 110; id < 113; ++id) {
+        const QLabel* label = panel.GetLabelOfCtrl(id);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        if (id < 112) {
+            EXPECT_GE(panel.GetLabelOfCtrl(id + 1)->y(), label->geometry().bottom()) << label->text().toStdString();
+        }
+    }
+}
+
 TEST(WndStackedCtrl, HeadingRowsSpanTheWidthInBold)
 {
     CWndStackedCtrl panel;
