@@ -87,6 +87,8 @@ void CCategoriasDlg::buildControls()
     m_measures = WithControlId(new QPlainTextEdit(this), IDC_MCLIST);
     m_measures->setReadOnly(true);
     m_factors = WithControlId(new CustomUICtrls::CWndStackedCtrl(this), IDC_STACKED);
+    // Room for the factors' labels in two lines and their values' usual descriptions.
+    m_factors->setMinimumWidth(320);
     m_minimum = WithControlId(new CustomUICtrls::CColorStaticST(this), IDC_MINIMUMPLR);
     m_minimum->setText(QStringLiteral("Minimun Project PLr:"));
     m_recommended = WithControlId(new CustomUICtrls::CColorStaticST(this), IDC_RECOMMENDEDPLR);
@@ -306,8 +308,12 @@ void CCategoriasDlg::InitStackedCtrl()
                 continue;
             edit->setReadOnly(true);
             const int value = m_hazard->GetFactorValue(userDefHRN::HRNFinal, type);
-            if (value >= 0 && !std::isnan(m_hrnTemplate->GetFactor(type, value)))
+            if (value >= 0 && !std::isnan(m_hrnTemplate->GetFactor(type, value))) {
                 edit->setText(factor->GetDescById(value, 1));
+                // The value's number leads the text; a long description must not push it out of sight.
+                edit->setCursorPosition(0);
+                edit->setToolTip(edit->text());
+            }
             if (QLabel* label = m_factors->GetLabelOfCtrl(CustomUICtrls::CWndStackedCtrl::DefaultFirstCtrlID + row))
                 label->setFont(levelDialogFont(this));
         }

@@ -335,6 +335,7 @@ TEST_F(CategoriasDlgTest, HazardTextsAndProjectLevels)
     ASSERT_NE(factorEdit, nullptr);
     EXPECT_TRUE(factorEdit->isReadOnly());
     EXPECT_TRUE(factorEdit->text().endsWith(QStringLiteral(" - high"))) << factorEdit->text().toStdString();
+    EXPECT_EQ(factorEdit->cursorPosition(), 0) << "the value's number shows, not the tail of its description";
 
     auto plain = open(0, [](CCategoriasDlg& d) { d.SetRecommendedPLr(6); });
     EXPECT_TRUE(control<QLabel>(*plain, CCategoriasDlg::IDC_RECOMMENDEDPLR)->isHidden());
