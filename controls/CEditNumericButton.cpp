@@ -11,7 +11,7 @@ CEditNumericButton::CEditNumericButton(QWidget* parent)
 {
     SetStyle(spaceEditStyles::Icon, spaceEditStyles::ErrorIcon, 16);
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_rules.hasDecimalPoint = text.contains(QLatin1Char('.')); });
+            [this](const QString& text) { m_rules.TextChanged(text); });
 }
 
 void CEditNumericButton::OnEditButtonPressed(unsigned)

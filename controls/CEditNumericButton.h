@@ -53,7 +53,7 @@ private:
     int classify(const QString& text);
     void showStatus(int icon);
 
-    const NumericEditRules& Rules() const override { return m_rules; }
+    NumericEditRules& Rules() override { return m_rules; }
     NumericEditRules::Validity ClassifyText() override;
     float CurrentValue() override { return GetValue(); }
     void PutBack(float value) override { SetValue(value); }

@@ -16,7 +16,7 @@ CNumEditCtrl::CNumEditCtrl(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_rules.hasDecimalPoint = text.contains(QLatin1Char('.')); });
+            [this](const QString& text) { m_rules.TextChanged(text); });
 }
 
 void CNumEditCtrl::SpinBy(int steps)

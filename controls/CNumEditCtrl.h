@@ -48,7 +48,7 @@ protected:
 private:
     void showBalloon();
 
-    const NumericEditRules& Rules() const override { return m_rules; }
+    NumericEditRules& Rules() override { return m_rules; }
     NumericEditRules::Validity ClassifyText() override;
     float CurrentValue() override { return GetValue(); }
     void PutBack(float value) override { SetValue(value); }

@@ -81,6 +81,12 @@ QString NumericEditRules::GrowDecimals(const QString& formattedValue)
     return QStringLiteral("%.%1f").arg(decimals);
 }
 
+void NumericEditRules::TextChanged(const QString& text)
+{
+    hasDecimalPoint = text.contains(QLatin1Char('.'));
+    droppedFraction = {};
+}
+
 bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typing)
 {
     const QString typed = event->text();
@@ -94,8 +100,19 @@ bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typi
         QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."));
         return TypeIntoNumericEdit(edit, &point, typing);
     }
-    if (typed == QLatin1String(".")
-        && (!typing.Rules().decimalsAllowed || edit.text().contains(QLatin1Char('.'))))
+    NumericEditRules::DroppedFraction& dropped = typing.Rules().droppedFraction;
+    const NumericEditRules::DroppedFraction here{edit.cursorPosition(), edit.selectionStart()};
+    if (typed == QLatin1String(".") && !typing.Rules().decimalsAllowed) {
+        // The digits after it are a fraction, not more of the whole number.
+        dropped = here;
+        return true;
+    }
+    const bool fractionDigit = typed.at(0).isDigit() && dropped.cursor >= 0 && dropped.cursor == here.cursor
+                               && dropped.selectionStart == here.selectionStart;
+    if (fractionDigit)
+        return true;
+    dropped = {};
+    if (typed == QLatin1String(".") && edit.text().contains(QLatin1Char('.')))
         return true;
     const float before = typing.CurrentValue();
     typing.InsertTyped(event);

@@ -33,9 +33,21 @@ public:
     Validity ClassifyAndTell(const QString& text, const QString& outOfRangeMessage, const QString& notANumberMessage) const;
     // Takes the decimals of the formatted value when they are more; gives "%.<count>f".
     QString GrowDecimals(const QString& formattedValue);
+    // The edit's text has changed, by typing or by the program.
+    void TextChanged(const QString& text);
+
+    // Where a point was typed into a whole-number field: the digits typed straight after it are
+    // its fraction, which the field has no room for, not more of the number.
+    // Any change of the text ends it.
+    struct DroppedFraction
+    {
+        int cursor = -1;
+        int selectionStart = -1;
+    };
 
     float minimum = -FLT_MAX;
     float maximum = FLT_MAX;
+    DroppedFraction droppedFraction;
     quint8 decimals = 0;
     bool showErrors = false;
     bool hasDecimalPoint = false;
@@ -47,7 +59,7 @@ class INumericTyping
 {
 public:
     virtual ~INumericTyping() = default;
-    virtual const NumericEditRules& Rules() const = 0;
+    virtual NumericEditRules& Rules() = 0;
     virtual NumericEditRules::Validity ClassifyText() = 0;
     virtual float CurrentValue() = 0;
     virtual void PutBack(float value) = 0;
@@ -55,9 +67,10 @@ public:
     virtual void InsertTyped(QKeyEvent* event) = 0;
 };
 
-// A typed character: a space is dropped, a second or unwanted "." too; anything else is
-// inserted and a text that is no number in range (a sign alone passes) puts the value of
-// before back, selected. False for keys that type no character.
+// A typed character: a space is dropped, a second "." too; a "." in a whole-number field is
+// dropped with the digits typed straight after it; anything else is inserted and a text that
+// is no number in range (a sign alone passes) puts the value of before back, selected. False
+// for keys that type no character.
 bool TypeIntoNumericEdit(QLineEdit& edit, QKeyEvent* event, INumericTyping& typing);
 
 } // namespace CustomUICtrls

@@ -101,11 +101,47 @@ TEST_F(NumEditTest, SignAloneAndSpacesAndPoints)
     EXPECT_EQ(edit.text(), QStringLiteral("1.5")); // the space and the second point are dropped
     edit.clear();
     edit.AllowDecimal(false);
-    typeKeys(edit, QStringLiteral("1.5"));
-    EXPECT_EQ(edit.text(), QStringLiteral("15"));
     QString format;
     EXPECT_EQ(edit.ConstructFormat(format, 1.25f), QStringLiteral("%.0f"));
     EXPECT_EQ(format, QStringLiteral("%.0f"));
+}
+
+// A whole-number field has no room for a fraction: the point and the digits typed straight
+// after it are dropped, and what is typed once the caret has moved on counts again.
+TEST_F(NumEditTest, AWholeNumberFieldDropsTheFractionTyped)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"600.5", "600"}, {"600.59", "600"}, {"600..5", "600"}, {"1.5\b2", "2"}, {".5", ""}, {"6.5-", "6"}};
+    const auto typeInto = [](auto& edit, const char* typed) {
+        edit.SetRange(-10000, 10000);
+        edit.AllowDecimal(false);
+        for (const QChar key : QString::fromLatin1(typed)) {
+            if (key == QLatin1Char('\b'))
+                QTest::keyClick(&edit, Qt::Key_Backspace);
+            else
+                QTest::keyClick(&edit, key.toLatin1());
+        }
+    };
+    for (const auto& c : cases) {
+        CNumEditCtrl edit;
+        typeInto(edit, c.typed);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shown)) << c.typed;
+        CEditNumericButton button;
+        typeInto(button, c.typed);
+        EXPECT_EQ(button.text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    CNumEditCtrl edit;
+    typeInto(edit, "600.5");
+    EXPECT_EQ(edit.GetValue(), 600.0f);
+    edit.setCursorPosition(1);
+    typeKeys(edit, QStringLiteral("1"));
+    EXPECT_EQ(edit.text(), QStringLiteral("6100"));
+    edit.SetValue(70.0f);
+    typeKeys(edit, QStringLiteral("5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("705"));
 }
 
 // A German keyboard's keypad types a decimal comma: the value takes it as its point.
@@ -119,7 +155,7 @@ TEST_F(NumEditTest, ADecimalCommaIsThePointWhereTheLocaleWritesOne)
         QString typed;
         QString shown;
     };
-    for (const Case& typing : {Case{true, "65,5", "65.5"}, Case{true, "1,2,5", "1.25"}, Case{false, "1,5", "15"}}) {
+    for (const Case& typing : {Case{true, "65,5", "65.5"}, Case{true, "1,2,5", "1.25"}, Case{false, "1,5", "1"}}) {
         CNumEditCtrl edit;
         edit.SetRange(0, 1000);
         edit.AllowDecimal(typing.decimals);
