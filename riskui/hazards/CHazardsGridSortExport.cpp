@@ -129,7 +129,18 @@ int CHazardsGrid::OnSaveToCSV()
     const QString path = dialogs->AskSaveFileName(proposed, QStringLiteral("*.csv"), filter);
     if (path.isEmpty())
         return 0;
-    return SaveToCSV(path, QStringLiteral(";")) ? 1 : 0;
+    // A tick box has no text of its own: written as it stands, the Applicable column came out
+    // empty and the file no longer told which hazards apply.
+    const QString yes = IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("YES_LABEL"), QStringLiteral("Yes"));
+    const QString no = IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("NO_LABEL"), QStringLiteral("No"));
+    const auto tickAsText = [&yes, &no](quint32, quint32, const base_cell_table* cell, QString& text) {
+        const auto* box = dynamic_cast<const CustomUICtrls::checkbox_cell_data*>(cell);
+        if (!box)
+            return 0;
+        text = box->GetCheck() ? yes : no;
+        return 1;
+    };
+    return SaveToCSV(path, QStringLiteral(";"), tickAsText) ? 1 : 0;
 }
 
 } // namespace RiskAssessmentUI

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -471,6 +473,51 @@ TEST_F(HazardsGridRows, DeletingTheHazardRowsForgetsTheActiveRow)
     // Rows filled again do not bring back a selection of rows that went.
     table->Populate(0, -1, -1);
     EXPECT_EQ(table->GetSelectedRow(), -1);
+}
+
+// The save-file dialog of the CSV export, choosing the given file.
+struct CsvFileChoice : DocumentTestHost::ScriptedDialogs
+{
+    QString chosen;
+    QString AskSaveFileName(const QString&, const QString&, const QString&) override { return chosen; }
+};
+
+TEST_F(HazardsGridRows, TheCsvExportOfTheMenuTellsWhichHazardsApply)
+{
+    const struct
+    {
+        CHazardsGrid::gridMode mode;
+        void (*leaveOut)(RiskData&);
+    } cases[] = {
+        {CHazardsGrid::HRNi_Hazards, [](RiskData& hazard) { hazard.SetApplied(0); }},
+        {CHazardsGrid::HRNGap_Hazards, [](RiskData& hazard) { hazard.GetGapData().SetApplicable(0); }},
+    };
+    CsvFileChoice dialogs;
+    document->SetDialogs(&dialogs);
+    QTemporaryDir folder;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.mode));
+        for (int i = 0; i < normal().GetCount(); ++i) {
+            normal().GetAt(i)->SetApplied(1);
+            normal().GetAt(i)->GetGapData().SetApplicable(1);
+        }
+        each.leaveOut(*normal().GetAt(1));
+        Show(each.mode);
+        dialogs.chosen = folder.filePath(QStringLiteral("table-%1.csv").arg(int(each.mode)));
+        rowsWithOpenMenu(nullptr, 32910);
+        RightClick(Centre(2, CHazardsGrid::colDescription));
+
+        QFile written(dialogs.chosen);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(written.readAll()).remove(QChar(0xFEFF)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4);
+        const auto fields = [&lines](int line) { return lines[line].trimmed().split(QStringLiteral("\";\"")); };
+        const int column = int(fields(0).indexOf(QStringLiteral("Applicable")));
+        ASSERT_GT(column, 0);
+        EXPECT_EQ((QStringList{fields(1).value(column), fields(2).value(column), fields(3).value(column)}),
+                  (QStringList{"Yes", "No", "Yes"}));
+    }
+    document->SetDialogs(nullptr);
 }
 
 } // namespace
