@@ -187,6 +187,22 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
            LXW_NO_ERROR;
 }
 
+// A cell holds at most this many characters; the writer refuses a longer text, and with it the
+// whole workbook, so a longer one is cut and ends in a mark that says so.
+constexpr qsizetype MaxCellText = 32767;
+
+QByteArray cellText(const QString& text)
+{
+    if (text.size() <= MaxCellText)
+        return text.toUtf8();
+    const QString mark = QStringLiteral(" [\u2026]");
+    qsizetype kept = MaxCellText - mark.size();
+    // A character outside the basic plane is not split in two.
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return (text.left(kept) + mark).toUtf8();
+}
+
 lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)
 {
     lxw_worksheet* worksheet = LazyXlsxWriter::workbook_add_worksheet(workbook, sheet.Name().toUtf8().constData());
@@ -217,7 +233,7 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
             cell.number ? LazyXlsxWriter::worksheet_write_number(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), *cell.number,
                                                  formats.formatOf(cell.style))
                         : LazyXlsxWriter::worksheet_write_string(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                                 cell.text.toUtf8().constData(), formats.formatOf(cell.style));
+                                                 cellText(cell.text).constData(), formats.formatOf(cell.style));
         if (written)
             return nullptr;
     }
@@ -230,7 +246,7 @@ lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CE
         const QByteArray url = "internal:" + subAddress.toUtf8();
         const lxw_error linked =
             LazyXlsxWriter::worksheet_write_url_opt(worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1), url.constData(),
-                                    formats.explicitFormatOf(cell.style), cell.text.toUtf8().constData(), nullptr);
+                                    formats.explicitFormatOf(cell.style), cellText(cell.text).constData(), nullptr);
         if (linked != LXW_NO_ERROR && linked != LXW_ERROR_WORKSHEET_MAX_NUMBER_URLS_EXCEEDED &&
             linked != LXW_ERROR_WORKSHEET_MAX_URL_LENGTH_EXCEEDED)
             return nullptr;

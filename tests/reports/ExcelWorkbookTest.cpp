@@ -358,8 +358,8 @@ TEST_F(ExcelWorkbookFile, AFileThatCannotBeWrittenWhollyIsNotLeft)
     const QString missingFolder = folder.filePath("missing/book.xlsx");
     EXPECT_FALSE(workbook.SaveAs(missingFolder));
     EXPECT_FALSE(QFile::exists(missingFolder));
-    // Longer than a cell holds.
-    ExcelGetRange(sheet->Cells(), 1, 1, 1, 1).SetValue2(QString(32768, 'x'));
+    // Content the writer refuses once it has begun the file.
+    sheet->InsertPicture(1, 1, QByteArray("not a picture"));
     EXPECT_FALSE(workbook.SaveAs(path()));
     EXPECT_FALSE(QFile::exists(path()));
     EXPECT_EQ(files(), QStringList());
@@ -528,19 +528,17 @@ TEST_F(ExcelWorkbookFile, AFailedWriteLeavesTheWorkbookThereAsItWas)
     struct Case
     {
         const char* name;
-        bool refusedCell;
         bool refusedPicture;
         bool unusableTemporaryFolder;
     };
-    for (const Case& c : {Case{"cell longer than a cell holds", true, false, false},
-                          Case{"picture that is no picture", false, true, false},
-                          Case{"temporary folder that is a file", false, false, true}}) {
+    for (const Case& c : {Case{"picture that is no picture", true, false},
+                          Case{"temporary folder that is a file", false, true}}) {
         ExcelWorkbook workbook;
         ExcelSheets& sheets = ExcelGetSheets(workbook);
         CExcelWs* first = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
         first->Cell(1, 1).text = "written first";
         CExcelWs* second = sheets.Add(first, 1, Excel::xlWorksheet);
-        second->Cell(1, 1).text = c.refusedCell ? QString(32768, 'x') : QString("fine");
+        second->Cell(1, 1).text = "fine";
         if (c.refusedPicture)
             second->InsertPicture(1, 1, QByteArray("not a picture"));
         std::optional<ScopedTemporaryFolder> temporary;
@@ -556,3 +554,38 @@ TEST_F(ExcelWorkbookFile, AFailedWriteLeavesTheWorkbookThereAsItWas)
 }
 
 } // namespace
+
+TEST_F(ExcelWorkbookFile, ATextLongerThanACellHoldsIsCutAndMarkedAndTheWorkbookWritten)
+{
+    const QString mark = QStringLiteral(" [\u2026]");
+    const QString clef = QStringLiteral("\U0001D11E");
+    // A text that fills the cell exactly stays whole; a longer one keeps what fits before the
+    // mark, without splitting a character of two code units.
+    const struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QString(32767, 'a'), QString(32767, 'a')},
+        {QString(32768, 'b'), QString(32767 - mark.size(), 'b') + mark},
+        {QString(32767 - mark.size() - 1, 'c') + clef + QString(10, 'c'), QString(32767 - mark.size() - 1, 'c') + mark},
+    };
+    ExcelWorkbook workbook;
+    CExcelWs* sheet = ExcelAddSheet(ExcelGetSheets(workbook), 1, Excel::xlWorksheet);
+    int row = 1;
+    for (const auto& each : cases)
+        sheet->Cell(row++, 1).text = each.text;
+    // A linked cell is written through the link, with the same limit.
+    sheet->Cell(row, 1).text = cases[1].text;
+    sheet->AddHyperlink(row, 1, ExcelSheetLink("Sheet1", 1));
+
+    ASSERT_TRUE(workbook.SaveAs(path()));
+    const XlsxCells written = readXlsxSheet(path());
+    for (row = 0; row < int(std::size(cases)); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(written.count({quint32(row), 0}), 1u);
+        EXPECT_EQ(written.at({quint32(row), 0}).text, cases[row].expected);
+    }
+    ASSERT_EQ(written.count({quint32(row), 0}), 1u);
+    EXPECT_EQ(written.at({quint32(row), 0}).text, cases[1].expected);
+}

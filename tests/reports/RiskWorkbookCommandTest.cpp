@@ -140,3 +140,24 @@ TEST_F(RiskWorkbookCommand, ABasicWorkbookThatCannotBeWrittenIsReportedAndNotOpe
     EXPECT_EQ(host.app.boxes[1].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
     EXPECT_TRUE(host.app.opened.empty());
 }
+
+TEST_F(RiskWorkbookCommand, AHazardDescriptionLongerThanACellHoldsIsCutAndMarkedInTheWorkbook)
+{
+    RiskWorkbookFixture& sample = host.build();
+    // The first applied hazard: the first of the operation mode of the first access point.
+    RisksAssessmentSpace::RiskData* hazard = &sample.hazard(0, 1, 0);
+    const QString head = hazard->GetDescription();
+    ASSERT_EQ(head, sample.appliedHazardDescriptions.first());
+    hazard->SetDescription(head + QString(40000, QLatin1Char('x')));
+    choose(Detailed);
+    host.app.boxAnswers.push_back(MsgBox::IDYES);
+    host.document.OnExcelExport();
+    ASSERT_EQ(host.app.boxes.size(), 1u) << "only the question, no failure";
+    ASSERT_EQ(host.app.opened.size(), 1u);
+    QString written;
+    for (const auto& [place, cell] : readXlsxSheet(host.app.opened[0], 3))
+        if (cell.text.startsWith(head))
+            written = cell.text;
+    EXPECT_EQ(written.size(), 32767);
+    EXPECT_TRUE(written.endsWith(QStringLiteral("x [\u2026]"))) << qPrintable(written.right(20));
+}
