@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -22,6 +23,11 @@ bool CWordReportGenerator::Write(const QString& path, const std::set<long>& acce
 {
     m_report = CReportAssembler();
     m_error.clear();
+    // The modules use the page-break setting as their own running state while they write; left
+    // as they leave it, every later report of the session broke each hazard entry onto a page
+    // of its own and left a blank page before each part.
+    const auto pageBreakKept = qScopeGuard(
+        [this, setting = m_document.GetPrintPageBreakBefore()] { m_document.SetPrintPageBreakBefore(setting); });
     // A folder of our own: the parts of another run or program are none of this report's.
     const QString temporary = QDir::tempPath();
     std::optional<QTemporaryDir> work;

@@ -2,13 +2,18 @@
 #include "RtfReader.h"
 
 #include "document/CMovrekDoc.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "reports/QentarPrint.h"
 #include "reports/CRTFWriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace DocumentTestHost;
 
@@ -29,6 +34,8 @@ struct ModuleReportApp : DocumentApp
     };
     std::vector<Module> loaded;
     QStringList printed;
+    // What a module does to the project while it writes its part.
+    std::function<void()> onPrint;
     bool layoutView = false;
     bool validationView = false;
     int validationAnswer = 1;
@@ -68,6 +75,8 @@ struct ModuleReportApp : DocumentApp
                                  .arg(points.GetCount());
         file.StartParagraph(text, true);
         printed << loaded.at(size_t(index)).guid;
+        if (onPrint)
+            onPrint();
         return 1;
     }
     bool HasLayoutReportView() const override { return layoutView; }
@@ -320,4 +329,34 @@ TEST_F(ModuleReportFixture, WithoutTheValidationViewNothingHappens)
 
     EXPECT_EQ(fileName, QStringLiteral("unchanged"));
     EXPECT_TRUE(app.validationCalls.empty());
+}
+
+TEST_F(ModuleReportFixture, AReportWrittenAfterAnotherBreaksItsPagesAsTheFirstDid)
+{
+    document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    PerformanceLevelCalculation::FuncDataPLGfx function;
+    function.SetName(QStringLiteral("Guard door interlock"));
+    function.SetAccessPointId(7);
+    document.AddSafetyFunction(function);
+    app.modules.insert(PLDiagramGUID);
+    app.load({{PLDiagramGUID, QStringLiteral("Diagram")}});
+    // As the PL diagram module leaves it after a safety function: the next block on a new page.
+    app.onPrint = [this] { document.SetPrintPageBreakBefore(1); };
+    DocumentTestHost::ScriptedDialogs dialogs;
+    dialogs.reportOptions = std::set<int>{QentarPrint::ProjectInfo, QentarPrint::APDistribution,
+                                          QentarPrint::RiskSum, QentarPrint::SFInfo};
+    document.SetDialogs(&dialogs);
+    const QRegularExpression pageBreak(QStringLiteral("\\\\page(?![a-z])"));
+    std::vector<qsizetype> breaks;
+    for (const QString& name : {QStringLiteral("first.rtf"), QStringLiteral("second.rtf")}) {
+        dialogs.saveFile = folder.filePath(name);
+        document.GenerateWordReport({});
+        QFile report(dialogs.saveFile);
+        ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << qPrintable(name);
+        const QString text = QString::fromLatin1(report.readAll());
+        ASSERT_TRUE(text.contains(QStringLiteral("part of Diagram"))) << qPrintable(name);
+        breaks.push_back(text.count(pageBreak));
+    }
+    EXPECT_EQ(breaks[1], breaks[0]);
+    document.SetDialogs(nullptr);
 }
