@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -68,8 +67,6 @@ public:
         qint64 picture = 0;
         // A further number the drawing depends on, such as the colour of a box's frame.
         qint64 detail = 0;
-        // The pen a drawing takes over from the painter, for a shape outlined in it.
-        QPen pen = QPen(Qt::NoPen);
         bool operator==(const Key&) const = default;
     };
 

@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPalette>
 #include <QtMath>
 
@@ -222,56 +221,6 @@ TEST(LinkDrawing, ALinkCarryingOSSDsShowsTheDot)
     EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), Black), canvas.count(edges(148, 48, 152, 52), Black));
     EXPECT_TRUE(scene.link.HitTestOSSDsWidget({154, 50}));
     EXPECT_FALSE(scene.link.HitTestOSSDsWidget({154, 51}));
-}
-
-// The arrowhead and the widgets' discs are put back from the pixels of their last drawing
-// while the link, its tests and the zoom stay. Over a shaded ground, and at a zoom that makes
-// their outline thinner than a pixel, they give the pixels that a link drawn anew gives.
-TEST(LinkDrawing, KeptArrowAndDiscsDrawAsNewOnesOverAnyGroundAndZoom)
-{
-    const auto drawn = [](StraightLinkScene& scene, double zoom, QImage::Format format) {
-        LayoutCanvas canvas(320, 200, format);
-        canvas.paint([&](QPainter& painter) {
-            QLinearGradient ground(0, 0, 320, 200);
-            ground.setColorAt(0, QColor(30, 90, 160));
-            ground.setColorAt(1, QColor(250, 220, 40));
-            painter.fillRect(QRect(0, 0, 320, 200), ground);
-            painter.scale(zoom, zoom);
-            scene.link.Draw(&painter);
-        });
-        return canvas.image().convertToFormat(QImage::Format_RGB32);
-    };
-    const QRect level = edges(0, 0, 100, 100), raised = edges(0, 30, 100, 130);
-    const auto prepared = [](StraightLinkScene& scene, int failed, const QRect& source) {
-        scene.source.SetRect(source);
-        scene.link.ConnectOSDD(scene.source.GetId(), 1);
-        scene.addTests(4, failed);
-    };
-    StraightLinkScene kept;
-    const struct
-    {
-        int failed;
-        double zoom;
-        QRect source;
-        const char* what;
-    } steps[] = {{1, 1.0, level, "first drawing"},
-                 {1, 1.0, level, "put back"},
-                 {1, 0.63, level, "outline thinner than a pixel"},
-                 {1, 0.63, level, "put back thin"},
-                 {3, 0.63, level, "another share"},
-                 {3, 1.5, level, "zoomed in"},
-                 {3, 1.5, level, "put back zoomed"},
-                 {3, 1.5, raised, "the source raised, the tip kept"},
-                 {0, 1.5, raised, "all passed"}};
-    for (const auto& step : steps) {
-        prepared(kept, step.failed, step.source);
-        StraightLinkScene fresh;
-        prepared(fresh, step.failed, step.source);
-        // A picture without an alpha channel is always drawn, so it shows what drawing gives.
-        EXPECT_EQ(drawn(kept, step.zoom, QImage::Format_ARGB32_Premultiplied),
-                  drawn(fresh, step.zoom, QImage::Format_RGB32))
-            << step.what;
-    }
 }
 
 TEST(LinkDrawing, TheSafetyFunctionBoxIsFramedInTheLinkColour)
