@@ -71,6 +71,7 @@ void CElementMTTFdDlg::buildControls()
     m_b10d = Page::MakeNumEdit(this, 1318, false);
     m_processCycles = Page::MakeNumEdit(this, 3117, true);
     m_nop = Page::MakeNumEdit(this, 1059, true, true);
+    m_nopLabel = new QLabel(QStringLiteral("Nop:"), this);
     m_nopUnit = Page::MakeLabel(this, 1085, QStringLiteral("Cycles/y"));
     m_sfNop = new QPushButton(QStringLiteral("SFT nop"), this);
     m_sfNop->setObjectName(QStringLiteral("3100"));
@@ -101,7 +102,7 @@ void CElementMTTFdDlg::buildControls()
     direct->addWidget(Page::MakeLabel(this, 1084, QStringLiteral("Cycles")), 4, 2);
     direct->addWidget(Page::MakeLabel(this, 3116, QStringLiteral("Process cycles:")), 5, 0);
     direct->addWidget(m_processCycles, 5, 1);
-    direct->addWidget(new QLabel(QStringLiteral("Nop:"), this), 6, 0);
+    direct->addWidget(m_nopLabel, 6, 0);
     direct->addWidget(m_nop, 6, 1);
     direct->addWidget(m_nopUnit, 6, 2);
     direct->addWidget(m_sfNop, 6, 3);
@@ -213,7 +214,7 @@ void CElementMTTFdDlg::fillData()
     m_directMTTFd->setEnabled(!m_element->IsFaultExclusion());
     m_fit->setEnabled(!m_element->IsFaultExclusion());
     if (!m_showSFData) {
-        for (QWidget* part : std::initializer_list<QWidget*>{m_nopUnit, m_sfNop, m_nop, m_sfData})
+        for (QWidget* part : std::initializer_list<QWidget*>{m_nopLabel, m_nopUnit, m_sfNop, m_nop, m_sfData})
             part->hide();
     }
     m_filling = false;

@@ -95,6 +95,7 @@ private:
     CustomUICtrls::CNumEditCtrl* m_b10d = nullptr;
     CustomUICtrls::CNumEditCtrl* m_processCycles = nullptr;
     CustomUICtrls::CNumEditCtrl* m_nop = nullptr;
+    QLabel* m_nopLabel = nullptr;
     QLabel* m_nopUnit = nullptr;
     QPushButton* m_sfNop = nullptr;
     CustomUICtrls::CNumEditCtrl* m_t10d = nullptr;

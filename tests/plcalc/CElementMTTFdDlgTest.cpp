@@ -263,6 +263,9 @@ TEST_F(ElementMTTFdPage, SafetyFunctionPartFollowsTheFlagAndTheModelId)
     catalog.show();
     for (int id : {1085, 3100, 1059, 3119, 1042, 1143, 1051, 1087})
         EXPECT_FALSE(Ctrl<QWidget>(&catalog, id)->isVisible()) << id;
+    // No label is left standing beside the place of a hidden field.
+    for (const QLabel* label : catalog.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text() == QStringLiteral("Nop:") && label->isVisible());
 
     CElementMTTFdDlg inModel(&element, 1, 1);
     inModel.SetElementIdRef(1);

@@ -264,6 +264,36 @@ TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
 }
 
+// An element whose MTTFd follows from its B10d: the page shows the operations and the MTTFd
+// they give, each beside its label.
+TEST_F(ChannelsDlgEditing, MTTFdPageShowsTheNopAndTheMTTFdFromB10d)
+{
+    open(Category3, 0);
+    BElement& element = *subsystem.GetFirstCanal().GetElements(0).front();
+    element.SetMTTFdFrom(ElementMTTFdFromB10d);
+    QStringList unreadable;
+    host->modal = [&unreadable](QDialog& shown) {
+        shown.show();
+        shown.findChild<QLineEdit*>(QStringLiteral("3117"))->setText(QStringLiteral("5280"));
+        shown.findChild<QLineEdit*>(QStringLiteral("1318"))->setText(QStringLiteral("200000"));
+        const QLabel* nop = nullptr;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Nop:"))
+                nop = label;
+        if (!nop || !nop->isVisible())
+            unreadable << QStringLiteral("Nop label");
+        for (int id : {1059, 1143, 3119})
+            if (!shown.findChild<QWidget*>(QString::number(id))->isVisible())
+                unreadable << QString::number(id);
+        EXPECT_EQ(shown.findChild<QLineEdit*>(QStringLiteral("1143"))->text(), QStringLiteral("378.79"))
+            << "200000 / (0.1 x 5280)";
+        return int(MsgBox::IDOK);
+    };
+    list(1)->setCurrentRow(0);
+    ctrl<QPushButton>(CChannelsDlg::IDC_MTTFD_CH1)->click();
+    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ChannelsDlgEditing, DocumentationPageRenamesTheElementAndItsTwin)
 {
     open(Category3, 0);

@@ -321,7 +321,8 @@ void CChannelsDlg::OnElementMTTFd(int list)
     BElement* element = selectedElement(list);
     if (!element || !canEdit())
         return;
-    CElementMTTFdDlg page(element, 0, 1, this);
+    // With the safety-function part hidden, the Nop and the MTTFd taken from B10d could not be read.
+    CElementMTTFdDlg page(element, 1, 1, this);
     page.SetDefaultFIT(m_subsystem->GetSubsystemData()->GetFIT());
     page.SetEditAllowed(true);
     PLDiagram::RunModal(page);
