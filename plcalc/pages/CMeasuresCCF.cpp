@@ -131,7 +131,7 @@ void CMeasuresCCF::onMeasureSelected()
     m_points->setText(QString::number(item ? GetMeasurePoints(idOf(item)) : 0));
 }
 
-void CMeasuresCCF::onCheckChange()
+void CMeasuresCCF::onCheckChange(QListWidgetItem* changed)
 {
     if (m_filling)
         return;
@@ -140,6 +140,9 @@ void CMeasuresCCF::onCheckChange()
         m_measures[idOf(item)].checked = item->checkState() == Qt::Checked ? 1 : 0;
     }
     m_total->setText(QString::number(GetTotalPoints()));
+    // A click on a tick box leaves the current line where it was; the measure ticked is the one
+    // whose points the engineer wants to read.
+    m_list->setCurrentItem(changed);
 }
 
 void CMeasuresCCF::onOk()

@@ -46,7 +46,7 @@ private:
     void translateStaticCtrls();
     void onTypeSelected();
     void onMeasureSelected();
-    void onCheckChange();
+    void onCheckChange(QListWidgetItem* changed);
     void onOk();
 
     std::map<int, MeasureState> m_measures;

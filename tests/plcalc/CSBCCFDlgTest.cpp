@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace PerformanceLevelCalculation;
@@ -243,6 +246,29 @@ TEST_F(CCFPage, ChooserKeepsTicksAcrossTypes)
     EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
     tick(chooser, 0, false);
     EXPECT_EQ(chooser.GetTotalPoints(), 5);
+}
+
+// Ticking a measure with the mouse is choosing it: its points are shown, whichever line was
+// the list's current one before.
+TEST_F(CCFPage, ChooserShowsThePointsOfTheMeasureTicked)
+{
+    CMeasuresCCF chooser;
+    chooser.show();
+    selectType(chooser, 0);
+    auto* list = Ctrl<QListWidget>(&chooser, 1121);
+    ASSERT_EQ(list->count(), 2);
+    for (const auto& [row, points] : {std::pair{0, "15"}, std::pair{1, "25"}, std::pair{0, "15"}}) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualItemRect(list->item(row));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        EXPECT_EQ(Ctrl<QLabel>(&chooser, 1125)->text(), QString::fromLatin1(points)) << row;
+    }
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(Ctrl<QLabel>(&chooser, 1127)->text(), QStringLiteral("25"));
 }
 
 TEST_F(CCFPage, ChooserRefusesOkWithoutATickedMeasure)
