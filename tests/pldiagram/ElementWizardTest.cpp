@@ -236,6 +236,26 @@ TEST_F(ElementWizard, BackReturnsToTheStepItsSourceAllows)
     }
 }
 
+// The element takes its access point only when the wizard ends: back at the type choice, the
+// one chosen before is still chosen and the engineer may go on at once.
+TEST_F(ElementWizard, BackToTheTypeChoiceKeepsTheChosenAccessPoint)
+{
+    input->SetAccessPointId(-1, 0);
+    QString offered;
+    bool okEnabled = false;
+    const Step recordAndCancel = [&](QDialog& dialog) {
+        dialog.show();
+        offered = dialog.findChild<QComboBox*>(QString::number(CSelectElementTypeDlg::IDC_ACCESSPOINT))->currentText();
+        okEnabled = dialog.findChild<QPushButton*>(QStringLiteral("1"))->isEnabled();
+        return 2;
+    };
+    EXPECT_EQ(runWizard(*input, {typeChoice(0), subsystemStep(10), recordAndCancel}), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{TypeChoice, SubsystemDialog, TypeChoice}));
+    EXPECT_EQ(offered, QStringLiteral("A01 - Press"));
+    EXPECT_TRUE(okEnabled);
+    EXPECT_EQ(input->GetAccessPointId(), -1) << "nothing is written before the wizard ends";
+}
+
 TEST_F(ElementWizard, ASecondManualEntryKeepsWhatTheUserChanged)
 {
     const auto rename = [](Subsistema& s) { s.SetName(QStringLiteral("Renamed")); };

@@ -187,9 +187,12 @@ void CSelectElementTypeDlg::fillAccessPoints()
 {
     if (m_document)
         m_document->FillCbWithAccessPoints(96, m_accessPointImages, *m_accessPoints, 0, 0, 0);
+    // The element takes the chosen access point only when the wizard ends, so a step back
+    // would otherwise offer the element's again and drop the engineer's choice.
+    const int wanted = m_accessPointId >= 0 ? m_accessPointId : (m_element ? m_element->GetAccessPointId() : -1);
     int found = -1;
-    for (int i = 0; m_element && i < m_accessPoints->count() && found < 0; ++i)
-        if (m_accessPoints->GetItemData(i) == m_element->GetAccessPointId())
+    for (int i = 0; i < m_accessPoints->count() && found < 0; ++i)
+        if (m_accessPoints->GetItemData(i) == wanted)
             found = i;
     m_accessPoints->setCurrentIndex(found);
     onAccessPointChanged();

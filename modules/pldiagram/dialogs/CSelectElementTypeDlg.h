@@ -56,6 +56,8 @@ public:
     void SetDocument(CMovrekDoc* document) { m_document = document; }
     // 1 or 2 before the dialog opens; any other count starts at one signal.
     void SetSignals(int count) { m_signalsIndex = count - 1; }
+    // The access point chosen at an earlier opening for the same element; -1 offers the element's.
+    void SetAccessPointId(int id) { m_accessPointId = id; }
     // Which libraries the sources offer; the program's loaded libraries unless set.
     void SetLibrariesLoaded(bool vdma, bool udm);
 

@@ -74,6 +74,7 @@ int ElementWizard::runTypeChoice()
     dialog.SetElement(&m_element);
     dialog.SetDocument(&m_document);
     dialog.SetSignals(m_signals);
+    dialog.SetAccessPointId(m_accessPoint);
     if (PLDiagram::Services()->runModal(dialog) != Done)
         return 0;
     m_plComputed = CSelectElementTypeDlg::m_nComponentType;
