@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -285,6 +287,22 @@ TEST_F(SBTabDialog, UnreadablePFhKeepsTheDialogOpen)
     }
     button(CSBTabDlg::ResultCancel)->click();
     EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));
+}
+
+// A PFH given directly is read in full at the dialog's opening size, as long as "%g" writes it.
+TEST_F(SBTabDialog, DirectPFhIsShownWhole)
+{
+    data().SetDirectPFh(1.23457e-07);
+    data().SetMT(20);
+    open(true);
+    auto* pfh = infoPage()->findChild<QLineEdit*>(QStringLiteral("1031"));
+    ASSERT_EQ(pfh->text(), QStringLiteral("1.23457e-07"));
+    QStyleOptionFrame option;
+    option.initFrom(pfh);
+    const QRect contents = pfh->style()->subElementRect(QStyle::SE_LineEditContents, &option, pfh);
+    const QMargins margins = pfh->textMargins();
+    EXPECT_GE(contents.width() - margins.left() - margins.right() - 4, pfh->fontMetrics().horizontalAdvance(pfh->text()))
+        << pfh->width();
 }
 
 TEST_F(SBTabDialog, EnterInTheInformationPageIsIgnoredAndEscapeCancelsTheDialog)

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <array>
 #include <cmath>
@@ -43,6 +45,19 @@ constexpr int LoadImage = 224;
 constexpr int DeleteImage = 299;
 constexpr int PasteImage = 379;
 constexpr int SearchImage = 3071;
+
+// The width an edit needs to show the sample whole: a PFH cut to its exponent reads as another number.
+int widthShowing(const QLineEdit& edit, const QString& sample)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    // The edit keeps a margin of two pixels on each side of its text.
+    const QSize text(edit.fontMetrics().horizontalAdvance(sample) + margins.left() + margins.right() + 4,
+                     edit.fontMetrics().height());
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
+}
 
 QLineEdit* makeEdit(QWidget* parent, int id, bool clearButton)
 {
@@ -136,6 +151,8 @@ void CSBEditDlg::buildControls()
     m_bound = new QCheckBox(this);
     m_bound->setObjectName(QStringLiteral("1145"));
     m_pfhEdit = SBEdit::makeEdit(this, 1031, false);
+    // The longest text "%g" gives a PFH.
+    m_pfhEdit->setMinimumWidth(SBEdit::widthShowing(*m_pfhEdit, QStringLiteral("8.88888e-88")));
     m_reasoning = SBEdit::makeTextBox(this, 1026);
     m_missionTime = SBEdit::makeDigitsEdit(this, 1046);
     m_shortestPeriod = SBEdit::makeDigitsEdit(this, 1048);
