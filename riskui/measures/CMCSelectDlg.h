@@ -180,6 +180,8 @@ private:
 
     // The hazard's scoring.
     bool UpdateFinalHRN();
+    // The hazard and the clones that shared its measures go back to their initial scoring.
+    void setInitialStateWithClones();
 
     // What the dialog tells others.
     void NotifyHazardChanged();

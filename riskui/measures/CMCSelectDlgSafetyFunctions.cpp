@@ -99,13 +99,26 @@ void CMCSelectDlg::OnDelete()
                                    QStringLiteral("All the corrective measures were erased, the initial state of "
                                                   "danger will be set.")),
              MsgBox::MB_ICONINFORMATION);
-        m_hazard->CopyInitialToFinal();
+        setInitialStateWithClones();
         m_measurePosition = RiskData::NullPosition;
         NotifyHazardChanged();
         reject();
         return;
     }
     UpdateMCPLrLabel();
+}
+
+void CMCSelectDlg::setInitialStateWithClones()
+{
+    m_hazard->CopyInitialToFinal();
+    if (!m_point || !m_hazard->IsKey())
+        return;
+    // The clones share the key's measures and have just lost them too: a final HRN scored for
+    // them would claim a protection that is no longer there.
+    RisksAssessmentSpace::RiskGroup group;
+    m_point->GetRisksByGroup(m_hazard->GetKeyGroup(), group);
+    for (RiskData* clone : group.CloneRisks)
+        clone->CopyInitialToFinal();
 }
 
 int CMCSelectDlg::DeleteSelectedMC(const std::set<RiskData::POSITION>& positions)

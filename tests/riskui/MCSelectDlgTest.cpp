@@ -477,6 +477,32 @@ TEST_F(MeasureList, DeletingTheLastMeasureSetsTheInitialStateAndCloses)
     EXPECT_TRUE(dialog->IsModified());
 }
 
+// The clones lose the key's measures with it, and the final HRN they were given for them.
+TEST_F(MeasureList, DeletingTheKeysLastMeasureSetsItsClonesInitialStateToo)
+{
+    using RisksAssessmentSpace::userDefHRN;
+    RiskData& key = hazard("Setting", 0);
+    RiskData& clone = hazard("Normal", 1);
+    HazardTest::giveMeasures(key, {HazardTest::measure({1})});
+    ZoneTest::linkGroup(key, clone, 9);
+    RiskData& other = hazard("Normal", 0);
+    for (RiskData* scored : {&key, &clone, &other}) {
+        scored->SetFactorValue(userDefHRN::HRNInitial, 1, 3, nullptr, 0);
+        scored->SetFactorValue(userDefHRN::HRNFinal, 1, 1, nullptr, 0);
+        scored->SetHRNf(2);
+    }
+    const auto dialog = open(&key);
+    host->boxAnswers = {MsgBox::IDYES};
+    QTest::mouseClick(control(*dialog, CMCSelectDlg::IDC_DELETE), Qt::LeftButton);
+    ASSERT_EQ(clone.GetMCCount(), 0);
+    for (RiskData* reset : {&key, &clone}) {
+        EXPECT_EQ(reset->GetFactorValue(userDefHRN::HRNFinal, 1), 3);
+        EXPECT_EQ(reset->GetHRNf(), 0);
+    }
+    EXPECT_EQ(other.GetFactorValue(userDefHRN::HRNFinal, 1), 1) << "a hazard outside the group keeps its scoring";
+    EXPECT_EQ(other.GetHRNf(), 2);
+}
+
 // Under the PL diagram a function used by two measures opens the relations dialog instead of
 // the question; Cancel there deletes nothing.
 TEST_F(MeasureList, ASharedGraphicFunctionOpensTheRelations)
