@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 using namespace RisksAssessmentSpace;
 using CustomUICtrls::CTableCtrlFindReplaceDialog;
 
@@ -28,6 +30,11 @@ namespace {
 constexpr int FilterButtonBitmap = 304;
 constexpr int FindButtonBitmap = 333;
 constexpr int ControlsHeight = 25;
+// The right edge of the find button, the last of the controls above the tree.
+constexpr int ControlsWidth = 601;
+// Tree rows the pane asks room for when it is shown, and those it keeps at the least.
+constexpr int ShownTreeRows = 10;
+constexpr int MinimumTreeRows = 4;
 
 QComboBox* dropDownList(QWidget* parent, int id)
 {
@@ -110,6 +117,24 @@ void CMCTreePane::SetDocument(CMovrekDoc* document)
     m_tree->SetDocument(document);
     UpdateZoneList();
     UpdateModeList();
+}
+
+// The controls are placed by hand, so the pane has no layout to ask for room: without these
+// hints its dock shows only its title.
+QSize CMCTreePane::sizeHint() const
+{
+    return {ControlsWidth, ControlsHeight + treeHeightForRows(ShownTreeRows)};
+}
+
+QSize CMCTreePane::minimumSizeHint() const
+{
+    return {0, ControlsHeight + treeHeightForRows(MinimumTreeRows)};
+}
+
+int CMCTreePane::treeHeightForRows(int rows) const
+{
+    const int row = std::max(m_tree->iconSize().height(), m_tree->fontMetrics().height()) + 4;
+    return rows * row + 2 * m_tree->frameWidth();
 }
 
 void CMCTreePane::resizeEvent(QResizeEvent* event)

@@ -88,10 +88,14 @@ public:
     void UpdateButtons();
     CustomUICtrls::CTableCtrlFindReplaceDialog* GetFindDialog() const { return m_findDialog; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int treeHeightForRows(int rows) const;
     void FillAccessPointList();
     void FillModeList();
     void OnFindDialogMessage(CustomUICtrls::CTableCtrlFindReplaceDialog& dialog);

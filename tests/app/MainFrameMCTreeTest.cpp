@@ -4,6 +4,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CAnalisysTask.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 
@@ -119,4 +120,22 @@ TEST_F(MainFrameMCTreeTest, MigratingToThePLDiagramRebuildsTheTree)
     ASSERT_EQ(document.DeleteSafetyFunction(id, &point), 1);
     EXPECT_EQ(tree().findItems(QStringLiteral("Guard monitoring"), Qt::MatchExactly | Qt::MatchRecursive).value(0),
               nullptr);
+}
+
+// The tree's button on a screen of 1280 x 800 shows rows of the tree, not only the pane's title.
+TEST_F(MainFrameMCTreeTest, ShowingThePaneGivesTheTreeRoomForItsRows)
+{
+    showProjectByHazards();
+    frame->resize(1280, 800);
+    frame->show();
+    frame->OnSelectView(12);
+    frame->OnCommand(32998);
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->IsMCTreeVisible());
+    const MCTree& shown = tree();
+    ASSERT_GT(shown.topLevelItemCount(), 0);
+    const int rowHeight = shown.visualItemRect(shown.topLevelItem(0)).height();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_GE(shown.viewport()->height(), 5 * rowHeight) << shown.viewport()->height();
+    frame->GetAnalisysView()->SetDocument(nullptr);
 }
