@@ -60,6 +60,8 @@ void SetTextQuietly(QLineEdit* edit, const QString& text)
 {
     const QSignalBlocker quiet(edit);
     edit->setText(text);
+    // A text longer than its field shows its beginning, which names it, not its tail.
+    edit->setCursorPosition(0);
 }
 
 void SetTextQuietly(QPlainTextEdit* edit, const QString& text)

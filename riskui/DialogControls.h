@@ -43,7 +43,8 @@ QHBoxLayout* OkCancelRow(QWidget* ok, QWidget* cancel);
 // Runs the dialog's start-up once, as it is first shown and before it paints.
 void RunOnFirstShow(QWidget* dialog, std::function<void()> startUp);
 
-// Sets an edit's text without its change signals, so that filling it is no user's edit.
+// Sets an edit's text without its change signals, so that filling it is no user's edit; a
+// line edit shows it from its beginning.
 void SetTextQuietly(QLineEdit* edit, const QString& text);
 void SetTextQuietly(QPlainTextEdit* edit, const QString& text);
 

@@ -218,6 +218,18 @@ TEST_F(MCSummaryTab, ShowsTheHazardTheMeasureAndItsFunction)
     EXPECT_EQ(standardFunction().GetEvent(), QStringLiteral("Guard door opens"));
 }
 
+// A name longer than its field reads from its first letter, as the other texts of the page.
+TEST_F(MCSummaryTab, ALongNameShowsItsBeginning)
+{
+    standardFunction().SetName(QStringLiteral("Interlocking of the loading door with guard locking"));
+    const auto page = open();
+    for (const int id : {CMCSummaryTabDlg::IDC_SF_NAME, CMCSummaryTabDlg::IDC_TASK, CMCSummaryTabDlg::IDC_MODE}) {
+        const auto* edit = control<QLineEdit>(*page, id);
+        ASSERT_FALSE(edit->text().isEmpty()) << id;
+        EXPECT_EQ(edit->cursorPosition(), 0) << id;
+    }
+}
+
 TEST_F(MCSummaryTab, TheHeaderFollowsModeTaskAndHazardIndex)
 {
     const auto page = open();
