@@ -105,8 +105,12 @@ void CWorkModesDlg::OnInitDialog()
     m_copy->setEnabled(m_point != nullptr);
     m_description->setEnabled(m_point == nullptr);
     if (m_point)
-        m_zone->setText(m_point->GetDescription());
+        SetTextQuietly(m_zone, m_point->GetDescription());
     FillWithPredefinedModes(*m_type);
+    // The predefined modes have long names: the type's column, the description's with it, is
+    // as wide as the longest of them, so that each reads whole.
+    m_type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_type->setMinimumWidth(m_type->sizeHint().width());
     FillSourceModes();
     OnCopyChanged();
     if (!m_byTask) {
@@ -114,7 +118,7 @@ void CWorkModesDlg::OnInitDialog()
         m_task->hide();
         const QSignalBlocker quiet(m_type);
         m_type->setCurrentIndex(m_type->count() > 0 ? 0 : -1);
-        m_description->setText(m_type->currentText());
+        SetTextQuietly(m_description, m_type->currentText());
         return;
     }
     m_type->setCurrentIndex(m_type->findData(ModeData::ModeOther));
@@ -124,7 +128,7 @@ void CWorkModesDlg::OnInitDialog()
         control->hide();
     }
     if (m_point)
-        m_task->setText(m_point->GetHazardTaskName(m_taskId));
+        SetTextQuietly(m_task, m_point->GetHazardTaskName(m_taskId));
 }
 
 void CWorkModesDlg::TranslateControls()
@@ -163,7 +167,7 @@ void CWorkModesDlg::OnModeTypeChanged()
     if (!chosen)
         return;
     const bool freeType = m_type->currentData().toInt() == ModeData::ModeOther;
-    m_description->setText(freeType ? QString() : m_type->currentText());
+    SetTextQuietly(m_description, freeType ? QString() : m_type->currentText());
     m_description->setEnabled(freeType);
 }
 

@@ -134,6 +134,21 @@ TEST_F(WorkModesDialogTest, AModeOfOperationStartsWithTheFirstPredefinedType)
     EXPECT_FALSE(description()->isEnabled());
 }
 
+// The longest predefined name reads whole in the type list and in the description.
+TEST_F(WorkModesDialogTest, ALongModeNameReadsWhole)
+{
+    const QString name = QStringLiteral("Decommissioning, dismantling and disposal");
+    insert("MODOS", {{5, "Decommissioning, dismantling and disposal"}});
+    open(zone.get());
+    chooseType(name);
+    QApplication::processEvents();
+    ASSERT_EQ(description()->text(), name);
+    EXPECT_EQ(description()->cursorPosition(), 0);
+    const int needed = description()->fontMetrics().horizontalAdvance(name);
+    EXPECT_GE(description()->width(), needed) << "the description";
+    EXPECT_GE(types()->width(), needed) << "the type list";
+}
+
 TEST_F(WorkModesDialogTest, TheCopyChoiceSurvivesAChangeOfType)
 {
     open(zone.get());
