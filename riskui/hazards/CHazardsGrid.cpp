@@ -291,7 +291,15 @@ int CHazardsGrid::AutoFitColumnsToClientWidth(int redraw)
         if (!entry.second.hidden)
             shares.push_back(entry.second.widthPercent + extra);
     AutoFitColumnns(redraw != 0, shares, 1.0f);
+    FitHeaderRowHeight(redraw != 0);
     return 1;
+}
+
+void CHazardsGrid::FitHeaderRowHeight(bool redraw)
+{
+    // A factor's title such as "FE - Frequency of Exposure" wraps in its column; a header of
+    // one row's height cut its second line in half.
+    SetRowHeight(0, std::max(unsigned(m_rowHeight), GetMaxColHeight(0)), redraw);
 }
 
 int CHazardsGrid::GetFactorColId(int factorId) const

@@ -115,6 +115,8 @@ public:
     float GetDefaultHiddenColumnsWidthPercent() const;
     // Hidden columns' shares go evenly to the visible ones. Always 1.
     int AutoFitColumnsToClientWidth(int redraw);
+    // The header row as tall as its tallest title at the columns' widths, a row at the least.
+    void FitHeaderRowHeight(bool redraw);
     int GetFactorColId(int factorId) const;
     int GetFirstVisibleFactorColId() const;
     int IsCustomFactorColumn(int gridColumn) const;

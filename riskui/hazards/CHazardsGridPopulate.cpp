@@ -159,6 +159,7 @@ unsigned CHazardsGrid::Populate(int onlyApplicable, int task, int step)
             PopColumnWidths();
         else
             PopWidthsAndHeights();
+        FitHeaderRowHeight(false);
         if (autoSizeRows)
             AutoSizeAllRowsHeight(false,
                                   preferences.IsForceImageHeight() ? unsigned(preferences.GetFixedImageHeight()) : ~0u,

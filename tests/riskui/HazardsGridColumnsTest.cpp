@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 using RiskAssessmentUI::CHazardsGrid;
@@ -206,6 +207,29 @@ TEST_F(HazardsGridColumns, HidingReindexesAndSpreadsTheHiddenShareAtTheNextFit)
     grid.HideColumnById(5, true);
     grid.UpdateScoring();
     EXPECT_EQ(grid.GetHiddenColumnCount(), 0u);
+}
+
+// Titles that wrap in narrow columns are read whole: the header grows to the tallest.
+TEST_F(HazardsGridColumns, TheHeaderRowIsAsTallAsItsTallestTitle)
+{
+    ASSERT_TRUE(grid.Init(CHazardsGrid::HRNi_Hazards));
+    grid.resize(420, 300);
+    grid.show();
+    QApplication::processEvents();
+    grid.SetDocument(&document);
+    grid.SetGridMode(CHazardsGrid::HRNi_Hazards);
+    grid.SetTableSizes(40, 20, 2, grid.GetVisibleColumnCount() - 1, true, true, 0);
+    grid.PrepareColumnHeaders();
+    grid.AutoFitColumnsToClientWidth(0);
+    const long tallest = long(grid.GetMaxColHeight(0));
+    ASSERT_GT(tallest, grid.GetDefaultRowHeight()) << "a title wraps in its column";
+    EXPECT_EQ(grid.GetRowHeight(0), tallest);
+    // Wider columns take the titles in one line again.
+    grid.resize(4000, 300);
+    QApplication::processEvents();
+    grid.AutoFitColumnsToClientWidth(0);
+    EXPECT_EQ(grid.GetRowHeight(0), std::max(long(grid.GetMaxColHeight(0)), long(grid.GetDefaultRowHeight())));
+    EXPECT_LT(grid.GetRowHeight(0), tallest);
 }
 
 TEST_F(HazardsGridColumns, InitSetsTheTableUpOnce)
