@@ -125,6 +125,9 @@ public:
     // is not open or the query or a row fails (shown in the SQL error box).
     std::list<CAccessoryListReg> QueryAllAccessoryLists(const QString& where = {}, const QString& orderColumn = {},
                                                         const QVariantList& params = {});
+    // The families ordered by id; none when the database is not open, what was read before a
+    // failure (shown in the SQL error box) when a row cannot be read.
+    std::vector<CFamilyReg> QueryAllFamilies();
 
     // ---- tests and counts
     bool ProductReferenceExists(const QString& reference);

@@ -242,6 +242,21 @@ std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId
     return entries;
 }
 
+std::vector<CFamilyReg> CProductDatabase::QueryAllFamilies()
+{
+    std::vector<CFamilyReg> families;
+    if (!IsOpen())
+        return families;
+    ReadTableRows(m_db, FAMILY_ACCESSORIES, {}, IdOfFamily, {}, [&](const CppSQLite3Query& row) {
+        CFamilyReg family;
+        if (!FillFamilyRecord(row, family))
+            return false;
+        families.push_back(family);
+        return true;
+    });
+    return families;
+}
+
 CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QString& orderColumn)
 {
     CListInfoMap lists;

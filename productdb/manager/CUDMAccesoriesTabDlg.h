@@ -20,6 +20,7 @@ namespace CustomUICtrls {
 class CTableCtrlFindReplaceDialog;
 }
 namespace UniversalDb {
+class AccessoryFamilyNames;
 class CProductDatabase;
 }
 
@@ -159,8 +160,9 @@ private:
     // The key the header cell of the active cell's column carries; -1 without one.
     int ActiveColumnKey() const;
     void FindNext(CustomUICtrls::CTableCtrlFindReplaceDialog& dialog);
-    // The clipboard's records as accessories; none when it holds neither accessories nor products.
-    static std::vector<UniversalDb::CAccessoryReg> ClipboardAccessories();
+    // The clipboard's records as accessories, with the names of their families; none when it
+    // holds neither accessories nor products.
+    static std::vector<UniversalDb::CAccessoryReg> ClipboardAccessories(UniversalDb::AccessoryFamilyNames& families);
 
     CUDMAccessoryGrid* m_grid = nullptr;
     QLabel* m_status = nullptr;

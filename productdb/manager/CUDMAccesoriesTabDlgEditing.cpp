@@ -9,6 +9,7 @@
 #include "platform/CArchiveException.h"
 #include "platform/CppSQLite3DB.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/AccessoryFamilyNames.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMAccessoryGrid.h"
 #include "productdb/manager/CUDMFamiliesDlg.h"
@@ -164,7 +165,7 @@ unsigned CUDMAccesoriesTabDlg::CopySelection()
     return written;
 }
 
-std::vector<CAccessoryReg> CUDMAccesoriesTabDlg::ClipboardAccessories()
+std::vector<CAccessoryReg> CUDMAccesoriesTabDlg::ClipboardAccessories(UniversalDb::AccessoryFamilyNames& families)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
@@ -172,7 +173,7 @@ std::vector<CAccessoryReg> CUDMAccesoriesTabDlg::ClipboardAccessories()
     if (data->hasFormat(CUDMAccessoryGrid::GetClipboardFormat())) {
         QByteArray bytes = data->data(CUDMAccessoryGrid::GetClipboardFormat());
         CArchive ar(bytes, CArchive::load);
-        return CUDMAccessoryGrid::ReadAccessories(ar);
+        return CUDMAccessoryGrid::ReadAccessories(ar, &families);
     }
     std::vector<CAccessoryReg> accessories;
     UniversalDb::CProductDataReg product;
@@ -195,10 +196,16 @@ std::vector<CAccessoryReg> CUDMAccesoriesTabDlg::ClipboardAccessories()
 
 unsigned CUDMAccesoriesTabDlg::Paste()
 {
-    if (!ChangeableDatabase())
+    UniversalDb::CProductDatabase* database = ChangeableDatabase();
+    if (!database)
         return 0;
-    const std::vector<CAccessoryReg> accessories = ClipboardAccessories();
-    for (CAccessoryReg accessory : accessories) {
+    UniversalDb::AccessoryFamilyNames families;
+    std::vector<CAccessoryReg> accessories = ClipboardAccessories(families);
+    // The families come first, so that the new rows name those the paste adds.
+    for (CAccessoryReg& accessory : accessories)
+        accessory.SetFamily(families.FamilyIdIn(*database, accessory.GetFamilyId(), true));
+    m_grid->LoadFamilies();
+    for (CAccessoryReg& accessory : accessories) {
         accessory.SetId(0);
         AddAccessoryToDatabase(accessory);
     }

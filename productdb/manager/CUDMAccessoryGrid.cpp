@@ -12,6 +12,7 @@
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/AccessoryFamilyNames.h"
 #include "productdb/CFamilyReg.h"
 #include "productdb/CProductDatabase.h"
 
@@ -565,12 +566,18 @@ unsigned CUDMAccessoryGrid::WriteSelection(CArchive& ar)
         if (const CAccessoryReg* record = GetRowRecord(int(row)))
             accessories.push_back(*record);
     ar << AccessoriesFormatVersion << quint32(accessories.size());
-    for (CAccessoryReg& accessory : accessories)
+    std::set<qint64> familyIds;
+    for (CAccessoryReg& accessory : accessories) {
         accessory.Serialize(ar);
+        familyIds.insert(accessory.GetFamilyId());
+    }
+    UniversalDb::CProductDatabase* database = ActiveDb();
+    (database ? UniversalDb::AccessoryFamilyNames::Of(*database, familyIds) : UniversalDb::AccessoryFamilyNames())
+        .Write(ar);
     return unsigned(accessories.size());
 }
 
-std::vector<CAccessoryReg> CUDMAccessoryGrid::ReadAccessories(CArchive& ar)
+std::vector<CAccessoryReg> CUDMAccessoryGrid::ReadAccessories(CArchive& ar, UniversalDb::AccessoryFamilyNames* families)
 {
     if (!ar.IsLoading())
         return {};
@@ -589,6 +596,9 @@ std::vector<CAccessoryReg> CUDMAccessoryGrid::ReadAccessories(CArchive& ar)
                 read.emplace_back();
                 read.back().Serialize(ar);
             }
+            UniversalDb::AccessoryFamilyNames names = UniversalDb::AccessoryFamilyNames::Read(ar);
+            if (families)
+                *families = std::move(names);
             return read;
         }
     } catch (const CArchiveException&) {

@@ -19,6 +19,7 @@
 class CArchive;
 class QComboBox;
 namespace UniversalDb {
+class AccessoryFamilyNames;
 class CProductDatabase;
 }
 
@@ -105,7 +106,9 @@ public:
     // archive's errors reach the caller.
     unsigned WriteSelection(CArchive& ar);
     // Nothing, with the user told, from an archive of another version, damaged or cut short.
-    static std::vector<UniversalDb::CAccessoryReg> ReadAccessories(CArchive& ar);
+    // The names of the accessories' families follow them, for the paste into another database.
+    static std::vector<UniversalDb::CAccessoryReg> ReadAccessories(CArchive& ar,
+                                                                   UniversalDb::AccessoryFamilyNames* families = nullptr);
 
     // ---- the page's find dialog remembers its last texts here (keys 3, 5 and 6)
     QString GetSearchText(int key) const;

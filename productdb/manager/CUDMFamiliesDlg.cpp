@@ -9,7 +9,6 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/CProductDatabase.h"
-#include "productdb/ProductDbNames.h"
 #include "serialization/SafeFormat.h"
 
 #include <QApplication>
@@ -89,21 +88,7 @@ CUDMFamiliesDlg::~CUDMFamiliesDlg() = default;
 
 std::vector<UniversalDb::CFamilyReg> CUDMFamiliesDlg::ReadFamilies(UniversalDb::CProductDatabase& database)
 {
-    std::vector<UniversalDb::CFamilyReg> families;
-    if (!database.IsOpen())
-        return families;
-    try {
-        CppSQLite3Query query = UniversalDb::CProductDatabase::QueryAllRecordsOnTable(
-            database.GetDatabase(), UniversalDb::ProductDbNames::FAMILY_ACCESSORIES, {},
-            UniversalDb::ProductDbNames::IdOfFamily);
-        UniversalDb::CFamilyReg family;
-        for (; UniversalDb::CProductDatabase::FillFamilyRecord(query, family); query.nextRow())
-            families.push_back(family);
-    } catch (const CppSQLite3Exception& e) {
-        // The query has shown its error; what was read before it stands.
-        qDebug().noquote() << "\nERROR: CUDMFamiliesDlg: reading the families:" << e.errorMessage();
-    }
-    return families;
+    return database.QueryAllFamilies();
 }
 
 int CUDMFamiliesDlg::DoModal()

@@ -28,6 +28,7 @@ namespace CustomUICtrls {
 class button_cell_data;
 }
 namespace UniversalDb {
+class AccessoryFamilyNames;
 class CProductDatabase;
 }
 
@@ -297,11 +298,13 @@ public:
     // or an active database. The archive's errors reach the caller.
     unsigned WriteSelectedRows(CArchive& ar);
     // False, with the outputs empty and the user told, for an archive that is not loading, of
-    // another version, damaged or cut short.
+    // another version, damaged or cut short. The names of the accessories' families follow
+    // the products, for the paste into another database.
     static bool ReadProductRows(std::vector<UniversalDb::CProductDataReg>& products, CArchive& ar,
                                 std::map<qint64, UniversalDb::CAccessoryListReg>& lists,
                                 std::vector<RowsListEntry>& entries,
-                                std::map<qint64, UniversalDb::CAccessoryReg>& accessories);
+                                std::map<qint64, UniversalDb::CAccessoryReg>& accessories,
+                                UniversalDb::AccessoryFamilyNames* families = nullptr);
     // The distinct accessory lists the rows' products use, as the active database holds them.
     std::list<UniversalDb::CAccessoryListReg> GetAccessoryListsOfRows(const std::vector<quint32>& rows);
     // The current row's product leaves the grid: true when a drop took it.

@@ -6,6 +6,7 @@
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CppSQLite3Exception.h"
+#include "productdb/AccessoryFamilyNames.h"
 #include "productdb/CAccessoryEntry.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMProductDrag.h"
@@ -120,12 +121,17 @@ unsigned CUDMGrid::WriteSelectedRows(CArchive& ar)
     ar << quint32(products.size());
     for (CProductDataReg& product : products)
         product.Serialize(ar);
+    std::set<qint64> familyIds;
+    for (const auto& [id, accessory] : accessories)
+        familyIds.insert(accessory.GetFamilyId());
+    UniversalDb::AccessoryFamilyNames::Of(*database, familyIds).Write(ar);
     return unsigned(products.size());
 }
 
 bool CUDMGrid::ReadProductRows(std::vector<CProductDataReg>& products, CArchive& ar,
                                std::map<qint64, CAccessoryListReg>& lists, std::vector<RowsListEntry>& entries,
-                               std::map<qint64, CAccessoryReg>& accessories)
+                               std::map<qint64, CAccessoryReg>& accessories,
+                               UniversalDb::AccessoryFamilyNames* families)
 {
     products.clear();
     lists.clear();
@@ -136,6 +142,7 @@ bool CUDMGrid::ReadProductRows(std::vector<CProductDataReg>& products, CArchive&
     std::map<qint64, CAccessoryListReg> readLists;
     std::vector<RowsListEntry> readEntries;
     std::map<qint64, CAccessoryReg> readAccessories;
+    UniversalDb::AccessoryFamilyNames readFamilies;
     bool read = false;
     if (ar.IsLoading()) {
         try {
@@ -166,6 +173,7 @@ bool CUDMGrid::ReadProductRows(std::vector<CProductDataReg>& products, CArchive&
                     readProducts.emplace_back();
                     readProducts.back().Serialize(ar);
                 }
+                readFamilies = UniversalDb::AccessoryFamilyNames::Read(ar);
                 read = true;
             }
         } catch (const CArchiveException&) {
@@ -180,6 +188,8 @@ bool CUDMGrid::ReadProductRows(std::vector<CProductDataReg>& products, CArchive&
     lists = std::move(readLists);
     entries = std::move(readEntries);
     accessories = std::move(readAccessories);
+    if (families)
+        *families = std::move(readFamilies);
     return true;
 }
 

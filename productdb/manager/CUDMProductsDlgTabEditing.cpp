@@ -10,6 +10,7 @@
 #include "platform/CArchiveException.h"
 #include "platform/EscapeWatch.h"
 #include "platform/MessageBoxStyles.h"
+#include "productdb/AccessoryFamilyNames.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/CUDMDataCopyOptions.h"
 #include "productdb/manager/CUDMGrid.h"
@@ -250,9 +251,10 @@ unsigned CUDMProductsDlgTab::PasteRows()
     std::map<qint64, UniversalDb::CAccessoryListReg> lists;
     std::vector<CUDMGrid::RowsListEntry> entries;
     std::map<qint64, UniversalDb::CAccessoryReg> accessories;
+    UniversalDb::AccessoryFamilyNames families;
     {
         CArchive ar(&buffer, CArchive::load);
-        if (!CUDMGrid::ReadProductRows(products, ar, lists, entries, accessories))
+        if (!CUDMGrid::ReadProductRows(products, ar, lists, entries, accessories, &families))
             return 0;
     }
 
@@ -260,9 +262,11 @@ unsigned CUDMProductsDlgTab::PasteRows()
     std::map<qint64, qint64> newAccessories;
     std::map<qint64, qint64> newLists;
     database->BeginTransaction();
-    for (const auto& [oldId, accessory] : accessories)
+    for (auto& [oldId, accessory] : accessories) {
+        accessory.SetFamily(families.FamilyIdIn(*database, accessory.GetFamilyId(), false));
         if (const qint64 id = database->AddAccessory(accessory, false); id > 0)
             newAccessories[oldId] = id;
+    }
     for (const auto& [oldId, list] : lists)
         if (const qint64 id = database->AddAccessoryList(FreeListName(*database, list.GetListName()),
                                                          list.GetListType(), false);

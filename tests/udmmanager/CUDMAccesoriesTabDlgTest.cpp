@@ -2,6 +2,7 @@
 // the lists made of the selection, the families, the CSV export and its place in the window.
 #include "CancellingManagerDialogs.h"
 #include "GoldenFile.h"
+#include "GridContextCommand.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 #include "ScriptedFileChooser.h"
@@ -293,6 +294,35 @@ TEST_F(AccessoriesPage, ProductsAndAccessoriesOnTheClipboardPasteAsNewAccessorie
     database->SetAllowAccesoryChanges(false);
     EXPECT_EQ(page->Paste(), 0u);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCESSORIES"), 2);
+}
+
+TEST_F(AccessoriesPage, AccessoriesPastedIntoAnotherDatabaseLandInTheFamilyOfTheirName)
+{
+    addAccessory(QStringLiteral("BR-1"));
+    addAccessory(QStringLiteral("TE-1"), UniversalDb::FamilyTerminals);
+    auto source = open();
+    source->GetGrid()->SelectAllRows(false);
+    ASSERT_TRUE(RunGridContextCommand(*source->GetGrid(), CUDMAccessoryGrid::cmdEditCopy));
+
+    // Family 129 is another family there.
+    database = openDatabase(QStringLiteral("other.db"));
+    ASSERT_NE(database, nullptr);
+    addFamily(129, QStringLiteral("Hinges"));
+    auto target = open();
+    ASSERT_TRUE(RunGridContextCommand(*target->GetGrid(), CUDMAccessoryGrid::cmdEditPaste));
+    EXPECT_EQ(shownReferences(*target), (QStringList{"BR-1", "TE-1"}));
+    EXPECT_EQ(idsWhere(QStringLiteral("WHERE Reference = 'BR-1' AND IdOfFamily = 130")).size(), 1u);
+    EXPECT_EQ(idsWhere(QStringLiteral("WHERE Reference = 'TE-1' AND IdOfFamily = 4")).size(), 1u);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FAMILY_ACCESSORIES WHERE IdOfFamily = 130 AND Name = 'Brackets'"), 1);
+    // The row names the family the paste added.
+    const int familyColumn = target->GetGrid()->GetColumnIndex(CUDMAccessoryGrid::colFamily);
+    ASSERT_GE(familyColumn, 0);
+    EXPECT_EQ(target->GetGrid()->GetCell(1, unsigned(familyColumn))->GetText(), "Brackets");
+
+    // Pasted again, the accessory finds the family it brought.
+    ASSERT_TRUE(RunGridContextCommand(*target->GetGrid(), CUDMAccessoryGrid::cmdEditPaste));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCESSORIES WHERE IdOfFamily = 130"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FAMILY_ACCESSORIES WHERE IdOfFamily > 128"), 2);
 }
 
 TEST_F(AccessoriesPage, TheTypeMenuDismissedResetsAFilterAndTheSameFamilyAgainDoesNotReload)

@@ -36,12 +36,21 @@ public:
     template <class Record>
     Bytes& record(Record value)
     {
+        return archived([&value](CArchive& ar) { value.Serialize(ar); });
+    }
+    Bytes& text(const QString& value)
+    {
+        return archived([&value](CArchive& ar) { ar << value; });
+    }
+    template <class Write>
+    Bytes& archived(const Write& write)
+    {
         QByteArray own;
         {
             QBuffer buffer(&own);
             buffer.open(QIODevice::WriteOnly);
             CArchive ar(&buffer, CArchive::store);
-            value.Serialize(ar);
+            write(ar);
         }
         m_bytes += own;
         return *this;
@@ -52,7 +61,7 @@ private:
     QByteArray m_bytes;
 };
 
-// Accessories "A-1" (actuator) and "B-2" (bracket); the list "Door kit" holds A-1 twice and
+// Accessories "A-1" (actuator) and "B-2" (bracket, of the user family "Brackets"); the list "Door kit" holds A-1 twice and
 // B-2 once and "Spare parts" B-2 three times; products "P1" and "P2" use the door kit, "P3"
 // the spare parts and "P4" no list. The grid shows them in this order, below its header row.
 class UdmRows : public UdmManagerFixture
@@ -66,7 +75,8 @@ protected:
         grid->setGeometry(0, 0, 1000, 600);
         ASSERT_TRUE(grid->InitColumns());
         actuator = addAccessory("A-1", "Actuator");
-        bracket = addAccessory("B-2", "Bracket");
+        addFamily(BracketsFamily, QStringLiteral("Brackets"));
+        bracket = addAccessory("B-2", "Bracket", BracketsFamily);
         doorKit = database->AddAccessoryList(QStringLiteral("Door kit"), 1, true);
         spares = database->AddAccessoryList(QStringLiteral("Spare parts"), 2, true);
         ASSERT_TRUE(database->AddAccessoryListEntry(doorKit, actuator.GetId(), 2, true));
@@ -84,9 +94,10 @@ protected:
         ASSERT_EQ(grid->LoadProducts(records, false, nullptr), 4);
     }
 
-    CAccessoryReg addAccessory(const char* reference, const char* description)
+    CAccessoryReg addAccessory(const char* reference, const char* description, qint64 family = 0)
     {
         CAccessoryReg accessory;
+        accessory.SetFamily(family);
         accessory.SetReference(QString::fromLatin1(reference));
         accessory.SetDescription(QString::fromLatin1(description));
         accessory.SetApplyToElementType(1);
@@ -144,6 +155,7 @@ protected:
     QWidget window;
     CUDMGrid* grid = nullptr;
     UniversalDb::CProductRecordMap records;
+    static constexpr qint64 BracketsFamily = 130;
     CAccessoryReg actuator;
     CAccessoryReg bracket;
     qint64 doorKit = 0;
@@ -174,6 +186,7 @@ TEST_F(UdmRows, SelectedRowsAreWrittenWithTheirListsAndAccessoriesOnceEach)
     expected.put(quint32(3));
     for (int row : {1, 2, 3})
         expected.record(*grid->GetProductOfRow(row));
+    expected.put(quint32(1)).put(qint64(BracketsFamily)).text(QStringLiteral("Brackets"));
     EXPECT_EQ(bytes.toHex(), expected.bytes().toHex());
 }
 

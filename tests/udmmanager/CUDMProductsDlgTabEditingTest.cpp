@@ -1,5 +1,6 @@
 #include "CancellingManagerDialogs.h"
 #include "DialogControl.h"
+#include "GridContextCommand.h"
 #include "NextModalDialog.h"
 #include "UdmManagerFixture.h"
 #include "app/dbUserData.h"
@@ -230,6 +231,50 @@ TEST_F(ProductsPageEditing, PastedRowsBecomeNewProductsWithTheirListAndAccessori
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies.front().GetListName(), "Mounting (2)");
     EXPECT_EQ(host->prompts(), std::vector<QString>{});
+}
+
+TEST_F(ProductsPageEditing, RowsPastedIntoAnotherDatabaseKeepTheirAccessoriesFamiliesByName)
+{
+    addFamily(130, QStringLiteral("Safety mats"));
+    addFamily(131, QStringLiteral("Covers"));
+    UniversalDb::CAccessoryReg mat(130, 5);
+    mat.SetReference(QStringLiteral("MAT-1"));
+    UniversalDb::CAccessoryReg cover(131, 5);
+    cover.SetReference(QStringLiteral("COV-1"));
+    UniversalDb::CAccessoryReg cable(UniversalDb::FamilyCables, 5);
+    cable.SetReference(QStringLiteral("CAB-1"));
+    const qint64 listId = database->AddAccessoryList(QStringLiteral("Door"), 5, true);
+    for (const auto& accessory : {mat, cover, cable})
+        ASSERT_TRUE(database->AddAccessoryListEntry(listId, database->AddAccessory(accessory, true), 1, true));
+    UniversalDb::CProductDataReg withList(5);
+    withList.SetReference(QStringLiteral("L1"));
+    withList.SetAccListId(listId);
+    database->AddProduct(withList, true);
+    auto source = open();
+    source->GetGrid()->SelectAllRows(false);
+    ASSERT_TRUE(RunGridContextCommand(*source->GetGrid(), CUDMGrid::cmdEditCopy));
+
+    // The other database has a family of its own under 130, and the covers under another id.
+    UniversalDb::CProductDatabase* other = openDatabase(QStringLiteral("other.db"));
+    ASSERT_NE(other, nullptr);
+    database = other;
+    addFamily(130, QStringLiteral("Cable ducts"));
+    addFamily(135, QStringLiteral("Covers"));
+    auto target = open();
+    ASSERT_TRUE(RunGridContextCommand(*target->GetGrid(), CUDMGrid::cmdEditPaste));
+    ASSERT_EQ(listed(*target), QStringList{"L1"});
+
+    const auto familyOf = [other](const char* reference) {
+        CppSQLite3Query row = other->GetDatabase().execQuery(
+            QStringLiteral("SELECT F.IdOfFamily, F.Name FROM ACCESSORIES A JOIN FAMILY_ACCESSORIES F "
+                           "ON F.IdOfFamily = A.IdOfFamily WHERE A.Reference = '%1'").arg(QLatin1String(reference)));
+        return row.eof() ? QString() : QStringLiteral("%1 %2").arg(row.getStringField(0), row.getStringField(1));
+    };
+    EXPECT_EQ(familyOf("MAT-1"), "136 Safety mats");
+    EXPECT_EQ(familyOf("COV-1"), "135 Covers");
+    EXPECT_EQ(familyOf("CAB-1"), "1 Internal");
+    EXPECT_EQ(other->GetDatabase().execScalar(QStringLiteral("SELECT COUNT(*) FROM ACCESSORIES WHERE IdOfFamily = 130")), 0);
+    EXPECT_EQ(other->GetDatabase().execScalar(QStringLiteral("SELECT COUNT(*) FROM FAMILY_ACCESSORIES WHERE IdOfFamily > 128")), 3);
 }
 
 TEST_F(ProductsPageEditing, APastedProductWhoseListIsMissingGetsNoList)
