@@ -81,7 +81,6 @@ CUDMFamiliesDlg::CUDMFamiliesDlg(const std::vector<UniversalDb::CFamilyReg>& fam
     TranslateStaticCtrls();
     InitList();
     FillList();
-    m_list->SetColumnWidthAuto(-1, true);
 }
 
 CUDMFamiliesDlg::~CUDMFamiliesDlg() = default;
@@ -199,6 +198,8 @@ void CUDMFamiliesDlg::FillList()
         else
             m_list->SetCellEditor(row, ColumnName, showName, endName, m_nameEdit);
     }
+    // Fitted to every fill: the ids of added families are longer than those of the reserved ones.
+    m_list->SetColumnWidthAuto(-1, true);
     EnableDelete();
 }
 

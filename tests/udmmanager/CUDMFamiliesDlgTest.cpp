@@ -4,8 +4,10 @@
 #include "platform/MessageBoxStyles.h"
 #include "productdb/manager/CUDMFamiliesDlg.h"
 
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 
@@ -165,6 +167,22 @@ TEST_F(UdmFamilies, AddGivesTheIdAfterTheLargestFamilyNotDeleted)
         EXPECT_EQ(listed(*dialog)[130], "Family 130");
         EXPECT_TRUE(dialog->IsFamilyDeleted(130));
         EXPECT_FALSE(dialog->IsFamilyDeleted(129));
+    }
+}
+
+TEST_F(UdmFamilies, AnAddedFamilyShowsItsWholeIdAndName)
+{
+    const auto dialog = open(families());
+    click(*dialog, CUDMFamiliesDlg::IDC_ADD);
+    click(*dialog, CUDMFamiliesDlg::IDC_ADD);
+    CustomUICtrls::CListCtrlEx& shown = list(*dialog);
+    // A cell narrower than its text shows "130" as "1...".
+    QStyleOptionViewItem option;
+    option.initFrom(&shown);
+    const int row = rowOf(*dialog, 130);
+    for (const int column : {int(CUDMFamiliesDlg::ColumnId), int(CUDMFamiliesDlg::ColumnName)}) {
+        const QModelIndex cell = shown.model()->index(row, column);
+        EXPECT_GE(shown.columnWidth(column), shown.itemDelegate()->sizeHint(option, cell).width()) << "column " << column;
     }
 }
 
