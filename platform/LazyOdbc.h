@@ -20,6 +20,7 @@ inline constinit const CLazyFunction<decltype(&::SQLSetEnvAttr)> SQLSetEnvAttr{L
 inline constinit const CLazyFunction<decltype(&::SQLDriversW)> SQLDriversW{Library, "SQLDriversW", SQL_ERROR};
 inline constinit const CLazyFunction<decltype(&::SQLDriverConnectW)> SQLDriverConnectW{Library, "SQLDriverConnectW", SQL_ERROR};
 inline constinit const CLazyFunction<decltype(&::SQLDisconnect)> SQLDisconnect{Library, "SQLDisconnect", SQL_ERROR};
+inline constinit const CLazyFunction<decltype(&::SQLGetInfoW)> SQLGetInfoW{Library, "SQLGetInfoW", SQL_ERROR};
 inline constinit const CLazyFunction<decltype(&::SQLGetDiagRecW)> SQLGetDiagRecW{Library, "SQLGetDiagRecW", SQL_NO_DATA};
 inline constinit const CLazyFunction<decltype(&::SQLExecDirectW)> SQLExecDirectW{Library, "SQLExecDirectW", SQL_ERROR};
 inline constinit const CLazyFunction<decltype(&::SQLTablesW)> SQLTablesW{Library, "SQLTablesW", SQL_ERROR};

@@ -124,12 +124,22 @@ std::vector<CppSQLLite3FieldInfo> CODBCDataSource::GetTableColumns(const QString
     return columns;
 }
 
+QString CODBCDataSource::QuotedTable(const QString& tableName) const
+{
+    // Brackets suit the workbook and desktop drivers, whose sheet names end in '$'; a name that
+    // holds a closing bracket needs the driver's own quotes, doubled inside the name.
+    const QString quote = m_database.IdentifierQuote();
+    if (!tableName.contains(QLatin1Char(']')) || quote.isEmpty())
+        return QLatin1Char('[') + tableName + QLatin1Char(']');
+    return quote + QString(tableName).replace(quote, quote + quote) + quote;
+}
+
 size_t CODBCDataSource::OpenTable(const QString& tableName, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRows& rows)
 {
     if (tableName.isEmpty())
         return rows.size();
     OdbcStatement recordset(m_database.Handle());
-    if (!recordset.IsValid() || !recordset.Execute(QStringLiteral("SELECT * FROM [%1]").arg(tableName))) {
+    if (!recordset.IsValid() || !recordset.Execute(QStringLiteral("SELECT * FROM %1").arg(QuotedTable(tableName)))) {
         const OdbcHandle::Diagnostic error = recordset.LastDiagnostic();
         showMessage(QStringLiteral("Database error: '%1', '%2'\nReturn Code: %3")
                         .arg(error.message, QStringLiteral("State:%1,Native:%2").arg(error.state).arg(error.nativeError))

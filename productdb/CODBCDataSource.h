@@ -41,6 +41,9 @@ public:
     bool ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row);
 
 private:
+    // The table name quoted for the statement that reads it.
+    QString QuotedTable(const QString& tableName) const;
+
     int m_isSQLiteSource = 0;
     int m_isExcelSource = 0;
     OdbcConnection m_database;

@@ -37,6 +37,18 @@ bool OdbcConnection::Open(const QString& connectString, OdbcHandle::Diagnostic& 
     return m_connected;
 }
 
+QString OdbcConnection::IdentifierQuote() const
+{
+    if (!m_connected)
+        return {};
+    SQLWCHAR quote[8] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(LazyOdbc::SQLGetInfoW(m_connection->Get(), SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof(quote), &length)))
+        return {};
+    quote[7] = 0;
+    return OdbcText::ToQString(quote).trimmed();
+}
+
 void OdbcConnection::Close()
 {
     if (m_connected)

@@ -20,6 +20,8 @@ public:
     void Close();
     bool IsOpen() const { return m_connected; }
     void* Handle() const { return m_connection ? m_connection->Get() : nullptr; }
+    // The character the driver quotes identifiers with; empty when it has none or says nothing.
+    QString IdentifierQuote() const;
 
 private:
     OdbcEnvironment m_environment;

@@ -178,6 +178,22 @@ TEST_F(ODBCDataSourceTest, OpenTableAppendsRowsOfTheFieldList)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+TEST_F(ODBCDataSourceTest, ATableWhoseNameHoldsQuotesAndBracketsIsRead)
+{
+    ASSERT_EQ(source.Connect(database("CREATE TABLE \"Parts]\"\"2\" (Name TEXT);"
+                                      "INSERT INTO \"Parts]\"\"2\" VALUES ('Hinge');"
+                                      "CREATE TABLE [Price list] (Name TEXT);"
+                                      "INSERT INTO [Price list] VALUES ('Lock');"),
+                             SQLiteDriver),
+              1);
+    ASSERT_EQ(source.GetTables(), (QStringList{"Parts]\"2", "Price list"}));
+    ODBCRows rows;
+    EXPECT_EQ(source.OpenTable(QStringLiteral("Parts]\"2"), {field("Name")}, rows), 1u);
+    EXPECT_EQ(source.OpenTable(QStringLiteral("Price list"), {field("Name")}, rows), 2u);
+    EXPECT_EQ(rows, (ODBCRows{{QStringLiteral("Hinge")}, {QStringLiteral("Lock")}}));
+    EXPECT_TRUE(app.boxes.empty());
+}
+
 TEST_F(ODBCDataSourceTest, BlobArrivesWhole)
 {
     QByteArray blob(10000, '\0');
