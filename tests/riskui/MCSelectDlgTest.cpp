@@ -217,6 +217,22 @@ TEST_F(MeasureList, ListsTheMeasuresWithAKnownFirstOptionAndSelectsTheLast)
     EXPECT_TRUE(enabled(*dialog, CMCSelectDlg::IDC_LINKSF));
 }
 
+// The list's command buttons carry no text of their own: a button without its picture is a
+// blank face.
+TEST_F(MeasureList, EveryCommandButtonShowsItsPicture)
+{
+    const auto dialog = open();
+    for (const int id : {CMCSelectDlg::IDC_ADD, CMCSelectDlg::IDC_EDIT, CMCSelectDlg::IDC_DELETE, CMCSelectDlg::IDC_REFS,
+                         CMCSelectDlg::IDC_UNLOCK, CMCSelectDlg::IDC_COPY, CMCSelectDlg::IDC_UP, CMCSelectDlg::IDC_DOWN,
+                         CMCSelectDlg::IDC_PRECALCULATION, CMCSelectDlg::IDC_CHANGEPLR, CMCSelectDlg::IDC_VIEW,
+                         CMCSelectDlg::IDC_UNLINKSF, CMCSelectDlg::IDC_LINKSF, CMCSelectDlg::IDC_EDITSF,
+                         CMCSelectDlg::IDC_SAVESF}) {
+        const QPushButton* button = control(*dialog, id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull()) << id;
+    }
+}
+
 TEST_F(MeasureList, TheListPictureTellsOwnSharedAndMissingSafetyFunctions)
 {
     // Function 6 also serves the second hazard of the mode.
