@@ -1,6 +1,14 @@
 -- Hazards and modes of operation.
--- TIPO_RIESGOS and LISTADO_RIESGOS: ISO 12100:2010, Annex B, Table B.1 (hazard groups, origins and
--- potential consequences); codes 118 and 119: contact situations of ISO/TS 15066:2016, 5.5.5.
+-- TIPO_RIESGOS and LISTADO_RIESGOS: the hazard groups, origins and potential consequences of
+-- ISO 12100:2010, Annex B, Table B.1; codes 118 and 119: contact situations of ISO/TS 15066:2016,
+-- 5.5.5. Codes are stored in every project, so a code keeps its hazard once shipped, and the
+-- program opens its norm calculators by code: 15 surface temperature (type 3), 17 and 18 noise
+-- (type 4), 19 and 20 vibration (type 5), 21 and 22 radiation by EN 12198, which rates optical
+-- radiation and electromagnetic fields only (type 6), 26 chemical agents (type 7), 118 and 119
+-- collaborative robot contact (type 25). The other hazards of those types keep the codes they were
+-- shipped with, so that no project loses them: only the codes above reopen their calculator from
+-- the hazard table. The mechanical hazards that Table B.1 would put on 15 and 17 to 20 are on 23
+-- to 25, 27 and 28.
 -- MODOS: life-cycle phases and tasks of ISO 12100:2010, 5.4 and 5.5.1; mode 4 is the mode that the
 -- user describes.
 -- ColTabla: columns of the hazard table (Tipo 0 text, 1 picture, 2 HRN factor, 3 HRN result,
@@ -21,7 +29,8 @@ INSERT INTO [TIPO_RIESGOS_EN] (Tipo, Editable, Descripcion) VALUES
   (7, 0, 'Material / substance hazards'),
   (8, 0, 'Ergonomic hazards'),
   (9, 0, 'Hazards associated with the environment in which the machine is used'),
-  (10, 1, 'Combination of hazards');
+  (10, 1, 'Combination of hazards'),
+  (25, 0, 'Collaborative robot contact hazards');
 
 CREATE TABLE [LISTADO_RIESGOS_EN] (
   Codigo INTEGER NOT NULL PRIMARY KEY,
@@ -43,12 +52,20 @@ INSERT INTO [LISTADO_RIESGOS_EN] (Codigo, Tipo, Descripcion) VALUES
   (12, 1, 'Slipping, tripping: rough, slippery or uneven surfaces'),
   (13, 1, 'Falling of persons: height from the ground'),
   (14, 1, 'Falling objects: gravity, suspended loads'),
-  (15, 1, 'Being run over: machinery mobility'),
+  (15, 3, 'Contact with hot surfaces: burns (surface temperature of parts within reach)'),
   (16, 1, 'Being thrown: acceleration, deceleration'),
-  (17, 1, 'Elastic elements: release of stored energy of springs'),
-  (18, 1, 'Vacuum: suction, suffocation'),
-  (19, 1, 'Unexpected start-up or unintended movement'),
-  (20, 1, 'Break-up during operation of rotating parts or tools'),
+  (17, 4, 'Noise exposure at the workstation: permanent hearing loss (equivalent sound pressure level)'),
+  (18, 4, 'Impulsive noise: hearing damage (peak sound pressure level)'),
+  (19, 5, 'Hand-arm vibration: daily exposure of the operator (A(8))'),
+  (20, 5, 'Whole-body vibration: exposure of the operator (weighted acceleration aw)'),
+  (21, 6, 'Non-ionizing radiation emitted by the machine: electromagnetic fields (0 Hz to 300 GHz)'),
+  (22, 6, 'Non-ionizing radiation emitted by the machine: optical radiation (ultraviolet, blue light, infrared)'),
+  (23, 1, 'Being run over: machinery mobility'),
+  (24, 1, 'Elastic elements: release of stored energy of springs'),
+  (25, 1, 'Vacuum: suction, suffocation'),
+  (26, 7, 'Chemical agents: exposure to hazardous substances above their occupational exposure limits'),
+  (27, 1, 'Unexpected start-up or unintended movement'),
+  (28, 1, 'Break-up during operation of rotating parts or tools'),
   (31, 2, 'Electric shock: direct contact with live parts'),
   (32, 2, 'Electric shock: indirect contact with parts that have become live under fault conditions'),
   (33, 2, 'Approach to live parts under high voltage: arc, burns'),
@@ -99,8 +116,8 @@ INSERT INTO [LISTADO_RIESGOS_EN] (Codigo, Tipo, Descripcion) VALUES
   (115, 9, 'Pollution'),
   (116, 9, 'Snow, wind, temperature'),
   (117, 9, 'Water'),
-  (118, 1, 'Collaborative robot: quasi-static contact (clamping or crushing of a body region)'),
-  (119, 1, 'Collaborative robot: transient contact (impact on a body region)'),
+  (118, 25, 'Collaborative robot: quasi-static contact (clamping or crushing of a body region)'),
+  (119, 25, 'Collaborative robot: transient contact (impact on a body region)'),
   (121, 10, 'Repetitive activity, effort and high environmental temperature: dehydration, heat stroke'),
   (122, 10, 'Combination of hazards (e.g. noise and vibration, substances and heat)');
 
