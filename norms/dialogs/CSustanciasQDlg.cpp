@@ -341,6 +341,11 @@ void CSustanciasQDlg::OnBnClickedOk()
     for (const auto& substance : m_vSubstances)
         if (substance->IsAboveLimits(m_nCiUnits, m_nTimeUnits))
             above += QStringLiteral("- ") + substance->GetName() + QStringLiteral("\n");
+    // The mixture's additive index is a limit of its own: agents each within their limits may
+    // together pass it, and the hazard then applies as much as for one agent above its limit.
+    for (const auto& [index, captionId] : {std::pair(m_fEDi, 1393), std::pair(m_fECi, 1394)})
+        if (index >= 0 && ChemicalExposure::CombinedExceeds(index))
+            above += QStringLiteral("- %1 %2\n").arg(control<QLabel>(captionId)->text(), QString::number(index, 'f', 3));
     m_bApplied = !above.isEmpty();
     if (m_bApplied)
         Message(SafeFormat(Text(QStringLiteral("IDC_SUSTANCIASERR21"),

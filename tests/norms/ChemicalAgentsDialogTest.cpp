@@ -293,6 +293,41 @@ TEST_F(ChemicalAgentsDialog, OkJudgesEverySubstanceOnThePeriodsAsTheyAreNow)
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_ICONINFORMATION));
 }
 
+// Agents each within their own limits may together pass the mixture's additive limit: the
+// hazard applies then too, and the box says which index passed.
+TEST_F(ChemicalAgentsDialog, AMixtureAboveItsAdditiveLimitAppliesThoughEachAgentIsWithinItsOwn)
+{
+    auto dialog = opened(0, 0);
+    addSubstance(*dialog, AgentA);
+    addSubstance(*dialog, AgentB);
+    addPeriod(*dialog, "8");
+    selectSubstance(*dialog, 0);
+    enterConcentration(*dialog, 0, "30");
+    selectSubstance(*dialog, 1);
+    enterConcentration(*dialog, 0, "600");
+    EXPECT_EQ(colour(*dialog, CSustanciasQDlg::IdED), CSustanciasQDlg::Green) << "Agent B alone is within";
+    click(*dialog, 1);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->IsApplied());
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, "The following substances in excess of allowed limits:\n"
+                                     "- Combined effect 8h (VLA-EDi < 1): 1.200\n\n"
+                                     "You must apply the appropriate corrective measures.");
+
+    // Just below the additive limit, nothing applies.
+    auto within = opened(0, 0);
+    addSubstance(*within, AgentA);
+    addSubstance(*within, AgentB);
+    addPeriod(*within, "8");
+    selectSubstance(*within, 0);
+    enterConcentration(*within, 0, "30");
+    selectSubstance(*within, 1);
+    enterConcentration(*within, 0, "399");
+    click(*within, 1);
+    EXPECT_FALSE(within->IsApplied());
+    EXPECT_EQ(host->boxes.size(), 1u);
+}
+
 TEST_F(ChemicalAgentsDialog, ADuplicateOrAnEmptyMixtureIsRefused)
 {
     auto dialog = opened(0, 0);
