@@ -38,7 +38,7 @@ std::unique_ptr<QMenuBar> CMenuResources::BuildMainMenu()
     addMenu(bar.get(), "&Edit",
             {{57643, "&Undo"}, {0, ""}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {57642, "Select &All"}, {0, ""},
              {32871, "&Export Access Point Template..."}, {32872, "&Import Access Point Template..."},
-             {32789, "Import &Elements..."}, {0, ""}, {32944, "P&references..."}});
+             {32787, "E&xport Elements..."}, {32789, "Import &Elements..."}, {0, ""}, {32944, "P&references..."}});
     addMenu(bar.get(), "&View",
             {{59392, "&Toolbar"}, {59393, "&Status Bar"}, {9, "&Modules Panel"}, {0, ""},
              {32771, "&Zone Selection Panel"}, {21, "&General View"}, {20, "&Detail Pane"},

@@ -440,7 +440,8 @@ std::vector<AuditCase> CommandAudit::cases()
         {32871, accessPointInDrawing, infoView, QStringLiteral("file")},
         // The access point has a task: the import says it must be empty first.
         {32872, accessPointInDrawing, infoView, QStringLiteral("box:To be able to import data")},
-        {32789, nullptr, nullptr, QString()}, // the plain layout view here imports no elements
+        {32787, nullptr, nullptr, QString()}, // the plain layout view here exports no elements
+        {32789, nullptr, nullptr, QString()}, // nor imports them
         {32944, nothing, viewer, QStringLiteral("tab dialog:5 pages")},
         // ---- View
         {59392, nothing, nullptr, QStringLiteral("toggled:bar 57600")},

@@ -6,6 +6,7 @@
 // view, a grid or a tree item brings up.
 #include "AppServicesFixture.h"
 #include "MouseInput.h"
+#include "NextModalDialog.h"
 #include "PLDiagramProject.h"
 #include "SourceFolder.h"
 #include "app/CDocumentDialogs.h"
@@ -18,9 +19,12 @@
 #include "app/CRecentFileList.h"
 #include "app/CStartup.h"
 #include "app/MenuTranslator.h"
+#include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/QZoomView.h"
 #include "document/CMovrekDoc.h"
+#include "layout/CLayoutElement.h"
+#include "layoutui/CElementExportDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CArchive.h"
 #include "platform/CSecretStore.h"
@@ -229,6 +233,20 @@ protected:
     }
 
     static QString className(const QObject* object) { return QString::fromLatin1(object->metaObject()->className()); }
+
+    // The PL diagram's layout, shown through its tab and made the active view; null when it cannot be.
+    LayoutMatrixUI::CLayoutViewBasic* showPLDiagramLayout()
+    {
+        auto* view = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(frame->GetPLDiagramLayoutView());
+        for (int i = 0; view && i < frame->GetMainViewCount() && !view->isVisible(); ++i) {
+            frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+            QApplication::processEvents();
+        }
+        if (!view || !view->isVisible())
+            return nullptr;
+        frame->SetActiveView(view);
+        return view;
+    }
 
     // Every command a handler answers, with the handler's owner.
     Places handledCommands()
@@ -451,14 +469,8 @@ TEST_F(CommandReachAudit, AProductDroppedBesideTheLayoutPageIsPlacedOnItsEdge)
 {
     frame->resize(1280, 900);
     QApplication::processEvents();
-    auto* view = qobject_cast<LayoutMatrixUI::CLayoutViewBasic*>(frame->GetPLDiagramLayoutView());
+    LayoutMatrixUI::CLayoutViewBasic* view = showPLDiagramLayout();
     ASSERT_NE(view, nullptr);
-    for (int i = 0; i < frame->GetMainViewCount() && !view->isVisible(); ++i) {
-        frame->OnSelectView(CMainFrame::FirstViewCommand + i);
-        QApplication::processEvents();
-    }
-    ASSERT_TRUE(view->isVisible());
-    frame->SetActiveView(view);
     // Zoomed out, the page leaves a margin all round it in the viewport.
     view->ZoomTo(view->GetZoom() / 2);
     const QRect page = pageOnScreen(*view);
@@ -492,6 +504,38 @@ TEST_F(CommandReachAudit, AProductDroppedBesideTheLayoutPageIsPlacedOnItsEdge)
     // It stands in the corner nearest to the drop: the top-left one, where y is the page height.
     EXPECT_EQ(rect.left(), 0);
     EXPECT_EQ(rect.bottom() + 1, onPage.height());
+}
+
+// The main menu's entry of the command, found as the user finds it: by walking the menus.
+QAction* mainMenuEntry(const QMenuBar& bar, int command)
+{
+    for (QAction* menu : bar.actions())
+        if (menu->menu())
+            for (QAction* entry : menu->menu()->actions())
+                if (MenuTranslator::CommandId(entry) == command)
+                    return entry;
+    return nullptr;
+}
+
+TEST_F(CommandReachAudit, TheEditMenuExportsTheSelectedLayoutElementsOfThePLDiagramAsABlock)
+{
+    LayoutMatrixUI::CLayoutViewBasic* view = showPLDiagramLayout();
+    ASSERT_NE(view, nullptr);
+    LayoutMatrixSpace::CLayoutElement* guard = document.LayoutFindElementById(PLDiagramProject::GuardSwitch1);
+    ASSERT_NE(guard, nullptr);
+    view->SelectElement(guard, 1, 0);
+    frame->UpdateCommandUI();
+
+    QAction* exporting = mainMenuEntry(*frame->menuBar(), 32787);
+    ASSERT_NE(exporting, nullptr) << "the Edit menu has no entry to export elements";
+    ASSERT_TRUE(exporting->isEnabled());
+    int listed = -1;
+    NextModalDialog<LayoutMatrixUI::CElementExportDlg> answer([&listed](LayoutMatrixUI::CElementExportDlg& shown) {
+        listed = shown.GetList()->GetItemCount();
+        shown.reject();
+    });
+    exporting->trigger();
+    EXPECT_EQ(listed, 1) << "the selected guard switch is offered";
 }
 
 } // namespace CommandReachAuditTest
