@@ -648,17 +648,22 @@ void CLibraryDlg::OnBnClickedOk()
     const SistemaNodeData* node = GetNodeData(m_treeDb->currentItem());
     if (!node)
         return;
+    // Filled into copies of what the dialog was given: the reads add blocks and CCF measures
+    // to what they fill, so a choice refused or read in part would leave its own in the next.
+    Subsistema subsystem(m_subsystem);
+    Bloque block(m_block);
+    BElement element(m_element);
     // The level the caller wants decides, not the item's kind: a channel item gives its subsystem.
     int filled = 0;
     switch (m_nDataFilter) {
     case SubsystemNode:
-        filled = FillSubsystemData(node->strOid, &m_subsystem);
+        filled = FillSubsystemData(node->strOid, &subsystem);
         break;
     case BlockNode:
-        filled = FillBlockData(node->strOid, &m_block);
+        filled = FillBlockData(node->strOid, &block);
         break;
     case ElementNode:
-        filled = FillElementData(node->strOid, &m_element);
+        filled = FillElementData(node->strOid, &element);
         break;
     default:
         accept();
@@ -668,7 +673,7 @@ void CLibraryDlg::OnBnClickedOk()
         return;
     // A library's numbers are its maker's: what the project's own file would refuse does
     // not enter the project, and the dialog stays for another choice.
-    const QString refused = refusedLibraryValue(m_nDataFilter, m_subsystem, m_block, m_element);
+    const QString refused = refusedLibraryValue(m_nDataFilter, subsystem, block, element);
     if (!refused.isEmpty()) {
         SistemaMessages::Show(libraryUiText("MSG_LIBVALUEREFUSED",
                                             QStringLiteral("ERROR: The library's data hold a value the project "
@@ -677,5 +682,8 @@ void CLibraryDlg::OnBnClickedOk()
                               MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return;
     }
+    m_subsystem = subsystem;
+    m_block = block;
+    m_element = element;
     accept();
 }

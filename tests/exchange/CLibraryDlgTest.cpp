@@ -468,4 +468,23 @@ TEST_F(CLibraryDlgTest, OkRefusesALibraryValueTheProjectFileWouldRefuse)
     }
 }
 
+// The pick taken after a refused one holds its own blocks and measures only.
+TEST_F(CLibraryDlgTest, PickAfterARefusedOneKeepsNothingOfIt)
+{
+    attachFixture({"UPDATE COMPONENTS SET DCAVG = 2 WHERE OID = 'ss-cat3'"});
+    auto dialog = browser(8);
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Redundant contactors")));
+    control<QPushButton>(*dialog, 1)->click();
+    ASSERT_NE(dialog->result(), QDialog::Accepted);
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+    control<QPushButton>(*dialog, 1)->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    PerformanceLevelCalculation::Subsistema& valve = dialog->m_subsystem;
+    EXPECT_EQ(valve.GetName(), QStringLiteral("Two-channel valve"));
+    EXPECT_EQ(valve.GetMeasuresCount(), 0);
+    ASSERT_EQ(valve.GetFirstCanal().GetBlockLst().size(), 1u);
+    EXPECT_EQ(valve.GetFirstCanal().GetBlockLst().front().GetName(), QStringLiteral("Sensor block"));
+    EXPECT_DOUBLE_EQ(valve.GetDirectDCAvg(), 95.0);
+}
+
 } // namespace
