@@ -4,6 +4,8 @@
 
 #include "plcalc/diagram/CPLDiagramData.h"
 
+#include <QXmlStreamReader>
+
 using namespace SistemaExportProject;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 
@@ -269,6 +271,23 @@ TEST_F(SistemaExportFixture, TextsAreEscapedAndAQuoteSwitchesToSingleQuotes)
     EXPECT_TRUE(bytes.contains("name=\"3 - Guard &amp; &lt;door&gt;\""));
     EXPECT_TRUE(bytes.contains("name='1 - Emergency \"stop\"'"));
     EXPECT_FALSE(bytes.contains("Guard & <door>"));
+}
+
+// A conforming reader blanks line breaks and tabs written as they stand in an attribute.
+TEST_F(SistemaExportFixture, LineBreaksAndTabsOfTextsReachAReaderOfTheFile)
+{
+    const QString text = QStringLiteral("Line one\r\nLine two\n\tindented");
+    document.GetMachineData().SetDescription(text);
+    document.GetPLGfxData().GetSafetyFunctionById(SoftwareSF)->SetDocumentation(QStringLiteral("a\nb"));
+    QXmlStreamReader reader(exportOnce(path()));
+    QStringList read;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("row")
+            && reader.attributes().hasAttribute(QLatin1String("documentation")))
+            read << reader.attributes().value(QLatin1String("documentation")).toString();
+    ASSERT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
+    EXPECT_TRUE(read.contains(text));
+    EXPECT_TRUE(read.contains(QStringLiteral("a\nb")));
 }
 
 TEST_F(SistemaExportFixture, IdentifiersMadeAreStoredSoASecondExportRepeatsThem)
