@@ -8,6 +8,7 @@
 #include "platform/IGuidSource.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "serialization/XMLFileText.h"
+#include "serialization/XMLValueText.h"
 
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
@@ -479,7 +480,8 @@ int CSistemaProjectExporter::WriteSFOpsRows(XMLNode* table)
             .set("plrdet", function.IsDirectPLr() ? QStringLiteral("detMeasures") : QStringLiteral("detDirect"))
             .set("plrdocumentation", function.GetPLrReaso())
             .set("reaction", function.GetReaction())
-            .set("requestfrequency", Format("%g", function.GetNop()))
+            // Every digit: six, as "%g" gives, would change an engineer's 1234567 to 1.23457e+06.
+            .set("requestfrequency", QString::fromLatin1(realText(function.GetNop())))
             .set("responsetime", function.GetRunningOnTime())
             .set("priority", function.GetPriority())
             .set("safestate", function.GetSState())

@@ -273,6 +273,16 @@ TEST_F(SistemaExportFixture, TextsAreEscapedAndAQuoteSwitchesToSingleQuotes)
     EXPECT_FALSE(bytes.contains("Guard & <door>"));
 }
 
+// The operations per year reach SISTEMA whole, not cut to six digits.
+TEST_F(SistemaExportFixture, RequestFrequencyKeepsEveryDigitOfTheOperationsPerYear)
+{
+    document.GetPLGfxData().GetSafetyFunctionById(SoftwareSF)->SetNop(1234567.5);
+    const SistemaProjectFile file(exportOnce(path()));
+    ASSERT_TRUE(file.parsed());
+    EXPECT_EQ(file.table(QStringLiteral("sfops"))->column("requestfrequency"),
+              (QStringList{"8760", "1234567.5", "1.5e+06"}));
+}
+
 // A conforming reader blanks line breaks and tabs written as they stand in an attribute.
 TEST_F(SistemaExportFixture, LineBreaksAndTabsOfTextsReachAReaderOfTheFile)
 {
