@@ -14,6 +14,7 @@
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskui/DialogControls.h"
 #include "riskui/measures/CMCSearchDlg.h"
 #include "riskui/measures/MeasureTreeTexts.h"
 
@@ -261,7 +262,7 @@ bool CMCDialog::OnInitDialog()
     }
     if (IAppInterface* app = IAppInterface::instance())
         m_description->setFont(app->GetFont());
-    m_description->setText(m_descriptionText);
+    SetTextQuietly(m_description, m_descriptionText);
     FillFirstLevel();
     SelectStoredOption();
     m_next->setFocus();

@@ -225,7 +225,7 @@ int CMCUpdateDlg::UpdateHRN()
         m_result->clear();
         return 0;
     }
-    m_result->setText(QString::asprintf("%g-%s", hrn, description.toUtf8().constData()));
+    SetTextQuietly(m_result, QString::asprintf("%g-%s", hrn, description.toUtf8().constData()));
     return 1;
 }
 

@@ -97,6 +97,16 @@ TEST_F(CMCDialogTest, OpensOnTheFirstLevelWithTheHazardInItsDescription)
     EXPECT_FALSE(wizard->findChild<QPushButton*>("1061")->isEnabled());
 }
 
+// A hazard longer than the line reads from the line's beginning, which names what the measures are for.
+TEST_F(CMCDialogTest, ALongHazardLineShowsItsBeginning)
+{
+    hazard.SetDescription(QStringLiteral("Arm drawn in between the feed rollers while the web is threaded by hand"));
+    auto wizard = openWizard();
+    const auto* line = wizard->findChild<QLineEdit*>("1087");
+    ASSERT_TRUE(line->text().startsWith(QStringLiteral("Corrective measures for: Arm drawn in")));
+    EXPECT_EQ(line->cursorPosition(), 0);
+}
+
 TEST_F(CMCDialogTest, WithoutAHazardTypeItSaysSoAndClosesAsCancelled)
 {
     CMCDialog wizard(nullptr, 0);

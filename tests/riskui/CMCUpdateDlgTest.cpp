@@ -23,7 +23,7 @@ namespace {
 // high times high falls in none.
 struct TwoFactorScoring
 {
-    TwoFactorScoring()
+    explicit TwoFactorScoring(const QString& bandName = QStringLiteral("Acceptable"))
     {
         scoring.DeleteFactors();
         scoring.ClearHRNMap();
@@ -37,7 +37,7 @@ struct TwoFactorScoring
             scoring.GetMapByType(type)->SetFactorValue(high, 10);
         }
         scoring.SetFactorGuidance(1, high, QStringLiteral("Keep away"));
-        scoring.AddHRNRange(QStringLiteral("Acceptable"), band);
+        scoring.AddHRNRange(bandName, band);
         scoring.SetHRNMinFactor(band, 0);
         scoring.SetHRNMaxFactor(band, 50);
     }
@@ -111,6 +111,20 @@ TEST(MCUpdateDlg, OKWaitsForEveryAnswerAndAResultInABand)
     EXPECT_EQ(update.dlg.GetFactorValues(), (std::map<int, int>{{1, s.high}, {2, s.low}}));
     // The hazard is the caller's to change.
     EXPECT_EQ(hazard.GetFactorValue(userDefHRN::HRNFinal, 1), -1);
+}
+
+// A result longer than its field reads from its score, not from the tail of its band's name.
+TEST(MCUpdateDlg, ALongResultShowsItsBeginning)
+{
+    RecordingApp app;
+    TwoFactorScoring s(QStringLiteral("Acceptable with the guards and the training of the operators in place"));
+    RiskData hazard;
+    UpdateDialog update(s.scoring, hazard, CMCUpdateDlg::HRNFinal);
+    update.choose(1, s.high);
+    update.choose(2, s.low);
+    const QLineEdit* result = update.dlg.Result();
+    ASSERT_TRUE(result->text().startsWith(QStringLiteral("10-Acceptable with")));
+    EXPECT_EQ(result->cursorPosition(), 0);
 }
 
 TEST(MCUpdateDlg, StartsFromTheHazardsValuesOfTheUseAndHeadsItByTheUse)
