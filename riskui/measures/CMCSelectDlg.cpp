@@ -239,7 +239,7 @@ void CMCSelectDlg::OnInitDialog()
         SelectRow(listed - 1);
     enableForListed(listed);
     for (QWidget* control : {static_cast<QWidget*>(m_linkSF), static_cast<QWidget*>(m_editSF),
-                             static_cast<QWidget*>(m_saveSF)})
+                             static_cast<QWidget*>(m_saveSF), static_cast<QWidget*>(m_unlinkSF)})
         enableChange(control, listed > 0);
     if (m_hazard)
         ShowPreliminaryResult();

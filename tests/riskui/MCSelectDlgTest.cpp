@@ -285,6 +285,20 @@ TEST_F(MeasureList, CommandsFollowTheHazardKindAndTheRights)
     }
 }
 
+// A hazard without measures offers Add and no command that needs a measure to act on.
+TEST_F(MeasureList, AnEmptyListOffersNoMeasureCommand)
+{
+    hazard().FreeMCList();
+    const auto dialog = open();
+    ASSERT_EQ(dialog->MeasureList()->GetItemCount(), 0);
+    EXPECT_TRUE(enabled(*dialog, CMCSelectDlg::IDC_ADD));
+    for (const int id : {CMCSelectDlg::IDC_EDIT, CMCSelectDlg::IDC_DELETE, CMCSelectDlg::IDC_UP, CMCSelectDlg::IDC_DOWN,
+                         CMCSelectDlg::IDC_LINKSF, CMCSelectDlg::IDC_UNLINKSF, CMCSelectDlg::IDC_EDITSF,
+                         CMCSelectDlg::IDC_SAVESF})
+        EXPECT_FALSE(enabled(*dialog, id)) << id;
+    EXPECT_FALSE(control<QWidget>(*dialog, CMCSelectDlg::IDC_CHANGEPLR)->isVisible());
+}
+
 // A reader keeps View and the references; every changing command is refused.
 TEST_F(MeasureList, ReadOnlyRefusesEveryChange)
 {
