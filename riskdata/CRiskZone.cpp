@@ -289,7 +289,8 @@ unsigned CRiskZone::AddHazard(int code, int type, const RiskData& hazard, ModeDa
             added.FreeMCList();
             added.CopyMCs(hazard.GetMCData());
         }
-        added.SetApplied(mode.get() == selected);
+        // The given hazard may come with a norm calculator's verdict that it does not apply.
+        added.SetApplied(mode.get() == selected && hazard.IsApplied());
     }
     return index;
 }

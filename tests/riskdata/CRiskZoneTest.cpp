@@ -183,6 +183,12 @@ TEST(CRiskZoneTest, AddHazardNeedsModesAndAppliesOnlyInSelected)
         EXPECT_NE(mode->GetAt(3)->GetMCData(), hazard.GetMCData()) << "modes never share measures";
     }
     EXPECT_NE(modeNamed(*zone, "Normal")->GetAt(3)->GetMCData(), setting->GetAt(3)->GetMCData());
+
+    // A hazard judged not to apply applies nowhere.
+    hazard.SetApplied(0);
+    ASSERT_EQ(zone->AddHazard(6, 1, hazard, setting), 4u);
+    for (const auto& mode : zone->GetModesLst())
+        EXPECT_EQ(mode->GetAt(4)->IsApplied(), 0) << mode->GetDescription().toStdString();
 }
 
 TEST(CRiskZoneTest, DeleteRiskCodeKeepsModesInStep)

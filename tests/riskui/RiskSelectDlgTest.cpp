@@ -339,17 +339,18 @@ TEST_F(HazardSelection, HazardsWithoutACalculationAreTakenAtOnce)
 
 namespace {
 
-// The program's factory with the noise calculator installed and answering OK.
+// The program's factory with the noise calculator installed and answering OK with its verdict.
 struct NoiseCalculatorFactory : CDocumentDialogs
 {
-    NoiseCalculatorFactory() : CDocumentDialogs([] { return nullptr; }) {}
+    explicit NoiseCalculatorFactory(int applies) : CDocumentDialogs([] { return nullptr; }), applies(applies) {}
     std::vector<HazardCalculator> run;
+    int applies;
     bool IsHazardCalculatorInstalled(PreCalculationKind) const override { return true; }
     bool RunHazardCalculator(HazardCalculator kind, HazardCalculation& calculation) override
     {
         run.push_back(kind);
         calculation.result = QStringLiteral("92 dB(A)");
-        calculation.applies = 1;
+        calculation.applies = applies;
         return true;
     }
 };
@@ -380,19 +381,25 @@ void pickInNextSelection(int type, int code)
 TEST_F(HazardSelection, AHazardAddedByTheDocumentKeepsItsPreCalculation)
 {
     logOnEditor();
-    NoiseCalculatorFactory factory;
-    CMovrekDoc document;
-    document.SetDialogs(&factory);
-    auto zone = ZoneTest::makeZone();
-    RisksAssessmentSpace::CRiskZone* point = zone.get();
-    document.AddAccessPoint(std::move(zone));
-    RisksAssessmentSpace::ModeData* mode = ZoneTest::modeNamed(*point, QStringLiteral("Normal"));
+    // The new hazard applies in the mode it was added to only when its calculator says so.
+    for (const int applies : {1, 0}) {
+        SCOPED_TRACE(applies);
+        NoiseCalculatorFactory factory(applies);
+        CMovrekDoc document;
+        document.SetDialogs(&factory);
+        auto zone = ZoneTest::makeZone();
+        RisksAssessmentSpace::CRiskZone* point = zone.get();
+        document.AddAccessPoint(std::move(zone));
+        RisksAssessmentSpace::ModeData* mode = ZoneTest::modeNamed(*point, QStringLiteral("Normal"));
 
-    pickInNextSelection(4, 30);
-    const int index = document.AddNewHazardToAccessPoint(point, mode);
-    ASSERT_GE(index, 0);
-    EXPECT_EQ(factory.run, std::vector<HazardCalculator>{HazardCalculator::Acoustic});
-    EXPECT_EQ(point->GetGenericRiskData()[size_t(index)]->GetCode(), 30);
-    EXPECT_EQ(mode->GetAt(index)->GetPreResultStr(), QStringLiteral("92 dB(A)"));
-    EXPECT_TRUE(document.IsModified());
+        pickInNextSelection(4, 30);
+        const int index = document.AddNewHazardToAccessPoint(point, mode);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(factory.run, std::vector<HazardCalculator>{HazardCalculator::Acoustic});
+        EXPECT_EQ(point->GetGenericRiskData()[size_t(index)]->GetCode(), 30);
+        EXPECT_EQ(mode->GetAt(index)->GetPreResultStr(), QStringLiteral("92 dB(A)"));
+        EXPECT_EQ(mode->GetAt(index)->IsApplied(), applies);
+        EXPECT_EQ(ZoneTest::modeNamed(*point, QStringLiteral("Setting"))->GetAt(index)->IsApplied(), 0);
+        EXPECT_TRUE(document.IsModified());
+    }
 }
