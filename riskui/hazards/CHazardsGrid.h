@@ -415,6 +415,9 @@ protected:
     bool FillHazardRow(CustomUICtrls::base_cell_table* header, const QString& number, const QString& name, int code,
                        unsigned row, RisksAssessmentSpace::RiskGenData* generic, RisksAssessmentSpace::RiskData* hazard,
                        int onlyApplicable);
+    // Fills a shown row again from its hazard and entry after they changed, keeping its number.
+    bool RefillHazardRow(unsigned row, RisksAssessmentSpace::RiskGenData* generic,
+                         RisksAssessmentSpace::RiskData* hazard);
     // The HRN button of one factor set (userDefHRN::hrnType).
     bool FillHRNCell(unsigned row, int col, RisksAssessmentSpace::RiskData* hazard, int factorSet);
     bool FillPictureCell(unsigned row, int col, int columnId, RisksAssessmentSpace::RiskGenData* generic,

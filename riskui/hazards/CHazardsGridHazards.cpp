@@ -123,8 +123,11 @@ int CHazardsGrid::OnModifyCollabHazard()
     RiskGenData& entry = *point->GetGenericRiskData()[index];
     int code = entry.GetCode();
     const int result = m_pDoc->OnModifyCollaborativeHazard(hazard, code);
-    if (result)
+    if (result) {
         entry.SetCode(code);
+        // The contact type chosen names the row, and the calculation may have changed whether it applies.
+        RefillHazardRow(unsigned(row), &entry, hazard);
+    }
     return result;
 }
 

@@ -251,6 +251,9 @@ bool CHazardsGrid::SetupHazardInRow(int code, int accessPointNumber, unsigned ro
 
 namespace {
 
+// Between a row's number and its hazard's name; numbers never hold it.
+const QString HeaderSeparator = QStringLiteral(" - ");
+
 QString hazardNumber(int accessPointNumber, int index)
 {
     return QString::asprintf("%02d.%d", accessPointNumber, index + 1);
@@ -318,7 +321,7 @@ bool CHazardsGrid::FillHazardRow(base_cell_table* header, const QString& number,
     if (onlyApplicable && !HazardAppliesIn(*hazard, factorSet))
         return false;
     if (header) {
-        header->SetText(number + QStringLiteral(" - ") + name);
+        header->SetText(number + HeaderSeparator + name);
         header->SetItemData(quint32(code));
         header->SetItemDataPtr(hazard);
     }
@@ -327,6 +330,20 @@ bool CHazardsGrid::FillHazardRow(base_cell_table* header, const QString& number,
     if (IsModeHRNf(m_gridMode))
         return FillHazardHRNfCommon(row, generic, hazard);
     return FillHazardGapCommon(row, generic, hazard);
+}
+
+bool CHazardsGrid::RefillHazardRow(unsigned row, RiskGenData* generic, RiskData* hazard)
+{
+    base_cell_table* header = GetCell(row, 0);
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    QString name;
+    if (!header || !generic || !hazard || !services || !services->GetRiskDescByCode(generic->GetCode(), name))
+        return false;
+    const QString number = header->GetText().section(HeaderSeparator, 0, 0);
+    // A row on show stays until the table is filled again, even when its hazard no longer applies.
+    const bool filled = FillHazardRow(header, number, name, generic->GetCode(), row, generic, hazard, 0);
+    InvalidateRow(int(row));
+    return filled;
 }
 
 bool CHazardsGrid::FillHazardHRNiCommon(unsigned row, RiskGenData* generic, RiskData* hazard)

@@ -6,6 +6,7 @@
 #include "controls/CModelessWithMenu.h"
 #include "controls/grid/cell_cimg.h"
 #include "platform/CImageList.h"
+#include "controls/grid/checkbox_cell_data.h"
 #include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsGrid.h"
 #include "serialization/CPicture.h"
@@ -785,6 +786,37 @@ TEST_F(AssessmentFormViewPictures, SpecialDataOfVibrationAndRadiationHazardsOpen
         view->OnCommand(CAssessmentFormView::cmdModifySpecialData);
         EXPECT_EQ(dialogs.calculatorsRun, std::vector<HazardCalculator>{c.calculator});
     }
+}
+
+// The contact type chosen in the robot-contact calculator shows in the row at once, with the
+// calculator's verdict on whether the hazard applies.
+TEST_F(AssessmentFormViewPictures, TheRobotContactChosenRenamesItsRow)
+{
+    insert("LISTADO_RIESGOS", {{118, 25, "Quasi-static contact"}, {119, 25, "Transient contact"}});
+    host->LoadReferenceCaches();
+    zone->GetGenericRiskData()[0]->SetCode(118);
+    CHazardsGrid& grid = view->GetGrid();
+    ASSERT_EQ(grid.Populate(0, -1, -1), 2u);
+    ASSERT_TRUE(grid.GetCell(1, 0)->GetText().endsWith(QStringLiteral(" - Quasi-static contact")));
+    dialogs.contact = CollaborativeCalculation{};
+    dialogs.contact->contactType = 1;
+    dialogs.contact->applies = 0;
+    grid.SelectCell({1, 1});
+    view->GetToolBar().OnUpdateCmdUI(nullptr, true);
+    QAction* modify = nullptr;
+    for (QAction* action : view->GetToolBar().actions())
+        if (action->data().toInt() == CAssessmentFormView::cmdModifySpecialData)
+            modify = action;
+    ASSERT_NE(modify, nullptr);
+    ASSERT_TRUE(modify->isEnabled());
+    modify->trigger();
+    EXPECT_EQ(dialogs.contactTypeIn, 0);
+    EXPECT_EQ(zone->GetGenericRiskData()[0]->GetCode(), 119);
+    EXPECT_EQ(grid.GetCell(1, 0)->GetText(), QStringLiteral("07.1 - Transient contact"));
+    const auto* applies = dynamic_cast<const CustomUICtrls::checkbox_cell_data*>(
+        grid.GetCell(1, unsigned(grid.GetColumnIndexById(CHazardsGrid::colApplicable))));
+    ASSERT_NE(applies, nullptr);
+    EXPECT_EQ(applies->GetCheck(), 0);
 }
 
 TEST_F(AssessmentFormViewPictures, CertifiedProjectsRefuseAddingDeletingAndSpecialData)
