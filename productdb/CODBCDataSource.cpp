@@ -147,25 +147,42 @@ size_t CODBCDataSource::OpenTable(const QString& tableName, const std::vector<Cp
                     MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return rows.size();
     }
-    size_t dropped = 0;
+    size_t dropped = 0, refused = 0, position = 0;
+    QString firstRefusal;
     while (recordset.Fetch()) {
+        ++position;
         ODBCRow row;
-        if (ReadRow(recordset, fields, row))
-            rows.push_back(std::move(row));
-        else
-            ++dropped;
+        QString column;
+        switch (ReadRow(recordset, fields, row, column)) {
+        case OdbcStatement::ReadResult::Read: rows.push_back(std::move(row)); break;
+        case OdbcStatement::ReadResult::Failed: ++dropped; break;
+        case OdbcStatement::ReadResult::TooLong:
+            if (!refused++)
+                firstRefusal = QStringLiteral("row %1, column [%2]").arg(position).arg(column);
+            break;
+        }
     }
     if (dropped)
         qDebug().noquote() << QStringLiteral("\nERROR: CODBCDataSource::OpenTable: %1 row(s) of [%2] could not be read whole and were left out")
                                   .arg(dropped)
                                   .arg(tableName);
+    if (refused)
+        showMessage(QStringLiteral("%1 row(s) of [%2] were left out: they hold a value longer than the %3 characters of "
+                                   "text or %4 bytes of binary data that a field may take. The first is %5.")
+                        .arg(refused)
+                        .arg(tableName)
+                        .arg(OdbcStatement::MaxTextCharacters)
+                        .arg(OdbcStatement::MaxBinaryBytes)
+                        .arg(firstRefusal),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     return rows.size();
 }
 
-bool CODBCDataSource::ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row)
+OdbcStatement::ReadResult CODBCDataSource::ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields,
+                                                   ODBCRow& row, QString& failedColumn)
 {
     if (!recordset.HasRow())
-        return false;
+        return OdbcStatement::ReadResult::Failed;
     row.assign(fields.size(), QVariant());
     // Many drivers give the columns of a row only in ascending order.
     std::vector<std::pair<int, size_t>> reads;
@@ -173,10 +190,14 @@ bool CODBCDataSource::ReadRow(OdbcStatement& recordset, const std::vector<CppSQL
         if (!fields[index].columnName.isEmpty())
             reads.emplace_back(recordset.ColumnNumber(fields[index].columnName), index);
     std::stable_sort(reads.begin(), reads.end());
-    for (const auto& [column, index] : reads)
-        if (!recordset.Read(column, row[index]))
-            return false;
-    return true;
+    for (const auto& [column, index] : reads) {
+        const OdbcStatement::ReadResult result = recordset.Read(column, row[index]);
+        if (result != OdbcStatement::ReadResult::Read) {
+            failedColumn = fields[index].columnName;
+            return result;
+        }
+    }
+    return OdbcStatement::ReadResult::Read;
 }
 
 } // namespace UniversalDb

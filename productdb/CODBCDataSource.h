@@ -2,14 +2,13 @@
 
 #include "platform/CppSQLLite3FieldInfo.h"
 #include "productdb/OdbcConnection.h"
+#include "productdb/OdbcStatement.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <utility>
 #include <vector>
-
-class OdbcStatement;
 
 namespace UniversalDb {
 
@@ -35,10 +34,13 @@ public:
     QStringList GetTables();
     std::vector<CppSQLLite3FieldInfo> GetTableColumns(const QString& tableName);
     // Appends the table's rows to rows and returns their number afterwards. A row that
-    // cannot be read whole is left out, so that no import takes half a record.
+    // cannot be read whole, or that holds a value past the read limits, is left out, so that
+    // no import takes half a record.
     size_t OpenTable(const QString& tableName, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRows& rows);
-    // Reads the recordset's current record into row; false when a field could not be read.
-    bool ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row);
+    // Reads the recordset's current record into row; when a field could not be read, or was too
+    // long, its column is named in failedColumn.
+    OdbcStatement::ReadResult ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row,
+                                      QString& failedColumn);
 
 private:
     // The table name quoted for the statement that reads it.

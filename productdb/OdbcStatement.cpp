@@ -103,52 +103,54 @@ int OdbcStatement::ColumnNumber(const QString& name)
     return 0;
 }
 
-bool OdbcStatement::Read(int column, QVariant& value)
+OdbcStatement::ReadResult OdbcStatement::Read(int column, QVariant& value)
 {
     value = QVariant();
     if (column < 1 || size_t(column) > m_columnTypes.size())
-        return false;
+        return ReadResult::Failed;
     SQLHSTMT statement = m_handle.Get();
     bool isNull = false;
     switch (kindOf(m_columnTypes[column - 1])) {
     case ValueKind::Integer: {
         SQLBIGINT integer = 0;
         if (!readFixed(statement, column, SQL_C_SBIGINT, integer, isNull))
-            return false;
+            return ReadResult::Failed;
         if (!isNull)
             value = qlonglong(integer);
-        return true;
+        return ReadResult::Read;
     }
     case ValueKind::Real: {
         double real = 0;
         if (!readFixed(statement, column, SQL_C_DOUBLE, real, isNull))
-            return false;
+            return ReadResult::Failed;
         if (!isNull)
             value = real;
-        return true;
+        return ReadResult::Read;
     }
     case ValueKind::DateTime: {
         SQL_TIMESTAMP_STRUCT stamp = {};
         if (!readFixed(statement, column, SQL_C_TYPE_TIMESTAMP, stamp, isNull))
-            return false;
+            return ReadResult::Failed;
         // A stored time names no zone: UTC keeps it as written, whatever the user's zone.
         if (!isNull)
             value = QDateTime(QDate(stamp.year, stamp.month, stamp.day),
                               QTime(stamp.hour, stamp.minute, stamp.second, int(stamp.fraction / 1000000)), Qt::UTC);
-        return true;
+        return ReadResult::Read;
     }
     case ValueKind::Bytes:
         return readChunks(column, SQL_C_BINARY, value);
     case ValueKind::Text:
         return readChunks(column, SQL_C_WCHAR, value);
     }
-    return false;
+    return ReadResult::Failed;
 }
 
-// Reads a text or binary value piece by piece until the driver has no more of it.
-bool OdbcStatement::readChunks(int column, short cType, QVariant& value)
+// Reads a text or binary value piece by piece until the driver has no more of it, and gives up
+// as soon as the value is known to pass its limit.
+OdbcStatement::ReadResult OdbcStatement::readChunks(int column, short cType, QVariant& value)
 {
     const bool isText = cType == SQL_C_WCHAR;
+    const SQLLEN limit = isText ? SQLLEN(MaxTextCharacters * qsizetype(sizeof(SQLWCHAR))) : SQLLEN(MaxBinaryBytes);
     // A text piece ends with a null character that is not part of the value.
     const SQLLEN usable = isText ? ChunkSize - SQLLEN(sizeof(SQLWCHAR)) : ChunkSize;
     QByteArray chunk(ChunkSize, '\0');
@@ -159,10 +161,15 @@ bool OdbcStatement::readChunks(int column, short cType, QVariant& value)
         if (result == SQL_NO_DATA)
             break;
         if (!succeeded(result))
-            return false;
+            return ReadResult::Failed;
         if (indicator == SQL_NULL_DATA)
-            return true;
+            return ReadResult::Read;
+        // The indicator tells what is left of the value, when the driver knows it.
+        if (indicator != SQL_NO_TOTAL && indicator > limit - SQLLEN(whole.size()))
+            return ReadResult::TooLong;
         const SQLLEN piece = (result == SQL_SUCCESS_WITH_INFO || indicator == SQL_NO_TOTAL || indicator > usable) ? usable : indicator;
+        if (piece > limit - SQLLEN(whole.size()))
+            return ReadResult::TooLong;
         whole.append(chunk.constData(), piece);
         if (result == SQL_SUCCESS)
             break;
@@ -171,5 +178,5 @@ bool OdbcStatement::readChunks(int column, short cType, QVariant& value)
         value = QString::fromUtf16(reinterpret_cast<const char16_t*>(whole.constData()), whole.size() / 2);
     else if (!whole.isEmpty())
         value = whole;
-    return true;
+    return ReadResult::Read;
 }

@@ -25,10 +25,18 @@ public:
     bool Fetch();
     bool HasRow() const { return m_hasRow; }
 
+    // The longest value a read takes. A workbook cell holds at most 32767 characters, and no
+    // field of a product record comes near it; bytes get room for a picture. Anything longer
+    // comes from a damaged or hostile file and is refused rather than held in memory.
+    static constexpr qsizetype MaxTextCharacters = 32767;
+    static constexpr qsizetype MaxBinaryBytes = qsizetype(16) << 20;
+
+    enum class ReadResult { Read, Failed, TooLong };
+
     // The 1-based number of the result column of that name; 0 when there is none.
     int ColumnNumber(const QString& name);
-    // Reads one column of the current row; false when the driver could not give it.
-    bool Read(int column, QVariant& value);
+    // Reads one column of the current row into value, which stays null unless it was read.
+    ReadResult Read(int column, QVariant& value);
 
     // The return code of the latest call that failed, and its diagnostic.
     int LastReturnCode() const { return m_lastReturnCode; }
@@ -37,7 +45,7 @@ public:
 private:
     bool succeeded(short returnCode);
     bool describeColumns();
-    bool readChunks(int column, short cType, QVariant& value);
+    ReadResult readChunks(int column, short cType, QVariant& value);
 
     OdbcHandle m_handle;
     bool m_hasRow = false;

@@ -206,6 +206,35 @@ TEST_F(ODBCDataSourceTest, BlobArrivesWhole)
     EXPECT_TRUE(rows[1][0].isNull());
 }
 
+TEST_F(ODBCDataSourceTest, ValuesPastTheirLimitLeaveTheirRowOutAndSaySo)
+{
+    // The most a workbook cell holds, and room for a picture.
+    constexpr int TextLimit = 32767;
+    constexpr int BytesLimit = 16 << 20;
+    const QByteArray text = QByteArray::number(TextLimit);
+    const QByteArray bytes = QByteArray::number(BytesLimit);
+    // Characters outside ASCII, so that the limit counts characters and not the file's bytes.
+    const QByteArray longest = "replace(hex(zeroblob(" + text + ")), '00', 'ü')";
+    const QByteArray tooLong = "replace(hex(zeroblob(" + text + " + 1)), '00', 'ü')";
+    ASSERT_EQ(source.Connect(database("CREATE TABLE Items (Id INTEGER, Name TEXT, Picture BLOB);"
+                                      "INSERT INTO Items VALUES (1, " + longest + ", zeroblob(" + bytes + "));"
+                                      "INSERT INTO Items VALUES (2, " + tooLong + ", x'01');"
+                                      "INSERT INTO Items VALUES (3, 'Valve', zeroblob(" + bytes + " + 1));"
+                                      "INSERT INTO Items VALUES (4, 'Hinge', NULL);"),
+                             SQLiteDriver),
+              1);
+    ODBCRows rows;
+    ASSERT_EQ(source.OpenTable(QStringLiteral("Items"), {field("Id"), field("Name"), field("Picture", -4)}, rows), 2u);
+    EXPECT_EQ(rows[0][0], qlonglong(1));
+    EXPECT_EQ(rows[0][1].toString(), QString(TextLimit, QChar(0xFC)));
+    EXPECT_EQ(rows[0][2].toByteArray(), QByteArray(BytesLimit, '\0'));
+    EXPECT_EQ(rows[1], ODBCRow({qlonglong(4), QStringLiteral("Hinge"), QVariant()}));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes[0].prompt.startsWith("2 row(s) of [Items] were left out")) << app.boxes[0].prompt.toStdString();
+    EXPECT_TRUE(app.boxes[0].prompt.contains("row 2, column [Name]")) << app.boxes[0].prompt.toStdString();
+    EXPECT_EQ(app.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
 TEST_F(ODBCDataSourceTest, UnknownTableWarnsAndKeepsTheRows)
 {
     ASSERT_EQ(source.Connect(itemsDatabase(), SQLiteDriver), 1);
