@@ -9,6 +9,21 @@ QString folderOf(const QString& filePath)
     const qsizetype separator = std::max(filePath.lastIndexOf(QLatin1Char('/')), filePath.lastIndexOf(QLatin1Char('\\')));
     return separator < 0 ? QString() : filePath.left(separator);
 }
+
+// The value between braces, as the driver manager reads it: a closing brace inside is doubled.
+QString braced(const QString& value)
+{
+    return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+// A "key=value" pair that says only what the value says: a separator, a brace or a blank at
+// either end of the value would otherwise end the pair early, start another or be dropped.
+QString attribute(const QString& key, const QString& value)
+{
+    const bool plain = !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'))
+        && (value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace()));
+    return key + QLatin1Char('=') + (plain ? value : braced(value));
+}
 } // namespace
 
 ODBCConnectString ODBCConnectString::For(const QString& filePath, const QString& driverDescription)
@@ -30,7 +45,7 @@ ODBCConnectString ODBCConnectString::For(const QString& filePath, const QString&
         value = folderOf(filePath);
         options = QStringLiteral(";Extensions=asc,csv,tab,txt;");
     }
-    result.text = QStringLiteral("DRIVER={%1};%2=%3%4").arg(driverDescription, key, value, options);
+    result.text = QStringLiteral("DRIVER=") + braced(driverDescription) + QLatin1Char(';') + attribute(key, value) + options;
     return result;
 }
 

@@ -110,12 +110,25 @@ TEST(ODBCConnectStringTest, DescriptionChoosesKeyValueAndOptions)
         {"Other", "/d/o.dat", "DRIVER={Other};DBQ=/d/o.dat", false, false},
         // The tests are case-sensitive.
         {"sqlite", "/d/s.db", "DRIVER={sqlite};DBQ=/d/s.db", false, false},
+        // A value that would end its pair early, start another or lose its blanks is braced.
+        {"SQLite3 ODBC Driver", "/d/a;b.db", "DRIVER={SQLite3 ODBC Driver};Database={/d/a;b.db}", true, false},
+        {"SQLite3 ODBC Driver", "/d/x;Database=/e/y.db", "DRIVER={SQLite3 ODBC Driver};Database={/d/x;Database=/e/y.db}", true, false},
+        {"Other", "/d/a}b.db", "DRIVER={Other};DBQ={/d/a}}b.db}", false, false},
+        {"Other", "/d/{a}.db", "DRIVER={Other};DBQ={/d/{a}}.db}", false, false},
+        {"Other", " /d/a.db", "DRIVER={Other};DBQ={ /d/a.db}", false, false},
+        {"Other", "/d/a.db ", "DRIVER={Other};DBQ={/d/a.db }", false, false},
+        {"Other", "/d/a b.db", "DRIVER={Other};DBQ=/d/a b.db", false, false},
+        {"Microsoft Excel Driver", "/d;}/b.xlsx", "DRIVER={Microsoft Excel Driver};DBQ={/d;}}/b.xlsx};ReadOnly=0;", false, true},
+        // A text driver opens the folder, so the folder is what needs the braces.
+        {"Text csv", "/d/a;b/t.csv", "DRIVER={Text csv};DBQ={/d/a;b};Extensions=asc,csv,tab,txt;", false, false},
+        {"Text csv", "/d/e/a;b.csv", "DRIVER={Text csv};DBQ=/d/e;Extensions=asc,csv,tab,txt;", false, false},
+        {"Odd} Driver", "/d/o.dat", "DRIVER={Odd}} Driver};DBQ=/d/o.dat", false, false},
     };
     for (const ConnectCase& c : cases) {
         const ODBCConnectString string = ODBCConnectString::For(c.path, c.description);
-        EXPECT_EQ(string.text, c.text) << c.description.toStdString();
-        EXPECT_EQ(string.isSQLiteSource, c.sqlite) << c.description.toStdString();
-        EXPECT_EQ(string.isExcelSource, c.excel) << c.description.toStdString();
+        EXPECT_EQ(string.text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(string.isSQLiteSource, c.sqlite) << c.text.toStdString();
+        EXPECT_EQ(string.isExcelSource, c.excel) << c.text.toStdString();
     }
 }
 
@@ -278,6 +291,19 @@ TEST_F(ODBCDataSourceTest, FailedConnectionsSayWhyAndStayClosed)
     EXPECT_GT(app.boxes[1].prompt.size(), prefix.size());
     EXPECT_EQ(app.boxes[1].style, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
     EXPECT_TRUE(source.GetTables().isEmpty());
+}
+
+TEST_F(ODBCDataSourceTest, APathHoldingASeparatorOpensNoOtherFile)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a;b")));
+    const QString path = dir.filePath(QStringLiteral("a;b/s.db"));
+    ASSERT_TRUE(QFile::copy(itemsDatabase(), path));
+    // This driver reads no braces and cannot open the file; it must not open, nor make, the
+    // file named by the path's part before the separator instead.
+    EXPECT_EQ(source.Connect(path, SQLiteDriver), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a"))));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes[0].prompt.startsWith("Database connection error:")) << app.boxes[0].prompt.toStdString();
 }
 
 TEST_F(ODBCDataSourceTest, LatestConnectionDecidesTheSourceKind)
