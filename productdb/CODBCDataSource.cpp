@@ -36,6 +36,18 @@ Integer integerAt(OdbcStatement& statement, int column)
     return Integer(value.toLongLong());
 }
 
+// What a row holds in memory, its values' texts and bytes with it.
+qint64 bytesOf(const ODBCRow& row)
+{
+    qint64 bytes = qint64(sizeof(ODBCRow) + row.size() * sizeof(QVariant));
+    for (const QVariant& value : row)
+        if (value.typeId() == QMetaType::QString)
+            bytes += qint64(value.toString().size()) * qint64(sizeof(QChar));
+        else if (value.typeId() == QMetaType::QByteArray)
+            bytes += value.toByteArray().size();
+    return bytes;
+}
+
 // The first "keyword=value" entry of a driver's attribute list.
 QString firstAttribute(const QString& attributes)
 {
@@ -147,14 +159,28 @@ size_t CODBCDataSource::OpenTable(const QString& tableName, const std::vector<Cp
                     MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return rows.size();
     }
+    const size_t before = rows.size();
     size_t dropped = 0, refused = 0, position = 0;
+    qint64 held = 0;
     QString firstRefusal;
     while (recordset.Fetch()) {
         ++position;
         ODBCRow row;
         QString column;
         switch (ReadRow(recordset, fields, row, column)) {
-        case OdbcStatement::ReadResult::Read: rows.push_back(std::move(row)); break;
+        case OdbcStatement::ReadResult::Read:
+            held += bytesOf(row);
+            if (held > m_maxTableBytes) {
+                rows.resize(before);
+                showMessage(QStringLiteral("The table [%1] holds more than the %2 bytes an import may take in memory; "
+                                           "nothing of it was read. Split it into smaller tables.")
+                                .arg(tableName)
+                                .arg(m_maxTableBytes),
+                            MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+                return rows.size();
+            }
+            rows.push_back(std::move(row));
+            break;
         case OdbcStatement::ReadResult::Failed: ++dropped; break;
         case OdbcStatement::ReadResult::TooLong:
             if (!refused++)

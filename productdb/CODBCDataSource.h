@@ -21,6 +21,13 @@ using ODBCRows = std::vector<ODBCRow>;
 class CODBCDataSource
 {
 public:
+    // The most the rows of one table may hold in memory: a bigger table is not read at all, as
+    // an import that must fit in memory beside the program. A product catalog of a hundred
+    // thousand records stays far below it.
+    static constexpr qint64 MaxTableBytes = qint64(1) << 30;
+
+    explicit CODBCDataSource(qint64 tableBytes = MaxTableBytes) : m_maxTableBytes(tableBytes) {}
+
     // The installed drivers as (description, first attribute entry), sorted by description.
     static std::vector<std::pair<QString, QString>> GetDrivers(int odbcVersion);
 
@@ -35,7 +42,7 @@ public:
     std::vector<CppSQLLite3FieldInfo> GetTableColumns(const QString& tableName);
     // Appends the table's rows to rows and returns their number afterwards. A row that
     // cannot be read whole, or that holds a value past the read limits, is left out, so that
-    // no import takes half a record.
+    // no import takes half a record; a table past the memory limit gives no rows.
     size_t OpenTable(const QString& tableName, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRows& rows);
     // Reads the recordset's current record into row; when a field could not be read, or was too
     // long, its column is named in failedColumn.
@@ -46,6 +53,7 @@ private:
     // The table name quoted for the statement that reads it.
     QString QuotedTable(const QString& tableName) const;
 
+    qint64 m_maxTableBytes;
     int m_isSQLiteSource = 0;
     int m_isExcelSource = 0;
     OdbcConnection m_database;

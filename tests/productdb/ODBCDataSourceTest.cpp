@@ -248,6 +248,26 @@ TEST_F(ODBCDataSourceTest, ValuesPastTheirLimitLeaveTheirRowOutAndSaySo)
     EXPECT_EQ(app.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
 }
 
+TEST_F(ODBCDataSourceTest, ATableTooBigForMemoryGivesNoRowsAndSaysSo)
+{
+    // Rows of some 20,000 bytes each: two fit in the limit, three do not.
+    const QByteArray row = "(replace(hex(zeroblob(10000)), '00', 'x'))";
+    const QString path = database("CREATE TABLE Two (Name TEXT); CREATE TABLE Three (Name TEXT);"
+                                  "INSERT INTO Two VALUES " + row + ", " + row + ";"
+                                  "INSERT INTO Three VALUES " + row + ", " + row + ", " + row + ";");
+    CODBCDataSource limited(50000);
+    ASSERT_EQ(limited.Connect(path, SQLiteDriver), 1);
+    ODBCRows rows;
+    EXPECT_EQ(limited.OpenTable(QStringLiteral("Two"), {field("Name")}, rows), 2u);
+    EXPECT_TRUE(app.boxes.empty());
+    // The rows of the earlier read stay, and none of the table that passed the limit joins them.
+    EXPECT_EQ(limited.OpenTable(QStringLiteral("Three"), {field("Name")}, rows), 2u);
+    EXPECT_EQ(rows, ODBCRows(2, ODBCRow{QString(10000, QLatin1Char('x'))}));
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes[0].prompt.startsWith("The table [Three] holds more than the 50000 bytes")) << app.boxes[0].prompt.toStdString();
+    EXPECT_EQ(app.boxes[0].style, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+}
+
 TEST_F(ODBCDataSourceTest, UnknownTableWarnsAndKeepsTheRows)
 {
     ASSERT_EQ(source.Connect(itemsDatabase(), SQLiteDriver), 1);
