@@ -148,6 +148,24 @@ TEST_F(OdbcImport, ProductsUnderTheUpdateRuleChangeOnlyTheAssignedFieldsOfExisti
     EXPECT_EQ(page->GetGrid()->GetSelectedRowsCount(), 0u);
 }
 
+TEST_F(OdbcImport, ARowWithAValueTooLongLeavesItsRecordAsStoredAndTheOthersAreImported)
+{
+    for (const char* reference : {"E-1", "E-2"})
+        addProduct(4, QString::fromLatin1(reference), QStringLiteral("Original"));
+    // One character past the most a workbook cell holds.
+    const QString path = itemsSource({{"E-1", "Maker", QString(32768, QLatin1Char('x')), "NULL", "NULL", "NULL"},
+                                      {"E-2", "Maker", "new text", "NULL", "NULL", "NULL"}});
+    auto page = productsPage();
+    runImport(*page, {path, {{"Reference", "Ref"}, {"Description", "Info"}}, "Default", Dlg::UpdateExisting, false});
+
+    ASSERT_EQ(host->prompts().size(), 2u);
+    EXPECT_TRUE(host->prompts()[0].startsWith("1 row(s) of [Items] were left out")) << host->prompts()[0].toStdString();
+    EXPECT_TRUE(host->prompts()[0].contains("row 1, column [Info]")) << host->prompts()[0].toStdString();
+    EXPECT_EQ(host->prompts()[1], Summary.arg(0).arg(1));
+    EXPECT_EQ(product("E-1").GetDescription(), QString());
+    EXPECT_EQ(product("E-2").GetDescription(), "new text");
+}
+
 TEST_F(OdbcImport, NewProductsTakeTheDefaultsAndOnlyAPictureThatIsAUrlOrAFile)
 {
     QFile picture(dir.filePath(QStringLiteral("valve.png")));
