@@ -16,12 +16,14 @@ QString braced(const QString& value)
     return QLatin1Char('{') + QString(value).replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
 }
 
-// A "key=value" pair that says only what the value says: a separator, a brace or a blank at
-// either end of the value would otherwise end the pair early, start another or be dropped.
+// A "key=value" pair that says only what the value says: a separator, an opening brace first or
+// a blank at either end of the value would otherwise end the pair early, start a braced value
+// or be dropped. Braces inside a value are read as they stand, and drivers that read no braced
+// values (SQLite's among them) open such paths as before.
 QString attribute(const QString& key, const QString& value)
 {
-    const bool plain = !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{')) && !value.contains(QLatin1Char('}'))
-        && (value.isEmpty() || (!value.front().isSpace() && !value.back().isSpace()));
+    const bool plain = !value.contains(QLatin1Char(';'))
+        && (value.isEmpty() || (value.front() != QLatin1Char('{') && !value.front().isSpace() && !value.back().isSpace()));
     return key + QLatin1Char('=') + (plain ? value : braced(value));
 }
 } // namespace

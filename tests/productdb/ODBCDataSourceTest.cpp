@@ -113,8 +113,9 @@ TEST(ODBCConnectStringTest, DescriptionChoosesKeyValueAndOptions)
         // A value that would end its pair early, start another or lose its blanks is braced.
         {"SQLite3 ODBC Driver", "/d/a;b.db", "DRIVER={SQLite3 ODBC Driver};Database={/d/a;b.db}", true, false},
         {"SQLite3 ODBC Driver", "/d/x;Database=/e/y.db", "DRIVER={SQLite3 ODBC Driver};Database={/d/x;Database=/e/y.db}", true, false},
-        {"Other", "/d/a}b.db", "DRIVER={Other};DBQ={/d/a}}b.db}", false, false},
-        {"Other", "/d/{a}.db", "DRIVER={Other};DBQ={/d/{a}}.db}", false, false},
+        {"Other", "/d/a}b.db", "DRIVER={Other};DBQ=/d/a}b.db", false, false},
+        {"Other", "/d/{a}.db", "DRIVER={Other};DBQ=/d/{a}.db", false, false},
+        {"Other", "{a}.db", "DRIVER={Other};DBQ={{a}}.db}", false, false},
         {"Other", " /d/a.db", "DRIVER={Other};DBQ={ /d/a.db}", false, false},
         {"Other", "/d/a.db ", "DRIVER={Other};DBQ={/d/a.db }", false, false},
         {"Other", "/d/a b.db", "DRIVER={Other};DBQ=/d/a b.db", false, false},
