@@ -450,6 +450,8 @@ protected:
     bool IsHazardOfKind(int row, int (*isKind)(int)) const;
     // The selected row's hazard when its code is of the kind; null otherwise.
     RisksAssessmentSpace::RiskData* SelectedHazardOfKind(int (*isKind)(int), int& row) const;
+    // The working access point's entry shown in the row; null for none.
+    RisksAssessmentSpace::RiskGenData* EntryOfRow(int row) const;
     int ModifySelectedHazard(int (*isKind)(int), int (CMovrekDoc::*edit)(RisksAssessmentSpace::RiskData*),
                              bool withoutHazard);
 

@@ -82,7 +82,20 @@ int CHazardsGrid::ModifySelectedHazard(int (*isKind)(int), int (CMovrekDoc::*edi
     RiskData* hazard = SelectedHazardOfKind(isKind, row);
     if (!IsHazardOfKind(row, isKind) || (!hazard && !withoutHazard))
         return 0;
-    return (m_pDoc->*edit)(hazard);
+    const int result = (m_pDoc->*edit)(hazard);
+    // The calculation may have changed whether the hazard applies, which its row shows.
+    if (result && hazard)
+        RefillHazardRow(unsigned(row), EntryOfRow(row), hazard);
+    return result;
+}
+
+RiskGenData* CHazardsGrid::EntryOfRow(int row) const
+{
+    CRiskZone* point = m_pDoc ? m_pDoc->GetWorkAccessPoint() : nullptr;
+    const unsigned index = GetHazardIndexByRow(row);
+    if (!point || index == NotFound || index >= point->GetGenericRiskData().size())
+        return nullptr;
+    return point->GetGenericRiskData()[index].get();
 }
 
 int CHazardsGrid::OnModifyAcousticHazard()
@@ -116,17 +129,15 @@ int CHazardsGrid::OnModifyCollabHazard()
         return 0;
     int row = -1;
     RiskData* hazard = SelectedHazardOfKind(&RiskGenData::IsHazardCodeCollaborative, row);
-    CRiskZone* point = m_pDoc->GetWorkAccessPoint();
-    const unsigned index = GetHazardIndexByRow(row);
-    if (!hazard || !point || index == NotFound || index >= point->GetGenericRiskData().size())
+    RiskGenData* entry = EntryOfRow(row);
+    if (!hazard || !entry)
         return 0;
-    RiskGenData& entry = *point->GetGenericRiskData()[index];
-    int code = entry.GetCode();
+    int code = entry->GetCode();
     const int result = m_pDoc->OnModifyCollaborativeHazard(hazard, code);
     if (result) {
-        entry.SetCode(code);
+        entry->SetCode(code);
         // The contact type chosen names the row, and the calculation may have changed whether it applies.
-        RefillHazardRow(unsigned(row), &entry, hazard);
+        RefillHazardRow(unsigned(row), entry, hazard);
     }
     return result;
 }

@@ -788,6 +788,31 @@ TEST_F(AssessmentFormViewPictures, SpecialDataOfVibrationAndRadiationHazardsOpen
     }
 }
 
+namespace {
+
+// The toolbar's modify-special-data button, clicked on the row's hazard; false when it is not
+// offered there.
+bool modifySpecialDataOf(CAssessmentFormView& view, int row)
+{
+    view.GetGrid().SelectCell({row, 1});
+    view.GetToolBar().OnUpdateCmdUI(nullptr, true);
+    for (QAction* action : view.GetToolBar().actions())
+        if (action->data().toInt() == CAssessmentFormView::cmdModifySpecialData && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    return false;
+}
+
+int appliesTickOf(const CHazardsGrid& grid, unsigned row)
+{
+    const auto* applies = dynamic_cast<const CustomUICtrls::checkbox_cell_data*>(
+        grid.GetCell(row, unsigned(grid.GetColumnIndexById(CHazardsGrid::colApplicable))));
+    return applies ? applies->GetCheck() : -1;
+}
+
+} // namespace
+
 // The contact type chosen in the robot-contact calculator shows in the row at once, with the
 // calculator's verdict on whether the hazard applies.
 TEST_F(AssessmentFormViewPictures, TheRobotContactChosenRenamesItsRow)
@@ -801,22 +826,28 @@ TEST_F(AssessmentFormViewPictures, TheRobotContactChosenRenamesItsRow)
     dialogs.contact = CollaborativeCalculation{};
     dialogs.contact->contactType = 1;
     dialogs.contact->applies = 0;
-    grid.SelectCell({1, 1});
-    view->GetToolBar().OnUpdateCmdUI(nullptr, true);
-    QAction* modify = nullptr;
-    for (QAction* action : view->GetToolBar().actions())
-        if (action->data().toInt() == CAssessmentFormView::cmdModifySpecialData)
-            modify = action;
-    ASSERT_NE(modify, nullptr);
-    ASSERT_TRUE(modify->isEnabled());
-    modify->trigger();
+    ASSERT_TRUE(modifySpecialDataOf(*view, 1));
     EXPECT_EQ(dialogs.contactTypeIn, 0);
     EXPECT_EQ(zone->GetGenericRiskData()[0]->GetCode(), 119);
     EXPECT_EQ(grid.GetCell(1, 0)->GetText(), QStringLiteral("07.1 - Transient contact"));
-    const auto* applies = dynamic_cast<const CustomUICtrls::checkbox_cell_data*>(
-        grid.GetCell(1, unsigned(grid.GetColumnIndexById(CHazardsGrid::colApplicable))));
-    ASSERT_NE(applies, nullptr);
-    EXPECT_EQ(applies->GetCheck(), 0);
+    EXPECT_EQ(appliesTickOf(grid, 1), 0);
+}
+
+// The vibration and radiation calculators' verdicts show in the rows' applies ticks at once,
+// either way, and the rows keep their numbers and names.
+TEST_F(AssessmentFormViewPictures, ACalculatorsVerdictShowsInItsRowsTick)
+{
+    CHazardsGrid& grid = view->GetGrid();
+    for (const int applies : {0, 1})
+        for (const int row : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("row %1, applies %2").arg(row).arg(applies).toStdString());
+            const QString heading = grid.GetCell(unsigned(row), 0)->GetText();
+            dialogs.calculation = HazardCalculation{{}, QStringLiteral("verdict"), applies};
+            ASSERT_TRUE(modifySpecialDataOf(*view, row));
+            EXPECT_EQ(zone->GetGenericRiskData()[std::size_t(row - 1)]->GetCode(), row == 1 ? 20 : 21);
+            EXPECT_EQ(appliesTickOf(grid, unsigned(row)), applies);
+            EXPECT_EQ(grid.GetCell(unsigned(row), 0)->GetText(), heading);
+        }
 }
 
 TEST_F(AssessmentFormViewPictures, CertifiedProjectsRefuseAddingDeletingAndSpecialData)
