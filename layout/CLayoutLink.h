@@ -293,6 +293,11 @@ private:
     // The safety function box's pixels, put back while the link and the view stay: its text is
     // most of what a link's widgets cost to draw.
     DevicePixelCache m_sfPixels;
+    // The arrowhead's and the validation and OSSD discs' pixels: filling a shape costs the
+    // raster engine more than putting its pixels back.
+    DevicePixelCache m_arrowPixels;
+    DevicePixelCache m_validationPixels;
+    DevicePixelCache m_ossdPixels;
     // The validation widget's slice of failed tests, kept while its place and share stay.
     struct FailedSlice
     {

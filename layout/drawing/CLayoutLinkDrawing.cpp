@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace LayoutMatrixSpace {
 
@@ -87,6 +88,14 @@ void drawDisc(QPainter& painter, const QPoint& centre, int radius, const QColor&
 {
     painter.setBrush(fill);
     painter.drawEllipse(QPointF(centre), radius, radius);
+}
+
+// What a disc of the radius around the centre sets, outlined in the pen.
+QRect discBox(const QPoint& centre, int radius, const QPen& pen)
+{
+    const int reach =
+        radius + 1 + (pen.style() == Qt::NoPen || pen.isCosmetic() ? 0 : qCeil(pen.widthF() / 2));
+    return QRect(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
 }
 
 QFont dialogFont()
@@ -215,7 +224,15 @@ void CLayoutLink::DrawLinkArrow(QPainter* painter, const QPoint& from, const QPo
     const PenAndBrushKept kept(*painter);
     painter->setPen(QPen(toQColor(color), 1));
     painter->setBrush(toQColor(color));
-    painter->drawPolygon(QPolygon{to, first, second});
+    const QPolygon head{to, first, second};
+    // The corners stand within 6 units of the tip: their offsets, a byte each, tell the head's turn.
+    const auto offsets = [&](const QPoint& corner) {
+        return qint64(quint8(corner.x() - to.x())) << 8 | quint8(corner.y() - to.y());
+    };
+    const DevicePixelCache::Key key{head.boundingRect().adjusted(-1, -1, 1, 1), {}, {}, color, 0, 0,
+                                    offsets(first) << 16 | offsets(second), painter->pen()};
+    m_arrowPixels.Draw(*painter, key, [&](QPainter& target) { target.drawPolygon(head); },
+                       DevicePixelCache::Cover::Under);
 }
 
 void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
@@ -228,10 +245,16 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
     if (!painter || total == 0)
         return;
     const int r = m_validationWidgetRadius;
-    const PenAndBrushKept kept(*painter);
-    drawDisc(*painter, *point, r, PassedColor);
     const float sweep = float(GetCountOfFailedTest()) * 360.0f / float(total);
-    if (sweep > 0) {
+    const PenAndBrushKept kept(*painter);
+    quint32 sweepBits = 0;
+    std::memcpy(&sweepBits, &sweep, sizeof sweepBits);
+    const QPen& pen = painter->pen();
+    const DevicePixelCache::Key key{discBox(*point, r, pen), {}, {}, 0, 0, 0, qint64(sweepBits), pen};
+    m_validationPixels.Draw(*painter, key, [&](QPainter& target) {
+        drawDisc(target, *point, r, PassedColor);
+        if (sweep <= 0)
+            return;
         if (!m_failedSlice || m_failedSlice->centre != *point || m_failedSlice->radius != r
             || m_failedSlice->sweep != sweep) {
             QPainterPath slice(*point);
@@ -241,10 +264,10 @@ void CLayoutLink::DrawValidationWidget(QPainter* painter, const QPoint* point)
             slice.closeSubpath();
             m_failedSlice = FailedSlice{*point, r, sweep, slice};
         }
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(FailedColor);
-        painter->drawPath(m_failedSlice->path);
-    }
+        target.setPen(Qt::NoPen);
+        target.setBrush(FailedColor);
+        target.drawPath(m_failedSlice->path);
+    }, DevicePixelCache::Cover::Under);
 }
 
 void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
@@ -255,9 +278,13 @@ void CLayoutLink::DrawOSSDSWidget(QPainter* painter, const QPoint* point)
     if (!painter || m_ossds.GetCount() == 0)
         return;
     const PenAndBrushKept kept(*painter);
-    drawDisc(*painter, *point, m_ossdWidgetRadius, Qt::white);
-    painter->setPen(Qt::NoPen);
-    drawDisc(*painter, *point, std::max(m_ossdWidgetRadius / 2, 1), Qt::black);
+    const int r = m_ossdWidgetRadius;
+    const QPen& pen = painter->pen();
+    m_ossdPixels.Draw(*painter, {discBox(*point, r, pen), {}, {}, 0, 0, 0, 0, pen}, [&](QPainter& target) {
+        drawDisc(target, *point, r, Qt::white);
+        target.setPen(Qt::NoPen);
+        drawDisc(target, *point, std::max(r / 2, 1), Qt::black);
+    }, DevicePixelCache::Cover::Under);
 }
 
 void CLayoutLink::DrawSafetyFunctionWidget(QPainter* painter, const QPoint* point, quint32 color)

@@ -5,6 +5,8 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <cstring>
+
 namespace LayoutMatrixSpace {
 
 namespace {
@@ -51,9 +53,16 @@ bool DevicePixelCache::Budget::Take(qint64 bytes)
 
 void DevicePixelCache::release()
 {
-    if (!m_pixels.isNull())
-        m_budget->Give(m_pixels.sizeInBytes());
-    m_pixels = QImage();
+    for (QImage* image : {&m_pixels, &m_under}) {
+        if (!image->isNull())
+            m_budget->Give(image->sizeInBytes());
+        *image = QImage();
+    }
+}
+
+bool DevicePixelCache::take(const QImage& image)
+{
+    return !image.isNull() && m_budget->Take(image.sizeInBytes());
 }
 
 bool DevicePixelCache::keeps(const QPainter& painter)
@@ -74,6 +83,10 @@ void DevicePixelCache::Draw(QPainter& painter, const Key& key, const std::functi
 {
     if (!keeps(painter)) {
         draw(painter);
+        return;
+    }
+    if (cover == Cover::Under) {
+        drawOver(painter, key, draw);
         return;
     }
     const QTransform transform = painter.combinedTransform();
@@ -99,6 +112,70 @@ void DevicePixelCache::Draw(QPainter& painter, const Key& key, const std::functi
         draw(painter);
     else
         putBack(painter, pixels.topLeft());
+}
+
+void DevicePixelCache::drawOver(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw)
+{
+    const QTransform transform = painter.combinedTransform();
+    const QImage& device = static_cast<const QImage&>(*painter.device());
+    const QRect pixels =
+        transform.mapRect(QRectF(key.box)).toAlignedRect().adjusted(-Margin, -Margin, Margin, Margin);
+    // A clip, or an edge of the picture the engine clips strokes at, changes how a shape's edge
+    // pixels blend, and a translation differing by whole pixels can round a shape's corners a
+    // 64th of a pixel apart: the pixels are put back under the very transform they were drawn.
+    const Placing placing{transform.m11(),
+                          transform.m22(),
+                          transform.dx(),
+                          transform.dy(),
+                          pixels.topLeft(),
+                          device.dotsPerMeterX(),
+                          device.dotsPerMeterY(),
+                          int(painter.renderHints()),
+                          int(painter.layoutDirection())};
+    // Nothing of it would show: a working view's links reach far out of it with their widgets.
+    if (!pixels.intersects(device.rect()))
+        return;
+    const bool keepable = !painter.hasClipping() && qint64(pixels.width()) * pixels.height() <= MostPixels
+        && device.rect().adjusted(Margin, Margin, -Margin, -Margin).contains(pixels);
+    if (keepable && m_kept && placing == m_placing && key == m_key && overKept(device, pixels)) {
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        putBack(painter, pixels.topLeft());
+        painter.setCompositionMode(mode);
+        return;
+    }
+    m_kept = false;
+    release();
+    if (keepable) {
+        m_under = device.copy(pixels);
+        if (!take(m_under))
+            m_under = QImage();
+    }
+    draw(painter);
+    if (m_under.isNull())
+        return;
+    m_pixels = device.copy(pixels);
+    if (!take(m_pixels)) {
+        m_pixels = QImage();
+        release();
+        return;
+    }
+    m_key = key;
+    m_placing = placing;
+    m_kept = true;
+}
+
+bool DevicePixelCache::overKept(const QImage& device, const QRect& pixels) const
+{
+    if (m_under.size() != pixels.size())
+        return false;
+    const qsizetype bytes = qsizetype(pixels.width()) * qsizetype(sizeof(QRgb));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* now = device.constScanLine(pixels.y() + y) + qsizetype(pixels.x()) * qsizetype(sizeof(QRgb));
+        if (std::memcmp(now, m_under.constScanLine(y), std::size_t(bytes)) != 0)
+            return false;
+    }
+    return true;
 }
 
 void DevicePixelCache::putBack(QPainter& painter, const QPoint& at) const

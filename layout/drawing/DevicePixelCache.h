@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -17,8 +18,9 @@ namespace LayoutMatrixSpace {
 // back while its key and the transform stay, the transform's translation moved by whole pixels
 // or not at all. Kept only for a drawing whose pixels put back come out as its own would: one
 // that sets each pixel it touches opaquely, whatever lay under it (a filled box with its text
-// and frame), or one that lays a single layer over them (a picture); any other is drawn each
-// time. The copy starts empty.
+// and frame), or one that lays a single layer over them (a picture), or one kept with the
+// pixels it was drawn over and put back only over the same (shapes whose layers overlap). The
+// copy starts empty.
 class DevicePixelCache
 {
 public:
@@ -67,14 +69,19 @@ public:
         qint64 picture = 0;
         // A further number the drawing depends on, such as the colour of a box's frame.
         qint64 detail = 0;
+        // The pen a drawing takes over from the painter, for a shape outlined in it.
+        QPen pen = QPen(Qt::NoPen);
         bool operator==(const Key&) const = default;
     };
 
     // How a drawing covers the pixels under it. Opaque: it sets them whatever they were, and is
     // kept only where it proves to. OneLayer: it lays one layer of colour over them in the
     // painter's source-over, so that what it lays on a clear picture, laid over them in turn,
-    // gives its own pixels to the bit.
-    enum class Cover { Opaque, OneLayer };
+    // gives its own pixels to the bit. Under: it may lay several layers of colour, each
+    // rounded on what lay under it, so it is drawn on the painter's picture itself and what it
+    // left there is put back only where it would fall over the pixels it was drawn over, under
+    // the same transform, away from the picture's edges and without a clip.
+    enum class Cover { Opaque, OneLayer, Under };
 
     // Draws through draw, or puts back what it set the last time.
     void Draw(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw,
@@ -97,6 +104,9 @@ private:
         bool operator==(const Placing&) const = default;
     };
     static bool keeps(const QPainter& painter);
+    void drawOver(QPainter& painter, const Key& key, const std::function<void(QPainter&)>& draw);
+    bool overKept(const QImage& device, const QRect& pixels) const;
+    bool take(const QImage& image);
     void drawAndKeep(QPainter& painter, const QRect& pixels, const QPoint& whole,
                      const std::function<void(QPainter&)>& draw, Cover cover);
     void putBack(QPainter& painter, const QPoint& at) const;
@@ -108,6 +118,8 @@ private:
     bool m_kept = false;
     // Null where the drawing let a pixel show what lay under it.
     QImage m_pixels;
+    // What a drawing kept Under was drawn over.
+    QImage m_under;
 };
 
 } // namespace LayoutMatrixSpace

@@ -7,12 +7,14 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPalette>
 #include <QtMath>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 using namespace LayoutMatrixSpace;
 
@@ -221,6 +223,62 @@ TEST(LinkDrawing, ALinkCarryingOSSDsShowsTheDot)
     EXPECT_EQ(canvas.count(edges(140, 40, 160, 60), Black), canvas.count(edges(148, 48, 152, 52), Black));
     EXPECT_TRUE(scene.link.HitTestOSSDsWidget({154, 50}));
     EXPECT_FALSE(scene.link.HitTestOSSDsWidget({154, 51}));
+}
+
+// The arrowhead and the widgets' discs are put back from the pixels of their last drawing
+// while the link, its tests, the zoom and the pixels under them stay. Over a shaded ground,
+// and at every zoom, those where their outline is thinner than a pixel among them, they give
+// the pixels that a link drawn anew gives; over another ground they are drawn anew.
+TEST(LinkDrawing, KeptArrowAndDiscsDrawAsNewOnesOverAnyGroundAndZoom)
+{
+    const auto drawn = [](StraightLinkScene& scene, double zoom, const QColor& to, QImage::Format format) {
+        LayoutCanvas canvas(320, 200, format);
+        canvas.paint([&](QPainter& painter) {
+            QLinearGradient ground(0, 0, 320, 200);
+            ground.setColorAt(0, QColor(30, 90, 160));
+            ground.setColorAt(1, to);
+            painter.fillRect(QRect(0, 0, 320, 200), ground);
+            painter.scale(zoom, zoom);
+            scene.link.Draw(&painter);
+        });
+        return canvas.image().convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect level = edges(0, 0, 100, 100), raised = edges(0, 30, 100, 130);
+    const auto prepared = [](StraightLinkScene& scene, int failed, const QRect& source) {
+        scene.source.SetRect(source);
+        scene.link.ConnectOSDD(scene.source.GetId(), 1);
+        scene.addTests(4, failed);
+    };
+    const QColor yellow(250, 220, 40), green(40, 200, 90);
+    struct Step
+    {
+        int failed;
+        double zoom;
+        QRect source;
+        QColor ground;
+        QString what;
+    };
+    std::vector<Step> steps{{1, 1.0, level, yellow, "first drawing"},
+                            {1, 1.0, level, yellow, "put back"},
+                            {1, 1.0, level, green, "over another ground"},
+                            {3, 1.0, level, green, "another share"},
+                            {3, 1.5, level, green, "zoomed in"},
+                            {3, 1.5, raised, green, "the source raised, the tip kept"},
+                            {0, 1.5, raised, green, "all passed"}};
+    // Each zoom drawn twice: kept, then put back.
+    for (int hundredths = 20; hundredths <= 200; ++hundredths)
+        for (const char* what : {"drawn at ", "put back at "})
+            steps.push_back({1, hundredths / 100.0, level, yellow, what + QString::number(hundredths / 100.0)});
+    StraightLinkScene kept;
+    for (const Step& step : steps) {
+        prepared(kept, step.failed, step.source);
+        StraightLinkScene fresh;
+        prepared(fresh, step.failed, step.source);
+        // A picture without an alpha channel is always drawn, so it shows what drawing gives.
+        EXPECT_EQ(drawn(kept, step.zoom, step.ground, QImage::Format_ARGB32_Premultiplied),
+                  drawn(fresh, step.zoom, step.ground, QImage::Format_RGB32))
+            << qPrintable(step.what);
+    }
 }
 
 TEST(LinkDrawing, TheSafetyFunctionBoxIsFramedInTheLinkColour)
