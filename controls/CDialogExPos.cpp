@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QtEndian>
 #include <array>
+#include <utility>
 #include <dlfcn.h>
 
 namespace {
@@ -97,13 +99,66 @@ void CDialogExPos::done(int result)
     QDialog::done(result);
 }
 
+QRect CDialogExPos::workArea() const
+{
+    if (m_workArea.isValid())
+        return m_workArea;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// What the content asks for, its wrapped texts at that width included. A window's adjusted size
+// is cut to two thirds of the screen, which scrolls away or squeezes what a tall dialog holds.
+QSize CDialogExPos::contentSize() const
+{
+    QSize wanted = sizeHint();
+    if (layout() && layout()->hasHeightForWidth())
+        wanted.setHeight(layout()->totalHeightForWidth(wanted.width()));
+    return wanted.expandedTo(minimumSizeHint());
+}
+
+// A dialog taller or wider than the screen would put its buttons out of reach: it opens no
+// bigger than the work area, and within it.
+void CDialogExPos::placeCentred(const QSize& wanted, const QPoint& centre)
+{
+    const QRect area = workArea();
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    QRect centred(QPoint(0, 0), wanted);
+    if (area.isValid())
+        centred.setSize(wanted.boundedTo(area.marginsRemoved(frame).size()).expandedTo(minimumSize()));
+    centred.moveCenter(centre);
+    if (area.isValid()) {
+        QRect framed = centred.marginsAdded(frame);
+        framed.moveTopLeft(KeptInside(framed, area));
+        centred = framed.marginsRemoved(frame);
+    }
+    setGeometry(centred);
+    m_defaultSize = centred.size();
+}
+
+void CDialogExPos::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QSize opened = std::exchange(m_defaultSize, QSize());
+    if (!opened.isValid() || size() != opened)
+        return;
+    // A dialog fills its lists and texts as it shows, after it was sized: it grows to what they
+    // ask for, once their layouts have caught up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize wanted = size().expandedTo(contentSize());
+    if (wanted != size())
+        placeCentred(wanted, geometry().center());
+}
+
 void CDialogExPos::RestorePlacement()
 {
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized)) {
         adjustSize();
+        resize(size().expandedTo(contentSize()));
+    }
     const double scale = scaleFactor();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    const QRect workArea = this->workArea();
     m_section = PlacementSection();
     const QString& section = m_section;
     const QByteArray stored = section.isEmpty() ? QByteArray() : CSettingsStore().GetBinary(section, GetDlgResourceIdAsString());
@@ -121,15 +176,7 @@ void CDialogExPos::RestorePlacement()
     }
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect around = owner ? owner->geometry() : workArea;
-    // A dialog taller or wider than the screen would put its buttons out of reach: it opens no
-    // bigger than the work area, and within it.
-    QRect centred(QPoint(0, 0), size());
-    if (workArea.isValid())
-        centred.setSize(size().boundedTo(workArea.size()).expandedTo(minimumSize()));
-    centred.moveCenter(around.center());
-    if (workArea.isValid())
-        centred.moveTopLeft(KeptInside(centred, workArea));
-    setGeometry(centred);
+    placeCentred(size(), around.center());
 }
 
 void CDialogExPos::StorePlacement()

@@ -25,6 +25,8 @@ public:
     QString PlacementSection() const;
     // Stands in for the screen's scale factor; 0 takes the screen's.
     void SetScreenScaleFactor(double factor) { m_scaleFactor = factor; }
+    // Stands in for the work area of the screen; an invalid rectangle takes the screen's.
+    void SetWorkArea(const QRect& area) { m_workArea = area; }
 
     void setVisible(bool visible) override;
     void done(int result) override;
@@ -32,13 +34,21 @@ public:
 protected:
     void RestorePlacement();
     void StorePlacement();
+    void showEvent(QShowEvent* event) override;
 
 private:
     double scaleFactor() const;
+    QRect workArea() const;
+    QSize contentSize() const;
+    void placeCentred(const QSize& wanted, const QPoint& centre);
 
     unsigned m_templateId;
     // Taken when the dialog opens: a destructor sees only the base class's meta-object.
     QString m_section;
     double m_scaleFactor = 0;
+    QRect m_workArea;
     bool m_placed = false;
+    // The size the dialog was given when it opened where no placement was kept; empty once
+    // it has shown.
+    QSize m_defaultSize;
 };

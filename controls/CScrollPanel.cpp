@@ -1,5 +1,6 @@
 #include "controls/CScrollPanel.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -42,6 +43,15 @@ QSize CScrollPanel::minimumSizeHint() const
 {
     const int width = widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width();
     return QSize(width, std::min(widget()->minimumSizeHint().height(), MinimumLines * fontMetrics().height()));
+}
+
+// The layout around the panel keeps the sizes it asked for until it is told they changed: the
+// content laid out again, filled or translated, asks for other room.
+bool CScrollPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace CustomUICtrls

@@ -20,6 +20,7 @@
 #include "modules/reqmatrix/dialogs/CResetLogicBlockDlg.h"
 #include "modules/common/ModuleTexts.h"
 #include "modules/reqmatrix/dialogs/CSwitchListCtrl.h"
+#include "platform/CSettingsStore.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QComboBox>
@@ -217,6 +218,26 @@ TEST_F(LogicEditors, BothEditorsFitASmallScreen)
     CResetLogicBlockDlg reset;
     open(reset);
     EXPECT_EQ(smallScreenMisfit(reset), "");
+}
+
+// On a 1600 x 1000 screen the logic block editor opens with all of it in view, the all to ON
+// and all to OFF buttons below its lists among them: nothing has to be scrolled to.
+TEST_F(LogicEditors, OpensWithEveryButtonInViewOnALargeScreen)
+{
+    const QRect area(0, 0, 1600, 1000);
+    CLogicBlockDlg logic;
+    logic.SetWorkArea(area);
+    // Opened for the first time: a placement kept from another test would decide its size.
+    CSettingsStore().DeleteKey(logic.PlacementSection());
+    open(logic, m.logic);
+    EXPECT_TRUE(area.contains(logic.frameGeometry())) << logic.width() << " x " << logic.height();
+    const QList<QAbstractButton*> buttons = logic.findChildren<QAbstractButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QAbstractButton* button : buttons)
+        if (button->isVisibleTo(&logic))
+            EXPECT_TRUE(wholeInside(logic, *button)) << qPrintable(button->text());
+    EXPECT_TRUE(wholeInside(logic, *control<QPushButton>(logic, "allOn")));
+    EXPECT_TRUE(wholeInside(logic, *control<QPushButton>(logic, "allOff")));
 }
 
 TEST_F(LogicEditors, OperatorsInLowerCaseVerifyAndReplaceTheExpression)

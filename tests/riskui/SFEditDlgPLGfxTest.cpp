@@ -207,10 +207,14 @@ TEST_F(SFEditDlgPLGfxTest, CreationOptionsEnableTheirControls)
 
 TEST_F(SFEditDlgPLGfxTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
 {
-    // As the program's own font, and as a larger one of a screen scaled up.
+    // As the program's own font, and as a larger one of a screen scaled up, opened on the small
+    // screen.
     for (const double scale : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
-        const auto enlarged = [scale](QWidget& d) { d.setFont(scaledFont(d.font(), scale)); };
+        const auto enlarged = [scale](CDialogExPos& d) {
+            d.SetWorkArea(QRect(QPoint(0, 0), SmallScreenArea));
+            d.setFont(scaledFont(d.font(), scale));
+        };
         auto dialog = open(hazard.get(), 0, enlarged);
         EXPECT_LE(dialog->height(), SmallScreenArea.height());
         expectEditorFitsSmallScreen(*dialog);
