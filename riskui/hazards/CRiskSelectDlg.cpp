@@ -225,12 +225,17 @@ PreCalculationKind CRiskSelectDlg::InstalledKind(PreCalculation kind)
     }
 }
 
-bool CRiskSelectDlg::PreCalculationAccepted(int code)
+CRiskSelectDlg::PreCalculation CRiskSelectDlg::PreCalculationForCode(int code)
 {
     int type = -1;
     if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         services->GetRiskTypeByCode(code, type);
-    const PreCalculation kind = PreCalculationFor(type, code);
+    return PreCalculationFor(type, code);
+}
+
+bool CRiskSelectDlg::PreCalculationAccepted(int code)
+{
+    const PreCalculation kind = PreCalculationForCode(code);
     if (kind == PreCalculation::None || !m_target)
         return true;
     if (!m_dialogs || !m_dialogs->IsHazardCalculatorInstalled(InstalledKind(kind))) {

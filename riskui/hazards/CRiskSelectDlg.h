@@ -57,6 +57,8 @@ public:
     const std::vector<int>& GetSelectedRisks() const { return m_selected; }
 
     static PreCalculation PreCalculationFor(int type, int code);
+    // The same for a code, of the type the language database gives it.
+    static PreCalculation PreCalculationForCode(int code);
     // The kind the factory is asked about; None is never asked.
     static PreCalculationKind InstalledKind(PreCalculation kind);
     // How the next dialog browses as a program run starts: by type, no search text, no type.

@@ -850,6 +850,65 @@ TEST_F(AssessmentFormViewPictures, ACalculatorsVerdictShowsInItsRowsTick)
         }
 }
 
+// A noise or vibration hazard of any code had its calculator run when it was chosen, so the
+// toolbar's special data button reopens it; the codes that projects carry for those kinds keep
+// theirs whatever type the catalogue gives them, and a hazard of no such kind opens none.
+class AssessmentFormViewSpecialData : public AssessmentFormViewServices
+{
+protected:
+    void SetUp() override
+    {
+        AssessmentFormViewServices::SetUp();
+        insert("LISTADO_RIESGOS", {{17, 4, "Noise at the workstation"},
+                                   {51, 4, "Noise from the process"},
+                                   {59, 5, "Vibration of hand-held machinery"},
+                                   {20, 1, "Whole-body vibration"},
+                                   {62, 1, "Crushing"}});
+        host->LoadReferenceCaches();
+        logOnEditor();
+        zone = DocumentTestHost::addWorkingZone(document,
+                                                ZoneTest::makeZone({{17, 4}, {51, 4}, {59, 5}, {20, 1}, {62, 1}}));
+        view->accessPoint = zone;
+        view->mode = ZoneTest::modeNamed(*zone, QStringLiteral("Normal"));
+        view->resize(1000, 400);
+        view->ChangeGridMode(CHazardsGrid::HRNi_Hazards);
+        ASSERT_EQ(view->GetGrid().Populate(0, -1, -1), 5u);
+    }
+
+    QAction* specialDataButton()
+    {
+        view->GetToolBar().OnUpdateCmdUI(nullptr, true);
+        for (QAction* action : view->GetToolBar().actions())
+            if (action->data().toInt() == CAssessmentFormView::cmdModifySpecialData)
+                return action;
+        return nullptr;
+    }
+
+    RisksAssessmentSpace::CRiskZone* zone = nullptr;
+};
+
+TEST_F(AssessmentFormViewSpecialData, NoiseAndVibrationHazardsOfEveryCodeReopenTheirCalculator)
+{
+    struct Case
+    {
+        int row;
+        std::vector<HazardCalculator> run;
+    };
+    const std::vector<Case> cases = {{1, {HazardCalculator::Acoustic}},  {2, {HazardCalculator::Acoustic}},
+                                     {3, {HazardCalculator::Vibration}}, {4, {HazardCalculator::Vibration}},
+                                     {5, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        dialogs.calculatorsRun.clear();
+        view->GetGrid().SelectCell({c.row, 1});
+        QAction* button = specialDataButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), !c.run.empty());
+        button->trigger();
+        EXPECT_EQ(dialogs.calculatorsRun, c.run);
+    }
+}
+
 TEST_F(AssessmentFormViewPictures, CertifiedProjectsRefuseAddingDeletingAndSpecialData)
 {
     document.GetCertificate().fingerprint[0] = 1;

@@ -6,8 +6,8 @@
 -- (type 4), 19 and 20 vibration (type 5), 21 and 22 radiation by EN 12198, which rates optical
 -- radiation and electromagnetic fields only (type 6), 26 chemical agents (type 7), 118 and 119
 -- collaborative robot contact (type 25). The other hazards of those types keep the codes they were
--- shipped with, so that no project loses them: only the codes above reopen their calculator from
--- the hazard table. The mechanical hazards that Table B.1 would put on 15 and 17 to 20 are on 23
+-- shipped with, so that no project loses them; the noise and vibration ones (types 4 and 5) get
+-- and reopen their calculator by type, the others none. The mechanical hazards that Table B.1 would put on 15 and 17 to 20 are on 23
 -- to 25, 27 and 28.
 -- MODOS: life-cycle phases and tasks of ISO 12100:2010, 5.4 and 5.5.1; mode 4 is the mode that the
 -- user describes.
