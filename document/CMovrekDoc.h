@@ -477,6 +477,9 @@ public:
     void DoPrintCertificate(CRTFWriter* file);
     // The caption with the company logo as page header, "Page n of m" as page footer.
     void DoPrintHeaderandFooter(CRTFWriter* file);
+    // What that header and footer take of a page beyond its top and bottom margins (twips), so
+    // that a part which must fit one page under them can leave the room.
+    int ReportPageFrameExcess(int marginTop, int marginBottom) const;
     // The scale in percent at which a logo of the height in pixels (at 96 dpi) fits the top
     // margin (its value taken in hundredths of a millimetre); 0 for a picture without height.
     static int LogoScalePercent(int pixelHeight, int topMargin);

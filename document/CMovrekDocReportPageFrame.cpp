@@ -5,11 +5,25 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Screen resolution the logo's size is measured at, the same on every machine.
 constexpr int PageFrameScreenDpi = 96;
 constexpr int PageFrameCaptionEdge = 5000;
+constexpr int PageFrameFooterFontSize = 20;
+// Where word processors put a header and a footer from the paper's edge unless told, and the
+// cell padding above and below the caption row.
+constexpr int PageFrameEdgeDistance = 720;
+constexpr int PageFrameRowPadding = 2 * 70;
+
+// A line of text of the size in half-points, with the leading word processors give it, in
+// twips; rounded up so that the room left is never short.
+int pageFrameLineHeight(int halfPoints)
+{
+    return halfPoints * 10 * 5 / 4 + 1;
+}
 
 // A line shape across the page at the height (twips) in the grey, anchored to the paragraph.
 QByteArray pageFrameLine(int top, int colour)
@@ -107,7 +121,7 @@ void CMovrekDoc::DoPrintHeaderandFooter(CRTFWriter* file)
     file->StartFooter();
     const int alignment = paragraph.alignment;
     paragraph.alignment = 2;
-    paragraph.fontSize = 20;
+    paragraph.fontSize = PageFrameFooterFontSize;
     file->StartParagraph(pieces[0], true);
     file->AddField("PAGE", QStringLiteral("1"));
     file->StartParagraph(pieces[1], false);
@@ -117,4 +131,15 @@ void CMovrekDoc::DoPrintHeaderandFooter(CRTFWriter* file)
     file->EndFooter();
     paragraph.alignment = alignment;
     paragraph.fontSize = fontSize;
+}
+
+int CMovrekDoc::ReportPageFrameExcess(int marginTop, int marginBottom) const
+{
+    const int line = pageFrameLineHeight(2 * GetReportGlobalFontsize());
+    // The caption row, as tall as a logo fitted to the top margin where there is one, then the
+    // paragraph that holds the rule; the footer is one line.
+    const int header =
+        PageFrameEdgeDistance + PageFrameRowPadding + std::max(line, GetLogoPicture() ? marginTop : 0) + line;
+    const int footer = PageFrameEdgeDistance + pageFrameLineHeight(PageFrameFooterFontSize);
+    return std::max(0, header - marginTop) + std::max(0, footer - marginBottom);
 }

@@ -33,9 +33,10 @@ constexpr int LegendPictureBox = 283;
 // The lengths of the layout page (twips) and its font sizes (half-points).
 struct LayoutPageBox
 {
-    LayoutPageBox(const RTF_SECTION_FORMAT& section, int heading, int legendCount, double legendFraction)
+    LayoutPageBox(const RTF_SECTION_FORMAT& section, int heading, int pageFrame, int legendCount, double legendFraction)
         : W(section.pageWidth - section.marginRight - section.marginLeft)
-        , H(section.pageHeight - (heading ? HeadingReserve : PlainReserve) - section.marginTop - section.marginBottom)
+        , H(section.pageHeight - (heading ? HeadingReserve : PlainReserve) - pageFrame - section.marginTop
+            - section.marginBottom)
         , u(int(H * 0.025 / 20))
         , titleSize(int(u * 1.5))
         , bodySize(int(u * 1.25))
@@ -187,7 +188,10 @@ void CLayoutViewBasic::WriteLayoutToRTF(RTF_FILEDATA* file, RTF_DOCUMENT_FORMAT&
     turnPage(section, format, document->GetLayoutWidth() > document->GetLayoutHeight());
     setCellPaddings(row, 70);
     const int entryFontSize = paragraph.fontSize;
-    const LayoutPageBox box(section, heading, legendCount, legendFraction);
+    // A page of the report carries the report's header and footer; without their room the
+    // drawing's row, which cannot split, fell to the page after its title.
+    const int pageFrame = heading ? document->ReportPageFrameExcess(section.marginTop, section.marginBottom) : 0;
+    const LayoutPageBox box(section, heading, pageFrame, legendCount, legendFraction);
 
     if (newSection) {
         section.sectionBreak = 0;

@@ -15,9 +15,11 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/CPaperSelDlg.h"
+#include "reports/CReportAssembler.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -119,6 +121,37 @@ struct ReportScene
     QTemporaryDir folder;
     LayoutMatrixSpace::CLayoutInputElement* input = nullptr;
 };
+
+// The PDF the word processor makes of the RTF file, in the folder; empty, with the failure
+// reported, when it makes none.
+QString convertedToPdf(const QString& rtf, const QString& folder)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        ADD_FAILURE() << "soffice (libreoffice-writer-nogui) is needed to check the file it reads";
+        return {};
+    }
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    QProcess convert;
+    convert.setProcessEnvironment(environment);
+    convert.setProcessChannelMode(QProcess::MergedChannels);
+    convert.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(home.filePath("profile")).toString(),
+                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                            QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, rtf});
+    if (!convert.waitForFinished(300000)) {
+        ADD_FAILURE() << "soffice did not finish";
+        return {};
+    }
+    const QString output = QString::fromLocal8Bit(convert.readAll());
+    const QString pdf = QDir(folder).filePath(QFileInfo(rtf).completeBaseName() + QStringLiteral(".pdf"));
+    if (convert.exitCode() != 0 || !QFile::exists(pdf)) {
+        ADD_FAILURE() << output.toStdString();
+        return {};
+    }
+    return pdf;
+}
 
 // The row's source with the project date masked.
 QByteArray maskedDate(QByteArray row)
@@ -273,28 +306,54 @@ TEST(LayoutViewReport, TheWordProcessorMakesOneLandscapePageOfTheExport)
 {
     ReportScene s;
     ASSERT_EQ(s.save(A4Landscape, s.path()), 1);
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    ASSERT_FALSE(soffice.isEmpty()) << "soffice (libreoffice-writer-nogui) is needed to check the file it reads";
-
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    QProcess convert;
-    convert.setProcessEnvironment(environment);
-    convert.setProcessChannelMode(QProcess::MergedChannels);
-    convert.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(home.filePath("profile")).toString(),
-                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                            QStringLiteral("pdf"), QStringLiteral("--outdir"), s.folder.path(), s.path()});
-    ASSERT_TRUE(convert.waitForFinished(300000)) << "soffice did not finish";
-    const QString output = QString::fromLocal8Bit(convert.readAll());
-    ASSERT_EQ(convert.exitCode(), 0) << output.toStdString();
-    const QString pdf = s.path(QStringLiteral("layout.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf)) << output.toStdString();
+    const QString pdf = convertedToPdf(s.path(), s.folder.path());
+    ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(PdfPageCount(pdf), 1);
     static const QRegularExpression mediaBox(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
     const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(fileBytes(pdf)));
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "the page is turned";
+}
+
+TEST(LayoutViewReport, InTheReportTheDrawingSharesThePageOfItsTitleUnderThePageFrame)
+{
+    struct Case
+    {
+        int fontSize;
+        QSize logo;
+    };
+    for (const Case c : {Case{9, QSize()}, Case{16, QSize(100, 300)}}) {
+        SCOPED_TRACE(c.fontSize);
+        ReportScene s;
+        s.document.SetReportGlobalFontsize(c.fontSize);
+        if (!c.logo.isEmpty()) {
+            QImage logo(c.logo, QImage::Format_RGB32);
+            logo.fill(Qt::darkBlue);
+            ASSERT_TRUE(logo.save(s.path(QStringLiteral("logo.png"))));
+            ASSERT_NE(s.document.SetLogoPicture(s.path(QStringLiteral("logo.png"))), 0);
+        }
+        // The report's first part gives every page its header and footer.
+        CRTFWriter information;
+        ASSERT_EQ(s.document.OpenReportPart(information, s.path(QStringLiteral("information.rtf"))), 1);
+        s.document.DoPrintHeaderandFooter(&information);
+        information.StartParagraph(QStringLiteral("Project information"), false);
+        ASSERT_EQ(s.document.CloseReportPart(information), 1);
+        CRTFWriter layout;
+        RTF_DOCUMENT_FORMAT format = reportPaper(s.document.GetLayoutWidth(), s.document.GetLayoutHeight());
+        ASSERT_EQ(layout.Open(s.path(), QStringLiteral("Times New Roman;Arial"), s.document.BuildColorList(), format),
+                  CRTFWriter::Success);
+        s.document.GenerateListTable(&layout, 0, 1);
+        s.view.WriteLayoutToRTF(&layout, format, 0, 0.1, 1, 1);
+        ASSERT_EQ(layout.Close(), CRTFWriter::Success);
+        CReportAssembler report;
+        ASSERT_TRUE(report.AddPart(s.path(QStringLiteral("information.rtf"))));
+        ASSERT_TRUE(report.AddPart(s.path()));
+        ASSERT_TRUE(report.Save(s.path(QStringLiteral("report.rtf"))));
+
+        const QString pdf = convertedToPdf(s.path(QStringLiteral("report.rtf")), s.folder.path());
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_EQ(PdfPageCount(pdf), 2) << "the information, then the layout's heading, title, drawing and title block";
+    }
 }
 
 TEST(LayoutViewReport, TheReportsPageHasItsHeadingItsReserveAndASectionOfItsOwn)
@@ -324,7 +383,9 @@ TEST(LayoutViewReport, TheReportsPageHasItsHeadingItsReserveAndASectionOfItsOwn)
     EXPECT_TRUE(rtf.text().endsWith(QStringLiteral("|After")));
     const std::vector<RtfReader::Picture> pictures = rtf.pictures();
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0].heightGoal, 11907 - 3118 - 567 - 567);
+    // The report's header and footer take their room from the drawing.
+    EXPECT_GT(s.document.ReportPageFrameExcess(567, 567), 0);
+    EXPECT_EQ(pictures[0].heightGoal, 11907 - 3118 - 567 - 567 - s.document.ReportPageFrameExcess(567, 567));
 }
 
 TEST(LayoutViewReport, TheLegendListsTheTypesOnTheLayoutBesideTheDrawing)
@@ -421,3 +482,4 @@ TEST(LayoutViewReport, TheLayoutDocumentCommandSavesUnderTheChosenNameEvenForARe
     EXPECT_TRUE(RtfReader::fromFile(s.dialogs.saveFile).isWellFormed());
     EXPECT_FALSE(s.document.IsModified()) << "writing the layout changes nothing of the project";
 }
+
