@@ -4,14 +4,19 @@
 
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "reports/CRTFWriter.h"
 
 #include <QStringList>
+
+#include <set>
+#include <vector>
 
 using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutLink;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
+using LayoutMatrixSpace::CLayoutSafetyRelay;
 
 namespace {
 
@@ -59,8 +64,14 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
     cell.cellColourIndex = 3;
 
     // One row per input of the layout: the outputs its signal reaches through the logic, and
-    // the safety functions its links serve.
+    // the safety functions its links and the safety relays it feeds serve.
     const CLayoutObjectList* links = &LayoutLinks;
+    std::set<long> relayIds;
+    GetAllLayoutsIdsOfClass(relayIds, {CLayoutSafetyRelay::staticClass()});
+    std::vector<const CLayoutSafetyRelay*> relays;
+    for (const long id : relayIds)
+        if (const auto* relay = dynamic_cast<const CLayoutSafetyRelay*>(LayoutFindElementById(id)))
+            relays.push_back(relay);
     int rows = 0;
     for (CLayoutObject* object : LayoutObjects) {
         const auto* input = dynamic_cast<const CLayoutElement*>(object);
@@ -72,15 +83,23 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
         for (const CLayoutObject* output : reached)
             if (const auto* element = dynamic_cast<const CLayoutElement*>(output))
                 outputs << reqMatrixName(*element);
+        std::vector<long> functionIds;
+        for (const CLayoutObject* each : LayoutLinks)
+            if (const auto* link = dynamic_cast<const CLayoutLink*>(each); link && link->GetInputElement() == input)
+                functionIds.push_back(link->GetSFRef());
+        // A safety relay keeps the functions it realises for an input in its own table, not
+        // on the input's links.
+        for (const CLayoutSafetyRelay* relay : relays)
+            for (const auto& [functionId, pairs] : relay->GetSFTable().GetTable())
+                for (const auto& [inputId, outputId] : pairs)
+                    if (inputId == input->GetId())
+                        functionIds.push_back(functionId);
         QStringList functions;
-        for (const CLayoutObject* each : LayoutLinks) {
-            const auto* link = dynamic_cast<const CLayoutLink*>(each);
-            if (!link || link->GetInputElement() != input)
-                continue;
-            const auto* function = PLDiagram.GetSafetyFunctionById(link->GetSFRef());
-            if (function && !functions.contains(function->GetName()))
+        std::set<long> listed;
+        for (const long functionId : functionIds)
+            if (const auto* function = PLDiagram.GetSafetyFunctionById(functionId);
+                function && listed.insert(functionId).second)
                 functions << function->GetName();
-        }
         writeRow(false, {reqMatrixName(*input), outputs.join(QLatin1Char('\n')), functions.join(QLatin1Char('\n'))});
         ++rows;
     }

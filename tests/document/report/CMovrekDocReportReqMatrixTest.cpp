@@ -1,10 +1,12 @@
 #include "PLDiagramProject.h"
 #include "ReportTestSupport.h"
 #include "RtfReader.h"
+#include "DocumentLayoutBuilder.h"
 
 #include "document/CMovrekDoc.h"
 #include "document/ModuleGuids.h"
 #include "layout/CLayoutElement.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/QentarPrint.h"
 
@@ -70,6 +72,28 @@ TEST_F(ReqMatrixPart, EachInputShowsTheOutputsItActsOnAndTheFunctionsOfItsLinks)
     const QString driven = QStringList{tagOf(Project::AuxRelay), k1, k2}.join(QLatin1Char('\n'));
     EXPECT_EQ(rows[s1], (QStringList{driven, functionName(Project::GuardDoorSF)}));
     EXPECT_EQ(rows[stop], (QStringList{driven, functionName(Project::EmergencyStopSF)}));
+}
+
+TEST_F(ReqMatrixPart, AnInputListsTheFunctionsASafetyRelayRealisesForIt)
+{
+    // The relay's links carry no function: it keeps its own, per input and output.
+    DocumentLayoutBuilder layout(document);
+    auto& relay = layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(25001, LayoutFixtureTypes::RelayType);
+    layout.link(element(Project::EmergencyStop), relay);
+    layout.link(relay, element(Project::Contactor2));
+    ASSERT_TRUE(relay.GetSFTable().Add(Project::UnassignedSF, Project::EmergencyStop, Project::Contactor2));
+    ASSERT_TRUE(relay.GetSFTable().Add(Project::GuardDoorSF, Project::EmergencyStop, Project::Contactor2));
+    const QString stop = named(Project::EmergencyStop, QStringLiteral("Emergency stop"));
+    const QString s2 = named(Project::GuardSwitch2, QStringLiteral("Guard switch S2"));
+    open();
+    document.DoPrintLayoutReqMatrix(&file, 0);
+    std::map<QString, QString> functions;
+    for (const RtfReader::Row& row : closed().rows())
+        functions[row.cells[0].text] = row.cells[2].text;
+    EXPECT_EQ(functions[stop], QStringList({functionName(Project::EmergencyStopSF), functionName(Project::GuardDoorSF),
+                                            functionName(Project::UnassignedSF)})
+                                   .join(QLatin1Char('\n')));
+    EXPECT_EQ(functions[s2], functionName(Project::GuardDoorSF)) << "the relay's rows are the stop's alone";
 }
 
 TEST_F(ReqMatrixPart, TheTickedSectionJoinsTheReportWithTheMatrix)
