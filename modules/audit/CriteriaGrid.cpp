@@ -319,6 +319,7 @@ bool CriteriaGrid::RefreshAnswerCell(Criterio* criterion, int row)
     base_cell_table* cell = m_table->GetCell(unsigned(row), ColPriority);
     const auto answers =
         m_audit.getAuditTemplate()->getAnswersForCriteriaQuestion(criterion->getCriterio(), criterion->getDesc());
+    bool offeredAnswer = false;
     for (CScoreAnswers* offered : answers)
         if (cell && offered->getAnswer() == criterion->getPrioridad()) {
             cell->SetText(criterion->getPrioridad());
@@ -326,9 +327,12 @@ bool CriteriaGrid::RefreshAnswerCell(Criterio* criterion, int row)
             cell->SetItemDataPtr(offered);
             m_view.UpdateTotalScore();
             m_view.SetModified();
-            return true;
+            offeredAnswer = true;
+            break;
         }
-    return false;
+    // The column was sized to the answers shown before; a longer one would be cut off.
+    m_table->AutoSizeColWidth(ColPriority, true);
+    return offeredAnswer;
 }
 
 void CriteriaGrid::ShowPickedAnswer(Criterio* criterion, int row)

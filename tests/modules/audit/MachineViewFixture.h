@@ -31,8 +31,9 @@ protected:
     }
 
     // Guards: "Fixed guards?" and "Doors interlocked?"; Electrics: "Stop works?". Each offers
-    // "Yes" (Low, 1), "No" (Severe, 12.5); the totals from 10 to 20 are "High", in blue.
-    static Audit::AuditTemplate MachineTemplate()
+    // "Yes" (Low, 1), "No" (Severe, 12.5), or the severe answer given; the totals from 10 to
+    // 20 are "High", in blue.
+    static Audit::AuditTemplate MachineTemplate(const QString& severeAnswer = QStringLiteral("No"))
     {
         Score low(QStringLiteral("Low"), 1.0f, 0.0f, 0x0000FF00u, QStringLiteral("Fine"));
         Score severe(QStringLiteral("Severe"), 12.5f, 0.0f, 0x000000FFu, QStringLiteral("Act now"));
@@ -47,7 +48,7 @@ protected:
             for (const QString& text : texts) {
                 Audit::CScoreQuestions& question = questions.emplace_back(text, std::list<Score*>{}, false);
                 question.addAnswer(answer(QStringLiteral("Yes"), low, QStringLiteral("Nothing to do")));
-                question.addAnswer(answer(QStringLiteral("No"), severe, QStringLiteral("Stop the machine")));
+                question.addAnswer(answer(severeAnswer, severe, QStringLiteral("Stop the machine")));
                 pointers.push_back(&question);
             }
             Audit::CriteriosDeAnalisis made(name, colour);

@@ -105,6 +105,21 @@ TEST_F(QuestionnaireTest, ARunThatConfirmsSkipsAndExitsChangesOnlyTheFirstRow)
               QStringLiteral("High: 12.50"));
 }
 
+TEST_F(QuestionnaireTest, TheAnswerColumnWidensToAConfirmedAnswerAsReopeningWouldSizeIt)
+{
+    const QString longAnswer = QStringLiteral("No, the interlock is bridged and must be replaced");
+    audit().setAuditTemplate(MachineTemplate(longAnswer));
+    openTemplateMachine();
+    const long before = table().GetColWidth(CriteriaGrid::ColPriority);
+    steps = {ConfirmNo, Exit};
+    run();
+    ASSERT_EQ(text(1, CriteriaGrid::ColPriority), longAnswer);
+    const long shown = table().GetColWidth(CriteriaGrid::ColPriority);
+    EXPECT_GT(shown, before);
+    view->FillFromMachine();
+    EXPECT_EQ(table().GetColWidth(CriteriaGrid::ColPriority), shown);
+}
+
 TEST_F(QuestionnaireTest, PreviousAsksTheRowBeforeAgainAndTheRunGoesOn)
 {
     openTemplateMachine();
