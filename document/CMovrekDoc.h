@@ -1063,6 +1063,12 @@ public:
     // One level, containers not excluded: the access point's outputs and its auxiliary relays
     // that drive nothing, not excluded.
     int LayoutGetOutputsAndAuxRelayForAP(long accessPointId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // Where the input's safety functions are recorded: each output device or auxiliary relay
+    // it acts on, with the element whose link into it carries the function (the input where it
+    // acts directly, the logic block between them otherwise); devices first. A relay reached
+    // directly stands for no device of a function and is left out.
+    std::vector<std::pair<const LayoutMatrixSpace::CLayoutElement*, long>>
+    LayoutGetSafetyFunctionEntries(const LayoutMatrixSpace::CLayoutInputElement& input) const;
     // Appends where the block's safety functions end; the number appended.
     int LayoutGetOutputsAndAuxRelaysForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
                                                   LayoutMatrixSpace::CLayoutObjectList& list) const;

@@ -7,6 +7,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutLogicBlock.h"
+#include "layout/CLayoutOutputElement.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "layout/CLayoutTypedElement.h"
 
@@ -22,6 +23,7 @@ using LayoutMatrixSpace::CLayoutLink;
 using LayoutMatrixSpace::CLayoutLogicBlock;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
+using LayoutMatrixSpace::CLayoutOutputElement;
 using LayoutMatrixSpace::CLayoutSafetyRelay;
 using LayoutMatrixSpace::CLayoutTypedElement;
 using LayoutMatrixSpace::LayoutElementAndContainer;
@@ -169,6 +171,31 @@ int CMovrekDoc::LayoutGetOutputsAndAuxRelayForAP(long accessPointId, CLayoutObje
         }
     }
     return int(list.size());
+}
+
+std::vector<std::pair<const CLayoutElement*, long>>
+CMovrekDoc::LayoutGetSafetyFunctionEntries(const CLayoutInputElement& input) const
+{
+    std::vector<std::pair<const CLayoutElement*, long>> entries;
+    CLayoutObjectList terminals;
+    for (const CRuntimeClass* kind :
+         {CLayoutOutputElement::staticClass(), CLayoutAuxRelay::staticClass(), CLayoutLogicBlock::staticClass()})
+        input.GetTerminalElementsOfClass(&LayoutLinks, kind, 1, terminals, 1, 1);
+    if (!terminals.empty())
+        SortElementListByOutputFirst(terminals);
+    for (CLayoutObject* terminal : terminals) {
+        if (terminal->IsLogicBlock()) {
+            const auto* block = static_cast<const CLayoutLogicBlock*>(terminal);
+            CLayoutObjectList reached;
+            LayoutGetOutputsAndAuxRelaysForLogicBlock(block, reached);
+            for (CLayoutObject* output : reached)
+                entries.emplace_back(static_cast<const CLayoutElement*>(output), block->GetId());
+        } else if (terminal->IsOutput()
+                   && !input.IsLinkedTroughtLogic(&LayoutLinks, static_cast<const CLayoutTypedElement*>(terminal))) {
+            entries.emplace_back(static_cast<const CLayoutElement*>(terminal), input.GetId());
+        }
+    }
+    return entries;
 }
 
 int CMovrekDoc::LayoutGetOutputsAndAuxRelaysForLogicBlock(const CLayoutLogicBlock* block,

@@ -3,6 +3,7 @@
 #include "document/ReportFormatKeeper.h"
 
 #include "layout/CLayoutElement.h"
+#include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "reports/CRTFWriter.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 using LayoutMatrixSpace::CLayoutElement;
+using LayoutMatrixSpace::CLayoutInputElement;
 using LayoutMatrixSpace::CLayoutLink;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
@@ -74,8 +76,8 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
             relays.push_back(relay);
     int rows = 0;
     for (CLayoutObject* object : LayoutObjects) {
-        const auto* input = dynamic_cast<const CLayoutElement*>(object);
-        if (!input || !input->IsInput())
+        const auto* input = dynamic_cast<const CLayoutInputElement*>(object);
+        if (!input)
             continue;
         CLayoutObjectList reached;
         input->GetTerminalAuxRelaysAndOutputs(links, 1, reached, 1);
@@ -87,6 +89,10 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
         for (const CLayoutObject* each : LayoutLinks)
             if (const auto* link = dynamic_cast<const CLayoutLink*>(each); link && link->GetInputElement() == input)
                 functionIds.push_back(link->GetSFRef());
+        // The function of a device driven through logic is recorded on the link into the
+        // device, as the PL matrix reads it.
+        for (const auto& [output, sourceId] : LayoutGetSafetyFunctionEntries(*input))
+            functionIds.push_back(output->GetLinkedSafetyFunctionByInput(sourceId, links));
         // A safety relay keeps the functions it realises for an input in its own table, not
         // on the input's links.
         for (const CLayoutSafetyRelay* relay : relays)

@@ -3,10 +3,8 @@
 #include "app/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
-#include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
-#include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -393,25 +391,8 @@ void PLMatrixSheet::writeInputCells(const CLayoutInputElement& input, int row)
 char PLMatrixSheet::writeLetters(const CLayoutInputElement& input, int row)
 {
     char inputLetter = NoLetter;
-    CLayoutObjectList terminals;
-    for (const CRuntimeClass* kind :
-         {CLayoutOutputElement::staticClass(), CLayoutAuxRelay::staticClass(), CLayoutLogicBlock::staticClass()})
-        input.GetTerminalElementsOfClass(links(), kind, 1, terminals, 1, 1);
-    if (!terminals.empty())
-        CMovrekDoc::SortElementListByOutputFirst(terminals);
-    for (CLayoutObject* terminal : terminals) {
-        if (terminal->IsLogicBlock()) {
-            const auto* block = static_cast<const CLayoutLogicBlock*>(terminal);
-            CLayoutObjectList reached;
-            m_pDoc->LayoutGetOutputsAndAuxRelaysForLogicBlock(block, reached);
-            for (CLayoutObject* output : reached)
-                writeLetter(static_cast<const CLayoutElement&>(*output), block->GetId(), row, inputLetter);
-        } else if (terminal->IsOutput()
-                   && !input.IsLinkedTroughtLogic(links(), static_cast<const CLayoutTypedElement*>(terminal))) {
-            // A relay reached directly stands for no device of a safety function.
-            writeLetter(static_cast<const CLayoutElement&>(*terminal), input.GetId(), row, inputLetter);
-        }
-    }
+    for (const auto& [output, sourceId] : m_pDoc->LayoutGetSafetyFunctionEntries(input))
+        writeLetter(*output, sourceId, row, inputLetter);
     return inputLetter;
 }
 

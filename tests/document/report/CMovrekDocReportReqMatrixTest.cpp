@@ -6,6 +6,8 @@
 #include "document/CMovrekDoc.h"
 #include "document/ModuleGuids.h"
 #include "layout/CLayoutElement.h"
+#include "layout/CLayoutInputElement.h"
+#include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/QentarPrint.h"
@@ -94,6 +96,23 @@ TEST_F(ReqMatrixPart, AnInputListsTheFunctionsASafetyRelayRealisesForIt)
                                             functionName(Project::UnassignedSF)})
                                    .join(QLatin1Char('\n')));
     EXPECT_EQ(functions[s2], functionName(Project::GuardDoorSF)) << "the relay's rows are the stop's alone";
+}
+
+TEST_F(ReqMatrixPart, AnInputThroughLogicListsTheFunctionOnTheLinkIntoTheDevice)
+{
+    // The function is chosen where a link reaches a device, so the input's own link has none.
+    DocumentLayoutBuilder layout(document);
+    auto& s3 = layout.place<LayoutMatrixSpace::CLayoutInputElement>(1003, Project::GuardSwitchType);
+    auto& block = layout.place<LayoutMatrixSpace::CLayoutLogicBlock>(15002, Project::AndBlockType);
+    layout.link(s3, block);
+    layout.link(block, element(Project::Contactor2)).SetSFRef(Project::UnassignedSF);
+    const QString s3Name = named(1003, QStringLiteral("Guard switch S3"));
+    open();
+    document.DoPrintLayoutReqMatrix(&file, 0);
+    std::map<QString, QString> functions;
+    for (const RtfReader::Row& row : closed().rows())
+        functions[row.cells[0].text] = row.cells[2].text;
+    EXPECT_EQ(functions[s3Name], functionName(Project::UnassignedSF));
 }
 
 TEST_F(ReqMatrixPart, TheTickedSectionJoinsTheReportWithTheMatrix)
