@@ -6,6 +6,7 @@
 #include "controls/CTreeCtrlX.h"
 #include "document/CMovrekDoc.h"
 #include "modules/plcalcmodule/CLogView.h"
+#include "modules/plcalcmodule/CPerformanceLevel.h"
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "platform/ColorRef.h"
 #include "plcalc/BElement.h"
@@ -197,15 +198,20 @@ void CPSMRSTreeForm::OnInitialUpdate()
     m_addButton->setEnabled(false);
     m_deleteButton->hide();
     m_deleteButton->setEnabled(false);
-    m_headers[SFHeader]->setText(text(QStringLiteral("TXT_SF"), QStringLiteral("Safety function")));
-    m_headers[SBHeader]->setText(text(QStringLiteral("TXT_SB"), QStringLiteral("Subsystem")));
-    m_headers[BLHeader]->setText(text(QStringLiteral("TXT_BL"), QStringLiteral("Block")));
-    m_headers[ELHeader]->setText(text(QStringLiteral("TXT_EL"), QStringLiteral("Element")));
+    showLevelNames();
 
     m_warningTexts.clear();
     for (int number = 1; number <= WarningTextCount; ++number)
         m_warningTexts << text(QStringLiteral("LOG_WARNING10%1").arg(number, 2, 10, QLatin1Char('0')), QString());
     m_setUp = true;
+}
+
+void CPSMRSTreeForm::showLevelNames()
+{
+    m_headers[SFHeader]->setText(text(QStringLiteral("TXT_SF"), QStringLiteral("Safety function")));
+    m_headers[SBHeader]->setText(text(QStringLiteral("TXT_SB"), QStringLiteral("Subsystem")));
+    m_headers[BLHeader]->setText(text(QStringLiteral("TXT_BL"), QStringLiteral("Block")));
+    m_headers[ELHeader]->setText(text(QStringLiteral("TXT_EL"), QStringLiteral("Element")));
 }
 
 void CPSMRSTreeForm::loadImages()
@@ -249,11 +255,7 @@ void CPSMRSTreeForm::BuildPLTree()
     setUpdatesEnabled(false);
     if (log)
         log->setUpdatesEnabled(false);
-    m_nodeMap.clear();
-    {
-        const QSignalBlocker quiet(m_tree);
-        m_tree->DeleteAllItems();
-    }
+    clearTree();
     const int filter = m_filter->currentIndex() >= 0 ? m_filter->currentData().toInt() : -1;
     if (log)
         log->ClearLog();
@@ -272,6 +274,21 @@ void CPSMRSTreeForm::BuildPLTree()
     if (log)
         log->setUpdatesEnabled(logDrawn);
     setUpdatesEnabled(formDrawn);
+}
+
+void CPSMRSTreeForm::clearTree()
+{
+    m_nodeMap.clear();
+    {
+        const QSignalBlocker quiet(m_tree);
+        m_tree->DeleteAllItems();
+    }
+    // The removal announces no change of selection: what was shown for the selected item
+    // would stay, an element's page taking edits that reach nothing.
+    if (CPerformanceLevel* nodeView = PLTree::GetNodePLView())
+        nodeView->RemoveAllPages();
+    ResetValuePanel();
+    showLevelNames();
 }
 
 void CPSMRSTreeForm::insertAccessPoint(int position)

@@ -231,6 +231,11 @@ protected:
 
 private:
     void createControls();
+    // Empties the tree and the node map, and with them the pages and the figures of the items
+    // they held: their objects may be gone with the project read after them.
+    void clearTree();
+    // The value panel's headers name their levels, before any item names them.
+    void showLevelNames();
     void insertAccessPoint(int position);
     void insertAssessment(QTreeWidgetItem* accessPointItem, const PLTreeNodeData& record);
     void insertSafetyFunction(QTreeWidgetItem* accessPointItem, const PLTreeNodeData& record);

@@ -168,11 +168,8 @@ void CPSMRSTreeForm::OnUpdate(QWidget*, qintptr hint, CObject*)
 
 void CPSMRSTreeForm::OnContentsDeleted()
 {
-    if (!m_tree)
-        return;
-    m_nodeMap.clear();
-    const QSignalBlocker quiet(m_tree);
-    m_tree->DeleteAllItems();
+    if (m_tree)
+        clearTree();
 }
 
 void CPSMRSTreeForm::FillFilterList()

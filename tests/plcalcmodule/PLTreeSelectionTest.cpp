@@ -11,6 +11,7 @@
 #include <QComboBox>
 
 #include <array>
+#include <functional>
 
 namespace PLTreeSelectionTest {
 
@@ -299,6 +300,37 @@ TEST_F(SelectionTest, TheNodeViewShowsThePagesOfTheSelectedKind)
         select(c.path);
         EXPECT_EQ(nodeView->GetTabCtrl()->count(), c.tabs) << item(c.path)->text(0).toStdString();
         EXPECT_TRUE(nodeView->updatesEnabled());
+    }
+}
+
+// A tree built again, or emptied with the project, takes away what its selected element
+// showed: its pages would take edits that reach no element, the panel name one of a project
+// closed.
+TEST_F(SelectionTest, ATreeBuiltAgainOrEmptiedShowsNoPageNorFigureOfTheItemSelectedBefore)
+{
+    const PlainPages pages;
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"an update of hint 1", [&] { form->OnUpdate(nullptr, 1, nullptr); }},
+        {"the contents deleted", [&] { CViewMessage::Send(form.get(), CViewMessage::ContentsDeleted, nullptr, 0); }},
+        {"the filter chosen", [&] {
+             form->GetFilterList()->setCurrentIndex(2);
+             emit form->GetFilterList()->activated(2);
+         }},
+    };
+    const QString elementName = item(ElementPath)->text(0);
+    for (const auto& c : cases) {
+        form->OnUpdate(nullptr, 1, nullptr);
+        select(ElementPath);
+        ASSERT_EQ(nodeView->GetTabCtrl()->count(), 3) << c.what;
+        ASSERT_EQ(form->GetHeader(CPSMRSTreeForm::ELHeader)->text(), elementName) << c.what;
+        c.act();
+        EXPECT_EQ(nodeView->GetTabCtrl()->count(), 0) << c.what;
+        EXPECT_EQ(form->GetHeader(CPSMRSTreeForm::ELHeader)->text(), QStringLiteral("Element")) << c.what;
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::ELMTTFd)->text(), QStringLiteral("-")) << c.what;
     }
 }
 
