@@ -35,6 +35,13 @@ QSize samplingResolution()
     return app ? QSize(int(app->GetMaxSamplingXRes()), int(app->GetMaxSamplingYRes())) : QSize(320, 240);
 }
 
+bool isOfType(int code, int wanted)
+{
+    const RiskDataServices* services = RiskDataServices::instance();
+    int type = -1;
+    return services && services->GetRiskTypeByCode(code, type) && type == wanted;
+}
+
 } // namespace
 
 RiskGenData::RiskGenData()
@@ -94,11 +101,19 @@ void RiskGenData::Free()
     m_gapUsesInitial = 1;
 }
 
+int RiskGenData::IsHazardCodeAcoustic(int code)
+{
+    return code == 17 || code == 18 || isOfType(code, NoiseType);
+}
+
+int RiskGenData::IsHazardCodeVibrations(int code)
+{
+    return code == 19 || code == 20 || isOfType(code, VibrationType);
+}
+
 int RiskGenData::IsHazardCodeChemical(int code)
 {
-    const RiskDataServices* services = RiskDataServices::instance();
-    int type = -1;
-    return services && services->GetRiskTypeByCode(code, type) && type == ChemicalType;
+    return isOfType(code, ChemicalType);
 }
 
 int RiskGenData::IsHazardCodeChemicalContact(int code)

@@ -19,6 +19,8 @@ class RiskGenData : public CObject, public ISerializableObject
 public:
     // Which picture CopyPicture copies.
     enum PictureKind : int { InitialPicture = 0, FinalPicture = 1, GapPicture = 2 };
+    static constexpr int NoiseType = 4;
+    static constexpr int VibrationType = 5;
     static constexpr int ChemicalType = 7;
     static constexpr int ChemicalContactCode = 26;
     // Codes are ids of the language database's hazard list, which numbers them from 1; a
@@ -31,8 +33,11 @@ public:
     RiskGenData& operator=(const RiskGenData& other);
     ~RiskGenData() override;
 
-    static int IsHazardCodeAcoustic(int code) { return code == 17 || code == 18; }
-    static int IsHazardCodeVibrations(int code) { return code == 19 || code == 20; }
+    // Every hazard of the noise or of the vibration type took its calculator when it was chosen,
+    // whatever its code; 17 to 20, the codes projects carry for the two, keep theirs whatever type
+    // the language database gives them.
+    static int IsHazardCodeAcoustic(int code);
+    static int IsHazardCodeVibrations(int code);
     static int IsHazardCodeRadiations(int code) { return code == 21 || code == 22; }
     static int IsHazardCodeThermal(int code) { return code == 15; }
     static int IsHazardCodeCollaborative(int code) { return code == 118 || code == 119; }

@@ -9,7 +9,6 @@
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
-#include "riskui/hazards/CRiskSelectDlg.h"
 
 using RisksAssessmentSpace::CRiskZone;
 using RisksAssessmentSpace::ModeData;
@@ -28,19 +27,6 @@ int IsChemicalCode(int code)
     return code == ChemicalHazardCode;
 }
 
-// Every hazard of the noise or of the vibration type has its calculator run when it is chosen,
-// whatever its code: the table reopens that calculator for it, and for the codes that projects
-// of other catalogues carry for the kind.
-template <CRiskSelectDlg::PreCalculation Kind, int (*IsProjectCode)(int)>
-int IsCodeOfKind(int code)
-{
-    return IsProjectCode(code) || CRiskSelectDlg::PreCalculationForCode(code) == Kind;
-}
-constexpr auto IsAcousticCode =
-    &IsCodeOfKind<CRiskSelectDlg::PreCalculation::Acoustic, &RiskGenData::IsHazardCodeAcoustic>;
-constexpr auto IsVibrationCode =
-    &IsCodeOfKind<CRiskSelectDlg::PreCalculation::Vibration, &RiskGenData::IsHazardCodeVibrations>;
-
 int askUser(const QString& prompt, unsigned style)
 {
     IAppInterface* app = IAppInterface::instance();
@@ -58,7 +44,7 @@ bool CHazardsGrid::IsHazardOfKind(int row, int (*isKind)(int)) const
     return cell && cell->GetItemData() != 0 && isKind(int(cell->GetItemData()));
 }
 
-bool CHazardsGrid::IsHazardAcoustic(int row) const { return IsHazardOfKind(row, IsAcousticCode); }
+bool CHazardsGrid::IsHazardAcoustic(int row) const { return IsHazardOfKind(row, &RiskGenData::IsHazardCodeAcoustic); }
 bool CHazardsGrid::IsHazardChemical(int row) const { return IsHazardOfKind(row, &IsChemicalCode); }
 bool CHazardsGrid::IsHazardCollaborative(int row) const
 {
@@ -71,7 +57,7 @@ bool CHazardsGrid::IsHazardRadiations(int row) const
 bool CHazardsGrid::IsHazardThermal(int row) const { return IsHazardOfKind(row, &RiskGenData::IsHazardCodeThermal); }
 bool CHazardsGrid::IsHazardVibrations(int row) const
 {
-    return IsHazardOfKind(row, IsVibrationCode);
+    return IsHazardOfKind(row, &RiskGenData::IsHazardCodeVibrations);
 }
 
 bool CHazardsGrid::IsHazardEditable(int row) const
@@ -114,7 +100,7 @@ RiskGenData* CHazardsGrid::EntryOfRow(int row) const
 
 int CHazardsGrid::OnModifyAcousticHazard()
 {
-    return ModifySelectedHazard(IsAcousticCode, &CMovrekDoc::OnModifyAcousticHazard, false);
+    return ModifySelectedHazard(&RiskGenData::IsHazardCodeAcoustic, &CMovrekDoc::OnModifyAcousticHazard, false);
 }
 
 int CHazardsGrid::OnModifyChemicalHazard()
@@ -134,7 +120,7 @@ int CHazardsGrid::OnModifyThermalHazard()
 
 int CHazardsGrid::OnModifyVibrationHazard()
 {
-    return ModifySelectedHazard(IsVibrationCode, &CMovrekDoc::OnModifyVibrationHazard, false);
+    return ModifySelectedHazard(&RiskGenData::IsHazardCodeVibrations, &CMovrekDoc::OnModifyVibrationHazard, false);
 }
 
 int CHazardsGrid::OnModifyCollabHazard()

@@ -285,6 +285,31 @@ TEST_F(MeasureList, CommandsFollowTheHazardKindAndTheRights)
     }
 }
 
+// A noise or vibration hazard of any code took its calculator when it was chosen: the list's
+// pre-calculation button reopens it, and a hazard of no such kind has none.
+TEST_F(MeasureList, ThePreCalculationButtonReopensTheCalculatorOfTheHazardsType)
+{
+    insert("LISTADO_RIESGOS",
+           {{51, 4, "Noise from the process"}, {59, 5, "Vibration of hand-held machinery"}, {62, 1, "Crushing"}});
+    host->LoadReferenceCaches();
+    const struct
+    {
+        int code;
+        std::vector<HazardCalculator> run;
+    } cases[] = {{51, {HazardCalculator::Acoustic}}, {59, {HazardCalculator::Vibration}}, {62, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        point->GetGenericRiskData().front()->SetCode(c.code);
+        dialogs.calculatorsRun.clear();
+        const auto dialog = open();
+        QPushButton* button = control(*dialog, CMCSelectDlg::IDC_PRECALCULATION);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isEnabled(), !c.run.empty());
+        button->click();
+        EXPECT_EQ(dialogs.calculatorsRun, c.run);
+    }
+}
+
 // A hazard without measures offers Add and no command that needs a measure to act on.
 TEST_F(MeasureList, AnEmptyListOffersNoMeasureCommand)
 {
