@@ -13,6 +13,7 @@
 #include "platform/CUserException.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/ProjectFileHeader.h"
 #include "platform/WholeFileWriter.h"
 #include "plcalc/PLArchiveFields.h"
@@ -21,7 +22,6 @@
 #include "serialization/PathUtils.h"
 #include "serialization/cMD5.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -388,17 +388,13 @@ void CMovrekDoc::DoPostLoadUpdate(bool activate, QWidget* sender, qintptr hint)
 
 bool CMovrekDoc::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    QByteArray bytes;
+    QFile file;
     quint32 version = 0;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        QBuffer header(&bytes);
-        header.open(QIODevice::ReadOnly);
-        if (!ReadProjectFileVersion(header, version))
-            bytes.clear();
-    }
-    if (bytes.isEmpty()) {
+    // The header is checked before the file is read whole: a large file of another kind is
+    // refused without being taken into memory.
+    const bool isProject =
+        OpenRegularFile(file, path) && ReadProjectFileVersion(file, version) && file.seek(0);
+    if (!isProject) {
         showBox(QStringLiteral("ERROR: The selected file is not a valid Qentar project file."),
                 MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return false;
@@ -423,6 +419,7 @@ bool CMovrekDoc::OnOpenDocument(const QString& path)
     const int labelOption = m_nLabelDisplayOpt;
     CMovrekDoc read(m_clock);
     try {
+        QByteArray bytes = file.readAll();
         read.DeleteContents();
         read.m_readProgressFrame = m_frame;
         CArchive ar(bytes, CArchive::load);
