@@ -14,6 +14,7 @@
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/ObjectList.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/SaveArchiveFile.h"
 #include "serialization/CPicture.h"
 
@@ -40,8 +41,7 @@ constexpr qint64 BlockHeaderSize = 40;
 // False after the message of a file that cannot be opened.
 bool openTemplateFile(const QString& path, QFile& file)
 {
-    file.setFileName(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file, path)) {
         TemplateMessages::showNotLoaded();
         return false;
     }

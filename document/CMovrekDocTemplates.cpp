@@ -12,6 +12,7 @@
 #include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/SaveArchiveFile.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
@@ -71,8 +72,7 @@ bool openChosenTemplate(const CMovrekDoc& document, QFile& file)
     const QString path = document.AskTemplateToOpen();
     if (path.isEmpty())
         return false;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file, path)) {
         TemplateMessages::showNotLoaded();
         return false;
     }
@@ -122,8 +122,8 @@ std::vector<TemplateSafetyFunction> readTemplateSafetyFunctions(CArchive& ar, qu
 long readTemplateFile(const QString& path, quint32 tag, quint8 kind, const std::function<long(CArchive&)>& read,
                       const std::function<void()>& wrongKind = {})
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return -1;
     try {
         CArchive ar(&file, CArchive::load);

@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "ElementTemplateScene.h"
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
@@ -174,6 +175,22 @@ TEST_F(ElementTemplates, AFileThatIsNoElementTemplateIsRefusedUnread)
     EXPECT_EQ(app.prompts(), (std::vector<QString>{InvalidTemplate, InvalidTemplate,
                                                QStringLiteral("ERROR: Could not load template file.")}));
     EXPECT_TRUE(dialogs.offeredCopyFilters.empty());
+}
+
+// A pipe blocks whoever opens it to read until some writer comes: a chosen one is refused at once.
+TEST_F(ElementTemplates, APipeNamedLikeATemplateIsRefusedWithoutWaitingForAWriter)
+{
+    CLayoutInputElement& edited = input(102, QStringLiteral("Unnamed"));
+    PipeWithoutWriter pipe(path("pipe.tel"));
+    ASSERT_TRUE(pipe.IsMade());
+    const size_t elements = document.GetLayoutElementLst().size();
+    EXPECT_FALSE(pipe.WaitedFor([&] { EXPECT_EQ(document.LoadElementTemplate(path("pipe.tel"), edited, 0, 0), 0); }));
+    EXPECT_FALSE(pipe.WaitedFor(
+        [&] { EXPECT_EQ(document.LoadElementBlockTemplate(path("pipe.tel"), &s.view, {}, QPoint(1110, 2220)), 0); }));
+    const QString couldNotLoad = QStringLiteral("ERROR: Could not load template file.");
+    EXPECT_EQ(app.prompts(), (std::vector<QString>{couldNotLoad, couldNotLoad}));
+    EXPECT_EQ(edited.GetDescription(), QStringLiteral("Unnamed"));
+    EXPECT_EQ(document.GetLayoutElementLst().size(), elements);
 }
 
 TEST_F(ElementTemplates, ADamagedElementIsToldAndChangesNothing)

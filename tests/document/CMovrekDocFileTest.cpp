@@ -6,6 +6,7 @@
 #include "DocumentTestHost.h"
 #include "GraphicModelTestSupport.h"
 #include "PictureSamples.h"
+#include "PipeWithoutWriter.h"
 #include "ProjectFileBytes.h"
 #include "ProjectTwin.h"
 #include "TestData.h"
@@ -25,16 +26,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <csignal>
-#include <mutex>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace DocumentTestHost;
 using namespace LayoutFixtureTypes;
@@ -452,45 +445,21 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesGetAClearErrorAndLeaveTheOpenProje
 }
 
 // A pipe blocks whoever opens it to read until some writer comes: one named like a project, or
-// a link to one, is refused at once. Should the open wait on the pipe all the same, a writer
-// lets it go after a while so that the test ends.
+// a link to one, is refused at once.
 TEST_F(ProjectFileTest, APipeNamedLikeAProjectIsRefusedWithoutWaitingForAWriter)
 {
     openGolden();
     const OpenProjectState before = state(true);
-    const QString pipe = path(QStringLiteral("pipe.zub"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipePath = path(QStringLiteral("pipe.zub"));
+    PipeWithoutWriter pipe(pipePath);
+    ASSERT_TRUE(pipe.IsMade());
     const QString link = path(QStringLiteral("link.zub"));
-    ASSERT_TRUE(QFile::link(pipe, link));
-    for (const QString& file : {pipe, link}) {
+    ASSERT_TRUE(QFile::link(pipePath, link));
+    for (const QString& file : {pipePath, link}) {
         SCOPED_TRACE(file.toStdString());
-        std::mutex mutex;
-        std::condition_variable returned;
-        bool done = false;
-        bool released = false;
-        std::thread writer([&] {
-            std::unique_lock lock(mutex);
-            if (returned.wait_for(lock, std::chrono::seconds(30), [&] { return done; }))
-                return;
-            while (!done) {
-                const int handle = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-                if (handle >= 0) {
-                    released = true;
-                    ::close(handle);
-                    return;
-                }
-                returned.wait_for(lock, std::chrono::milliseconds(10));
-            }
-        });
         app.boxes.clear();
-        const bool opened = document.OnOpenDocument(file);
-        {
-            const std::lock_guard lock(mutex);
-            done = true;
-        }
-        returned.notify_all();
-        writer.join();
-        EXPECT_FALSE(released);
+        bool opened = true;
+        EXPECT_FALSE(pipe.WaitedFor([&] { opened = document.OnOpenDocument(file); }));
         EXPECT_FALSE(opened);
         ASSERT_EQ(app.boxes.size(), 1u);
         EXPECT_EQ(app.boxes[0].prompt, NotAProjectFile);

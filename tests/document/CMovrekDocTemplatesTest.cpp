@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "DocumentTestHost.h"
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 #include "ElementScene.h"
 #include "HazardDocument.h"
@@ -233,6 +234,20 @@ TEST_F(AccessPointTemplates, ADamagedOrNewerTemplateChangesNothing)
     EXPECT_FALSE(target.IsModified());
 }
 
+// A pipe blocks whoever opens it to read until some writer comes: a chosen one is refused at once.
+TEST_F(AccessPointTemplates, APipeNamedLikeATemplateIsRefusedWithoutWaitingForAWriter)
+{
+    PipeWithoutWriter pipe(path("pipe.tpl"));
+    ASSERT_TRUE(pipe.IsMade());
+    EXPECT_FALSE(pipe.WaitedFor([&] { EXPECT_EQ(importFrom(path("pipe.tpl")), 0); }));
+    dialogs.openFile = path("pipe.tpl");
+    EXPECT_FALSE(pipe.WaitedFor([&] { EXPECT_EQ(target.OnLoadHazardFromFile(nullptr, targetPoint), 0); }));
+    const QString couldNotLoad = QStringLiteral("ERROR: Could not load template file.");
+    EXPECT_EQ(prompts(), (std::vector<QString>{couldNotLoad, couldNotLoad}));
+    EXPECT_EQ(targetPoint->GetRiskCount(), 0u);
+    EXPECT_FALSE(target.IsModified());
+}
+
 TEST_F(AccessPointTemplates, TheTagAndKindDecideWhetherAnAccessPointIsRead)
 {
     struct Case
@@ -435,6 +450,15 @@ TEST_F(GraphicTemplates, EachLoaderTakesOnlyItsOwnKindOfTemplate)
     ASSERT_GE(id, 0);
     EXPECT_EQ(function(id).GetName(), QStringLiteral("Stop on opening"));
     EXPECT_EQ(document.GetLayoutElementLst().size(), elements);
+}
+
+TEST_F(GraphicTemplates, APipeNamedLikeATemplateIsRefusedWithoutWaitingForAWriter)
+{
+    PipeWithoutWriter pipe(path("pipe.tpl"));
+    ASSERT_TRUE(pipe.IsMade());
+    const size_t functions = document.GetPLGfxData().GetSafetyFunctionMap().size();
+    EXPECT_FALSE(pipe.WaitedFor([&] { EXPECT_EQ(document.LoadSafetyFromTemplateNoGraphics(3, path("pipe.tpl")), -1); }));
+    EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionMap().size(), functions);
 }
 
 TEST_F(GraphicTemplates, ASubsystemJoinsTheSafetyFunctionOnACopyOfItsElement)
