@@ -12,6 +12,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/OpenRegularFile.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/DialogControls.h"
 #include "serialization/SafeFormat.h"
@@ -259,8 +260,8 @@ bool CCorvaneImportDlg::ParseFile(const QString& path)
     m_sharedDevices.clear();
     ScopedNoRedraw noRedraw(m_log);
     AddLogLine(QStringLiteral("Analizing file..."), PlainColor);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         AddLogLine(LogLine("ERROR opening file: %s invalid format.", {QStringLiteral("cannot open file ") + path}),
                    ErrorColor);
         return false;

@@ -1,6 +1,7 @@
 #include "CorvaneExchangeFiles.h"
 #include "CorvaneImportScene.h"
 #include "DialogControl.h"
+#include "PipeWithoutWriter.h"
 #include "ScriptedFileChooser.h"
 #include "TestData.h"
 
@@ -170,14 +171,22 @@ TEST_F(CorvaneImportDlgTest, AccentedNamesComeBackUnchangedFromBothEncodings)
     }
 }
 
+// A pipe would block the reading until some writer came: it is refused as a missing file is.
 TEST_F(CorvaneImportDlgTest, AFileThatCannotBeOpenedIsLoggedAndChangesNothing)
 {
-    const QString path = QDir(files.folder.path()).filePath(QStringLiteral("missing.xml"));
-    EXPECT_FALSE(import(path));
-    EXPECT_EQ(dialog->GetLogLines(),
-              QStringList({QStringLiteral("Analizing file..."),
-                           QStringLiteral("ERROR opening file: cannot open file %1 invalid format.").arg(path)}));
-    EXPECT_EQ(dialog->GetLogLineColor(1), RGBValue(255, 0, 0));
+    const QString pipePath = QDir(files.folder.path()).filePath(QStringLiteral("pipe.xml"));
+    PipeWithoutWriter pipe(pipePath);
+    ASSERT_TRUE(pipe.IsMade());
+    ScriptedFileChooser chooser;
+    for (const QString& path : {QDir(files.folder.path()).filePath(QStringLiteral("missing.xml")), pipePath}) {
+        SCOPED_TRACE(path.toStdString());
+        chooser.answers = {path};
+        EXPECT_FALSE(pipe.WaitedFor([&] { DialogControl::control<QPushButton>(*dialog, 1655)->click(); }));
+        EXPECT_EQ(dialog->GetLogLines(),
+                  QStringList({QStringLiteral("Analizing file..."),
+                               QStringLiteral("ERROR opening file: cannot open file %1 invalid format.").arg(path)}));
+        EXPECT_EQ(dialog->GetLogLineColor(1), RGBValue(255, 0, 0));
+    }
     EXPECT_TRUE(host->prompts().empty());
     EXPECT_FALSE(document->IsModified());
 }
