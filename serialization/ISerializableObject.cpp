@@ -4,6 +4,7 @@
 
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
+#include "platform/OpenRegularFile.h"
 #include "serialization/XMLFileText.h"
 #include "serialization/XMLNestingScanner.h"
 
@@ -330,8 +331,8 @@ int ISerializableObject::WriteMember(int attach, void* member, const memberInfo&
 
 int ISerializableObject::ReadXML(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 0;
     QByteArray text = fromXMLFileBytes(file.readAll());
     if (file.error() != QFileDevice::NoError)

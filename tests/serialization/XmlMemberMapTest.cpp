@@ -1,5 +1,6 @@
 #include "XmlTestClasses.h"
 
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,21 @@ TEST(XmlMemberMap, AReadAfterAWriteTakesWhatTheFileHolds)
     ASSERT_EQ(notebook.WriteXML(dir.filePath(QStringLiteral("bare.xml"))), 1);
     ASSERT_EQ(notebook.ReadXML(path), 1);
     EXPECT_EQ(notebook.m_note, QStringLiteral("from the file"));
+}
+
+// A pipe would block the read until some writer came: it is refused as a file that cannot be read.
+TEST(XmlMemberMap, APipeNamedLikeAnXMLFileIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe.xml"));
+    PipeWithoutWriter pipe(path);
+    ASSERT_TRUE(pipe.IsMade());
+    XmlNotebook notebook;
+    notebook.m_note = QStringLiteral("kept");
+    int read = -1;
+    EXPECT_FALSE(pipe.WaitedFor([&] { read = notebook.ReadXML(path); }));
+    EXPECT_EQ(read, 0);
+    EXPECT_EQ(notebook.m_note, QStringLiteral("kept"));
 }
 
 // Nothing of a write or a read outlives it, a failed one included: no object keeps its
