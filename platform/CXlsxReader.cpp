@@ -1,6 +1,7 @@
 #include "platform/CXlsxReader.h"
 
 #include "platform/CWordApplication.h"
+#include "platform/OpenRegularFile.h"
 
 #include <minizip/unzip.h>
 #include <rapidxml/rapidxml.hpp>
@@ -271,9 +272,16 @@ bool CXlsxReader::Open(const QString& path)
 {
     Close();
     m_error.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString()));
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            return fail(QStringLiteral("%1 is no workbook.").arg(path));
+        // A plain file or none: opened again only for the system's reason.
+        QFile named(path);
+        named.open(QIODevice::ReadOnly);
+        return fail(QStringLiteral("%1 cannot be opened: %2").arg(path, named.errorString()));
+    }
     const QByteArray start = file.read(8);
     file.close();
     QString package = path;

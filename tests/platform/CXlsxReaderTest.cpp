@@ -1,3 +1,4 @@
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 #include "ZipPackage.h"
 
@@ -189,6 +190,20 @@ TEST(CXlsxReader, RefusesDamagedWorkbooksWithoutListingSheets)
         EXPECT_TRUE(reader.SheetNames().isEmpty());
         EXPECT_FALSE(reader.ErrorString().isEmpty());
     }
+}
+
+// A pipe would block the reading until some writer came: it is refused as no workbook.
+TEST(CXlsxReader, RefusesAPipeWithoutWaitingForAWriter)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pipe.xlsx"));
+    PipeWithoutWriter pipe(path);
+    ASSERT_TRUE(pipe.IsMade());
+    CXlsxReader reader;
+    bool opened = true;
+    EXPECT_FALSE(pipe.WaitedFor([&] { opened = reader.Open(path); }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(reader.ErrorString(), QStringLiteral("%1 is no workbook.").arg(path));
 }
 
 TEST(CXlsxReader, RefusesADamagedSheetAndKeepsTheOthersReadable)
