@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/OpenRegularFile.h"
 #include "serialization/XMLFileText.h"
 #include "serialization/XMLNestingScanner.h"
 
@@ -81,7 +82,7 @@ void readCategory(const XMLNode* node, int& category)
 int ExchangeXMLHeader::Read(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(file, path)) {
         showReadError(invalidFormat(QStringLiteral("cannot open file ") + path));
         return 0;
     }

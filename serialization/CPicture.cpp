@@ -4,6 +4,7 @@
 #include "platform/ColorRef.h"
 #include "platform/MetafileHeader.h"
 #include "platform/MetafileRenderer.h"
+#include "platform/OpenRegularFile.h"
 #include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
@@ -73,15 +74,15 @@ int CPicture::Load(const QString& path)
 {
     if (path.isNull())
         return 0;
+    QFile file(path);
+    if (!OpenRegularFile(file, path))
+        return 0;
     const QString lower = path.toLower();
     if (lower.endsWith(QLatin1String(".tmp")) || lower.endsWith(QLatin1String(".png"))
         || lower.endsWith(QLatin1String(".tiff"))) {
         QImage image;
-        return image.load(path) && CreateFromTrueColorBitmap(image);
+        return image.load(&file, nullptr) && CreateFromTrueColorBitmap(image);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
     return Load(file);
 }
 

@@ -1,5 +1,6 @@
 #include "NestedXML.h"
 #include "RecordingApp.h"
+#include "PipeWithoutWriter.h"
 #include "app/CMovrekAppServices.h"
 
 #include <gtest/gtest.h>
@@ -225,4 +226,23 @@ TEST_F(ExchangeHeaderTest, AFileThatCannotBeOpenedIsReported)
     EXPECT_EQ(projectName, KeptName);
     EXPECT_EQ(minimumLevel, KeptLevel);
     EXPECT_EQ(minimumCategory, KeptCategory);
+}
+
+// A pipe named like an exchange file would block the reading until some writer came.
+TEST_F(ExchangeHeaderTest, APipeNamedLikeAnExchangeFileIsRefusedWithoutWaitingForAWriter)
+{
+    const QString path = dir.filePath(QStringLiteral("pipe.xml"));
+    PipeWithoutWriter pipe(path);
+    ASSERT_TRUE(pipe.IsMade());
+    QString projectFile = KeptFile, projectName = KeptName, projectDescription = KeptDescription;
+    int minimumLevel = KeptLevel, minimumCategory = KeptCategory;
+    int result = -1;
+    EXPECT_FALSE(pipe.WaitedFor([&] {
+        result = CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName, projectDescription,
+                                                           minimumLevel, minimumCategory);
+    }));
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ERROR opening file: cannot open file %1 invalid format.").arg(path));
+    EXPECT_EQ(projectName, KeptName);
 }

@@ -2,6 +2,7 @@
 #include "modules/pldiagram/mapping/CMappingFile.h"
 
 #include "HexFixture.h"
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 
 #include <QDir>
@@ -228,3 +229,16 @@ TEST(MappingFile, FilesAreWrittenWholeOrNotAtAll)
 }
 
 } // namespace MappingFileTest
+
+// A pipe named like a mapping file would block the reading until some writer came.
+TEST(MappingFile, APipeNamedLikeAMappingFileIsRefusedWithoutWaitingForAWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe.map"));
+    PipeWithoutWriter pipe(path);
+    ASSERT_TRUE(pipe.IsMade());
+    CLayoutElementToPLTemplate target;
+    bool loaded = true;
+    EXPECT_FALSE(pipe.WaitedFor([&] { loaded = CMappingFile::Load(path, target); }));
+    EXPECT_FALSE(loaded);
+}

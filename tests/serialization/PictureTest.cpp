@@ -6,6 +6,7 @@
 #include "ArchiveLimitCases.h"
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
+#include "PipeWithoutWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -389,4 +390,22 @@ TEST(CPictureToPng, HoldsInMemoryWhatSaveToFileWrites)
     const CPicture icon(reinterpret_cast<const unsigned char*>(ico.constData()), unsigned(ico.size()));
     EXPECT_TRUE(icon.ToPng().isEmpty());
     EXPECT_TRUE(CPicture().ToPng().isEmpty());
+}
+
+// A pipe named like a picture would block the reading until some writer came: it is refused
+// as no picture, and the picture held stays, whichever reader its name would pick.
+TEST(CPicture, APipeNamedLikeAPictureIsRefusedWithoutWaitingForAWriter)
+{
+    for (const char* name : {"pipe.png", "pipe.bmp"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        PipeWithoutWriter pipe(path);
+        ASSERT_TRUE(pipe.IsMade());
+        CPicture picture(testBitmap());
+        int result = -1;
+        EXPECT_FALSE(pipe.WaitedFor([&] { result = picture.Load(path); }));
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(picture.GetImageSize(), testBitmap().size());
+    }
 }

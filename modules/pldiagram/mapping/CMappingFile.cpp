@@ -3,6 +3,7 @@
 #include "modules/pldiagram/mapping/CLayoutElementToPLTemplate.h"
 #include "platform/CArchive.h"
 #include "platform/CFileException.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QFile>
@@ -47,7 +48,7 @@ QByteArray CMappingFile::ToBytes(const CLayoutElementToPLTemplate& source)
 bool CMappingFile::Load(const QString& path, CLayoutElementToPLTemplate& target)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (!OpenRegularFile(file, path) || file.size() > MaxFileSize)
         return false;
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
