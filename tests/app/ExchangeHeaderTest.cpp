@@ -231,14 +231,13 @@ TEST_F(ExchangeHeaderTest, AFileThatCannotBeOpenedIsReported)
 // A pipe named like an exchange file would block the reading until some writer came.
 TEST_F(ExchangeHeaderTest, APipeNamedLikeAnExchangeFileIsRefusedWithoutWaitingForAWriter)
 {
-    const QString path = dir.filePath(QStringLiteral("pipe.xml"));
-    PipeWithoutWriter pipe(path);
-    ASSERT_TRUE(pipe.IsMade());
     QString projectFile = KeptFile, projectName = KeptName, projectDescription = KeptDescription;
     int minimumLevel = KeptLevel, minimumCategory = KeptCategory;
     int result = -1;
-    EXPECT_FALSE(pipe.WaitedFor([&] {
-        result = CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName, projectDescription,
+    QString path;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.xml"), [&](const QString& pipe) {
+        path = pipe;
+        result = CMovrekAppServices::ReadExchangeXMLHeader(pipe, projectFile, projectName, projectDescription,
                                                            minimumLevel, minimumCategory);
     }));
     EXPECT_EQ(result, 0);

@@ -195,13 +195,13 @@ TEST(CXlsxReader, RefusesDamagedWorkbooksWithoutListingSheets)
 // A pipe would block the reading until some writer came: it is refused as no workbook.
 TEST(CXlsxReader, RefusesAPipeWithoutWaitingForAWriter)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("pipe.xlsx"));
-    PipeWithoutWriter pipe(path);
-    ASSERT_TRUE(pipe.IsMade());
     CXlsxReader reader;
     bool opened = true;
-    EXPECT_FALSE(pipe.WaitedFor([&] { opened = reader.Open(path); }));
+    QString path;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.xlsx"), [&](const QString& pipe) {
+        path = pipe;
+        opened = reader.Open(pipe);
+    }));
     EXPECT_FALSE(opened);
     EXPECT_EQ(reader.ErrorString(), QStringLiteral("%1 is no workbook.").arg(path));
 }

@@ -233,12 +233,9 @@ TEST(MappingFile, FilesAreWrittenWholeOrNotAtAll)
 // A pipe named like a mapping file would block the reading until some writer came.
 TEST(MappingFile, APipeNamedLikeAMappingFileIsRefusedWithoutWaitingForAWriter)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pipe.map"));
-    PipeWithoutWriter pipe(path);
-    ASSERT_TRUE(pipe.IsMade());
     CLayoutElementToPLTemplate target;
     bool loaded = true;
-    EXPECT_FALSE(pipe.WaitedFor([&] { loaded = CMappingFile::Load(path, target); }));
+    EXPECT_FALSE(
+        WaitedOnPipe(QStringLiteral("pipe.map"), [&](const QString& path) { loaded = CMappingFile::Load(path, target); }));
     EXPECT_FALSE(loaded);
 }

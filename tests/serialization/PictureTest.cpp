@@ -398,13 +398,9 @@ TEST(CPicture, APipeNamedLikeAPictureIsRefusedWithoutWaitingForAWriter)
 {
     for (const char* name : {"pipe.png", "pipe.bmp"}) {
         SCOPED_TRACE(name);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        PipeWithoutWriter pipe(path);
-        ASSERT_TRUE(pipe.IsMade());
         CPicture picture(testBitmap());
         int result = -1;
-        EXPECT_FALSE(pipe.WaitedFor([&] { result = picture.Load(path); }));
+        EXPECT_FALSE(WaitedOnPipe(QString::fromLatin1(name), [&](const QString& path) { result = picture.Load(path); }));
         EXPECT_EQ(result, 0);
         EXPECT_EQ(picture.GetImageSize(), testBitmap().size());
     }

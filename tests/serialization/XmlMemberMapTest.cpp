@@ -197,14 +197,10 @@ TEST(XmlMemberMap, AReadAfterAWriteTakesWhatTheFileHolds)
 // A pipe would block the read until some writer came: it is refused as a file that cannot be read.
 TEST(XmlMemberMap, APipeNamedLikeAnXMLFileIsRefusedWithoutWaitingForAWriter)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pipe.xml"));
-    PipeWithoutWriter pipe(path);
-    ASSERT_TRUE(pipe.IsMade());
     XmlNotebook notebook;
     notebook.m_note = QStringLiteral("kept");
     int read = -1;
-    EXPECT_FALSE(pipe.WaitedFor([&] { read = notebook.ReadXML(path); }));
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.xml"), [&](const QString& path) { read = notebook.ReadXML(path); }));
     EXPECT_EQ(read, 0);
     EXPECT_EQ(notebook.m_note, QStringLiteral("kept"));
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <condition_variable>
@@ -60,3 +61,13 @@ private:
     QString m_path;
     bool m_made = false;
 };
+
+// Whether read, handed the path of a pipe of that name in a folder of its own, waited for a
+// writer on it; a pipe that could not be made counts as waited for, so that the test tells.
+inline bool WaitedOnPipe(const QString& name, const std::function<void(const QString&)>& read)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    PipeWithoutWriter pipe(path);
+    return !pipe.IsMade() || pipe.WaitedFor([&] { read(path); });
+}
