@@ -29,16 +29,6 @@ const QString SummaryTitle = QStringLiteral("PLr Summary by Access Point");
 const QString WithSBTitle = QStringLiteral("PL Summary (With Subsystems)");
 const QString SFSummaryTitle = QStringLiteral("SF Summary");
 
-// The fixture project with each function's PFH stored, as the tree stores it when it shows the
-// function's values.
-void fillWithStoredPFh(CMovrekDoc& document)
-{
-    PLTreeProject::Fill(document);
-    for (const long id : {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId})
-        for (const auto& function : document.GetAccessPointsArray().GetById(int(id))->GetZoneFuncLst())
-            function->ComputePFh();
-}
-
 struct PLTreeReportFixture : PLReportPartFixture
 {
     int print() { return PLTreeReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected); }
@@ -50,8 +40,8 @@ struct PLTreeReportFixture : PLReportPartFixture
         added.SetAccessPointType(type);
         return added;
     }
-    // A function of the access point with one subsystem whose PL 'e' is entered directly, so
-    // the stored PFH decides the achieved PL; correct unless told otherwise.
+    // A function of the access point with one subsystem of the given PFH entered directly;
+    // correct unless told otherwise.
     FuncData& addFunction(CRiskZone& accessPoint, quint32 code, const QString& name, char plr, double pfh,
                           bool correct = true)
     {
@@ -63,13 +53,11 @@ struct PLTreeReportFixture : PLReportPartFixture
         logic->SetName(name + QStringLiteral(" logic"));
         logic->SetPLFrom(PLDirect);
         logic->EnablePLPFhBind(1);
-        logic->SetDirectPFh(1e-9);
+        logic->SetDirectPFh(pfh);
         logic->SetCorrect(correct ? 1 : 0);
         function.AddSubsistema(logic);
         accessPoint.AddSF(code, function);
-        FuncData& added = *accessPoint.GetSFByCode(code);
-        added.SetPFh(pfh);
-        return added;
+        return *accessPoint.GetSFByCode(code);
     }
 };
 
@@ -79,7 +67,7 @@ TEST_F(PLTreeReportFixture, OnlyAProjectWithAccessPointsAndAnOptionOnGetsItsSect
 {
     options({QentarPrint::TableEN13894, QentarPrint::PLSummary});
     EXPECT_EQ(print(), 0) << "no access points";
-    fillWithStoredPFh(document);
+    PLTreeProject::Fill(document);
     selected = {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId};
     EXPECT_EQ(PLTreeReport::DoPrintSetOfAP(file, nullptr, &selected), 0) << "no collection";
     // With every option of the part off the entry succeeds without writing a paragraph.
@@ -267,11 +255,34 @@ TEST_F(PLTreeReportFixture, PLrSummaryMergesEachAccessPointsRowsAndMarksWhatFail
         }
 }
 
+TEST_F(PLTreeReportFixture, AProjectJustOpenedReportsEveryFunctionsPLAndPFhAgainstItsPLr)
+{
+    // As opening leaves it: no function was shown in the tree, so none holds its PFH yet.
+    PLTreeProject::Fill(document);
+    selected = {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId};
+    options({QentarPrint::TableEN13894});
+    ASSERT_EQ(print(), 1);
+    const RtfReader rtf = closed();
+    const std::vector<RtfReader::Row> rows = rowsWithEdges(rtf, PLrSummaryEdges);
+    ASSERT_EQ(rows.size(), 4u);
+    // Worked by hand from the subsystems' PFH of ISO 13849-1 Table K.1: door 1.01e-7 + 5e-9 +
+    // 2.29e-7; curtain 1.61e-8 + 5.71e-6 of the category B motor of 20 years, PL b below its
+    // PLr e; emergency stop 1.14e-6 of the category 1 button of 100 years, the cable excluded.
+    const QString cell = QStringLiteral("A01 - Robot cell"), conveyor = QStringLiteral("A02 - Conveyor");
+    const std::vector<ExpectedRow> expected = {
+        {{cell, "A01.01 - Door interlock", "d", "d", "3.35e-07"}, "clvmgf"},
+        {{cell, "A01.02 - Light curtain", "e", "b", "5.73e-06"}, "clvmrg"},
+        {{conveyor, "A02.01 - Emergency stop", "-", "c", "1.14e-06"}, "clvmgf"},
+    };
+    expectBodyRows(rows, expected);
+    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("b"))), 1) << "PL b below PLr e";
+}
+
 // ---------------------------------------------------------------- PL summary with subsystems
 
 TEST_F(PLTreeReportFixture, PLSummaryTitlesEachAccessPointAndListsItsFunctionsWithTheirSubsystems)
 {
-    fillWithStoredPFh(document);
+    PLTreeProject::Fill(document);
     addAccessPoint(12, QStringLiteral("Without functions"));
     selected = {PLTreeProject::RobotCellId, PLTreeProject::ConveyorId, 12};
     document.SetPrintHeadingStartingLevel(2);

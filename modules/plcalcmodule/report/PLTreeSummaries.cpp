@@ -41,8 +41,12 @@ std::vector<FuncionData> CollectReportSFList(RisksAssessmentSpace::CAccessPoints
     for (const long id : selectedIds)
         if (RisksAssessmentSpace::CRiskZone* accessPoint = accessPoints.GetById(int(id)))
             for (const auto& function : accessPoint->GetZoneFuncLst())
-                if (function)
+                if (function) {
+                    // Only a function the tree has shown keeps its PFH: one the engineer never
+                    // opened would print without its PL and hide a PL below its PLr.
+                    function->ComputePFh();
                     list.push_back(FuncionData{function.get(), accessPoint, 0});
+                }
     return list;
 }
 

@@ -7,7 +7,7 @@ namespace PLTreeReport {
 
 // The functions of the selected access points in ascending id order, each access point's in
 // the order of its function list; ids without an access point, and access points without a
-// function list, give nothing.
+// function list, give nothing. Each function's PFH is summed afresh from its subsystems.
 std::vector<FuncionData> CollectReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints,
                                              const std::set<long>& selectedIds);
 
