@@ -250,6 +250,8 @@ bool CMCReviewRefs::PopulateRefs(CRiskZone* accessPoint, unsigned sfId)
             return false;
         if (PerformanceLevelCalculation::FuncData* function = accessPoint->GetSFByCode(sfId)) {
             name = function->GetName();
+            // The tree keeps a function's PFH only once it has shown it: sum it afresh.
+            function->ComputePFh();
             showValues(QString(QLatin1Char(function->GetPLr())),
                        QString(QLatin1Char(function->ComputePLfromPFh(function->GetPFh()))), function->GetPFh(),
                        function->GetNop());

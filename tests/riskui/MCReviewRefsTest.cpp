@@ -12,6 +12,7 @@
 #include "layout/CLayoutSafetyRelay.h"
 #include "layout/CLayoutOutputElement.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/Subsistema.h"
 #include "riskdata/CAccessPoints.h"
 
 #include <QLabel>
@@ -133,8 +134,14 @@ TEST_F(ReviewReferences, UnderTheStandardModelTheAccessPointsFunctionAndItsMeasu
     stop.SetName(QStringLiteral("Stop"));
     stop.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
     stop.SetDirectPLr('d');
-    stop.SetPFh(1.234e-7);
     stop.SetNop(5000);
+    // A PFH of 2e-6 from its one subsystem gives PL c, below its PLr d; the function was never
+    // shown in the tree, so it holds no PFH of its own.
+    auto* relay = new PerformanceLevelCalculation::Subsistema();
+    relay->SetPLFrom(PerformanceLevelCalculation::PLDirect);
+    relay->EnablePLPFhBind(1);
+    relay->SetDirectPFh(2e-6);
+    stop.AddSubsistema(relay);
     point->AddSF(3, stop);
     HazardTest::giveMeasures(hazard("Setting", 0), {HazardTest::measure({4}, 4, 3)});
     hazard("Normal", 2).GetMCAt(0)->SetSFId(3);
@@ -144,9 +151,8 @@ TEST_F(ReviewReferences, UnderTheStandardModelTheAccessPointsFunctionAndItsMeasu
     EXPECT_TRUE(functionPartShown());
     EXPECT_FALSE(componentsShown()) << "components belong to the PL diagram";
     EXPECT_EQ(page.SFName()->text(), QStringLiteral("Stop"));
-    EXPECT_EQ(values(), (QStringList{QStringLiteral("d"), QStringLiteral("-"), QStringLiteral("1.23e-07"),
-                                     QStringLiteral("5000")}))
-        << "a function without subsystems reaches no PL";
+    EXPECT_EQ(values(), (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("2.00e-06"),
+                                     QStringLiteral("5000")}));
     EXPECT_EQ(rows(*page.SharedSFList()), (QStringList{QStringLiteral("A07 - Infeed | Normal | 3 - 1@Normal"),
                                                        QStringLiteral("A07 - Infeed | Setting | 1 - 7@Setting")}))
         << "the measures of this access point only, each mode by its own description";
