@@ -103,6 +103,16 @@ void takeLevel(MCData& measure, const NormativeDialogs::RequiredLevel& level, in
     measure.SetCategory(level.Category);
 }
 
+// The measure takes the editor's level; the function made or assigned for it then requires
+// what the hazard's measures do with that level, not with the one the measure had before.
+void takeEditorLevel(MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind, CommonSFData* function,
+                     const RiskData& hazard)
+{
+    takeLevel(measure, level, kind);
+    if (function)
+        takeRequiredLevel(*function, hazard, measure);
+}
+
 void showNoCopiedDataError()
 {
     showMessage(QStringLiteral("ERROR: Could not get data of copied SF"), MsgBox::MB_ICONEXCLAMATION);
@@ -206,7 +216,8 @@ int CMovrekDoc::DoAssignSFFunctionPLDiagram(QWidget* parent, CRiskZone* point, R
         showNoCopiedDataError();
     const int done = CreateOrAssignSFForPLDiagramFromTableResult(hazard, measure, &result);
     if (done && setMeasureValues)
-        takeLevel(*measure, choice.Level, choice.DirectPLr);
+        takeEditorLevel(*measure, choice.Level, choice.DirectPLr,
+                        PLDiagram.GetSafetyFunctionById(long(measure->GetSFId())), *hazard);
     return done;
 }
 
@@ -225,7 +236,7 @@ int CMovrekDoc::DoAssignSFFunctionPLStandard(QWidget* parent, CRiskZone* point, 
         showNoCopiedDataError();
     const int done = CreateOrAssignSFForStandardPLFromTableResult(point, hazard, measure, &result);
     if (done && setMeasureValues)
-        takeLevel(*measure, choice.Level, choice.DirectPLr);
+        takeEditorLevel(*measure, choice.Level, choice.DirectPLr, point->GetSFByCode(measure->GetSFId()), *hazard);
     return done;
 }
 

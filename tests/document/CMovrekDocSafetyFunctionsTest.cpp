@@ -337,10 +337,11 @@ TEST_F(SafetyFunctionTest, GraphicCreationOptionsMakeCopyOrAssign)
         EXPECT_EQ(assigned->GetNop(), 12.0);
         EXPECT_EQ(assigned->GetAccessPointId(), 3);
         EXPECT_EQ(subsystemsOf(*assigned), c.expectedSubsystems);
-        // The level the hazard's measures required before the editor's was taken.
-        EXPECT_EQ(assigned->GetAnalisysPLr(), 'c');
+        // The hazard required PLr c before; the level chosen in the editor raised it to e.
+        EXPECT_EQ(assigned->GetAnalisysPLr(), 'e');
         EXPECT_EQ(assigned->GetPLrOption(), PerformanceLevelCalculation::PLrFromAnalysis);
-        EXPECT_EQ(assigned->GetCategory(), 2);
+        EXPECT_EQ(assigned->GetCategory(), 4);
+        EXPECT_EQ(assigned->GetCatLesion(), 1);
         expectChosenLevel(measure);
         EXPECT_EQ(document.GetSFCount(), c.expectedId == 1 ? 1 : 2);
         // Functions not assigned keep their data.
@@ -404,7 +405,8 @@ TEST_F(SafetyFunctionTest, StandardCreationOptionsMakeCopyOrAssign)
         ASSERT_NE(assigned, nullptr);
         EXPECT_EQ(assigned->GetName(), QStringLiteral("Edited"));
         EXPECT_EQ(assigned->GetEvent(), QStringLiteral("Door opens"));
-        EXPECT_EQ(assigned->GetAnalisysPLr(), 'c');
+        EXPECT_EQ(assigned->GetAnalisysPLr(), 'e') << "the level chosen in the editor, above the hazard's c";
+        EXPECT_EQ(assigned->GetCategory(), 4);
         EXPECT_EQ(assigned->GetSubsistemas() ? int(assigned->GetSubsistemas()->size()) : 0, c.expectedSubsystems);
         expectChosenLevel(measure);
         const bool made = c.option != StandardSafetyFunctionChoice::ExistingFunction;

@@ -604,6 +604,7 @@ TEST_F(MeasureList, LinkingAsksTheEditorAndSaysWhenItFails)
     ASSERT_NE(code, 0u);
     EXPECT_EQ(point->GetSFByCode(code)->GetName(), QStringLiteral("Interlock"));
     EXPECT_EQ(hazard().GetMCAt(1)->GetPLr(), 5);
+    EXPECT_EQ(point->GetSFByCode(code)->GetPLr(), 'e') << "the function requires the level chosen for the measure";
     EXPECT_EQ(dialog->MeasureList()->GetSelectedRows(), QList<int>{1});
     EXPECT_EQ(control<QLabel>(*dialog, CMCSelectDlg::IDC_SFNAME)->text(), QStringLiteral("Safety Function : Interlock"));
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("RefreshPLDiagramView 1")));
