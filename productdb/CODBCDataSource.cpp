@@ -136,22 +136,32 @@ std::vector<CppSQLLite3FieldInfo> CODBCDataSource::GetTableColumns(const QString
     return columns;
 }
 
-QString CODBCDataSource::QuotedTable(const QString& tableName) const
+QString CODBCDataSource::QuotedTable(const QString& tableName, const QString& driverQuote)
 {
     // Brackets suit the workbook and desktop drivers, whose sheet names end in '$'; a name that
-    // holds a closing bracket needs the driver's own quotes, doubled inside the name.
-    const QString quote = m_database.IdentifierQuote();
-    if (!tableName.contains(QLatin1Char(']')) || quote.isEmpty())
+    // holds a closing bracket needs the driver's own quotes, doubled inside the name. Without
+    // them such a name would end the brackets and say the rest of the statement itself.
+    if (!tableName.contains(QLatin1Char(']')))
         return QLatin1Char('[') + tableName + QLatin1Char(']');
-    return quote + QString(tableName).replace(quote, quote + quote) + quote;
+    if (driverQuote.isEmpty())
+        return QString();
+    return driverQuote + QString(tableName).replace(driverQuote, driverQuote + driverQuote) + driverQuote;
 }
 
 size_t CODBCDataSource::OpenTable(const QString& tableName, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRows& rows)
 {
     if (tableName.isEmpty())
         return rows.size();
+    const QString quoted = QuotedTable(tableName, m_database.IdentifierQuote());
+    if (quoted.isEmpty()) {
+        showMessage(QStringLiteral("The table [%1] cannot be read: its name holds a ']' and the driver has no quotes "
+                                   "for such a name. Rename the table and import it again.")
+                        .arg(tableName),
+                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        return rows.size();
+    }
     OdbcStatement recordset(m_database.Handle());
-    if (!recordset.IsValid() || !recordset.Execute(QStringLiteral("SELECT * FROM %1").arg(QuotedTable(tableName)))) {
+    if (!recordset.IsValid() || !recordset.Execute(QStringLiteral("SELECT * FROM %1").arg(quoted))) {
         const OdbcHandle::Diagnostic error = recordset.LastDiagnostic();
         showMessage(QStringLiteral("Database error: '%1', '%2'\nReturn Code: %3")
                         .arg(error.message, QStringLiteral("State:%1,Native:%2").arg(error.state).arg(error.nativeError))

@@ -48,10 +48,11 @@ public:
     // long, its column is named in failedColumn.
     OdbcStatement::ReadResult ReadRow(OdbcStatement& recordset, const std::vector<CppSQLLite3FieldInfo>& fields, ODBCRow& row,
                                       QString& failedColumn);
+    // The table name quoted for the statement that reads it, given the driver's identifier quote
+    // (empty for none); empty when the driver has no way to quote it.
+    static QString QuotedTable(const QString& tableName, const QString& driverQuote);
 
 private:
-    // The table name quoted for the statement that reads it.
-    QString QuotedTable(const QString& tableName) const;
 
     qint64 m_maxTableBytes;
     int m_isSQLiteSource = 0;

@@ -208,6 +208,27 @@ TEST_F(ODBCDataSourceTest, ATableWhoseNameHoldsQuotesAndBracketsIsRead)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+// A name the brackets would end early takes the driver's quotes; with none it is not read,
+// since the rest of the name would be read as the statement's own words.
+TEST(ODBCTableName, IsQuotedSoThatOnlyTheNameIsRead)
+{
+    const struct
+    {
+        const char* name;
+        const char* quote;
+        const char* quoted;
+    } cases[] = {{"Sheet1$", "\"", "[Sheet1$]"},
+                 {"Price list", "", "[Price list]"},
+                 {"Parts]2", "\"", "\"Parts]2\""},
+                 {"Parts]\"2", "\"", "\"Parts]\"\"2\""},
+                 {"Parts]`2", "`", "`Parts]``2`"},
+                 {"x] ; DELETE FROM t; --", "", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CODBCDataSource::QuotedTable(QString::fromUtf8(c.name), QString::fromUtf8(c.quote)),
+                  QString::fromUtf8(c.quoted))
+            << c.name;
+}
+
 TEST_F(ODBCDataSourceTest, BlobArrivesWhole)
 {
     QByteArray blob(10000, '\0');
