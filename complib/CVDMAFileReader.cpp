@@ -1,4 +1,5 @@
 #include "complib/CVDMAFileReader.h"
+#include "platform/OpenRegularFile.h"
 
 #include "complib/CVDMANumberText.h"
 #include "serialization/XMLNestingScanner.h"
@@ -88,9 +89,9 @@ QString UnescapedUtf8(const Node* node)
 
 CVDMAFileReader::CVDMAFileReader(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()).toStdString());
+    QFile file;
+    if (!OpenRegularFile(file, path))
+        throw std::runtime_error(QStringLiteral("Cannot open %1: not a readable file").arg(path).toStdString());
     m_buffer = file.readAll();
     // The parser works in place on a zero-terminated buffer; QByteArray keeps the terminator.
     parseNestingLimitedXML(m_document, m_buffer.data());

@@ -1,4 +1,5 @@
 #include "productdb/MdbImporter.h"
+#include "platform/OpenRegularFile.h"
 
 #include "platform/CppSQLite3DB.h"
 #include "platform/CppSQLite3Exception.h"
@@ -25,8 +26,8 @@ constexpr int ProgramTimeoutMs = 120000;
 
 bool MdbImporter::IsAccessFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
     const QByteArray signature = file.read(19).mid(4);
     return signature == "Standard Jet DB" || signature == "Standard ACE DB";

@@ -1,4 +1,5 @@
 #include "serialization/CMetaFile.h"
+#include "platform/OpenRegularFile.h"
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"
@@ -60,8 +61,8 @@ int CMetaFile::SetBits(const QByteArray& bits)
 int CMetaFile::Load(const QString& path)
 {
     Clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > std::numeric_limits<quint32>::max())
+    QFile file;
+    if (!OpenRegularFile(file, path) || file.size() > std::numeric_limits<quint32>::max())
         return 0;
     const QByteArray bits = file.readAll();
     return bits.size() == file.size() && SetBits(bits);

@@ -1,4 +1,5 @@
 #include "layout/libraries/CXMLValidations.h"
+#include "platform/OpenRegularFile.h"
 
 #include "platform/MessageBoxStyles.h"
 #include "productdb/ValData.h"
@@ -40,8 +41,8 @@ QString nodeText(const XMLNode* node)
 // taken in their UTF-8 form, so no character is lost; big-endian ones are refused.
 bool readLibraryText(const QString& path, QByteArray& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() <= 2 || bytes.startsWith("\xFE\xFF"))

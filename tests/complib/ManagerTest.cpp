@@ -1,3 +1,4 @@
+#include "PipeWithoutWriter.h"
 #include "VdmaTestFiles.h"
 
 #include "complib/CProgressEvent.h"
@@ -86,6 +87,19 @@ TEST_F(VdmaManagerTest, LoadsLibraryFilesOfTheFolderTree)
     EXPECT_EQ(manager.OpenLibrariesOnFolder(Thumbnail, Green, QString(), "en", nullptr, 0), 0u);
     EXPECT_EQ(manager.GetCount(), 0u);
     EXPECT_EQ(manager.GetLastLibrary(), nullptr);
+}
+
+// A pipe named like a library, in the folder read at start-up, would hold the program there for
+// good: it is passed over and the libraries beside it load.
+TEST_F(VdmaManagerTest, APipeInTheFolderIsPassedOverWithoutWaiting)
+{
+    Write(dir, "a.xml", LibraryVariant("0xA"));
+    PipeWithoutWriter pipe(dir.filePath(QStringLiteral("pipe.xml")));
+    ASSERT_TRUE(pipe.IsMade());
+    unsigned loaded = 0;
+    EXPECT_FALSE(pipe.WaitedFor([&] { loaded = OpenFolder(); }));
+    EXPECT_EQ(loaded, 1u);
+    EXPECT_NE(manager.GetLibrary("a.xml", QStringLiteral("Acme Safety")), nullptr);
 }
 
 TEST_F(VdmaManagerTest, RefusesDuplicatesButNotOtherChecksums)

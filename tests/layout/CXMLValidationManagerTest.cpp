@@ -1,4 +1,5 @@
 #include "NestedXML.h"
+#include "PipeWithoutWriter.h"
 #include "ValidationLibraryTestSupport.h"
 #include "layout/libraries/CXMLValidationManager.h"
 
@@ -109,6 +110,16 @@ TEST_F(CXMLValidationManagerTest, ShippedLibrariesJoinTheUsersOwnAndAreNeverWrit
     EXPECT_EQ(manager.GetAllTemplateFileNames(), (Names{"inputs.xml", "own.xml", "relays.xml"}));
     EXPECT_EQ(QDir(shippedFolder()).entryList(QDir::Files),
               (QStringList{QStringLiteral("inputs.xml"), QStringLiteral("plcs.xml"), QStringLiteral("relays.xml")}));
+}
+
+TEST_F(CXMLValidationManagerTest, APipeChosenAsALibraryIsRefusedWithoutWaiting)
+{
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.xml"), [&](const QString& pipe) {
+        EXPECT_EQ(manager.AddFile(pipe), nullptr);
+        CXMLValidations library;
+        EXPECT_EQ(library.Open(pipe), 0);
+    }));
+    EXPECT_EQ(manager.GetTemplateCount(), 0u);
 }
 
 TEST_F(CXMLValidationManagerTest, NoFolderNoLibraries)

@@ -1,3 +1,4 @@
+#include "PipeWithoutWriter.h"
 #include "DaoDbFixture.h"
 #include "productdb/CValidationsDb.h"
 #include "productdb/CsvReader.h"
@@ -193,6 +194,9 @@ TEST_F(DaoDbFixture, OnlyJetAndAceSignaturesAreAccessFiles)
     EXPECT_FALSE(MdbImporter::IsAccessFile(writeFile("SQLite format 3", QStringLiteral("s.mdb"))));
     EXPECT_FALSE(MdbImporter::IsAccessFile(writeFile("Standard Jet DB", QStringLiteral("short.mdb"))));
     EXPECT_FALSE(MdbImporter::IsAccessFile(path(QStringLiteral("missing.mdb"))));
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.mdb"), [](const QString& pipe) {
+        EXPECT_FALSE(MdbImporter::IsAccessFile(pipe));
+    }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ArchiveBytes.h"
 #include "MetafileBytes.h"
+#include "PipeWithoutWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,15 @@ TEST(CMetaFile, ArchiveFormHoldsVersionCountAndBits)
     load(hexBytes("01000000 03000000 616263"), [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_TRUE(read.IsEmpty());
     EXPECT_EQ(read.GetWidth(), 0);
+}
+
+TEST(CMetaFile, APipeChosenAsAPictureIsRefusedWithoutWaiting)
+{
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("plan.wmf"), [](const QString& pipe) {
+        CMetaFile metafile;
+        EXPECT_EQ(metafile.Load(pipe), 0);
+        EXPECT_TRUE(metafile.IsEmpty());
+    }));
 }
 
 TEST(CMetaFile, TruncatedRecordFailsWithTheArchiveErrorAndLeavesNoPicture)
