@@ -50,7 +50,7 @@ CArchive::CArchive(QIODevice* device, Mode mode) : m_device(device), m_mode(mode
 {
     Q_ASSERT(device && device->isOpen() && !device->isSequential());
     if (const auto* file = qobject_cast<const QFileDevice*>(device))
-        m_fileName = file->fileName();
+        m_fileName = file->fileName().isEmpty() ? file->objectName() : file->fileName();
     m_loaded.emplace_back(); // the null reference
 }
 

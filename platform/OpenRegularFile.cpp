@@ -22,5 +22,8 @@ bool OpenRegularFile(QFile& file, const QString& path)
         ::close(handle);
         return false;
     }
+    // A file opened from a handle has no name of its own; readers name the file in their
+    // messages.
+    file.setObjectName(path);
     return true;
 }
