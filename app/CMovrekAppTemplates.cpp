@@ -1,4 +1,5 @@
 #include "app/CMovrekAppServices.h"
+#include "platform/OpenRegularFile.h"
 
 #include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
@@ -18,8 +19,8 @@ constexpr quint8 SafetyFunctionKind = 3;
 
 int CMovrekAppServices::ImportSafetyFunctionTemplate(const QString& path, PerformanceLevelCalculation::FuncData& function)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!OpenRegularFile(file, path)) {
         ShowErrorMsgBox(QStringLiteral("MSG_ERR_LTPL"), PLSection, MsgBox::MB_ICONERROR,
                         QStringLiteral("ERROR: Could not load template file."));
         return 0;

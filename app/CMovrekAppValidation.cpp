@@ -1,4 +1,5 @@
 #include "app/CMovrekAppServices.h"
+#include "platform/OpenRegularFile.h"
 
 #include "layout/CValidableElement.h"
 #include "platform/CArchive.h"
@@ -39,8 +40,8 @@ int CMovrekAppServices::LoadValidationParamListFromFile(LayoutMatrixSpace::Valid
                         QStringLiteral("ERROR: Could not load template file."));
         return 0;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return cannotLoad();
     LayoutMatrixSpace::CValidableElement read;
     try {

@@ -1,4 +1,5 @@
 #include "media/JSONRequest.h"
+#include "platform/OpenRegularFile.h"
 
 #include "media/CurlHandle.h"
 #include "platform/LazyCurl.h"
@@ -146,10 +147,8 @@ QString Utf8ToCString(const char* text)
 
 bool ReadFileBytes(const QString& path, QByteArray& bytes)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return false;
     bytes = file.readAll();
     return bytes.size() == file.size();

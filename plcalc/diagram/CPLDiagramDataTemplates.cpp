@@ -1,4 +1,5 @@
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "platform/OpenRegularFile.h"
 
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
@@ -32,8 +33,8 @@ quint8 CPLDiagramData::GetSafetyFunctionTemplateType(const QString& path)
 {
     if (path.isEmpty())
         return NoTemplateKind;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return NoTemplateKind;
     try {
         CArchive ar(&file, CArchive::load);
@@ -78,8 +79,8 @@ int CPLDiagramData::SaveSBDataToOldTemplateFile(long subsystemId, SubsistemaPLGf
 
 CPLDiagramData::OldSBTemplateRead CPLDiagramData::ReadOldSBTemplateFile(Subsistema& subsystem, const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return OldSBTemplateRead::NotOpened;
     CArchive ar(&file, CArchive::load);
     quint32 magic = 0;

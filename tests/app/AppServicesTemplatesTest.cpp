@@ -1,5 +1,6 @@
 // Reading safety-function template files.
 #include "AppServicesFixture.h"
+#include "PipeWithoutWriter.h"
 
 #include "../riskdata/ZoneFormsTestSupport.h"
 
@@ -98,6 +99,16 @@ TEST_F(AppTemplates, FailuresLeaveTheFunctionAlone)
         EXPECT_EQ(host->boxes[0].prompt, row.message);
         EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_ICONERROR));
     }
+}
+
+TEST_F(AppTemplates, APipeChosenAsATemplateIsRefusedWithoutWaiting)
+{
+    FuncData function;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("sf.tpl"), [&](const QString& pipe) {
+        EXPECT_EQ(host->ImportSafetyFunctionTemplate(pipe, function), 0);
+    }));
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("ERROR: Could not load template file."));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Validation-parameter templates and the office programs of the application services.
 #include "AppServicesFixture.h"
+#include "PipeWithoutWriter.h"
 
 #include "../layout/ValidationTestSupport.h"
 #include "ArchiveBytes.h"
@@ -71,6 +72,15 @@ TEST_F(AppValidationTemplates, SavedTestsLoadBack)
     ASSERT_EQ(templates->boxes.size(), 1u);
     EXPECT_EQ(templates->boxes[0].prompt, QStringLiteral("3 tests added"));
     EXPECT_EQ(templates->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION));
+}
+
+TEST_F(AppValidationTemplates, APipeChosenAsATemplateIsRefusedWithoutWaiting)
+{
+    ValidationParamList list;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("door.ctp"), [&](const QString& pipe) { list = load(pipe, 0); }));
+    EXPECT_EQ(list.size(), 1u);
+    ASSERT_EQ(templates->boxes.size(), 1u);
+    EXPECT_EQ(templates->boxes[0].prompt, CannotLoad);
 }
 
 TEST_F(AppValidationTemplates, AnEmptyTemplateLoadsWithoutTests)

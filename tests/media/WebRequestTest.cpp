@@ -1,4 +1,5 @@
 #include "TlsRequestFixture.h"
+#include "PipeWithoutWriter.h"
 #include "TestData.h"
 #include "media/JSONRequest.h"
 
@@ -121,6 +122,12 @@ TEST_F(WebRequestTest, PostFileOfAFileThatCannotBeReadSendsNothing)
                               QDir::temp().filePath(QStringLiteral("no-such-upload.bin"))),
               9);
     EXPECT_FALSE(response.isEmpty());
+    EXPECT_TRUE(server.Requests().isEmpty());
+
+    // A pipe would hold the upload until some program wrote to it.
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("upload.bin"), [&](const QString& pipe) {
+        EXPECT_EQ(client.PostFile(server.Url(QStringLiteral("/upload")), response, QStringLiteral("X: y"), pipe), 9);
+    }));
     EXPECT_TRUE(server.Requests().isEmpty());
 }
 

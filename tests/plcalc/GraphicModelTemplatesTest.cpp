@@ -1,3 +1,4 @@
+#include "PipeWithoutWriter.h"
 #include "ArchiveBytes.h"
 #include "GraphicModelFixture.h"
 #include "GraphicModelTestSupport.h"
@@ -184,6 +185,13 @@ TEST_F(GraphicTemplateTest, TheSafetyFunctionTemplateTypeIsTheKindOfATPXFile)
     }
     EXPECT_EQ(CPLDiagramData::GetSafetyFunctionTemplateType(QString()), CPLDiagramData::NoTemplateKind);
     EXPECT_EQ(CPLDiagramData::GetSafetyFunctionTemplateType(path("missing.tpl")), CPLDiagramData::NoTemplateKind);
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.tpl"), [](const QString& pipe) {
+        EXPECT_EQ(CPLDiagramData::GetSafetyFunctionTemplateType(pipe), CPLDiagramData::NoTemplateKind);
+    }));
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.tpl"), [](const QString& pipe) {
+        Subsistema subsystem;
+        EXPECT_EQ(CPLDiagramData::ReadOldSBTemplateFile(subsystem, pipe), CPLDiagramData::OldSBTemplateRead::NotOpened);
+    }));
     EXPECT_TRUE(app.boxes.empty());
 
     // The magic alone: the archive's own account of the failure is shown.
