@@ -95,6 +95,9 @@ void CProjectFileCommands::OnFileOpen()
 
 void CProjectFileCommands::OnFileSave(bool askName)
 {
+    // Greyed for a user who may only read, but a key of the frame's table still reaches it.
+    if (const IAppInterface* app = IAppInterface::instance(); !app || !app->UserCanEdit())
+        return;
     if (m_document.IsCertified()) {
         m_document.ShowCertifiedMsg();
         return;

@@ -1,6 +1,7 @@
 // The project as the main frame shows it: its notes window, its window title and the File
 // menu's project commands, run from the frame's menu over a real project document.
 #include "FileCommandIds.h"
+#include "KeyTarget.h"
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "MainFrameFixture.h"
@@ -195,6 +196,29 @@ TEST_F(MainFrameProjectTest, ClosingTheNotesOfAUserWhoMayNotEditStoresNothing)
     notesWindow()->close();
     EXPECT_EQ(project.GetProjectNotes(), QStringLiteral("Ask for the PLr"));
     EXPECT_TRUE(project.IsModified());
+}
+
+// Save is greyed for a user who may only read; its key must not save behind the greyed item.
+TEST_F(MainFrameProjectTest, CtrlSSavesOnlyForAUserWhoMayEdit)
+{
+    QApplication::setActiveWindow(frame.get());
+    frame->OnSelectView(10);
+    frame->SetActiveView(frame->GetMainView(0));
+    for (const bool canEdit : {false, true}) {
+        setUserCanEdit(canEdit);
+        project.OnNewDocument();
+        dialogs.saveFile = path(canEdit ? QStringLiteral("editor.zub") : QStringLiteral("reader.zub"));
+        dialogs.saveFileRequests.clear();
+        auto* target = new KeyTarget(frame->GetMainView(0));
+        target->usesKeys = false;
+        target->show();
+        target->setFocus();
+        target->PressAndRelease(Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13"));
+        delete target;
+        EXPECT_EQ(dialogs.saveFileRequests.size(), canEdit ? 1 : 0) << canEdit;
+        EXPECT_EQ(QFile::exists(dialogs.saveFile), canEdit);
+        EXPECT_EQ(project.GetPathName().isEmpty(), !canEdit);
+    }
 }
 
 TEST_F(MainFrameProjectTest, TheDocumentFocusesAFieldOfTheProjectFormByItsId)
