@@ -57,6 +57,21 @@ bool CUserLogOn::Run()
     return false;
 }
 
+QString CUserLogOn::StoredDirectoryName(const QString& userName)
+{
+    // A directory takes "ANA" for "ana": the name as typed would be a new user, with rights
+    // the stored one may lack. Of rows that differ only in case, the one with the fewest rights.
+    const auto restriction = [](int32_t level) { return level == Administrator ? 0 : level == Editor ? 1 : 2; };
+    std::vector<dbUserData> users;
+    m_app.GetUsersDb().GetUserList(users);
+    const dbUserData* stored = nullptr;
+    for (const dbUserData& user : users)
+        if (user.Usuario.compare(userName, Qt::CaseInsensitive) == 0
+            && (!stored || restriction(user.Perfil) > restriction(stored->Perfil)))
+            stored = &user;
+    return stored ? stored->Usuario : userName;
+}
+
 int32_t CUserLogOn::NewUserLevel()
 {
     std::vector<dbUserData> users;
@@ -71,7 +86,7 @@ int CUserLogOn::LogOnUser(const QString& userName, int32_t netLogon)
     CQentarUsersDb& users = m_app.GetUsersDb();
     const QString common = CMovrekAppServices::GetAllUsersCommonDocumentsFolder();
     dbUserData user;
-    user.Usuario = userName;
+    user.Usuario = netLogon ? StoredDirectoryName(userName) : userName;
     user.NetworkLogin = netLogon;
     if (users.UserLogin(user)) {
         bool changed = false;

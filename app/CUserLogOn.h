@@ -31,6 +31,8 @@ public:
     bool Run();
     // Finds or adds the user and makes it the application's logged-on user; non-zero on success.
     int LogOnUser(const QString& userName, int32_t netLogon);
+    // The stored user that a directory name stands for, whatever its case; else the name.
+    QString StoredDirectoryName(const QString& userName);
     // Administrator while the database holds none, else editor.
     int32_t NewUserLevel();
 

@@ -11,12 +11,15 @@
 namespace {
 const QString UnixFailure = QStringLiteral("FATAL ERROR: Failed to login current Window's user into Qentar.");
 
-// Once the log-on dialog runs modally: fills the password and presses the button.
-void answerLogOnDialog(const QString& password, const char* buttonId)
+// Once the log-on dialog runs modally: fills the password, and the user name when given, and
+// presses the button.
+void answerLogOnDialog(const QString& password, const char* buttonId, const QString& userName = {})
 {
-    QTimer::singleShot(0, [password, buttonId] {
+    QTimer::singleShot(0, [password, buttonId, userName] {
         auto* dialog = qobject_cast<RiskAssessmentUI::CLogUserDlg*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
+        if (!userName.isEmpty())
+            dialog->findChild<QLineEdit*>(QStringLiteral("1012"))->setText(userName);
         dialog->findChild<QLineEdit*>(QStringLiteral("1013"))->setText(password);
         dialog->findChild<QPushButton*>(QLatin1String(buttonId))->click();
     });
@@ -144,6 +147,27 @@ TEST_F(DirectoryLogOnTest, TheDialogsUserIsLoggedOnAndRemembered)
     EXPECT_EQ(vendorKey.GetInt(sessionKey, QStringLiteral("IsNetLogon"), 7), 1u);
     EXPECT_EQ(vendorKey.GetString(sessionKey, QStringLiteral("LastDomain")), directoryDomain());
     EXPECT_EQ(CSessionLogOn(vendorKey, secrets, sessionKey).GetPassword(), QLatin1String(SlapdServer::Password));
+}
+
+// The directory takes a name in any case; the user it names keeps the rights stored for it.
+TEST_F(DirectoryLogOnTest, ANameTypedInAnotherCaseLogsTheStoredUserOnWithItsRights)
+{
+    CQentarUsersDb& users = host->GetUsersDb();
+    dbUserData stored;
+    stored.Usuario = QStringLiteral("admin");
+    stored.Perfil = CUserLogOn::Administrator;
+    ASSERT_EQ(users.AddUserToDb(stored), 1);
+    stored.Usuario = QStringLiteral("ana");
+    stored.Perfil = 2;
+    ASSERT_EQ(users.AddUserToDb(stored), 1);
+
+    answerLogOnDialog(QLatin1String(SlapdServer::Password), "1", QStringLiteral("ANA"));
+    ASSERT_TRUE(logOn().Run());
+    EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
+    EXPECT_FALSE(host->UserCanEdit());
+    std::vector<dbUserData> rows;
+    users.GetUserList(rows);
+    EXPECT_EQ(rows.size(), 2u) << "no second row for the same account";
 }
 
 TEST_F(DirectoryLogOnTest, CancelEndsSilently)
