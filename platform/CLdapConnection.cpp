@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -123,6 +124,9 @@ bool CLdapConnection::secureConnection()
     if (rc != LDAP_SUCCESS)
         return fail(rc);
     if (!rootDse.value(0).Values(QStringLiteral("supportedExtension")).contains(QLatin1String(StartTlsOid))) {
+        // A simple bind sends the password as it is typed.
+        if (!IsOnThisMachine(m_domain))
+            return fail(LDAP_CONFIDENTIALITY_REQUIRED);
         qDebug().noquote() << QStringLiteral("\nWARNING: the directory %1 offers no StartTLS; the log-on is not encrypted.")
                                   .arg(m_domain);
         return true;
@@ -266,6 +270,22 @@ QString CLdapConnection::HostName(const QString& domain)
 {
     const QUrl url(domain.contains(QLatin1String("://")) ? domain : QStringLiteral("ldap://") + domain);
     return url.isValid() ? url.host() : QString();
+}
+
+bool CLdapConnection::IsOnThisMachine(const QString& domain)
+{
+    const QString host = HostName(domain).toLower();
+    if (host == QLatin1String("localhost") || host == QLatin1String("::1"))
+        return true;
+    // 127.0.0.0/8, written as four decimal numbers.
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.first() != QLatin1String("127"))
+        return false;
+    return std::all_of(parts.begin(), parts.end(), [](const QString& part) {
+        bool number = false;
+        const int value = part.toInt(&number);
+        return number && value >= 0 && value <= 255 && !part.startsWith(QLatin1Char('+'));
+    });
 }
 
 QString CLdapConnection::MakeBaseDN(const QString& domain)

@@ -57,6 +57,9 @@ public:
     static QString MakeBaseDN(const QString& domain);
     // The host that the domain names, for resolving it before connecting.
     static QString HostName(const QString& domain);
+    // Whether a password may go to the domain's directory over a connection without TLS: only
+    // when the directory is on this machine, where no network carries it.
+    static bool IsOnThisMachine(const QString& domain);
     // A value as a search filter may hold it: *, (, ), \ and NUL as \2a, \28, \29, \5c, \00.
     static QString EscapeFilterValue(const QString& value);
     // Whether accountExpires (a FILETIME count, 0 and 2^63-1 meaning never) or shadowExpire

@@ -31,6 +31,31 @@ TEST(LdapConnectionTest, BaseDnComesFromTheDomainsHost)
         EXPECT_EQ(CLdapConnection::MakeBaseDN(c.domain), c.baseDN) << qPrintable(c.domain);
 }
 
+// A password goes to a directory without TLS only when no network lies between.
+TEST(LdapConnectionTest, OnlyADirectoryOnThisMachineMayTakeAPasswordWithoutTls)
+{
+    const struct
+    {
+        const char* domain;
+        bool local;
+    } cases[] = {
+        {"localhost:3890", true},
+        {"LocalHost", true},
+        {"ldap://127.0.0.1:389/", true},
+        {"127.1.2.3", true},
+        {"ldap://[::1]:389", true},
+        {"corp.example.com", false},
+        {"ldap://dc1.corp.example.com:389", false},
+        {"10.0.0.5", false},
+        {"127.0.0.1.example.com", false},
+        {"localhost.example.com", false},
+        {"127.0.0.256", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CLdapConnection::IsOnThisMachine(QLatin1String(c.domain)), c.local) << c.domain;
+}
+
 TEST(LdapConnectionTest, FilterValuesAreEscaped)
 {
     EXPECT_EQ(CLdapConnection::EscapeFilterValue(Special), QStringLiteral("a\\2ab\\28c\\29\\5c"));
