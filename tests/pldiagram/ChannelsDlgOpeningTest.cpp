@@ -209,6 +209,51 @@ TEST_F(ChannelsDlgOpening, FiguresShowTheSubsystemAsComputed)
     EXPECT_TRUE(ctrl<QLabel>(CChannelsDlg::IDC_SB_PL)->text().startsWith(QStringLiteral("PL: ")));
 }
 
+// The subsystem and category pages come first: what they changed shows in the figures the
+// editor opens with, not the PFH and PL worked out before them.
+TEST_F(ChannelsDlgOpening, FiguresShowWhatTheSubsystemPagesChanged)
+{
+    struct Case
+    {
+        const char* edit;
+        int category;
+        int demandRateLow;
+        const char* pfh;
+        const char* pl;
+    };
+    // Contactor 25 years, DC 60 (low), its test device 50 years.
+    // K.1 2 low, 2.65E-06 @ 24, 2.32E-06 @ 27: 2.54E-06; without a low demand rate x 1.1: 2.794E-06.
+    const Case cases[] = {
+        {"demand rate declared low", Category2, 1, "PFh: 2.54e-06", "PL: c"},
+        // category 1 needs 30 years: no table, no PL
+        {"category 2 made 1", Category1, 0, "PFh: 0.00e+00", "PL: -"},
+    };
+    for (const Case& edit : cases) {
+        subsystem = Subsistema();
+        PLCommonSubsystemData& data = *subsystem.GetSubsystemData();
+        data.SetCategory(Category2);
+        data.FillCategoryRequeriments(Category2);
+        data.SetRequeriment(DemandRateLow, 0);
+        BElement contactor;
+        contactor.SetName(QStringLiteral("K1"));
+        contactor.SetMTTFdDirect(25.0);
+        contactor.SetDCFrom(ElementDCDirect);
+        contactor.SetDirectDC(60.0);
+        BElement test = contactor;
+        test.SetName(QStringLiteral("K2"));
+        test.SetMTTFdDirect(50.0);
+        SCanal::AddNamedBlockToChannel(subsystem.GetFirstCanal(), QStringLiteral("BL01"))->AddElement(contactor);
+        SCanal::AddNamedBlockToChannel(subsystem.GetTestCanal(), QStringLiteral("T01"))->AddElement(test);
+        subsystem.ReCalculate(data, 1, 0);
+        ASSERT_NEAR(data.GetPFh(), 2.794e-6, 1e-15);
+
+        data.SetRequeriment(DemandRateLow, quint8(edit.demandRateLow));
+        open(edit.category, 0);
+        EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_SB_PFH)->text(), QString::fromLatin1(edit.pfh)) << edit.edit;
+        EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_SB_PL)->text(), QString::fromLatin1(edit.pl)) << edit.edit;
+    }
+}
+
 TEST_F(ChannelsDlgOpening, ModalResultsAndTheChannelChoice)
 {
     open(Category3, 0);

@@ -321,7 +321,10 @@ void CChannelsDlg::prepareStructure()
 {
     switch (m_sourceKind) {
     case 0:
+        // The pages before may have changed the category or its requirements: the figures
+        // shown must be those of the subsystem as it now stands.
         buildNewStructure();
+        recalculate(1);
         break;
     case 1:
     case 2:
