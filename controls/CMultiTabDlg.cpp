@@ -126,10 +126,18 @@ void CMultiTabDlg::RemoveDlgBorders(QWidget* window)
 bool CMultiTabDlg::CanContinueOkButton() const
 {
     for (const Page& page : m_pages) {
-        QEvent veto{QEvent::Type(CanCloseEvent)};
-        if (QCoreApplication::sendEvent(page.page, &veto))
+        QEvent query{QEvent::Type(CanCloseEvent)};
+        query.ignore();
+        QCoreApplication::sendEvent(page.page, &query);
+        if (query.isAccepted())
             return false;
     }
+    return true;
+}
+
+bool CMultiTabDlg::AnswerCanClose(QEvent* query, bool keepOpen)
+{
+    query->setAccepted(keepOpen);
     return true;
 }
 

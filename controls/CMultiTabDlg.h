@@ -14,8 +14,9 @@ namespace CustomUICtrls {
 class CMFCButtonEx;
 
 // A modal dialog that shows dialog pages as tabs above one OK and one Cancel button. A page
-// keeps the dialog open on OK by accepting the CanCloseEvent type (returning true from its
-// event handler).
+// keeps the dialog open on OK by answering the CanCloseEvent type with AnswerCanClose: Qt
+// itself returns true for every event type of its own that a page leaves alone, so the
+// handler's result cannot be the answer.
 class CMultiTabDlg : public QDialog
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
 
     // False when a page vetoes closing.
     bool CanContinueOkButton() const;
+    // A page's answer to CanCloseEvent, returned from its event handler.
+    static bool AnswerCanClose(QEvent* query, bool keepOpen);
     // A page loses its frame and caption and becomes a child.
     static void RemoveDlgBorders(QWidget* window);
 

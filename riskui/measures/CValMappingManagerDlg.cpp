@@ -327,7 +327,7 @@ qintptr CValMappingManagerDlg::OnDataPending()
 bool CValMappingManagerDlg::event(QEvent* event)
 {
     if (event->type() == QEvent::Type(CustomUICtrls::CMultiTabDlg::CanCloseEvent))
-        return OnDataPending() != 0;
+        return CustomUICtrls::CMultiTabDlg::AnswerCanClose(event, OnDataPending() != 0);
     return QDialog::event(event);
 }
 

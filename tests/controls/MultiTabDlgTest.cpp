@@ -30,7 +30,7 @@ protected:
         if (event->type() != QEvent::Type(CMultiTabDlg::CanCloseEvent))
             return QWidget::event(event);
         ++asked;
-        return veto;
+        return CMultiTabDlg::AnswerCanClose(event, veto);
     }
 };
 
@@ -108,6 +108,17 @@ TEST(MultiTabDlg, APageCanKeepTheDialogOpenOnOk)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(first->asked, 3);
+}
+
+TEST(MultiTabDlg, APageThatAsksNothingLetsOkClose)
+{
+    CMultiTabDlg dialog;
+    dialog.AddTabDialog(new QWidget, 1, 0, QString(), QStringLiteral("plain"), true);
+    dialog.AddTabDialog(page(100, 50), 2, 0, QString(), QStringLiteral("asking"), true);
+    dialog.show();
+    QTest::mouseClick(dialog.GetOkButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(MultiTabDlg, OpensAtTheLargestPageAndShrinksToTheSmallest)

@@ -2,7 +2,6 @@
 
 #include "app/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
-#include "controls/CMultiTabDlg.h"
 #include "controls/CRadioBtTransparent.h"
 #include "controls/CSpellCheckEdit.h"
 #include "document/CMovrekDoc.h"
@@ -94,13 +93,6 @@ void CFuncPlrDlg::showEvent(QShowEvent* event)
     if (!m_opened)
         OnInitDialog();
     CDialogToolTips::showEvent(event);
-}
-
-bool CFuncPlrDlg::event(QEvent* event)
-{
-    if (event->type() == QEvent::Type(CustomUICtrls::CMultiTabDlg::CanCloseEvent))
-        return false;
-    return CDialogToolTips::event(event);
 }
 
 void CFuncPlrDlg::setTexts()

@@ -86,8 +86,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The tabbed editor may close with OK whatever the page holds.
-    bool event(QEvent* event) override;
     // The chooser of a corrective measure's PLr, over the model the function belongs to.
     virtual std::unique_ptr<CSelPlByMC> MakeMeasureChooser();
     // The option, the risk graph or the PLr list changed the function's PLr.

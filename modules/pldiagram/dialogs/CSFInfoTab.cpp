@@ -307,7 +307,7 @@ bool CSFInfoTab::event(QEvent* event)
 {
     // The tabbed editor asks before closing with OK: a refused id keeps it open.
     if (event->type() == QEvent::Type(CustomUICtrls::CMultiTabDlg::CanCloseEvent))
-        return !ValidateId();
+        return CustomUICtrls::CMultiTabDlg::AnswerCanClose(event, !ValidateId());
     return CDialogToolTips::event(event);
 }
 

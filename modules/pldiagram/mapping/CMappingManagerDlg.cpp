@@ -453,7 +453,7 @@ int CMappingManagerDlg::QueryCloseUnapplied()
 bool CMappingManagerDlg::event(QEvent* event)
 {
     if (event->type() == QEvent::Type(CustomUICtrls::CMultiTabDlg::CanCloseEvent))
-        return QueryCloseUnapplied() != 0;
+        return CustomUICtrls::CMultiTabDlg::AnswerCanClose(event, QueryCloseUnapplied() != 0);
     return QDialog::event(event);
 }
 
