@@ -114,9 +114,16 @@ TEST_F(SBEditPage, OpensFromTheSubsystemAndWritesEveryEntryBack)
 TEST_F(SBEditPage, ComputedPLKeepsThePLEntriesOff)
 {
     subsystem.SetPLFrom(PLFromCategory);
+    // Worked out from the tables; the letter entered for a direct PL is another, unused.
+    data().SetChannelsPFh(2.794e-6);
+    data().SetPL('c');
+    data().SetPLDirectNoBind(QStringLiteral("a"));
     open();
     for (int id : {1026, 1032, 1031, 1145})
         EXPECT_FALSE(ctrl<QWidget>(id)->isEnabled()) << id;
+    EXPECT_EQ(pfhEdit()->text(), QStringLiteral("2.794e-06"));
+    EXPECT_EQ(plCombo()->currentText(), QStringLiteral("c")) << "the letter of the PFH beside it";
+    EXPECT_EQ(data().GetPLDirectNoBind(), QStringLiteral("a")) << "what was entered stays for a direct PL";
     EXPECT_TRUE(ctrl<QWidget>(1109)->isEnabled());
     // An entry that is off cannot block the host.
     pfhEdit()->setText(QStringLiteral("garbage"));

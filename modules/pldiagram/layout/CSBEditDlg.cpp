@@ -332,7 +332,11 @@ void CSBEditDlg::loadFromData()
 
 void CSBEditDlg::selectPLItem()
 {
-    if (!m_bound->isChecked()) {
+    // A computed PL shows the letter worked out with the PFH beside it, not the letter kept
+    // for a PL entered directly.
+    if (!m_data->IsPLDirect()) {
+        m_pl->setCurrentIndex(SBEdit::plItem(QLatin1Char(std::as_const(*m_data).GetPL())));
+    } else if (!m_bound->isChecked()) {
         const QString letter = m_data->GetPLDirectNoBind();
         m_pl->setCurrentIndex(letter.isEmpty() ? -1 : SBEdit::plItem(letter.at(0)));
     } else if (m_pl->count() == PLItemCount) {
