@@ -113,7 +113,9 @@ void dcAvgValue(PLReportTable& table, const PLCommonSubsystemData& subsystem)
     if (subsystem.GetPLFrom() == PLDirect)
         table.Cell(QStringLiteral("-"), PLReportTable::Left);
     else
-        table.Cell(dcAvg < 0 ? QStringLiteral("?") : QString::asprintf("%.0f", dcAvg), PLReportTable::Left,
+        // Cut to the whole percent, not rounded: the bands start at whole percents, and 98.6
+        // shown as 99 would read as the high band the tables did not use.
+        table.Cell(dcAvg < 0 ? QStringLiteral("?") : QString::asprintf("%.0f", std::floor(dcAvg)), PLReportTable::Left,
                    failingIf(knownCategory(category) && dcAvg < CategoryDCAvgLimit[category]));
 }
 

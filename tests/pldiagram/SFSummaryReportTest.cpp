@@ -164,6 +164,36 @@ TEST_F(SFSummaryReport, TheBoxMarksValuesBelowTheLimitsOfTheCategory)
     }
 }
 
+// The DCavg in whole percents: a value just below a band's limit reads below it, as the
+// tables take it, never as the band above.
+TEST_F(SFSummaryReport, ADCavgJustBelowALimitReadsBelowIt)
+{
+    struct Case
+    {
+        sbCategories category;
+        double dcAvg;
+        const char* shown;
+        int colour;
+    };
+    const Case cases[] = {
+        {Category4, 98.6, "98", 1},
+        {Category3, 89.6, "89", 0},
+        {Category2, 59.7, "59", 1},
+        {Category3, 90.4, "90", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dcAvg);
+        SubsistemaPLGfx& guard = subsystem(Project::GuardSwitchesSB);
+        guard.SetCategory(c.category);
+        guard.SetMTTFdFrom(MTTFdDirect);
+        guard.SetDirectMTTFd(50);
+        guard.SetDCFrom(DCDirect);
+        guard.SetDirectDCAvg(c.dcAvg);
+        EXPECT_EQ(valueAfter(box(Project::GuardSwitchesSB), QStringLiteral("DCAvg:")),
+                  std::make_pair(QString::fromLatin1(c.shown), c.colour));
+    }
+}
+
 TEST_F(SFSummaryReport, ADirectPLShowsDashesAndTheManufacturersWord)
 {
     const RtfReader read = box(Project::PlcSB);
