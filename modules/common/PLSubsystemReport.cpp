@@ -7,6 +7,7 @@
 #include "plcalc/PLChannelInterface.h"
 #include "plcalc/PLCommonBlockInterface.h"
 #include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/pages/PLPageControls.h"
 #include "serialization/CPicture.h"
 #include "serialization/SafeFormat.h"
 
@@ -113,9 +114,7 @@ void dcAvgValue(PLReportTable& table, const PLCommonSubsystemData& subsystem)
     if (subsystem.GetPLFrom() == PLDirect)
         table.Cell(QStringLiteral("-"), PLReportTable::Left);
     else
-        // Cut to the whole percent, not rounded: the bands start at whole percents, and 98.6
-        // shown as 99 would read as the high band the tables did not use.
-        table.Cell(dcAvg < 0 ? QStringLiteral("?") : QString::asprintf("%.0f", std::floor(dcAvg)), PLReportTable::Left,
+        table.Cell(dcAvg < 0 ? QStringLiteral("?") : PLPageControls::WholePercent(dcAvg), PLReportTable::Left,
                    failingIf(knownCategory(category) && dcAvg < CategoryDCAvgLimit[category]));
 }
 

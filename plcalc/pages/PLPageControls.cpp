@@ -167,6 +167,11 @@ QString FormatNumber(double value)
     return QLocale::c().toString(value, 'f', 2);
 }
 
+QString WholePercent(double percent)
+{
+    return QString::asprintf("%.0f", std::floor(percent));
+}
+
 bool ReadNumber(const QString& text, double minimum, double maximum, double& value)
 {
     bool ok = false;

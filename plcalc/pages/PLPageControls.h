@@ -97,6 +97,9 @@ double FITOfMTTFd(double years);
 
 // A percent or score as the numeric entries show it.
 QString FormatNumber(double value);
+// A DC or DCavg in whole percents, cut rather than rounded: the bands start at whole
+// percents, and 98.6 shown as 99 would read as the high band that 98.6 is not.
+QString WholePercent(double percent);
 // The number in the text when it is one within [minimum, maximum].
 bool ReadNumber(const QString& text, double minimum, double maximum, double& value);
 

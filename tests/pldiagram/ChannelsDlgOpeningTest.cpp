@@ -207,6 +207,14 @@ TEST_F(ChannelsDlgOpening, FiguresShowTheSubsystemAsComputed)
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 40.0"));
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_MTTFD_CH1)->text(), QStringLiteral("MTTFd (40.0)"));
     EXPECT_TRUE(ctrl<QLabel>(CChannelsDlg::IDC_SB_PL)->text().startsWith(QStringLiteral("PL: ")));
+
+    // Whole percents are cut, never rounded up into the band above.
+    subsystem.GetFirstCanal().GetBlockLst().front().GetElementList().front().SetDCOption(ElementDCDirect);
+    subsystem.GetFirstCanal().GetBlockLst().front().GetElementList().front().SetDirectDC(98.6);
+    list(1)->setCurrentRow(-1);
+    list(1)->setCurrentRow(0);
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_DC_CH1)->text(), QStringLiteral("DCAvg: 98"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_DC_CH1)->text(), QStringLiteral("DCAvg (98)"));
 }
 
 // The subsystem and category pages come first: what they changed shows in the figures the

@@ -7,6 +7,7 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/Subsistema.h"
+#include "plcalc/pages/PLPageControls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -509,7 +510,8 @@ void CChannelsDlg::showElementFigures(int list, const BElement* element)
 {
     const int i = list == FirstList ? 0 : 1;
     m_elementMTTFd[i]->setText(element ? figure("MTTFd: %.1f", element->GetMTTFd()) : QStringLiteral("MTTFd: -"));
-    m_elementDC[i]->setText(element ? figure("DCAvg: %.0f", element->GetdDC()) : QStringLiteral("DCAvg: -"));
+    m_elementDC[i]->setText(element ? QStringLiteral("DCAvg: ") + PLPageControls::WholePercent(element->GetdDC())
+                                    : QStringLiteral("DCAvg: -"));
 }
 
 void CChannelsDlg::UpdateFigures()
@@ -522,12 +524,12 @@ void CChannelsDlg::UpdateFigures()
         const int i = list == FirstList ? 0 : 1;
         channel.ComputeMTTFd(category, 0);
         m_channelMTTFd[i]->setText(figure("MTTFd (%.1f)", channel.GetMTTFd()));
-        m_channelDC[i]->setText(figure("DCAvg (%.0f)", channel.ComputeDCAvg(0)));
+        m_channelDC[i]->setText(QStringLiteral("DCAvg (%1)").arg(PLPageControls::WholePercent(channel.ComputeDCAvg(0))));
     }
     PLCommonSubsystemData& data = *m_subsystem->GetSubsystemData();
     m_ccf->setText(QStringLiteral("CCF (%1)").arg(int(data.GetCCF())));
     m_sbMTTFd->setText(figure("MTTFd: %.1f", data.GetMTTFd()));
-    m_sbDC->setText(figure("DCAvg: %.0f", m_subsystem->GetChDCAvg()));
+    m_sbDC->setText(QStringLiteral("DCAvg: ") + PLPageControls::WholePercent(m_subsystem->GetChDCAvg()));
     m_sbPFh->setText(figure("PFh: %.2e", data.GetPFh()));
     m_sbPL->setText(QStringLiteral("PL: %1").arg(QChar::fromLatin1(std::as_const(data).GetPL())));
 }
