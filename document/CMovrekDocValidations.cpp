@@ -175,10 +175,13 @@ void CMovrekDoc::ReStartValidationProcedure(quint8 method)
     if (!IsEditAllowed())
         return;
     m_validationMethod = method;
-    for (CLayoutObject* object : LayoutObjects)
-        if (object->IsTypedElement() || object->IsPLC())
-            if (auto* validable = dynamic_cast<CValidableElement*>(object))
-                validable->ResetValidation();
+    // Relays, embedded safety solutions and the elements of containers carry results as well:
+    // left alone they would still be reported as passed after the restart.
+    CLayoutObjectList elements;
+    LayoutGetAllElementsOfClass(elements, CLayoutElement::staticClass(), 1, 0);
+    for (CLayoutObject* object : elements)
+        if (auto* validable = dynamic_cast<CValidableElement*>(object))
+            validable->ResetValidation();
     for (CLayoutObject* object : LayoutLinks) {
         auto* link = static_cast<CLayoutLink*>(object);
         link->SetValidation(0);

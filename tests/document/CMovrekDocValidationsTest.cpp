@@ -230,14 +230,22 @@ TEST_F(LayoutValidations, ResultsOnTheRoutesThroughALinkAreDroppedAtTheInput)
     EXPECT_EQ(held(), (std::vector<int>{-1, -1, -1}));
 }
 
+// Relays, embedded safety solutions and what containers hold are validated like the others,
+// so a restart must not leave their old results standing as passed.
 TEST_F(LayoutValidations, RestartingTheValidationClearsResultsAndKeepsTests)
 {
     auto& input = layout.place<CLayoutInputElement>(1, FixtureTypes::Input);
     auto& plc = layout.place<CLayoutPLC>(2, FixtureTypes::PLC);
     auto& output = layout.place<CLayoutOutputElement>(3, FixtureTypes::Output);
+    auto& relay = layout.place<CLayoutSafetyRelay>(4, FixtureTypes::SafetyRelay);
+    auto& box = layout.place<CLayoutContainer>(50, FixtureTypes::Container);
+    auto& held = layout.place<CLayoutOutputElement>(5, FixtureTypes::Output, &box);
+    auto& solution = layout.place<CLayoutESSElement>(60, FixtureTypes::Embedded);
+    auto& inSolution = layout.place<CLayoutInputElement>(6, FixtureTypes::Input, &solution);
     CLayoutLink& link = layout.link(input, output);
     const ValidationParamList tests = testsNamed({"t"});
-    for (CValidableElement* element : std::initializer_list<CValidableElement*>{&input, &plc}) {
+    const std::initializer_list<CValidableElement*> validated{&input, &plc, &relay, &held, &solution, &inSolution};
+    for (CValidableElement* element : validated) {
         element->Replace(&tests);
         element->ValidateAll();
     }
@@ -248,10 +256,11 @@ TEST_F(LayoutValidations, RestartingTheValidationClearsResultsAndKeepsTests)
 
     document.ReStartValidationProcedure(1);
     EXPECT_EQ(document.GetValidationMethod(), 1);
-    for (const CValidableElement* element : std::initializer_list<const CValidableElement*>{&input, &plc}) {
-        EXPECT_EQ(element->GetFuncvalidation(), 0);
-        EXPECT_EQ(element->GetCountOfPassedTest(), 0u);
-        EXPECT_EQ(element->GetValidationParams().size(), 1u);
+    for (const CValidableElement* element : validated) {
+        const long id = dynamic_cast<const CLayoutElement*>(element)->GetId();
+        EXPECT_EQ(element->GetFuncvalidation(), 0) << id;
+        EXPECT_EQ(element->GetCountOfPassedTest(), 0u) << id;
+        EXPECT_EQ(element->GetValidationParams().size(), 1u) << id;
     }
     EXPECT_EQ(link.GetValidation(), 0);
     EXPECT_EQ(link.IsEmptyValidation(), 1);
