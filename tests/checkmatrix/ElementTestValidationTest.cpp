@@ -304,7 +304,7 @@ TEST_F(ElementTestValidation, AContainerShowsItsElementsOneAtATimeAndSavesEachWh
     contained.setCurrentIndex(1);
     EXPECT_EQ(layout.valve->GetDrawingValidation(), 1);
     EXPECT_EQ(layout.valve->GetTestValComment(), QStringLiteral("Clamps"));
-    // Leaving an element does not decide its validation.
+    // Its failed test keeps it not validated.
     EXPECT_EQ(layout.valve->GetFuncvalidation(), 0);
     EXPECT_EQ(table.GetRowCount(), 3);
     EXPECT_FALSE(check(*dialog, CElTestValidation::IDC_DRAWING).isChecked());
@@ -316,6 +316,29 @@ TEST_F(ElementTestValidation, AContainerShowsItsElementsOneAtATimeAndSavesEachWh
     EXPECT_EQ(second.GetSoftValidation(), 1);
     EXPECT_EQ(second.GetFuncvalidation(), 1);
     EXPECT_EQ(layout.valve->GetSoftValidation(), 0);
+}
+
+// An output of a container is judged by its tests when the engineer moves on to the next
+// element, as on OK: a status changed there must not leave the old verdict standing.
+TEST_F(ElementTestValidation, AContainedOutputLeftForTheNextElementIsJudgedByItsTests)
+{
+    DocumentLayoutBuilder builder(layout.document);
+    auto& second = builder.place<CLayoutOutputElement>(11002, MatrixTypes::Valve, layout.valveIsland);
+    giveTests(second, {{0, 1}});
+    const struct
+    {
+        int passed, validated, clickedTo;
+    } cases[] = {{1, 1, 0}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        giveTests(*layout.valve, {{0, c.passed}});
+        layout.valve->SetFuncValidation(c.validated);
+        auto dialog = open(layout.valveIsland, 0);
+        ValidationTestInput::ClickStatus(grid(*dialog), 1);
+        ASSERT_EQ(passedOf(*layout.valve), (std::vector<int>{c.clickedTo}));
+        control<QComboBox>(*dialog, CElTestValidation::IDC_CONTAINED)->setCurrentIndex(1);
+        ok(*dialog);
+        EXPECT_EQ(layout.valve->GetFuncvalidation(), c.clickedTo) << "tests passed before: " << c.passed;
+    }
 }
 
 TEST_F(ElementTestValidation, AContainerWithoutValidableElementsListsAndSavesNothing)

@@ -262,8 +262,9 @@ void CElTestValidation::OnSelchangeContainedElement()
         m_validable = nullptr;
         return;
     }
-    if (m_lastShown >= 0 && m_element && MayEdit())
-        StoreChecksAndComments();
+    // The element left is judged by its tests now: its statuses may have changed while shown.
+    if (m_lastShown >= 0)
+        SaveToElement();
     const int position = m_contained->currentData().toInt();
     const std::vector<CLayoutElement*> elements = m_container->GetContainedElements();
     m_element = position < int(elements.size()) ? elements[std::size_t(position)] : nullptr;

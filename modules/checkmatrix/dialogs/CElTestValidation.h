@@ -77,6 +77,7 @@ private:
     void LoadChecksAndComments();
     // The checks, comments and feedback flag of the shown element from the controls.
     void StoreChecksAndComments();
+    // The checks and comments and, for the kinds judged here, the verdict of the shown element.
     void SaveToElement();
     void OnViewPlcParameters();
     bool MayEdit() const;
