@@ -62,7 +62,7 @@ int CMovrekAppServices::LoadValidationParamListFromFile(LayoutMatrixSpace::Valid
     const LayoutMatrixSpace::ValidationParamList& tests = read.GetValidationParams();
     if (QString added; GetUICtrlTxt(ValidationUi, QStringLiteral("MSG_CTP_ADDED"), added))
         DoMessageBox(SafeFormat(added, {qulonglong(tests.size())}), MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
-    LayoutMatrixSpace::CopyValidationList(list, tests);
+    list = LayoutMatrixSpace::UntestedCopies(tests);
     return 1;
 }
 

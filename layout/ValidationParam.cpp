@@ -95,6 +95,16 @@ void CopyValidationList(ValidationParamList& target, const ValidationParamList& 
         target.push_back(std::make_unique<ValidationParam>(*test));
 }
 
+ValidationParamList UntestedCopies(const ValidationParamList& source)
+{
+    ValidationParamList copies;
+    CopyValidationList(copies, source);
+    for (const auto& test : copies)
+        test->SetNote(QString());
+    MarkTestsPassed(copies, 0);
+    return copies;
+}
+
 void FreeValidationParamList(ValidationParamList& list)
 {
     list.clear();

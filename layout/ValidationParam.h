@@ -80,6 +80,9 @@ public:
 int CompareValidationLists(const ValidationParamList& first, const ValidationParamList& second);
 // Replaces the target's tests by copies of the source's, results and notes included.
 void CopyValidationList(ValidationParamList& target, const ValidationParamList& source);
+// Copies of the tests for an element that has not run them: not passed and without notes,
+// since the results and notes of the source belong to the element that ran them.
+ValidationParamList UntestedCopies(const ValidationParamList& source);
 void FreeValidationParamList(ValidationParamList& list);
 unsigned long CountPassedTests(const ValidationParamList& tests);
 // Passed and total tests of the type through the non-null pointers; 1 when all of them passed.

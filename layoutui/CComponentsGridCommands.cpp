@@ -304,7 +304,9 @@ bool CComponentsGrid::CopyCellToCell(const CellPos& source, const CellPos& targe
         const auto* tests = dynamic_cast<const CValidableElement*>(from);
         auto* targetTests = dynamic_cast<CValidableElement*>(to);
         if (tests && targetTests) {
-            targetTests->Replace(&tests->GetValidationParams());
+            const LayoutMatrixSpace::ValidationParamList copies =
+                LayoutMatrixSpace::UntestedCopies(tests->GetValidationParams());
+            targetTests->Replace(&copies);
             copied = true;
         }
         break;

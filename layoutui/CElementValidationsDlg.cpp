@@ -266,7 +266,7 @@ void CElementValidationsDlg::OnCopyFrom(int index)
                                "¿Are you sure you want to replace current element validation configuration?"),
                    MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
         return;
-    CopyValidationList(m_validation.GetValidationParams(), source->GetValidationParams());
+    m_validation.GetValidationParams() = UntestedCopies(source->GetValidationParams());
     PopulateGrid();
 }
 

@@ -53,7 +53,8 @@ protected:
     std::unique_ptr<ServicesHost> templates;
 };
 
-TEST_F(AppValidationTemplates, SavedTestsLoadBack)
+// A file holds the tests as some element ran them; an element that takes them has run none.
+TEST_F(AppValidationTemplates, SavedTestsLoadBackUntested)
 {
     CValidableElement element;
     element.GetValidationParams() = threeTests();
@@ -64,7 +65,11 @@ TEST_F(AppValidationTemplates, SavedTestsLoadBack)
     EXPECT_EQ(file.read(5), QByteArray("CTP\0\2", 5)) << "the magic, then the list's version";
 
     const ValidationParamList list = load(path, 1);
-    EXPECT_TRUE(sameLists(list, element.GetValidationParams()));
+    EXPECT_EQ(LayoutMatrixSpace::CompareValidationLists(list, element.GetValidationParams()), 1);
+    for (const auto& test : list) {
+        EXPECT_EQ(test->GetPassed(), 0) << test->GetTestNum();
+        EXPECT_TRUE(test->GetNote().isEmpty()) << test->GetTestNum();
+    }
     EXPECT_EQ(templates->openDialogs, 1);
     EXPECT_EQ(templates->askedFolder, dir.path());
     EXPECT_EQ(templates->askedFilter, QStringLiteral("Validation templates (*.ctp)|*.ctp||"));

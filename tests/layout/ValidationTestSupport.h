@@ -32,6 +32,18 @@ inline ValidationParamList threeTests()
     return list;
 }
 
+// The tests as an element that has not run them holds them: not passed, without notes.
+inline ValidationParamList untested(const ValidationParamList& tests)
+{
+    ValidationParamList copies;
+    for (const auto& test : tests) {
+        copies.push_back(std::make_unique<ValidationParam>(*test));
+        copies.back()->SetPassed(0);
+        copies.back()->SetNote(QString());
+    }
+    return copies;
+}
+
 // All six fields, which operator== does not compare all of.
 inline bool sameFields(const ValidationParam& a, const ValidationParam& b)
 {

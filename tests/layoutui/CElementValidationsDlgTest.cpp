@@ -236,7 +236,9 @@ TEST_F(ElementValidations, CopySourcesAreTheOtherElementsWithTestsAndReplaceAfte
     host->boxAnswers = {MsgBox::IDYES};
     dialog.OnCopyFrom(1);
     EXPECT_EQ(column(CValidationTestGrid::ColumnNumber), (QStringList{"5", "9", "2"}));
-    EXPECT_TRUE(sameLists(dialog.GetValidationTests(), valve->GetValidationParams()));
+    // The other element's results and notes stay with it.
+    EXPECT_TRUE(sameLists(dialog.GetValidationTests(), untested(valve->GetValidationParams())));
+    EXPECT_TRUE(sameLists(valve->GetValidationParams(), threeTests()));
     ASSERT_EQ(host->boxes.size(), 2u);
     EXPECT_EQ(host->boxes[0].prompt, "¿Are you sure you want to replace current element validation configuration?");
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
@@ -247,12 +249,17 @@ TEST_F(ElementValidations, CopySourcesAreTheOtherElementsWithTestsAndReplaceAfte
     EXPECT_EQ(withoutView.PopulateCopySources(), 0) << "no layout view is active";
 }
 
-TEST_F(ElementValidations, AConfigurationFileLoadsAndIsSavedBackTheSameBytes)
+// The file's results are those of the element that saved it: the tests come in untested.
+TEST_F(ElementValidations, AConfigurationFileLoadsUntestedAndIsSavedBackSo)
 {
     LayoutMatrixSpace::CValidableElement written;
     written.GetValidationParams() = threeTests();
     const QString original = path("original.ctp");
     ASSERT_EQ(host->SaveElementValidation(written, original), 1);
+    LayoutMatrixSpace::CValidableElement definitions;
+    definitions.GetValidationParams() = untested(threeTests());
+    const QString expected = path("definitions.ctp");
+    ASSERT_EQ(host->SaveElementValidation(definitions, expected), 1);
 
     open(doorSwitch);
     host->openPath = original;
@@ -264,7 +271,7 @@ TEST_F(ElementValidations, AConfigurationFileLoadsAndIsSavedBackTheSameBytes)
     EXPECT_EQ(files.asked.initialDirectory, path("Door-switch"));
     EXPECT_EQ(files.asked.defaultExtension, "ctp");
     EXPECT_EQ(files.asked.filter, "Validation templates (*.ctp)|*.ctp||");
-    EXPECT_EQ(bytesOf(files.answer), bytesOf(original));
+    EXPECT_EQ(bytesOf(files.answer), bytesOf(expected));
 
     QByteArray truncated = bytesOf(original);
     truncated.chop(7);

@@ -2,6 +2,7 @@
 // elements, icons, copy, paste and drag of cell values, filter and column menus, search,
 // deletion, and the selection kept in step with the layout view.
 #include "../document/ElementScene.h"
+#include "../layout/ValidationTestSupport.h"
 #include "DesktopLinkRecorder.h"
 #include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
@@ -257,6 +258,21 @@ TEST_F(ComponentsGridEditing, CopyAndPasteStayInTheirColumn)
     grid.SelectCell(CellPos{int(row(output)), int(col(CComponentsGrid::colFuncDesc))});
     EXPECT_TRUE(command(CComponentsGrid::cmdEditPaste));
     EXPECT_EQ(output.GetDescription(), "Light curtain");
+}
+
+// The tests go to the other element; what the first element's tests gave stays with it.
+TEST_F(ComponentsGridEditing, PastedTestsArriveUntested)
+{
+    input.GetValidationParams() = ValidationTest::threeTests();
+    fill();
+    grid.SelectCell(CellPos{int(row(input)), int(col(CComponentsGrid::colValidations))});
+    ASSERT_TRUE(menuItem(CComponentsGrid::cmdEditCopy)->isEnabled());
+    command(CComponentsGrid::cmdEditCopy);
+    grid.SelectCell(CellPos{int(row(output)), int(col(CComponentsGrid::colValidations))});
+    EXPECT_TRUE(command(CComponentsGrid::cmdEditPaste));
+    EXPECT_TRUE(ValidationTest::sameLists(output.GetValidationParams(),
+                                          ValidationTest::untested(ValidationTest::threeTests())));
+    EXPECT_TRUE(ValidationTest::sameLists(input.GetValidationParams(), ValidationTest::threeTests()));
 }
 
 TEST_F(ComponentsGridEditing, ADraggedValueGoesToTheOtherRowsOnlyOnYes)
