@@ -357,6 +357,14 @@ void CElementValidationsDlg::accept()
     CDialogExPos::accept();
 }
 
+bool CElementValidationsDlg::ApplyTo(CValidableElement& element) const
+{
+    if (CompareValidationLists(GetValidationTests(), element.GetValidationParams()))
+        return false;
+    element.Replace(&GetValidationTests());
+    return true;
+}
+
 bool CElementValidationsDlg::EditElementValidations(QWidget* parent, CMovrekDoc* document, CLayoutElement* element,
                                                     CLayoutViewBasic* view)
 {
@@ -366,9 +374,8 @@ bool CElementValidationsDlg::EditElementValidations(QWidget* parent, CMovrekDoc*
     dialog.SetLayoutView(view);
     if (!own || !dialog.SetElement(element) || dialog.DoModal() != MsgBox::IDOK || !dialog.MayEdit())
         return false;
-    if (CompareValidationLists(dialog.GetValidationTests(), own->GetValidationParams()))
+    if (!dialog.ApplyTo(*own))
         return false;
-    own->Replace(&dialog.GetValidationTests());
     if (document)
         document->SetModifiedFlag(true);
     return true;

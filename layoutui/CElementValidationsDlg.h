@@ -73,6 +73,9 @@ public:
     {
         return m_validation.GetValidationParams();
     }
+    // Hands the edited tests to the element, unless they are the tests it holds: taking them
+    // clears its validation, which tests only looked at must keep. True when it took them.
+    bool ApplyTo(LayoutMatrixSpace::CValidableElement& element) const;
 
     // The whole round for a caller: the dialog over the element's own tests, and after OK with
     // other tests than before the element takes them and the document is marked modified. True

@@ -69,6 +69,26 @@ TEST_F(ElementDataActionsOfAnEditor, TheValidationConfigurationIsOnlyForTheEdito
     EXPECT_TRUE(layout.document.IsModified());
 }
 
+// Looking at the tests and leaving with OK is no new configuration: the element's validation stays.
+TEST_F(ElementDataActionsOfAnEditor, AnUnchangedValidationConfigurationKeepsTheValidation)
+{
+    host->modal = [](QDialog&) { return int(MsgBox::IDOK); };
+    CLayoutPLC& plc = *layout.plc;
+    plc.ValidateAll();
+    plc.SetTestValComment(QStringLiteral("Both channels checked"));
+    plc.SetTestOtherComment(QStringLiteral("Witnessed by the operator"));
+    layout.document.SetModifiedFlag(false);
+
+    actionsFor(&plc, [](const CLayoutObject& object) { return object.IsPLC() != 0; }, &layout.document)
+        ->ValidationConfiguration();
+    EXPECT_EQ(plc.GetFuncvalidation(), 1);
+    EXPECT_EQ(plc.GetDrawingValidation(), 1);
+    EXPECT_EQ(plc.GetSoftValidation(), 1);
+    EXPECT_EQ(plc.GetTestValComment(), QStringLiteral("Both channels checked"));
+    EXPECT_EQ(plc.GetTestOtherComment(), QStringLiteral("Witnessed by the operator"));
+    EXPECT_FALSE(layout.document.IsModified());
+}
+
 TEST_F(ElementDataActionsOfAnEditor, AccessoriesChangedStayWhenTheEditorIsCancelled)
 {
     const int before = layout.relay->GetAccesoriesEntries();

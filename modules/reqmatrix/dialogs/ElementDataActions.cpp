@@ -270,10 +270,9 @@ void ElementDataActions::ValidationConfiguration()
     if (!dialog.SetElement(m_element, nullptr))
         return;
     dialog.OnInitDialog();
-    if (ReqMatrixModule::RunModal(dialog) != MsgBox::IDOK || !ReqMatrixModule::EditAllowed(doc))
-        return;
-    validable->Replace(&dialog.GetValidationTests());
-    markModified();
+    if (ReqMatrixModule::RunModal(dialog) == MsgBox::IDOK && ReqMatrixModule::EditAllowed(doc)
+        && dialog.ApplyTo(*validable))
+        markModified();
 }
 
 bool ElementDataActions::CanPastePicture() const
