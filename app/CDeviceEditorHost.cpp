@@ -122,7 +122,9 @@ bool CDeviceEditorHost::EditValidations(QWidget* parent, LayoutMatrixSpace::CLay
     LayoutMatrixUI::CElementValidationsDlg dialog(parent);
     dialog.SetDocument(m_frame ? dynamic_cast<CMovrekDoc*>(m_frame->GetActiveDocument()) : nullptr);
     dialog.SetLayoutView(layoutView());
-    if (!dialog.SetElement(device, &data) || dialog.DoModal() != MsgBox::IDOK)
+    // Tests only looked at are no edit: taking them would clear the validation of the data.
+    if (!dialog.SetElement(device, &data) || dialog.DoModal() != MsgBox::IDOK
+        || LayoutMatrixSpace::CompareValidationLists(dialog.GetValidationTests(), data.GetValidationParams()))
         return false;
     LayoutMatrixSpace::CopyValidationList(edited, dialog.GetValidationTests());
     return true;

@@ -59,7 +59,7 @@ public:
     virtual bool EditAccessories(QWidget* parent, CMovrekDoc& document, const LayoutMatrixSpace::CLayoutElement* device,
                                  LayoutMatrixSpace::CAccesoryList& accessories) = 0;
     // The validation tests of the data (the device's own or a subsystem's) for the device;
-    // edited receives the tests after OK.
+    // edited receives the tests after OK, and true comes back, only when they were changed.
     virtual bool EditValidations(QWidget* parent, LayoutMatrixSpace::CLayoutElement* device,
                                  const LayoutMatrixSpace::CValidableElement& data,
                                  LayoutMatrixSpace::ValidationParamList& edited) = 0;

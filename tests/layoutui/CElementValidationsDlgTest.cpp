@@ -448,6 +448,19 @@ TEST_F(ElementValidations, TheDeviceEditorsHostOpensTheDialogOverTheDevicesTests
     ASSERT_EQ(device.GetValidationParams().size(), 2u);
     EXPECT_EQ(device.GetValidationParams()[1]->GetTestNum(), 5);
     EXPECT_TRUE(document.IsModified());
+
+    // Tests only looked at leave the device validated, with its comments.
+    device.ValidateAll();
+    device.SetTestValComment(QStringLiteral("Both hands within 0.5 s"));
+    document.SetModifiedFlag(false);
+    {
+        NextModalDialog<CElementValidationsDlg> answer([](CElementValidationsDlg& shown) { shown.accept(); });
+        editor.OnValidationTests();
+    }
+    EXPECT_EQ(device.GetFuncvalidation(), 1);
+    EXPECT_EQ(device.GetCountOfPassedTest(), 2u);
+    EXPECT_EQ(device.GetTestValComment(), QStringLiteral("Both hands within 0.5 s"));
+    EXPECT_FALSE(document.IsModified());
 }
 
 } // namespace
