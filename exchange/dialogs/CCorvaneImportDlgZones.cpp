@@ -86,7 +86,11 @@ bool CCorvaneImportDlg::ConvertZone(const CorvaneZoneData& zone, CRiskZone* acce
                                 {key, record.Name});
                 converted = AddNewSafetyFunction(model, accessPoint, key, record, log) && converted;
             } else if (diagram.GetSafetyNumOfComponents(id) == 0) {
+                // The migration copies the whole working copy into the diagram's function, so
+                // it starts as that function: what the file does not carry stays as it was.
                 FuncData working;
+                if (const FuncDataPLGfx* known = diagram.GetSafetyFunctionById(id))
+                    working.CommonSFData::Copy(*known, 1);
                 working.SetCode(quint32(id));
                 converted =
                     devicesCameOver(ConvertSafetyFunction(model, accessPoint, true, &working, key, record, log), record)

@@ -137,8 +137,10 @@ long CPLDiagramData::MigrateCorvaneSafetyFunction(CRiskZone* accessPoint, FuncDa
     FuncDataPLGfx* target = GetSafetyFunctionById(id);
     if (!target)
         return 0;
+    // A standard function has no drive type, SIL probability or limits to give: the existing
+    // function keeps its own.
     if (existingId >= 1)
-        target->Copy(*safetyFunction);
+        target->CommonSFData::Copy(*safetyFunction, 1);
     target->AttachSBRefList(safetyFunction->GetPLGfxSubsystems());
     FuncData::SubsystemList* subsystems = safetyFunction->GetSubsistemas();
     if (!subsystems)

@@ -224,9 +224,10 @@ TEST_F(GraphicModelCorvaneTest, AnExistingFunctionTakesTheDataAndKeepsItsPlaceAn
     EXPECT_EQ(existing.GetName(), QStringLiteral("Exchanged"));
     EXPECT_EQ(existing.GetAccessPointId(), 2);
     EXPECT_EQ(existing.GetApOrder(), 4u);
-    EXPECT_EQ(existing.GetIEC61800Type(), FuncDataPLGfx::NoIEC61800Type);
-    EXPECT_EQ(existing.GetProbSILW(), 0);
-    EXPECT_EQ(existing.GetLimits().GetCount(), 0);
+    // A standard function brings no drive type, SIL probability or limits to replace them.
+    EXPECT_EQ(existing.GetIEC61800Type(), 2);
+    EXPECT_EQ(existing.GetProbSILW(), 3);
+    EXPECT_EQ(existing.GetLimits().GetCount(), 1);
     EXPECT_EQ(setOf(existing.GetPLGfxSubsystems()), (std::set<long>{1, 8, 9, 10, 11}));
     // Without the replace flag the measures stay.
     EXPECT_EQ(measureSFIds(point), (std::vector<quint32>{12}));

@@ -1,0 +1,94 @@
+#include "CorvaneImportScene.h"
+
+#include "exchange/corvane/CorvaneExchangeWriter.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
+#include "platform/MessageBoxStyles.h"
+
+using PerformanceLevelCalculation::CommonSFData;
+using PerformanceLevelCalculation::FuncData;
+using PerformanceLevelCalculation::FuncDataPLGfx;
+
+namespace {
+
+// What the engineer keeps of a safety function that the exchange file does not carry.
+void describeBeyondTheFile(CommonSFData& function)
+{
+    function.SetName(QStringLiteral("Tür verriegeln €"));
+    function.SetAnalisysPLr('d');
+    function.SetCategory(PerformanceLevelCalculation::Category3);
+    function.SetNop(8760);
+    function.SetFreq(1);
+    function.SetLesion(2);
+    function.SetProb(1);
+    function.SetPriority(QStringLiteral("Hoch"));
+    function.SetRunningOnTime(QStringLiteral("< 20 ms"));
+    function.AddXMLInputComponentToList(SceneTypes::GuardSwitch, QStringLiteral("S1 Türschalter"));
+    function.AddXMLLogicComponentToList(SceneTypes::SafetyPLC, QStringLiteral("PLC"));
+    function.AddXMLOutputComponentToList(SceneTypes::Contactor, QStringLiteral("K1"));
+}
+
+void expectKeptBeyondTheFile(const CommonSFData& function)
+{
+    EXPECT_EQ(function.GetName(), QStringLiteral("Tür verriegeln €"));
+    EXPECT_EQ(function.GetAnalisysPLr(), 'd');
+    EXPECT_EQ(function.GetCategory(), PerformanceLevelCalculation::Category3);
+    EXPECT_EQ(function.GetNop(), 8760.0);
+    EXPECT_EQ(function.GetCatFreq(), 1);
+    EXPECT_EQ(function.GetCatLesion(), 2);
+    EXPECT_EQ(function.GetCatProb(), 1);
+    EXPECT_EQ(function.GetPriority(), QStringLiteral("Hoch"));
+    EXPECT_EQ(function.GetRunningOnTime(), QStringLiteral("< 20 ms"));
+    const auto textsOf = [](const CommonSFData::ComponentList* list) {
+        QStringList texts;
+        for (const RisksAssessmentSpace::XMLComponent& component : *list)
+            texts << QStringLiteral("%1 %2").arg(component.id).arg(component.secondText);
+        return texts;
+    };
+    EXPECT_EQ(textsOf(function.GetCorvaneInputDevices()), QStringList{QStringLiteral("1 S1 Türschalter")});
+    EXPECT_EQ(textsOf(function.GetCorvaneLogicDevices()), QStringList{QStringLiteral("30 PLC")});
+    EXPECT_EQ(textsOf(function.GetCorvaneOutputDevices()), QStringList{QStringLiteral("9 K1")});
+}
+
+// The project's own exchange file, as the export writes it, imported back into the project:
+// the tool changed nothing, so neither may the import.
+class CorvaneOwnFileTest : public CorvaneImportScene
+{
+protected:
+    void exportAndImport()
+    {
+        ASSERT_TRUE(files.isValid());
+        const QString path = files.filePath(QStringLiteral("own.xml"));
+        CorvaneExchangeWriter writer(*document);
+        writer.SetInstallationPath(files.path());
+        ASSERT_EQ(writer.Write(path), 1);
+        host->boxAnswers = {MsgBox::IDYES, MsgBox::IDOK};
+        dialog->show();
+        dialog->SetInputFile(path);
+        dialog->DoImport();
+    }
+
+    QTemporaryDir files;
+};
+
+} // namespace
+
+TEST_F(CorvaneOwnFileTest, AGraphicFunctionKeepsWhatTheFileDoesNotCarry)
+{
+    document->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    FuncDataPLGfx function;
+    describeBeyondTheFile(function);
+    function.SetAccessPointId(PressId);
+    function.SetIEC61800Type(2);
+    const long id = document->AddSafetyFunction(function);
+    ASSERT_GT(id, 0);
+
+    exportAndImport();
+
+    const FuncDataPLGfx* imported = document->GetPLGfxData().GetSafetyFunctionById(id);
+    ASSERT_NE(imported, nullptr);
+    expectKeptBeyondTheFile(*imported);
+    EXPECT_EQ(imported->GetIEC61800Type(), 2);
+    EXPECT_EQ(imported->GetAccessPointId(), PressId);
+}
