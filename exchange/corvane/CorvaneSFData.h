@@ -18,9 +18,6 @@ struct CorvaneSFData
     qint32 Category = 0;
     // 0 when the file gives no whole number.
     double OperationsPerYear = 0.0;
-    // No element fills these two; they stay empty.
-    QString DirectPLrReasoning;
-    QString FuncRequisites;
     QString SafetyFunctionType;
     QString TriggeringEvent;
     QString Reaction;

@@ -18,27 +18,29 @@ namespace {
 constexpr int StandardModel = 0;
 constexpr int GraphicModel = 1;
 
-// The record's values in the safety function; the required PL goes where the project keeps
-// it for a function it knew (from the analysis) or for a new one (given directly).
+// The record's values in the safety function. A new function takes the required PL as given
+// directly; one the project knew takes it where it already takes its PL from, so that neither
+// its choice nor the other level changes, and it keeps its level when the file holds none. The
+// reasoning for a direct PL and the functional requisites are not in the file: they stay.
 void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, bool matched)
 {
     target.SetName(record.Name);
-    target.SetPLrOption(matched ? PerformanceLevelCalculation::PLrFromAnalysis
-                                : PerformanceLevelCalculation::PLrDirect);
-    if (matched)
-        target.SetAnalisysPLr(record.PLr);
-    else
-        target.SetDirectPLr(record.PLr);
+    if (!matched)
+        target.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    if (!matched || record.PLr != PerformanceLevelCalculation::NoPL) {
+        if (target.IsDirectPLr())
+            target.SetDirectPLr(record.PLr);
+        else
+            target.SetAnalisysPLr(record.PLr);
+    }
     target.SetCategory(record.Category);
     target.SetNop(record.OperationsPerYear);
-    target.SetPLrReaso(record.DirectPLrReasoning);
     target.SetType(record.SafetyFunctionType);
     target.SetEvent(record.TriggeringEvent);
     target.SetReaction(record.Reaction);
     target.SetSState(record.SafeState);
     target.SetDocumentation(record.QentarDocumentation);
     target.SetProcReq(record.QentarProcessRequirements);
-    target.SetRequeriments(record.FuncRequisites);
     target.SetConditions(record.QentarSuccessConditions);
 }
 

@@ -430,42 +430,67 @@ TEST_F(CorvaneConversionTest, AZoneWithoutFunctionsOnlyRenamesItsAccessPoint)
     EXPECT_FALSE(dialog->ConvertZone(zone, nullptr, log));
 }
 
-TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheAnalysedLevelAndANewOneTheDirectLevel)
+TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAndANewOneTheDirectLevel)
 {
-    FuncData known;
-    known.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
-    known.SetPLrReaso(QStringLiteral("old reasoning"));
-    known.SetRequeriments(QStringLiteral("old requisites"));
-    known.SetFreq(2);
-    press->AddSF(7, known);
-    press->GetSFByCode(7)->SetUUID(QStringLiteral("sf-1"));
+    using PerformanceLevelCalculation::PLrDirect;
+    using PerformanceLevelCalculation::PLrFromAnalysis;
+    const struct
+    {
+        quint32 code;
+        PerformanceLevelCalculation::sfPLFrom option;
+        char filePLr;
+        char analysed;
+        char direct;
+    } cases[] = {
+        {7, PLrDirect, 'd', 'b', 'd'},
+        {8, PLrFromAnalysis, 'd', 'd', 'e'},
+        // A file without a valid level leaves the function's.
+        {9, PLrFromAnalysis, '-', 'c', 'e'},
+    };
     CorvaneZoneData zone;
     zone.Name = QStringLiteral("Press");
-    zone.SafetyFunctions[QStringLiteral("sf-1")] = record(QStringLiteral("Guard door"));
+    for (const auto& c : cases) {
+        FuncData known;
+        known.SetPLrOption(c.option);
+        known.SetAnalisysPLr(c.option == PLrDirect ? 'b' : 'c');
+        known.SetDirectPLr('e');
+        known.SetPLrReaso(QStringLiteral("old reasoning"));
+        known.SetRequeriments(QStringLiteral("old requisites"));
+        known.SetFreq(2);
+        press->AddSF(c.code, known);
+        const QString key = QStringLiteral("sf-%1").arg(c.code);
+        press->GetSFByCode(c.code)->SetUUID(key);
+        zone.SafetyFunctions[key] = record(QStringLiteral("Guard door"));
+        zone.SafetyFunctions[key].PLr = c.filePLr;
+    }
     zone.SafetyFunctions[QString()] = record(QStringLiteral("New stop"));
 
     EXPECT_TRUE(dialog->ConvertZone(zone, press, log));
-    ASSERT_EQ(press->GetSFCount(), 2);
-    const FuncData* matched = press->GetSFByCode(7);
-    ASSERT_NE(matched, nullptr);
-    EXPECT_EQ(matched->GetName(), QStringLiteral("Guard door"));
-    EXPECT_EQ(matched->GetPLrOption(), PerformanceLevelCalculation::PLrFromAnalysis);
-    EXPECT_EQ(matched->GetAnalisysPLr(), 'd');
-    EXPECT_EQ(matched->GetCategory(), 3);
-    EXPECT_EQ(matched->GetNop(), 8760.0);
-    EXPECT_EQ(matched->GetType(), QStringLiteral("Stop"));
-    EXPECT_TRUE(matched->GetPLrReaso().isEmpty());
-    EXPECT_TRUE(matched->GetRequeriments().isEmpty());
-    // What the file does not carry stays.
-    EXPECT_EQ(matched->GetCatFreq(), 2);
-    EXPECT_EQ(*matched->GetUUID(), QStringLiteral("sf-1"));
+    ASSERT_EQ(press->GetSFCount(), 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const FuncData* matched = press->GetSFByCode(c.code);
+        ASSERT_NE(matched, nullptr);
+        EXPECT_EQ(matched->GetName(), QStringLiteral("Guard door"));
+        EXPECT_EQ(matched->GetPLrOption(), c.option);
+        EXPECT_EQ(matched->GetAnalisysPLr(), c.analysed);
+        EXPECT_EQ(matched->GetDirectPLr(), c.direct);
+        EXPECT_EQ(matched->GetCategory(), 3);
+        EXPECT_EQ(matched->GetNop(), 8760.0);
+        EXPECT_EQ(matched->GetType(), QStringLiteral("Stop"));
+        // What the file does not carry stays.
+        EXPECT_EQ(matched->GetPLrReaso(), QStringLiteral("old reasoning"));
+        EXPECT_EQ(matched->GetRequeriments(), QStringLiteral("old requisites"));
+        EXPECT_EQ(matched->GetCatFreq(), 2);
+        EXPECT_EQ(*matched->GetUUID(), QStringLiteral("sf-%1").arg(c.code));
+    }
 
-    const FuncData* created = press->GetSFByPos(1);
+    const FuncData* created = press->GetSFByPos(3);
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetName(), QStringLiteral("New stop"));
     EXPECT_EQ(created->GetPLrOption(), PerformanceLevelCalculation::PLrDirect);
     EXPECT_EQ(created->GetDirectPLr(), 'd');
-    EXPECT_EQ(created->GetCode(), 8u);
+    EXPECT_EQ(created->GetCode(), 10u);
     EXPECT_TRUE(log.contains(QStringLiteral("WARNING: Safety function not found in Qentar '' name: 'New stop',creating SF...")));
 }
 

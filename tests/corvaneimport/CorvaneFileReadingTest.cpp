@@ -177,8 +177,6 @@ TEST(CorvaneImportFile, HeaderZonesAndFunctionsComeBackWithTheirAccentedTexts)
     EXPECT_EQ(f.QentarDocumentation, QStringLiteral("Schéma électrique p. 12"));
     EXPECT_EQ(f.QentarProcessRequirements, QStringLiteral("Réarmement manuel"));
     EXPECT_EQ(f.QentarSuccessConditions, QStringLiteral("Essai fonctionnel réussi"));
-    EXPECT_TRUE(f.DirectPLrReasoning.isEmpty());
-    EXPECT_TRUE(f.FuncRequisites.isEmpty());
 
     const CorvaneSFData& other = file.function("a1b2c3d4-0002-4000-8000-000000000002", "f0000000-0002-4000-8000-00000000000b");
     EXPECT_EQ(other.PLr, 'c');

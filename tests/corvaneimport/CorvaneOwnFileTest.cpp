@@ -92,3 +92,28 @@ TEST_F(CorvaneOwnFileTest, AGraphicFunctionKeepsWhatTheFileDoesNotCarry)
     EXPECT_EQ(imported->GetIEC61800Type(), 2);
     EXPECT_EQ(imported->GetAccessPointId(), PressId);
 }
+
+TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsAndTheTextsTheFileDoesNotCarry)
+{
+    document->SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+    FuncData direct;
+    direct.SetName(QStringLiteral("Tür verriegeln €"));
+    direct.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    direct.SetDirectPLr('e');
+    direct.SetAnalisysPLr('b');
+    direct.SetPLrReaso(QStringLiteral("Begründung: Quetschgefahr"));
+    direct.SetRequeriments(QStringLiteral("Anforderungen ≥ 2 €"));
+    press->AddSF(1, direct);
+
+    exportAndImport();
+
+    ASSERT_EQ(press->GetSFCount(), 1);
+    const FuncData* imported = press->GetSFByCode(1);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->GetName(), QStringLiteral("Tür verriegeln €"));
+    EXPECT_EQ(imported->GetPLrOption(), PerformanceLevelCalculation::PLrDirect);
+    EXPECT_EQ(imported->GetDirectPLr(), 'e');
+    EXPECT_EQ(imported->GetAnalisysPLr(), 'b');
+    EXPECT_EQ(imported->GetPLrReaso(), QStringLiteral("Begründung: Quetschgefahr"));
+    EXPECT_EQ(imported->GetRequeriments(), QStringLiteral("Anforderungen ≥ 2 €"));
+}
