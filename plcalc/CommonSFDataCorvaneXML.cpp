@@ -26,8 +26,7 @@ int CommonSFData::SaveAsXMLforCorvane(XMLDocument& doc, XMLNode& parent, const c
     AppendText(doc, *function, "Reaction", GetReaction());
     AppendText(doc, *function, "PerformanceLevel", QString::asprintf("PLr - %c", GetPLr()).toLatin1());
     AppendText(doc, *function, "Category", QByteArray::number(int(GetCategory())));
-    // Whole operations, in the C locale's digits whatever the user's locale.
-    AppendText(doc, *function, "OperationsPerYear", QByteArray::number(GetNop(), 'f', 0));
+    AppendText(doc, *function, "OperationsPerYear", OperationsPerYearText(GetNop()));
     AppendText(doc, *function, "QentarDocumentation", GetDocumentation());
     AppendText(doc, *function, "QentarProcessRequirements", GetProcReq());
     AppendText(doc, *function, "QentarSuccessConditions", GetConditions());

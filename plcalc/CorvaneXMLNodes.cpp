@@ -38,6 +38,11 @@ QString NewIdentifier()
     return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toLower();
 }
 
+QByteArray OperationsPerYearText(double operations)
+{
+    return QByteArray::number(operations, 'f', 0);
+}
+
 void ShowError(const QString& text)
 {
     if (IAppInterface* app = IAppInterface::instance())

@@ -21,6 +21,9 @@ const char* PoolCopy(XMLDocument& doc, const QByteArray& utf8);
 // A new exchange identifier in its lower-case text form without braces, from the current
 // identifier source; empty when the source gives none.
 QString NewIdentifier();
+// The operations per year as the file holds them: whole operations, in the C locale's digits
+// whatever the user's locale.
+QByteArray OperationsPerYearText(double operations);
 // A failure the user is told of with the error icon.
 void ShowError(const QString& text);
 

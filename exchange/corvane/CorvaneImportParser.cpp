@@ -323,10 +323,10 @@ qint32 corvaneReadCategory(const CorvaneNode& function, const CorvaneSFContext& 
     return *category;
 }
 
-// A missing or fractional count gives 0 rather than a figure the file does not hold.
-double corvaneReadOperations(const CorvaneNode& function, const CorvaneSFContext& names, QStringList& log)
+std::optional<double> corvaneReadOperations(const CorvaneNode& function, const CorvaneSFContext& names,
+                                            QStringList& log)
 {
-    return corvaneReadWholeNumber(function, "OperationsPerYear", QStringLiteral("NOP"), names, log).value_or(0);
+    return corvaneReadWholeNumber(function, "OperationsPerYear", QStringLiteral("NOP"), names, log);
 }
 
 CorvaneSFData corvaneReadSafetyFunction(const CorvaneNode& node, const QString& zoneName, QStringList& log)

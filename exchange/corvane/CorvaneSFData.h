@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 // One safety function of a zone as the outside tool gives it back.
 struct CorvaneSFData
@@ -16,8 +17,8 @@ struct CorvaneSFData
     char PLr = '-';
     // 1 to 4; 0 (category B) when the file gives none that is valid.
     qint32 Category = 0;
-    // 0 when the file gives no whole number.
-    double OperationsPerYear = 0.0;
+    // None when the file gives no whole number.
+    std::optional<double> OperationsPerYear;
     QString SafetyFunctionType;
     QString TriggeringEvent;
     QString Reaction;

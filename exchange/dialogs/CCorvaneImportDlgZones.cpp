@@ -4,12 +4,14 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CLayoutViewBasic.h"
+#include "plcalc/CorvaneXMLNodes.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
 #include "serialization/SafeFormat.h"
 
+using CorvaneXMLNodes::OperationsPerYearText;
 using PerformanceLevelCalculation::FuncData;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 
@@ -34,7 +36,12 @@ void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, boo
             target.SetAnalisysPLr(record.PLr);
     }
     target.SetCategory(record.Category);
-    target.SetNop(record.OperationsPerYear);
+    // A count the file lacks, or holds only as the export rounded this function's own, would
+    // put a figure the engineer never gave into the PL computation.
+    const std::optional<double>& operations = record.OperationsPerYear;
+    if (operations
+        && !(matched && OperationsPerYearText(target.GetNop()) == OperationsPerYearText(*operations)))
+        target.SetNop(*operations);
     target.SetType(record.SafetyFunctionType);
     target.SetEvent(record.TriggeringEvent);
     target.SetReaction(record.Reaction);

@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <optional>
 #include <list>
 #include <set>
 
@@ -441,11 +442,13 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         char filePLr;
         char analysed;
         char direct;
+        std::optional<double> fileOperations;
+        double operations;
     } cases[] = {
-        {7, PLrDirect, 'd', 'b', 'd'},
-        {8, PLrFromAnalysis, 'd', 'd', 'e'},
-        // A file without a valid level leaves the function's.
-        {9, PLrFromAnalysis, '-', 'c', 'e'},
+        {7, PLrDirect, 'd', 'b', 'd', 8760, 8760},
+        {8, PLrFromAnalysis, 'd', 'd', 'e', 8760, 8760},
+        // A file without a valid level or count leaves the function's.
+        {9, PLrFromAnalysis, '-', 'c', 'e', std::nullopt, 12},
     };
     CorvaneZoneData zone;
     zone.Name = QStringLiteral("Press");
@@ -457,11 +460,13 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         known.SetPLrReaso(QStringLiteral("old reasoning"));
         known.SetRequeriments(QStringLiteral("old requisites"));
         known.SetFreq(2);
+        known.SetNop(12);
         press->AddSF(c.code, known);
         const QString key = QStringLiteral("sf-%1").arg(c.code);
         press->GetSFByCode(c.code)->SetUUID(key);
         zone.SafetyFunctions[key] = record(QStringLiteral("Guard door"));
         zone.SafetyFunctions[key].PLr = c.filePLr;
+        zone.SafetyFunctions[key].OperationsPerYear = c.fileOperations;
     }
     zone.SafetyFunctions[QString()] = record(QStringLiteral("New stop"));
 
@@ -476,7 +481,7 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         EXPECT_EQ(matched->GetAnalisysPLr(), c.analysed);
         EXPECT_EQ(matched->GetDirectPLr(), c.direct);
         EXPECT_EQ(matched->GetCategory(), 3);
-        EXPECT_EQ(matched->GetNop(), 8760.0);
+        EXPECT_EQ(matched->GetNop(), c.operations);
         EXPECT_EQ(matched->GetType(), QStringLiteral("Stop"));
         // What the file does not carry stays.
         EXPECT_EQ(matched->GetPLrReaso(), QStringLiteral("old reasoning"));

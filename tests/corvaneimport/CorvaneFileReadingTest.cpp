@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QByteArray fixtureBytes(const char* name)
@@ -114,7 +116,7 @@ QStringList dumpModel(const CorvaneHeaderData& header, const CorvaneZoneMap& zon
                                f.Name,
                                QString(QLatin1Char(f.PLr)),
                                QString::number(f.Category),
-                               QString::number(f.OperationsPerYear),
+                               f.OperationsPerYear ? QString::number(*f.OperationsPerYear) : QStringLiteral("none"),
                                f.SafetyFunctionType,
                                f.TriggeringEvent,
                                f.Reaction,
@@ -363,10 +365,10 @@ TEST(CorvaneImportFile, IrregularFunctionsKeepTheirFallbacksAndTheFirstEntryOfAK
         const char* name;
         char plr;
         int category;
-        double operations;
+        std::optional<double> operations;
     };
     const Expected functions[] = {
-        {"sf-1", "SF d", 'd', 0, 0.0},     {"sf-2", "SF D", '-', 3, 8760.0}, {"sf-3", "SF nospace", '-', 0, 0.0},
+        {"sf-1", "SF d", 'd', 0, std::nullopt},     {"sf-2", "SF D", '-', 3, 8760.0}, {"sf-3", "SF nospace", '-', 0, std::nullopt},
         {"sf-4", "SF fourth", 'e', 0, 0.0}, {"", "SF unnamed", '-', 0, 1.0},
     };
     EXPECT_EQ(file.zones.at(QStringLiteral("zw-1")).SafetyFunctions.size(), std::size(functions));

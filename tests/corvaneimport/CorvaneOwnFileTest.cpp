@@ -93,7 +93,7 @@ TEST_F(CorvaneOwnFileTest, AGraphicFunctionKeepsWhatTheFileDoesNotCarry)
     EXPECT_EQ(imported->GetAccessPointId(), PressId);
 }
 
-TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsAndTheTextsTheFileDoesNotCarry)
+TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsItsOperationsAndTheTextsTheFileDoesNotCarry)
 {
     document->SetPLCalculationModule(CMovrekDoc::StandardPLModel);
     FuncData direct;
@@ -103,11 +103,17 @@ TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsAndTheTextsTheFileDoes
     direct.SetAnalisysPLr('b');
     direct.SetPLrReaso(QStringLiteral("Begründung: Quetschgefahr"));
     direct.SetRequeriments(QStringLiteral("Anforderungen ≥ 2 €"));
+    // The file holds whole operations only.
+    direct.SetNop(0.4);
     press->AddSF(1, direct);
+    FuncData often;
+    often.SetNop(8760.5);
+    press->AddSF(2, often);
 
     exportAndImport();
 
-    ASSERT_EQ(press->GetSFCount(), 1);
+    ASSERT_EQ(press->GetSFCount(), 2);
+    EXPECT_EQ(press->GetSFByCode(2)->GetNop(), 8760.5);
     const FuncData* imported = press->GetSFByCode(1);
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->GetName(), QStringLiteral("Tür verriegeln €"));
@@ -116,4 +122,5 @@ TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsAndTheTextsTheFileDoes
     EXPECT_EQ(imported->GetAnalisysPLr(), 'b');
     EXPECT_EQ(imported->GetPLrReaso(), QStringLiteral("Begründung: Quetschgefahr"));
     EXPECT_EQ(imported->GetRequeriments(), QStringLiteral("Anforderungen ≥ 2 €"));
+    EXPECT_EQ(imported->GetNop(), 0.4);
 }
