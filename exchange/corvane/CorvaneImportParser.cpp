@@ -309,16 +309,19 @@ std::optional<qint32> corvaneReadWholeNumber(const CorvaneNode& function, const 
     return number;
 }
 
-qint32 corvaneReadCategory(const CorvaneNode& function, const CorvaneSFContext& names, QStringList& log)
+// The export writes category B as 0, which the tool's numbering does not define: it is still
+// warned of, but read as B. Any other number outside 1 to 4 is no category.
+std::optional<qint32> corvaneReadCategory(const CorvaneNode& function, const CorvaneSFContext& names,
+                                          QStringList& log)
 {
     const std::optional<qint32> category =
         corvaneReadWholeNumber(function, "Category", QStringLiteral("category"), names, log);
     if (!category)
-        return 0;
+        return std::nullopt;
     if (*category < 1 || *category > 4) {
         log << QStringLiteral("WARNING: Undefined category for SF '%1' zone '%2' found: %3")
                    .arg(names.function, names.zone, QString::number(*category));
-        return 0;
+        return *category == 0 ? std::optional<qint32>(0) : std::nullopt;
     }
     return *category;
 }

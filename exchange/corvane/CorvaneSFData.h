@@ -15,8 +15,8 @@ struct CorvaneSFData
     QString Name;
     // 'a' to 'e', or '-' when the file gives none that is valid.
     char PLr = '-';
-    // 1 to 4; 0 (category B) when the file gives none that is valid.
-    qint32 Category = 0;
+    // 0 (category B) to 4; none when the file gives none that is valid.
+    std::optional<qint32> Category;
     // None when the file gives no whole number.
     std::optional<double> OperationsPerYear;
     QString SafetyFunctionType;

@@ -35,7 +35,9 @@ void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, boo
         else
             target.SetAnalisysPLr(record.PLr);
     }
-    target.SetCategory(record.Category);
+    // A category the file does not validly hold would lower or raise the function's for nothing.
+    if (record.Category)
+        target.SetCategory(PerformanceLevelCalculation::sbCategories(*record.Category));
     // A count the file lacks, or holds only as the export rounded this function's own, would
     // put a figure the engineer never gave into the PL computation.
     const std::optional<double>& operations = record.OperationsPerYear;

@@ -444,11 +444,13 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         char direct;
         std::optional<double> fileOperations;
         double operations;
+        std::optional<qint32> fileCategory;
+        int category;
     } cases[] = {
-        {7, PLrDirect, 'd', 'b', 'd', 8760, 8760},
-        {8, PLrFromAnalysis, 'd', 'd', 'e', 8760, 8760},
-        // A file without a valid level or count leaves the function's.
-        {9, PLrFromAnalysis, '-', 'c', 'e', std::nullopt, 12},
+        {7, PLrDirect, 'd', 'b', 'd', 8760, 8760, 3, 3},
+        {8, PLrFromAnalysis, 'd', 'd', 'e', 8760, 8760, 0, 0},
+        // A file without a valid level, count or category leaves the function's.
+        {9, PLrFromAnalysis, '-', 'c', 'e', std::nullopt, 12, std::nullopt, 2},
     };
     CorvaneZoneData zone;
     zone.Name = QStringLiteral("Press");
@@ -461,12 +463,14 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         known.SetRequeriments(QStringLiteral("old requisites"));
         known.SetFreq(2);
         known.SetNop(12);
+        known.SetCategory(PerformanceLevelCalculation::Category2);
         press->AddSF(c.code, known);
         const QString key = QStringLiteral("sf-%1").arg(c.code);
         press->GetSFByCode(c.code)->SetUUID(key);
         zone.SafetyFunctions[key] = record(QStringLiteral("Guard door"));
         zone.SafetyFunctions[key].PLr = c.filePLr;
         zone.SafetyFunctions[key].OperationsPerYear = c.fileOperations;
+        zone.SafetyFunctions[key].Category = c.fileCategory;
     }
     zone.SafetyFunctions[QString()] = record(QStringLiteral("New stop"));
 
@@ -480,7 +484,7 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
         EXPECT_EQ(matched->GetPLrOption(), c.option);
         EXPECT_EQ(matched->GetAnalisysPLr(), c.analysed);
         EXPECT_EQ(matched->GetDirectPLr(), c.direct);
-        EXPECT_EQ(matched->GetCategory(), 3);
+        EXPECT_EQ(matched->GetCategory(), c.category);
         EXPECT_EQ(matched->GetNop(), c.operations);
         EXPECT_EQ(matched->GetType(), QStringLiteral("Stop"));
         // What the file does not carry stays.

@@ -115,7 +115,7 @@ QStringList dumpModel(const CorvaneHeaderData& header, const CorvaneZoneMap& zon
                                f.QentarID,
                                f.Name,
                                QString(QLatin1Char(f.PLr)),
-                               QString::number(f.Category),
+                               f.Category ? QString::number(*f.Category) : QStringLiteral("none"),
                                f.OperationsPerYear ? QString::number(*f.OperationsPerYear) : QStringLiteral("none"),
                                f.SafetyFunctionType,
                                f.TriggeringEvent,
@@ -364,12 +364,15 @@ TEST(CorvaneImportFile, IrregularFunctionsKeepTheirFallbacksAndTheFirstEntryOfAK
         const char* id;
         const char* name;
         char plr;
-        int category;
+        std::optional<int> category;
         std::optional<double> operations;
     };
     const Expected functions[] = {
-        {"sf-1", "SF d", 'd', 0, std::nullopt},     {"sf-2", "SF D", '-', 3, 8760.0}, {"sf-3", "SF nospace", '-', 0, std::nullopt},
-        {"sf-4", "SF fourth", 'e', 0, 0.0}, {"", "SF unnamed", '-', 0, 1.0},
+        {"sf-1", "SF d", 'd', 0, std::nullopt},
+        {"sf-2", "SF D", '-', 3, 8760.0},
+        {"sf-3", "SF nospace", '-', std::nullopt, std::nullopt},
+        {"sf-4", "SF fourth", 'e', std::nullopt, 0.0},
+        {"", "SF unnamed", '-', std::nullopt, 1.0},
     };
     EXPECT_EQ(file.zones.at(QStringLiteral("zw-1")).SafetyFunctions.size(), std::size(functions));
     for (const Expected& e : functions) {
