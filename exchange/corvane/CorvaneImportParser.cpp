@@ -326,10 +326,18 @@ std::optional<qint32> corvaneReadCategory(const CorvaneNode& function, const Cor
     return *category;
 }
 
+// A negative count is none: the PL computation would take it, and the project file refuses it.
 std::optional<double> corvaneReadOperations(const CorvaneNode& function, const CorvaneSFContext& names,
                                             QStringList& log)
 {
-    return corvaneReadWholeNumber(function, "OperationsPerYear", QStringLiteral("NOP"), names, log);
+    const std::optional<qint32> operations =
+        corvaneReadWholeNumber(function, "OperationsPerYear", QStringLiteral("NOP"), names, log);
+    if (operations && *operations < 0) {
+        log << QStringLiteral("WARNING: Unexpected NOP for SF '%1' zone '%2' found: %3")
+                   .arg(names.function, names.zone, QString::number(*operations));
+        return std::nullopt;
+    }
+    return operations;
 }
 
 CorvaneSFData corvaneReadSafetyFunction(const CorvaneNode& node, const QString& zoneName, QStringList& log)

@@ -462,3 +462,30 @@ TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsOneDevicePerListAndWarnsOfI
                            QStringLiteral("WARNING: No catalog number for device ''"),
                            QStringLiteral("WARNING: No catalog number for device ''")}));
 }
+
+TEST(CorvaneImportFile, ANegativeCountOfOperationsIsNone)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> operations;
+        const char* warning;
+    } cases[] = {
+        {"-5", std::nullopt, "WARNING: Unexpected NOP for SF 'Stopp' zone 'Presse' found: -5"},
+        {"-0", 0.0, nullptr},
+        {"0", 0.0, nullptr},
+        {"2147483647", 2147483647.0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ReadFile file("<QentarData><QentarZones><QentarZone><QentarID>z-1</QentarID><Name>Presse</Name>"
+                            "<SafetyFunctions><QentarSafetyFunction><QentarID>f-1</QentarID><Name>Stopp</Name>"
+                            "<PerformanceLevel>PLr - d</PerformanceLevel><Category>3</Category><OperationsPerYear>"
+                            + QByteArray(c.text)
+                            + "</OperationsPerYear></QentarSafetyFunction></SafetyFunctions></QentarZone>"
+                              "</QentarZones></QentarData>");
+        EXPECT_EQ(file.function("z-1", "f-1").OperationsPerYear, c.operations);
+        EXPECT_EQ(linesWith(file.log, "WARNING:"),
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList());
+    }
+}
