@@ -37,6 +37,13 @@ bool corvaneReadText(const CorvaneNode& parent, const char* name, QString& text)
     return true;
 }
 
+// The text of the first child of that name, none when there is none.
+std::optional<QString> corvaneOptionalText(const CorvaneNode& parent, const char* name)
+{
+    const CorvaneNode* child = parent.first_node(name);
+    return child ? std::optional<QString>(corvaneNodeText(*child)) : std::nullopt;
+}
+
 // "true" and "false" in any case; any other text, or none, leaves the flag.
 void corvaneReadFlag(const CorvaneNode& parent, const char* name, bool& flag)
 {
@@ -261,8 +268,8 @@ namespace {
 // Names in the messages of one safety function.
 struct CorvaneSFContext
 {
-    const QString& function;
-    const QString& zone;
+    QString function;
+    QString zone;
 };
 
 // The third blank-separated token of "PLr - d", when it is a letter a to e.
@@ -343,17 +350,17 @@ std::optional<double> corvaneReadOperations(const CorvaneNode& function, const C
 CorvaneSFData corvaneReadSafetyFunction(const CorvaneNode& node, const QString& zoneName, QStringList& log)
 {
     CorvaneSFData function;
-    corvaneReadText(node, "Name", function.Name);
-    const CorvaneSFContext names{function.Name, zoneName};
+    function.Name = corvaneOptionalText(node, "Name");
+    const CorvaneSFContext names{function.Name.value_or(QString()), zoneName};
     if (!corvaneReadText(node, "QentarID", function.QentarID))
-        log << QStringLiteral("WARNING: Invalid QentarID for SF '%1' zone '%2'").arg(function.Name, zoneName);
-    corvaneReadText(node, "SafetyFunctionType", function.SafetyFunctionType);
-    corvaneReadText(node, "TriggeringEvent", function.TriggeringEvent);
-    corvaneReadText(node, "SafeState", function.SafeState);
-    corvaneReadText(node, "Reaction", function.Reaction);
-    corvaneReadText(node, "QentarDocumentation", function.QentarDocumentation);
-    corvaneReadText(node, "QentarProcessRequirements", function.QentarProcessRequirements);
-    corvaneReadText(node, "QentarSuccessConditions", function.QentarSuccessConditions);
+        log << QStringLiteral("WARNING: Invalid QentarID for SF '%1' zone '%2'").arg(names.function, zoneName);
+    function.SafetyFunctionType = corvaneOptionalText(node, "SafetyFunctionType");
+    function.TriggeringEvent = corvaneOptionalText(node, "TriggeringEvent");
+    function.SafeState = corvaneOptionalText(node, "SafeState");
+    function.Reaction = corvaneOptionalText(node, "Reaction");
+    function.QentarDocumentation = corvaneOptionalText(node, "QentarDocumentation");
+    function.QentarProcessRequirements = corvaneOptionalText(node, "QentarProcessRequirements");
+    function.QentarSuccessConditions = corvaneOptionalText(node, "QentarSuccessConditions");
     function.PLr = corvaneReadPLr(node, names, log);
     function.Category = corvaneReadCategory(node, names, log);
     function.OperationsPerYear = corvaneReadOperations(node, names, log);
@@ -371,11 +378,12 @@ CorvaneZoneData corvaneReadZone(const CorvaneNode& node, QStringList& log)
     CorvaneZoneData zone;
     if (!corvaneReadText(node, "QentarID", zone.QentarID))
         log << QStringLiteral("WARNING: Qentar uuid of zone not found!");
-    if (corvaneReadText(node, "Name", zone.Name))
-        log << QStringLiteral("Verifying zone: '%1'").arg(zone.Name);
+    zone.Name = corvaneOptionalText(node, "Name");
+    if (zone.Name)
+        log << QStringLiteral("Verifying zone: '%1'").arg(*zone.Name);
     if (const CorvaneNode* functions = node.first_node("SafetyFunctions")) {
         corvaneEachChild(*functions, "QentarSafetyFunction", [&](const CorvaneNode& child) {
-            CorvaneSFData function = corvaneReadSafetyFunction(child, zone.Name, log);
+            CorvaneSFData function = corvaneReadSafetyFunction(child, zone.Name.value_or(QString()), log);
             const QString key = function.QentarID;
             zone.SafetyFunctions.try_emplace(key, std::move(function));
         });

@@ -5,13 +5,15 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 // One zone of the file: an access point of the project the file was exported from.
 struct CorvaneZoneData
 {
     // The access point's identifier; also the zone's key.
     QString QentarID;
-    QString Name;
+    // None when the file names the zone not at all.
+    std::optional<QString> Name;
     CorvaneSFMap SafetyFunctions;
 };
 

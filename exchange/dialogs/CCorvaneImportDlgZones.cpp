@@ -20,13 +20,27 @@ namespace {
 constexpr int StandardModel = 0;
 constexpr int GraphicModel = 1;
 
+QString nameOf(const CorvaneSFData& record)
+{
+    return record.Name.value_or(QString());
+}
+
+// A name or text the file lacks leaves the function's.
+void takeText(FuncData& target, void (PerformanceLevelCalculation::CommonSFData::*set)(QString),
+              const std::optional<QString>& text)
+{
+    if (text)
+        (target.*set)(*text);
+}
+
 // The record's values in the safety function. A new function takes the required PL as given
 // directly; one the project knew takes it where it already takes its PL from, so that neither
 // its choice nor the other level changes, and it keeps its level when the file holds none. The
 // reasoning for a direct PL and the functional requisites are not in the file: they stay.
 void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, bool matched)
 {
-    target.SetName(record.Name);
+    using PerformanceLevelCalculation::CommonSFData;
+    takeText(target, &CommonSFData::SetName, record.Name);
     if (!matched)
         target.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
     if (!matched || record.PLr != PerformanceLevelCalculation::NoPL) {
@@ -44,13 +58,13 @@ void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, boo
     if (operations
         && !(matched && OperationsPerYearText(target.GetNop()) == OperationsPerYearText(*operations)))
         target.SetNop(*operations);
-    target.SetType(record.SafetyFunctionType);
-    target.SetEvent(record.TriggeringEvent);
-    target.SetReaction(record.Reaction);
-    target.SetSState(record.SafeState);
-    target.SetDocumentation(record.QentarDocumentation);
-    target.SetProcReq(record.QentarProcessRequirements);
-    target.SetConditions(record.QentarSuccessConditions);
+    takeText(target, &CommonSFData::SetType, record.SafetyFunctionType);
+    takeText(target, &CommonSFData::SetEvent, record.TriggeringEvent);
+    takeText(target, &CommonSFData::SetReaction, record.Reaction);
+    takeText(target, &CommonSFData::SetSState, record.SafeState);
+    takeText(target, &CommonSFData::SetDocumentation, record.QentarDocumentation);
+    takeText(target, &CommonSFData::SetProcReq, record.QentarProcessRequirements);
+    takeText(target, &CommonSFData::SetConditions, record.QentarSuccessConditions);
 }
 
 // Whether the conversion handled a device, or the tool gave the function none.
@@ -70,14 +84,16 @@ bool CCorvaneImportDlg::ConvertZone(const CorvaneZoneData& zone, CRiskZone* acce
 {
     if (!accessPoint || !m_document || !m_document->IsEditAllowed())
         return false;
-    accessPoint->SetDescription(zone.Name);
-    log << LogLine("Converting zone '%s'...", {zone.Name});
+    // A zone the file does not name keeps the access point's name.
+    if (zone.Name)
+        accessPoint->SetDescription(*zone.Name);
+    log << LogLine("Converting zone '%s'...", {accessPoint->GetDescription()});
     const int model = m_document->GetPLCalculationModule();
     // A function that could not be created, or none of whose devices came over, makes the zone
     // a failed one, though the others are still converted.
     bool converted = true;
     for (const auto& [key, record] : zone.SafetyFunctions) {
-        log << LogLine("Matching Safety Function '%s' name: '%s'...", {key, record.Name});
+        log << LogLine("Matching Safety Function '%s' name: '%s'...", {key, nameOf(record)});
         if (model == StandardModel) {
             if (FuncData* found = accessPoint->GetSFByUUID(key)) {
                 converted = devicesCameOver(ConvertSafetyFunction(model, accessPoint, true, found, key, record, log),
@@ -86,7 +102,7 @@ bool CCorvaneImportDlg::ConvertZone(const CorvaneZoneData& zone, CRiskZone* acce
                 StepProgress();
             } else {
                 log << LogLine("WARNING: Safety function not found in Qentar '%s' name: '%s',creating SF...",
-                                {key, record.Name});
+                                {key, nameOf(record)});
                 converted = AddNewSafetyFunction(model, accessPoint, key, record, log) && converted;
             }
         } else if (model == GraphicModel) {
@@ -94,7 +110,7 @@ bool CCorvaneImportDlg::ConvertZone(const CorvaneZoneData& zone, CRiskZone* acce
             const long id = diagram.GetSFIdByUUID(key);
             if (id == 0) {
                 log << LogLine("WARNING: Safety function not found in Qentar '%s' name: '%s', creating SF...",
-                                {key, record.Name});
+                                {key, nameOf(record)});
                 converted = AddNewSafetyFunction(model, accessPoint, key, record, log) && converted;
             } else if (diagram.GetSafetyNumOfComponents(id) == 0) {
                 // The migration copies the whole working copy into the diagram's function, so
@@ -111,7 +127,7 @@ bool CCorvaneImportDlg::ConvertZone(const CorvaneZoneData& zone, CRiskZone* acce
                 // The design made in the project wins over the tool's proposal.
                 log << LogLine("INFO: Safety function '%s' name: '%s' already has components in Qentar, it is "
                                 "left unchanged.",
-                                {key, record.Name});
+                                {key, nameOf(record)});
                 StepProgress();
             }
         }
@@ -129,7 +145,7 @@ bool CCorvaneImportDlg::AddNewSafetyFunction(int model, CRiskZone* accessPoint, 
         // A code of its own, so that measures can name it.
         const CRiskZone::POSITION position = accessPoint->AddSF(accessPoint->GetMaxSFId() + 1, fresh);
         if (position == CRiskZone::NullPosition) {
-            log << LogLine("ERROR: Could not add new Safety function '%s' name: '%s'...", {key, record.Name});
+            log << LogLine("ERROR: Could not add new Safety function '%s' name: '%s'...", {key, nameOf(record)});
             return false;
         }
         FuncData* added = accessPoint->GetSFByPos(position);
@@ -138,7 +154,7 @@ bool CCorvaneImportDlg::AddNewSafetyFunction(int model, CRiskZone* accessPoint, 
             added->SetUUID(key);
         if (!added) {
             log << LogLine("ERROR: Could not find non matched safety function in Qentar '%s' name: '%s'...",
-                            {key, record.Name});
+                            {key, nameOf(record)});
             StepProgress();
             return false;
         }
@@ -163,7 +179,7 @@ int CCorvaneImportDlg::ConvertSafetyFunction(int model, CRiskZone* accessPoint, 
 {
     if (!target || !m_document)
         return 0;
-    log << LogLine("Converting Safety function '%s' name: '%s'...", {key, record.Name});
+    log << LogLine("Converting Safety function '%s' name: '%s'...", {key, nameOf(record)});
     copySafetyFunctionValues(*target, record, matched);
     // The subsystems are rebuilt from the file, but a function none of whose devices could be
     // converted keeps those it had.
@@ -190,7 +206,7 @@ int CCorvaneImportDlg::ConvertSafetyFunction(int model, CRiskZone* accessPoint, 
         target->Copy(previous, 1, 0);
         log << LogLine("INFO: No device of safety function '%s' name: '%s' could be converted, it keeps its "
                         "subsystems.",
-                        {key, record.Name});
+                        {key, nameOf(record)});
     }
     LinkFunctionDevices(relays, plcs, inputs, outputs, ioModules, log);
     if (model == GraphicModel)

@@ -503,6 +503,47 @@ TEST_F(CorvaneConversionTest, AMatchedFunctionTakesTheLevelWhereItTakesItFromAnd
     EXPECT_TRUE(log.contains(QStringLiteral("WARNING: Safety function not found in Qentar '' name: 'New stop',creating SF...")));
 }
 
+TEST_F(CorvaneConversionTest, ANameOrTextTheFileLacksStaysAsTheProjectHasIt)
+{
+    FuncData known;
+    known.SetName(QStringLiteral("Schutztür"));
+    known.SetType(QStringLiteral("Stopp"));
+    known.SetEvent(QStringLiteral("Tür offen"));
+    known.SetReaction(QStringLiteral("Motor aus"));
+    known.SetSState(QStringLiteral("Stillstand"));
+    known.SetDocumentation(QStringLiteral("Plan S. 12"));
+    known.SetProcReq(QStringLiteral("Prozess"));
+    known.SetConditions(QStringLiteral("Prüfung"));
+    press->AddSF(7, known);
+    press->GetSFByCode(7)->SetUUID(QStringLiteral("sf-1"));
+    CorvaneSFData bare = record(QString());
+    for (std::optional<QString>* text :
+         {&bare.Name, &bare.SafetyFunctionType, &bare.TriggeringEvent, &bare.Reaction, &bare.SafeState,
+          &bare.QentarDocumentation, &bare.QentarProcessRequirements, &bare.QentarSuccessConditions})
+        text->reset();
+    CorvaneZoneData zone;
+    zone.SafetyFunctions[QStringLiteral("sf-1")] = bare;
+
+    EXPECT_TRUE(dialog->ConvertZone(zone, press, log));
+    EXPECT_EQ(press->GetDescription(), QStringLiteral("Press"));
+    const FuncData* matched = press->GetSFByCode(7);
+    ASSERT_NE(matched, nullptr);
+    EXPECT_EQ((QStringList{matched->GetName(), matched->GetType(), matched->GetEvent(), matched->GetReaction(),
+                           matched->GetSState(), matched->GetDocumentation(), matched->GetProcReq(),
+                           matched->GetConditions()}),
+              (QStringList{QStringLiteral("Schutztür"), QStringLiteral("Stopp"), QStringLiteral("Tür offen"),
+                           QStringLiteral("Motor aus"), QStringLiteral("Stillstand"), QStringLiteral("Plan S. 12"),
+                           QStringLiteral("Prozess"), QStringLiteral("Prüfung")}));
+
+    // An empty element is a text the tool emptied.
+    zone.Name = QString();
+    zone.SafetyFunctions[QStringLiteral("sf-1")].SafeState = QString();
+    EXPECT_TRUE(dialog->ConvertZone(zone, press, log));
+    EXPECT_TRUE(press->GetDescription().isEmpty());
+    EXPECT_TRUE(matched->GetSState().isEmpty());
+    EXPECT_EQ(matched->GetName(), QStringLiteral("Schutztür"));
+}
+
 TEST_F(CorvaneConversionTest, AFunctionNoneOfWhoseDevicesConvertKeepsItsSubsystems)
 {
     FuncData known;

@@ -104,26 +104,31 @@ void dumpDevice(const QString& key, const CorvaneDeviceData& d, QStringList& out
         dumpDevice(key + QStringLiteral(" accessory"), accessory, out);
 }
 
+QString dumpText(const std::optional<QString>& text)
+{
+    return text.value_or(QStringLiteral("none"));
+}
+
 QStringList dumpModel(const CorvaneHeaderData& header, const CorvaneZoneMap& zones)
 {
     QStringList out{header.ID, QString::number(header.Version), header.ProjectName, header.CanvasImageFile,
                     header.CorvaneProjectFile};
     for (const auto& [zoneKey, zone] : zones) {
-        out << zoneKey << zone.QentarID << zone.Name;
+        out << zoneKey << zone.QentarID << dumpText(zone.Name);
         for (const auto& [key, f] : zone.SafetyFunctions) {
             out << QStringList{key,
                                f.QentarID,
-                               f.Name,
+                               dumpText(f.Name),
                                QString(QLatin1Char(f.PLr)),
                                f.Category ? QString::number(*f.Category) : QStringLiteral("none"),
                                f.OperationsPerYear ? QString::number(*f.OperationsPerYear) : QStringLiteral("none"),
-                               f.SafetyFunctionType,
-                               f.TriggeringEvent,
-                               f.Reaction,
-                               f.SafeState,
-                               f.QentarDocumentation,
-                               f.QentarProcessRequirements,
-                               f.QentarSuccessConditions}
+                               dumpText(f.SafetyFunctionType),
+                               dumpText(f.TriggeringEvent),
+                               dumpText(f.Reaction),
+                               dumpText(f.SafeState),
+                               dumpText(f.QentarDocumentation),
+                               dumpText(f.QentarProcessRequirements),
+                               dumpText(f.QentarSuccessConditions)}
                        .join(QLatin1Char('|'));
             for (const auto* list : {&f.InputDevices, &f.OutputDevices, &f.LogicDevices}) {
                 out << QStringLiteral("list");
@@ -355,7 +360,7 @@ TEST(CorvaneImportFile, IrregularFunctionsKeepTheirFallbacksAndTheFirstEntryOfAK
     EXPECT_EQ(file.zones.at(QStringLiteral("zw-1")).Name, QStringLiteral("Zone W"));
     EXPECT_EQ(file.zones.at(QString()).Name, QStringLiteral("Zone X"));
     EXPECT_TRUE(file.zones.at(QString()).SafetyFunctions.empty());
-    EXPECT_TRUE(file.zones.at(QStringLiteral("zw-4")).Name.isEmpty());
+    EXPECT_EQ(file.zones.at(QStringLiteral("zw-4")).Name, std::nullopt);
     // One ID in two zones: both stay.
     EXPECT_EQ(file.function("zw-4", "sf-1").Name, QStringLiteral("SF in zone 4"));
 
