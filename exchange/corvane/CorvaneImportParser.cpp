@@ -222,6 +222,40 @@ std::optional<QByteArray> corvaneFileText(const QByteArray& bytes, QStringList& 
     return fromWindows1252(bytes).toUtf8();
 }
 
+// Whether the decoded text holds only characters XML allows. A character reference may name one
+// it does not (&#0;, &#1;, a lone surrogate), which the parser decodes all the same; such a name
+// would come into the project and break every file the project is written to.
+bool corvaneLegalText(QByteArrayView text)
+{
+    for (const char c : text) {
+        const auto byte = uchar(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            return false;
+    }
+    const auto noCharacter = [&text](const char* bytes) { return text.indexOf(QByteArrayView(bytes)) >= 0; };
+    return isValidUtf8(text) && !noCharacter("\xEF\xBF\xBE") && !noCharacter("\xEF\xBF\xBF");
+}
+
+// Every value and attribute below node, in document order, without recursion.
+bool corvaneLegalTree(const CorvaneNode& node)
+{
+    for (const CorvaneNode* at = node.first_node(); at;) {
+        if (!corvaneLegalText(corvaneRawText(*at)))
+            return false;
+        for (const auto* attribute = at->first_attribute(); attribute; attribute = attribute->next_attribute())
+            if (!corvaneLegalText(QByteArrayView(attribute->value(), qsizetype(attribute->value_size()))))
+                return false;
+        if (const CorvaneNode* child = at->first_node()) {
+            at = child;
+            continue;
+        }
+        while (at && !at->next_sibling() && at->parent() != &node)
+            at = at->parent();
+        at = at ? at->next_sibling() : nullptr;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CorvaneImportParser::LoadDocument(const QByteArray& fileBytes, QStringList& log)
@@ -243,6 +277,13 @@ bool CorvaneImportParser::LoadDocument(const QByteArray& fileBytes, QStringList&
         m_text.clear();
         log << QStringLiteral("ERROR: Parse error in file: character %1, file could not be imported!")
                    .arg(QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!corvaneLegalTree(m_document)) {
+        m_document.clear();
+        m_text.clear();
+        log << QStringLiteral("ERROR: Parse error in file: character reference to a character XML does not "
+                              "allow, file could not be imported!");
         return false;
     }
     log << QStringLiteral("File parsed.");

@@ -107,6 +107,37 @@ TEST(CorvaneFileEncoding, UnreadableFilesAreRefusedWithTheirReason)
     }
 }
 
+TEST(CorvaneFileEncoding, ACharacterXMLDoesNotAllowRefusesTheFile)
+{
+    const QString refused = QStringLiteral("ERROR: Parse error in file: character reference to a character XML "
+                                           "does not allow, file could not be imported!");
+    const struct
+    {
+        QByteArray file;
+        bool loads;
+    } cases[] = {
+        {zoneFile({}, "Zone&#0;A"), false},
+        {zoneFile({}, "Zone&#x1;"), false},
+        {zoneFile({}, "Zone\x1F"), false},
+        {zoneFile({}, "&#xD800;"), false},
+        {zoneFile({}, "&#xFFFE;"), false},
+        {"<QentarData><Zones><Zone a=\"&#x7;\"/></Zones></QentarData>", false},
+        {"<QentarData><Zones><Zone><Name>&#8;</Name></Zone></Zones><ID/></QentarData>", false},
+        {zoneFile({}, "Tab&#9;Line&#10;&#13;&#x20AC;&#x10348;"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        CorvaneImportParser parser;
+        QStringList log;
+        EXPECT_EQ(parser.LoadDocument(c.file, log), c.loads);
+        EXPECT_EQ(log.contains(refused), !c.loads);
+        CorvaneHeaderData header;
+        EXPECT_EQ(parser.ReadHeader(header), c.loads);
+        if (c.loads)
+            EXPECT_EQ(header.ProjectName, QStringLiteral("Tab\tLine\n\r€") + QString::fromUcs4(U"\U00010348"));
+    }
+}
+
 TEST(CorvaneFileEncoding, MalformedXmlEndsTheReadingAndDropsTheEarlierDocument)
 {
     CorvaneImportParser parser;
