@@ -1,4 +1,6 @@
 #include "CorvaneImportScene.h"
+#include "DialogControl.h"
+#include "ScriptedFileChooser.h"
 
 #include "exchange/corvane/CorvaneExchangeWriter.h"
 #include "plcalc/FuncData.h"
@@ -56,6 +58,7 @@ void expectKeptBeyondTheFile(const CommonSFData& function)
 class CorvaneOwnFileTest : public CorvaneImportScene
 {
 protected:
+    // Exported, then chosen with the import dialog's file button, every question answered Yes.
     void exportAndImport()
     {
         ASSERT_TRUE(files.isValid());
@@ -64,9 +67,12 @@ protected:
         writer.SetInstallationPath(files.path());
         ASSERT_EQ(writer.Write(path), 1);
         host->boxAnswers = {MsgBox::IDYES, MsgBox::IDOK};
+        ScriptedFileChooser chooser;
+        chooser.answers = {path};
         dialog->show();
-        dialog->SetInputFile(path);
-        dialog->DoImport();
+        DialogControl::control<QPushButton>(*dialog, 1655)->click();
+        ASSERT_EQ(chooser.asked, 1);
+        ASSERT_TRUE(dialog->GetLogLines().join(QLatin1Char('\n')).contains(QStringLiteral("Converting Safety function")));
     }
 
     QTemporaryDir files;
