@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "platform/IGuidSource.h"
 #include "platform/MessageBoxStyles.h"
+#include "serialization/XMLFileText.h"
 
 namespace CorvaneXMLNodes {
 
@@ -29,7 +30,7 @@ XMLNode* AppendText(XMLDocument& doc, XMLNode& parent, const char* name, const Q
 
 XMLNode* AppendText(XMLDocument& doc, XMLNode& parent, const char* name, const QString& text)
 {
-    return AppendText(doc, parent, name, text.toUtf8());
+    return AppendText(doc, parent, name, xmlLegalText(text).toUtf8());
 }
 
 QString NewIdentifier()

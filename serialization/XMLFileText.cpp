@@ -18,6 +18,22 @@ QByteArray toXMLFileBytes(const std::string& printed)
     return bytes;
 }
 
+QString xmlLegalText(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            ++i;
+            continue;
+        }
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF
+            || QChar::isSurrogate(c))
+            text[i] = QLatin1Char(' ');
+    }
+    return text;
+}
+
 QByteArray fromXMLFileBytes(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <string>
 
@@ -8,6 +9,12 @@
 // ends); a carriage return inside a value is written as a character reference so that
 // it survives the line-end normalisation of the reader.
 QByteArray toXMLFileBytes(const std::string& printed);
+
+// The text with a blank for each character that XML cannot hold, not even as a reference
+// (controls other than tab, line feed and carriage return, U+FFFE, U+FFFF, lone surrogates):
+// pasted texts bring them, and one of them makes the whole file unreadable to a conforming
+// reader.
+QString xmlLegalText(QString text);
 
 // UTF-8 text ready for parsing: without a byte-order mark, older files that are not
 // valid UTF-8 taken as Windows-1252, and line ends normalised as XML wants them.

@@ -8,6 +8,8 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QXmlStreamReader>
+
 using PerformanceLevelCalculation::CommonSFData;
 using PerformanceLevelCalculation::FuncData;
 using PerformanceLevelCalculation::FuncDataPLGfx;
@@ -129,4 +131,25 @@ TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsItsOperationsAndTheTex
     EXPECT_EQ(imported->GetPLrReaso(), QStringLiteral("Begründung: Quetschgefahr"));
     EXPECT_EQ(imported->GetRequeriments(), QStringLiteral("Anforderungen ≥ 2 €"));
     EXPECT_EQ(imported->GetNop(), 0.4);
+}
+
+TEST_F(CorvaneOwnFileTest, ACharacterXMLCannotHoldIsWrittenAsABlank)
+{
+    document->SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+    const QChar lone(char16_t(0xD800));
+    press->SetDescription(QStringLiteral("Tür\vzu") + QChar(0) + QStringLiteral("€\t😀") + lone + QChar(char16_t(0xFFFF)));
+    FuncData function;
+    function.SetName(QStringLiteral("Not\x07Halt\nzweite Zeile"));
+    press->AddSF(1, function);
+
+    exportAndImport();
+
+    QFile file(files.filePath(QStringLiteral("own.xml")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
+    EXPECT_EQ(press->GetDescription(), QStringLiteral("Tür zu €\t😀  "));
+    EXPECT_EQ(press->GetSFByCode(1)->GetName(), QStringLiteral("Not Halt\nzweite Zeile"));
 }
