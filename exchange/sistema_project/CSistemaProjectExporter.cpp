@@ -179,8 +179,8 @@ constexpr char TabMark = '\x02';
 
 QByteArray markedAttributeText(const QString& value)
 {
-    QByteArray utf8 = value.toUtf8();
-    utf8.replace(LineFeedMark, "").replace(TabMark, "");
+    // No text holds the marks after this: XML cannot hold them either.
+    QByteArray utf8 = xmlLegalText(value).toUtf8();
     return utf8.replace('\n', LineFeedMark).replace('\t', TabMark);
 }
 

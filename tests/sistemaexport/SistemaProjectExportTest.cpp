@@ -283,21 +283,43 @@ TEST_F(SistemaExportFixture, RequestFrequencyKeepsEveryDigitOfTheOperationsPerYe
               (QStringList{"8760", "1234567.5", "1.5e+06"}));
 }
 
+namespace {
+
+// The documentation of each row as a conforming reader gives it; the reader must read the whole
+// file.
+QStringList documentationsOf(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    QStringList read;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("row")
+            && reader.attributes().hasAttribute(QLatin1String("documentation")))
+            read << reader.attributes().value(QLatin1String("documentation")).toString();
+    EXPECT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
+    return read;
+}
+
+} // namespace
+
 // A conforming reader blanks line breaks and tabs written as they stand in an attribute.
 TEST_F(SistemaExportFixture, LineBreaksAndTabsOfTextsReachAReaderOfTheFile)
 {
     const QString text = QStringLiteral("Line one\r\nLine two\n\tindented");
     document.GetMachineData().SetDescription(text);
     document.GetPLGfxData().GetSafetyFunctionById(SoftwareSF)->SetDocumentation(QStringLiteral("a\nb"));
-    QXmlStreamReader reader(exportOnce(path()));
-    QStringList read;
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("row")
-            && reader.attributes().hasAttribute(QLatin1String("documentation")))
-            read << reader.attributes().value(QLatin1String("documentation")).toString();
-    ASSERT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
+    const QStringList read = documentationsOf(exportOnce(path()));
     EXPECT_TRUE(read.contains(text));
     EXPECT_TRUE(read.contains(QStringLiteral("a\nb")));
+}
+
+// A pasted text may hold characters XML cannot hold at all; each becomes a blank, so that the
+// file stays one SISTEMA can open.
+TEST_F(SistemaExportFixture, ACharacterXMLCannotHoldReachesSISTEMAAsABlank)
+{
+    document.GetMachineData().SetDescription(QStringLiteral("Presse\vLinie") + QChar(0) + QStringLiteral("\x01\x02€")
+                                             + QChar(char16_t(0xFFFF)));
+    const QStringList read = documentationsOf(exportOnce(path()));
+    EXPECT_TRUE(read.contains(QStringLiteral("Presse Linie   € "))) << qPrintable(read.join(QLatin1Char('|')));
 }
 
 TEST_F(SistemaExportFixture, IdentifiersMadeAreStoredSoASecondExportRepeatsThem)
