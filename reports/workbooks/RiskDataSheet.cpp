@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -250,10 +251,11 @@ RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int 
 {
     const std::map<int, int>* chosen = hazard.GetFactorsIdMap(stage);
     const double hrn = chosen ? scoring.CalculateHRNFromIds(*chosen) : 0.0;
-    // A gap not scored (0 or below, or no number at all) is shown as not assigned. So is the
-    // gap of a hazard left out of the gap analysis: its factors still follow the initial
-    // ones, and their HRN is no result of that analysis.
-    if (stage == userDefHRN::HRNGap && (!hazard.GetGapData().IsApplied() || !(hrn > 0.0)))
+    // An HRN that cannot be computed (a factor not scored yet) is no result in any stage, and
+    // the file would otherwise hold "nan" where a figure belongs. A gap not scored (0 or
+    // below) is shown as not assigned too, and so is the gap of a hazard left out of the gap
+    // analysis: its factors still follow the initial ones, and their HRN is no result of it.
+    if (std::isnan(hrn) || (stage == userDefHRN::HRNGap && (!hazard.GetGapData().IsApplied() || !(hrn > 0.0))))
         return {false, -1, notAssigned, notAssigned};
     StageResult result;
     result.scored = true;

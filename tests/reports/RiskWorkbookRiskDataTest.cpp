@@ -336,6 +336,28 @@ TEST_F(RiskDataWorkbook, AGapWithoutScoreShowsTheNotAssignedTextInBothResultCell
     }
 }
 
+TEST_F(RiskDataWorkbook, AStageWhoseFactorsAreNotScoredYetShowsNoFigure)
+{
+    app.texts[{QStringLiteral("REPORT_MSG"), QStringLiteral("NOASSIGN_LABEL")}] = QStringLiteral("Unassigned");
+    app.userLocale = QStringLiteral("de_DE");
+    for (const int stage : {int(HazardTest::Initial), int(HazardTest::Final)}) {
+        SCOPED_TRACE(stage);
+        document.GetAccessPointsArray().RemoveAll();
+        ModeData& mode = addMode(addPoint(7, QStringLiteral("Infeed"), {CrushingCode}), 1, -1, QStringLiteral("Normal"));
+        // A hazard just added: every factor of the stage still holds no value of the template.
+        mode.GetAt(0)->InitAllFactorsTo(stage, 0, &scoring());
+
+        const CExcelWs& sheet = write();
+
+        const int column = resultColumn(stage == HazardTest::Initial ? 0 : 1);
+        for (int at : {column, column + 1}) {
+            const ExcelCell result = cell(sheet, 2, at);
+            EXPECT_EQ(result.text, QStringLiteral("Unassigned")) << at;
+            EXPECT_FALSE(result.number.has_value()) << at;
+        }
+    }
+}
+
 TEST_F(RiskDataWorkbook, HazardsNotAppliedAreWrittenOnlyWhenAskedFor)
 {
     ModeData& mode = addMode(addPoint(7, QStringLiteral("Infeed"), {CrushingCode, CuttingCode}), 1, -1,
