@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "reports/CRTFWriter.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -111,7 +112,7 @@ int CMovrekDoc::DoPrintHRNValueCell(CRTFWriter* file, const RiskData& hazard, in
     paragraph.bold = !missing;
     paragraph.colourOn = !missing;
     paragraph.colourIndex = band.colourIndex;
-    apTableRun(file, missing ? QStringLiteral("-") : QString::number(band.hrn, 'f', 2));
+    apTableRun(file, missing ? QStringLiteral("-") : HRNFigure(band.hrn));
     paragraph.colourOn = false;
     paragraph.bold = false;
     file->EndTableCell();

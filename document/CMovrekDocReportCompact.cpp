@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "reports/CRTFWriter.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskDataServices.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::HRNFigure;
 using RisksAssessmentSpace::ModeData;
 using RisksAssessmentSpace::RiskData;
 using RisksAssessmentSpace::RiskGenData;
@@ -251,7 +253,7 @@ int CMovrekDoc::DoPrintHRNsCompactTable(CRTFWriter* file, int lastOfGroup, const
         else if (std::isnan(bands[k].hrn))
             file->StartParagraph(QStringLiteral("-"), false);
         else
-            compactBandRun(*file, QString::number(bands[k].hrn, 'f', 2), bands[k]);
+            compactBandRun(*file, HRNFigure(bands[k].hrn), bands[k]);
         paragraph.bold = false;
         cell.cellColourIndex = 3;
         file->EndTableCell();

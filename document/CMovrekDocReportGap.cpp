@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "reports/CRTFWriter.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/GapInitialStatus.h"
 #include "riskdata/HRNGapData.h"
@@ -165,7 +166,7 @@ void CMovrekDoc::printStateTable(CRTFWriter* file, const CRiskZone& point, int i
                                  + QLatin1Char(' '),
                              true);
         paragraph.bold = false;
-        file->StartParagraph(QString::asprintf("%.2f", band.hrn), false);
+        file->StartParagraph(HRNFigure(band.hrn), false);
     }
     paragraph.colourOn = false;
     paragraph.bold = false;

@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "reports/CRTFWriter.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/userDefHRN.h"
 
@@ -26,7 +27,7 @@ int CMovrekDoc::DoPrintHRNFactorsValuesCompact(CRTFWriter* file, int state, cons
             if (std::isnan(value))
                 missing = 1;
             else
-                text = QString::asprintf("%.2f", value);
+                text = HRNFigure(value);
         } else if (!scoring.GetDescById(type, hazard.GetFactorValue(state, type), text, GetRptStyle() != 1 ? 1 : 0)) {
             text.clear();
             missing = 1;
@@ -54,7 +55,7 @@ int CMovrekDoc::DoPrintHRNFactorValuesReduced(CRTFWriter* file, int state, const
         QString text;
         if (type == scoring.GetFunctionFactor()) {
             const double value = chosen ? scoring.CalculateFunctionField(*chosen) : std::nan("");
-            text = std::isnan(value) ? QStringLiteral("-") : QString::asprintf("%.2f", value);
+            text = std::isnan(value) ? QStringLiteral("-") : HRNFigure(value);
         } else if (!scoring.GetDescById(type, hazard.GetFactorValue(state, type), text, 1)) {
             text = ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("NOASSIGN_LABEL"),
                               QStringLiteral("Not assigned"));

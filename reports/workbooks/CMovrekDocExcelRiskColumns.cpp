@@ -73,7 +73,7 @@ RiskColumnBand riskColumnBand(const userDefHRN& scoring, const RiskData& hazard,
     const double hrn = scoring.CalculateHRNFromIds(*chosen);
     int code = 0;
     if (scoring.GetHRNDesc(hrn, code, band.colour, band.name)) {
-        band.hrn = WorkbookTwoDecimals(hrn);
+        band.hrn = WorkbookFigure(hrn);
         band.value = hrn;
     } else
         band = RiskColumnBand{};

@@ -116,7 +116,7 @@ int CMovrekDoc::OutputScoringSheet(CExcelWs& sheet, const QString& title)
                     continue;
                 format.fillColor = (row - scoringFirstLevelRow) % 2 ? scoringShade : scoringWhite;
                 scoringCell(cells, row, column, level->GetDescription(), 20, Excel::xlLeft, format);
-                scoringCell(cells, row, column + 1, WorkbookTwoDecimals(level->GetFactor()), 8, Excel::xlCenter,
+                scoringCell(cells, row, column + 1, WorkbookFigure(level->GetFactor()), 8, Excel::xlCenter,
                             format);
                 ++row;
             }
@@ -131,8 +131,8 @@ int CMovrekDoc::OutputScoringSheet(CExcelWs& sheet, const QString& title)
             if (!band)
                 continue;
             scoringCell(cells, row, 1, band->GetDescription(), 40, Excel::xlLeft, format);
-            scoringCell(cells, row, 2, WorkbookTwoDecimals(band->GetMin()), 8, Excel::xlCenter, format);
-            scoringCell(cells, row, 3, WorkbookTwoDecimals(band->GetMax()), 8, Excel::xlCenter, format);
+            scoringCell(cells, row, 2, WorkbookFigure(band->GetMin()), 8, Excel::xlCenter, format);
+            scoringCell(cells, row, 3, WorkbookFigure(band->GetMax()), 8, Excel::xlCenter, format);
             ++row;
         }
     } else {

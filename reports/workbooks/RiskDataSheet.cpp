@@ -262,7 +262,7 @@ RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int 
     quint32 colour = 0;
     if (!scoring.GetHRNDesc(hrn, result.band, colour, result.description))
         result.description.clear();
-    result.value = WorkbookTwoDecimals(hrn);
+    result.value = WorkbookFigure(hrn);
     result.hrn = hrn;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "reports/workbooks/WorkbookUserLocale.h"
 
 #include "app/IAppInterface.h"
+#include "riskdata/HRNFigure.h"
 
 QLocale WorkbookUserLocale()
 {
@@ -10,7 +11,7 @@ QLocale WorkbookUserLocale()
     return locale;
 }
 
-QString WorkbookTwoDecimals(double value)
+QString WorkbookFigure(double value)
 {
-    return WorkbookUserLocale().toString(value, 'f', 2);
+    return RisksAssessmentSpace::HRNFigure(value, WorkbookUserLocale());
 }

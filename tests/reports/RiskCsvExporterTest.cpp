@@ -30,11 +30,13 @@ std::vector<QStringList> csvLines(const QString& path)
 
 } // namespace
 
-TEST(RiskCsvExporter, EveryHazardIsWrittenWithItsFiguresInTheUsersNumbers)
+TEST(RiskCsvExporter, EveryHazardIsWrittenWithItsWholeFiguresInTheUsersNumbers)
 {
     RiskWorkbookHost host;
     host.app.userLocaleName = QStringLiteral("de_DE");
     RiskWorkbookFixture& sample = host.build();
+    // The lowest probability weighs as little as a real scoring's lowest does.
+    host.document.GetHRNFactorsObj().GetMapByType(userDefHRN::Probability)->SetFactorValue(1, 0.033);
     // A hazard just added: its initial factors hold no value of the template yet.
     sample.hazard(1, 1, 0).InitAllFactorsTo(userDefHRN::HRNInitial, 0, &host.document.GetHRNFactorsObj());
     const QString path = host.path(QStringLiteral("risks.csv"));
@@ -56,10 +58,11 @@ TEST(RiskCsvExporter, EveryHazardIsWrittenWithItsFiguresInTheUsersNumbers)
         for (const QString& field : fields)
             EXPECT_FALSE(field.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << qPrintable(field);
     }
-    // 2.5 x 5 x 8 x 4 before the measures, 0.5 x 1 x 0.5 x 1 after them.
+    // 2.5 x 5 x 8 x 4 before the measures, 0.5 x 0.033 x 0.5 x 1 after them: a small risk,
+    // never one of 0,01.
     const QStringList& scored = lines.at(1);
     EXPECT_EQ(scored.at(InitialHRN), QStringLiteral("400,00"));
-    EXPECT_EQ(scored.at(FinalHRN), QStringLiteral("0,25"));
+    EXPECT_EQ(scored.at(FinalHRN), QStringLiteral("0,00825"));
     const auto notScored = std::find_if(lines.begin() + 1, lines.end(), [&](const QStringList& fields) {
         return fields.at(Description) == sample.hazard(1, 1, 0).GetDescription();
     });

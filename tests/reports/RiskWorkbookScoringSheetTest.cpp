@@ -130,6 +130,30 @@ TEST_F(ScoringSheet, LevelsShadedInTurnWithTwoDecimalsOfTheUsersLocale)
     EXPECT_EQ(sheet.ColumnWidth(8), 8.0);
 }
 
+TEST_F(ScoringSheet, CoefficientsAndLimitsKeepTheDecimalsTheyHave)
+{
+    addFactor(1, QStringLiteral("LO"), QStringLiteral("Likelihood"), {0.033, 0.5, 1234567.8, 0.1 + 0.2});
+    addBand(QStringLiteral("Negligible"), 0.0165, 5);
+    const struct
+    {
+        const char* locale;
+        QStringList levels;
+        QStringList limits;
+    } cases[] = {{"en_US", {"0.033", "0.50", "1234567.80", "0.30"}, {"0.0165", "5.00"}},
+                 {"de_DE", {"0,033", "0,50", "1234567,80", "0,30"}, {"0,0165", "5,00"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        app.userLocaleName = QString::fromLatin1(c.locale);
+        ExcelSheets otherSheets;
+        CExcelWs written(otherSheets, QStringLiteral("View HRN Scoring"));
+        document.OutputScoringSheet(written, QStringLiteral("View HRN Scoring"));
+        for (int level = 0; level < int(c.levels.size()); ++level)
+            EXPECT_EQ(written.CellsByPosition().at({4 + level, 2}).text, c.levels[level]);
+        EXPECT_EQ(written.CellsByPosition().at({22, 2}).text, c.limits[0]);
+        EXPECT_EQ(written.CellsByPosition().at({22, 3}).text, c.limits[1]);
+    }
+}
+
 TEST_F(ScoringSheet, BandsWithTheirLimitsBelowTheHRNTitles)
 {
     productTemplate();

@@ -160,6 +160,16 @@ TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
     EXPECT_FALSE(rows[2].source.contains("\\cbpat"));
 }
 
+TEST_F(APTablesTest, ASmallHRNKeepsItsFiguresAndNeverReadsAsNone)
+{
+    document.GetHRNFactorsObj().GetMapByType(1)->SetFactorValue(1, 0.033);
+    score(hazard("Normal", 0), userDefHRN::HRNInitial, 1);
+    ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);
+    const std::vector<RtfReader::Row> rows = hazardRows(closed());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(ReportTest::cellTexts(rows[0]).at(3), QStringLiteral("0.033"));
+}
+
 TEST_F(APTablesTest, HazardRowsLinkToTheHazardsEntries)
 {
     ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);

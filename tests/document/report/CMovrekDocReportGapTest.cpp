@@ -63,6 +63,19 @@ TEST(CMovrekDocReportGap, TheGapTableShowsModeLevelHazardFactorsAndHRN)
         << read.source().toStdString();
 }
 
+TEST(CMovrekDocReportGap, ASmallHRNKeepsItsFigures)
+{
+    HazardPart part;
+    part.document.EnablePrintAdditionalHeadings(0);
+    for (const int factor : {1, 2})
+        part.document.GetHRNFactorsObj().GetMapByType(factor)->SetFactorValue(1, 0.033);
+    RiskData& hazard = gapHazard(part);
+    part.score(hazard, userDefHRN::HRNGap, 1);
+    const auto rows = gapTable(part, hazard).rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2].cells[0].text.endsWith(QStringLiteral("Risk level (HRN): 0.001089"))) << qPrintable(rows[2].cells[0].text);
+}
+
 TEST(CMovrekDocReportGap, TheGapTableByTasksHasNoModeCell)
 {
     HazardPart part(2, 1);
