@@ -9,6 +9,7 @@
 #include "serialization/CPicture.h"
 #include "serialization/SafeFormat.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -197,8 +198,10 @@ void CMovrekDoc::DoPrintSFData(CRTFWriter* file, const CPicture* picture, const 
             addRow(*section, key, english, lines(*text));
     if (!conditions.isEmpty())
         addRow(movrekUI, "LABEL_SFCOND", "Success conditions:", run(conditions));
+    // The shortest form that still gives the number back: six digits would print 1234567
+    // operations as 1.23457e+06, a figure the PFH was not computed from.
     addRow(movrekUI, "LABEL_NOPYEAR", "N\u00BA of operations per Year (nop):",
-         run(QString::asprintf("%g", operationsPerYear)));
+         run(QString::number(operationsPerYear, 'g', QLocale::FloatingPointShortest)));
 
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = savedPadding;
 }

@@ -104,7 +104,7 @@ TEST(SafetyFunctionsData, TheOperationsPerYearPrintAsTheShortestNumberWhateverTh
     {
         double operations;
         const char* shown;
-    } cases[] = {{8760, "8760"}, {0.5, "0.5"}, {1e6, "1e+06"}, {0, "0"}};
+    } cases[] = {{8760, "8760"}, {0.5, "0.5"}, {1e6, "1e+06"}, {0, "0"}, {1234567, "1234567"}, {2102400.5, "2102400.5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         SafetyFunctionsPart part;
