@@ -47,6 +47,12 @@ QString descAndFactor::GetValueLabel() const
     return FormatValueLabel(factorValue, description);
 }
 
+QString descAndFactor::GetValueLabel(const QLocale& locale) const
+{
+    // Six significant digits, as "%g" gives them.
+    return locale.toString(factorValue, 'g', 6) + QStringLiteral(" - ") + description;
+}
+
 void descAndFactor::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

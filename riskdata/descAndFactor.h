@@ -4,6 +4,7 @@
 #include "platform/CRuntimeClass.h"
 #include "serialization/ISerializableObject.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace RisksAssessmentSpace {
@@ -28,8 +29,9 @@ public:
     double GetFactor() const { return factorValue; }
     void SetFactor(double value) { factorValue = value; }
 
-    // "%g - %s" of the value and its description.
+    // "%g - %s" of the value and its description; with a locale, the value in its figures.
     QString GetValueLabel() const;
+    QString GetValueLabel(const QLocale& locale) const;
     static QString FormatValueLabel(double value, const QString& description);
     // The value alone as "%g".
     static QString FormatValue(double value);

@@ -8,6 +8,7 @@
 #include "reports/spreadsheets/ExcelPictures.h"
 #include "reports/spreadsheets/ExcelSheetLink.h"
 #include "reports/spreadsheets/ExcelWriters.h"
+#include "reports/workbooks/RiskDataSheet.h"
 #include "reports/workbooks/RiskSheetColumns.h"
 #include "reports/workbooks/WorkbookUserLocale.h"
 #include "riskdata/CRiskZone.h"
@@ -47,11 +48,7 @@ QString riskColumnFactorText(const userDefHRN& scoring, const RiskData& hazard, 
     if (position < 0 || position >= long(factors.size()))
         return {};
     const int factor = std::next(factors.begin(), position)->first;
-    QString text;
-    if (!scoring.GetDescById(factor, hazard.GetFactorValue(stage, factor), text, 1))
-        text = IAppInterface::TextOf(QStringLiteral("REPORT_MSG"), QStringLiteral("NOASSIGN_LABEL"),
-                                     QStringLiteral("Not assigned"));
-    return text;
+    return WorkbookFactorText(scoring, factor, hazard.GetFactorValue(stage, factor), RiskDataSheet::NotAssignedText());
 }
 
 // The band of the hazard's HRN in the stage: its name and colour, or an empty name and white

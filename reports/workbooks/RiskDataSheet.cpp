@@ -237,12 +237,8 @@ QStringList RiskDataSheet::FactorTexts(const userDefHRN& scoring, int stage, con
                                        const QString& notAssigned)
 {
     QStringList texts;
-    for (const auto& [id, factor] : scoring.GetFactorsMap()) {
-        QString text;
-        if (!scoring.GetDescById(id, hazard.GetFactorValue(stage, id), text, 1))
-            text = notAssigned;
-        texts << text;
-    }
+    for (const auto& [id, factor] : scoring.GetFactorsMap())
+        texts << WorkbookFactorText(scoring, id, hazard.GetFactorValue(stage, id), notAssigned);
     return texts;
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/IAppInterface.h"
 #include "riskdata/HRNFigure.h"
+#include "riskdata/descAndFactor.h"
+#include "riskdata/mapOfFactors.h"
+#include "riskdata/userDefHRN.h"
 
 QLocale WorkbookUserLocale()
 {
@@ -14,4 +17,16 @@ QLocale WorkbookUserLocale()
 QString WorkbookFigure(double value)
 {
     return RisksAssessmentSpace::HRNFigure(value, WorkbookUserLocale());
+}
+
+QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
+                           const QString& notAssigned)
+{
+    QString text;
+    if (!scoring.GetDescById(factor, valueId, text, 1))
+        return notAssigned;
+    const RisksAssessmentSpace::mapOfFactors* values =
+        factor == scoring.GetFunctionFactor() ? nullptr : scoring.GetMapByType(factor);
+    const RisksAssessmentSpace::descAndFactor* value = values ? values->GetFactor(valueId) : nullptr;
+    return value ? value->GetValueLabel(WorkbookUserLocale()) : text;
 }

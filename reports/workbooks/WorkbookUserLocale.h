@@ -3,9 +3,18 @@
 #include <QLocale>
 #include <QString>
 
+namespace RisksAssessmentSpace {
+class userDefHRN;
+}
+
 // The locale of the program's user, in which workbooks write numbers, dates and upper-cased
 // headers; the process's own locale is never changed for it.
 QLocale WorkbookUserLocale();
 // An HRN or a coefficient of the scoring with the user's decimal separator, without group
 // separators: two decimals, more where the value has them.
 QString WorkbookFigure(double value);
+// The value a hazard chose for a factor of the scoring, as "value - description" with the
+// user's figures; for the function factor the description of its range; empty for a value
+// not in the factor's list, notAssigned for a factor the scoring does not know.
+QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
+                           const QString& notAssigned);

@@ -61,6 +61,7 @@ TEST(RiskCsvExporter, EveryHazardIsWrittenWithItsWholeFiguresInTheUsersNumbers)
     // 2.5 x 5 x 8 x 4 before the measures, 0.5 x 0.033 x 0.5 x 1 after them: a small risk,
     // never one of 0,01.
     const QStringList& scored = lines.at(1);
+    EXPECT_EQ(scored.at(InitialHRN - 5), QStringLiteral("2,5 - FE level 3"));
     EXPECT_EQ(scored.at(InitialHRN), QStringLiteral("400,00"));
     EXPECT_EQ(scored.at(FinalHRN), QStringLiteral("0,00825"));
     const auto notScored = std::find_if(lines.begin() + 1, lines.end(), [&](const QStringList& fields) {

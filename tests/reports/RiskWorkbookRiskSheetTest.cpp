@@ -205,6 +205,27 @@ TEST_F(RiskWorkbookRiskSheet, AHazardWithThreeMeasuresSpansThreeRowsMergedOutsid
     EXPECT_EQ(document.m_excelFormat.fontColor, 0u);
 }
 
+TEST_F(RiskWorkbookRiskSheet, FactorsReadInTheFiguresOfTheUsersLocaleAsTheScoringSheetShowsThem)
+{
+    document.GetHRNFactorsObj().GetMapByType(1)->SetFactorValue(Mid, 2.5);
+    CRiskZone& point = addPoint(4, QStringLiteral("Press"), 1);
+    const struct
+    {
+        const char* locale;
+        const char* factor;
+    } cases[] = {{"en_US", "2.5 - mid"}, {"de_DE", "2,5 - mid"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        app.userLocaleName = QString::fromLatin1(c.locale);
+        ExcelSheets otherSheets;
+        CExcelWs written(otherSheets, QStringLiteral("Risks"));
+        ASSERT_EQ(document.OutputRiskAssessmentSheet(written, QStringLiteral("Risks"), 0, 1), 1);
+        EXPECT_EQ(written.CellsByPosition().at({5, InitialFactor}).text, QLatin1String(c.factor));
+        EXPECT_EQ(written.CellsByPosition().at({5, InitialFactor + 1}).text, QStringLiteral("2 - mid"));
+    }
+    EXPECT_EQ(hazard(point, 0).GetFactorValue(userDefHRN::HRNInitial, 1), Mid);
+}
+
 TEST_F(RiskWorkbookRiskSheet, HazardsThatDoNotApplyAreLeftOutOrGreyWithoutBandsAndMeasures)
 {
     CRiskZone& point = addPoint(2, QStringLiteral("Saw"), 2);
