@@ -18,6 +18,7 @@
 #include "riskdata/RiskGenData.h"
 #include "riskdata/RiskGraph.h"
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -52,7 +53,7 @@ QString riskColumnFactorText(const userDefHRN& scoring, const RiskData& hazard, 
 }
 
 // The band of the hazard's HRN in the stage: its name and colour, or an empty name and white
-// for an HRN outside every band; the HRN, and it with two decimals, empty without a band.
+// for an HRN outside every band; the HRN and its text, empty only when it cannot be computed.
 struct RiskColumnBand
 {
     QString name;
@@ -68,12 +69,16 @@ RiskColumnBand riskColumnBand(const userDefHRN& scoring, const RiskData& hazard,
     if (!chosen)
         return band;
     const double hrn = scoring.CalculateHRNFromIds(*chosen);
+    // Not a number, or the -1 of a matrix cell that holds no result: no figure at all.
+    if (!(hrn >= 0.0))
+        return band;
+    // An HRN between the bands, or above the last, is still the hazard's figure: the other
+    // files of the project show it, and it is often the one that needs the engineer most.
     int code = 0;
-    if (scoring.GetHRNDesc(hrn, code, band.colour, band.name)) {
-        band.hrn = WorkbookFigure(hrn);
-        band.value = hrn;
-    } else
+    if (!scoring.GetHRNDesc(hrn, code, band.colour, band.name))
         band = RiskColumnBand{};
+    band.hrn = WorkbookFigure(hrn);
+    band.value = hrn;
     return band;
 }
 

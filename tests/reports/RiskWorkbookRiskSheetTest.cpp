@@ -285,6 +285,20 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
     EXPECT_EQ(gap.Cell(5, 23).text, QStringLiteral("5 - high"));
 }
 
+TEST_F(RiskWorkbookRiskSheet, AnHRNOutsideEveryBandKeepsItsFigureWithoutABand)
+{
+    CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
+    // high x high = 25 lies above the last band.
+    score(hazard(point, 0), userDefHRN::HRNInitial, High);
+
+    EXPECT_EQ(write(), 1);
+
+    EXPECT_TRUE(text(5, InitialLevel).isEmpty());
+    EXPECT_EQ(text(5, InitialHRN), QStringLiteral("25.00"));
+    EXPECT_EQ(sheet.Cell(5, InitialHRN).number, std::optional<double>(25.0));
+    EXPECT_EQ(style(5, InitialHRN).fill, std::optional<quint32>(White));
+}
+
 TEST_F(RiskWorkbookRiskSheet, OnlyAHazardInTheGapAnalysisShowsAGapResult)
 {
     CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
