@@ -22,8 +22,9 @@ constexpr int xlWorksheet = -4167;
 // Underline styles.
 constexpr int xlUnderlineStyleNone = -4142;
 constexpr int xlUnderlineStyleSingle = 2;
-// The number format of a value shown with two decimals.
-inline constexpr char TwoDecimalsFormat[] = "0.00";
+// The number format of an HRN: two decimals, and up to four more where the value has them, so
+// that an HRN of 0.00165 never reads 0.00.
+inline constexpr char HRNNumberFormat[] = "0.00####";
 } // namespace Excel
 
 // How an export formats the cells it writes. Each export keeps its own, starting from these

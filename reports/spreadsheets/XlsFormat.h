@@ -14,8 +14,9 @@ enum BorderStyle { BorderNone = 0, BorderThin = 1, BorderMedium = 2, BorderDashe
 enum HAlign { HAlignGeneral, HAlignLeft, HAlignCenter, HAlignRight };
 enum VAlign { VAlignTop, VAlignCenter, VAlignBottom };
 enum FillPattern { FillNone = 0, FillSolid = 1 };
-// The built-in number formats by their BIFF8 index.
-enum NumberFormat { FormatGeneral = 0, FormatTwoDecimals = 2, FormatText = 49 };
+// The number formats by their BIFF8 index: the built-in ones, then the HRN's own at the first
+// index a workbook may define.
+enum NumberFormat { FormatGeneral = 0, FormatText = 49, FormatHRN = 164 };
 
 constexpr int ColorBlack = 8;
 constexpr int ColorWhite = 9;

@@ -75,8 +75,8 @@ ExcelCellStyle XlsWorkbook::StyleOf(const XlsFormat* format) const
     style.orientation = format->rotation;
     if (format->numberFormat == Xls::FormatText)
         style.numberFormat = QStringLiteral("@");
-    else if (format->numberFormat == Xls::FormatTwoDecimals)
-        style.numberFormat = QLatin1String(Excel::TwoDecimalsFormat);
+    else if (format->numberFormat == Xls::FormatHRN)
+        style.numberFormat = QLatin1String(Excel::HRNNumberFormat);
     return style;
 }
 

@@ -206,7 +206,7 @@ QString riskColumnBandCell(CMovrekDoc& document, const RiskData& hazard, int sta
         return band.name;
     if (!band.hrn.isEmpty()) {
         cells.Item(1, 1).SetNumber(band.value, band.hrn);
-        cells.SetNumberFormat(QLatin1String(Excel::TwoDecimalsFormat));
+        cells.SetNumberFormat(QLatin1String(Excel::HRNNumberFormat));
     }
     return band.hrn;
 }

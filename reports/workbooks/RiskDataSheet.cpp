@@ -346,9 +346,9 @@ void RiskDataSheet::writeResult(int stage, int column, const RiskData& hazard)
     // A scored HRN is a number the spreadsheet can sort and compute with; a gap not scored
     // stays the not-assigned text.
     if (result.scored)
-        m_sheet->Number(m_row, column + 1, result.hrn, result.value, format).SetNumberFormat(Xls::FormatTwoDecimals);
+        m_sheet->Number(m_row, column + 1, result.hrn, result.value, format).SetNumberFormat(Xls::FormatHRN);
     else
-        cell(column + 1, result.value, format, Xls::FormatTwoDecimals);
+        cell(column + 1, result.value, format, Xls::FormatHRN);
 }
 
 void RiskDataSheet::writePlain(int column, const QString& text, Xls::NumberFormat numbers, Xls::HAlign horizontal)

@@ -222,7 +222,7 @@ TEST_F(RiskDataWorkbook, TheTableIsAsWideAsTheTemplateHasFactorsAndBorderedExact
         for (int stage : {0, 1, 2}) {
             EXPECT_EQ(cell(sheet, 2, resultColumn(stage)).text, QStringLiteral("Band 3")) << stage;
             EXPECT_EQ(cell(sheet, 2, resultColumn(stage) + 1).text, QStringLiteral("3.00")) << stage;
-            EXPECT_EQ(cell(sheet, 2, resultColumn(stage) + 1).style.numberFormat, QStringLiteral("0.00"));
+            EXPECT_EQ(cell(sheet, 2, resultColumn(stage) + 1).style.numberFormat, QStringLiteral("0.00####"));
         }
     }
 }
@@ -456,7 +456,7 @@ TEST_F(RiskDataWorkbook, TheFileHoldsLongTextsWholeAndTheResultsAsNumbersInAnyLo
         EXPECT_TRUE(hrn.number);
         EXPECT_EQ(hrn.text, QStringLiteral("3"));
         ASSERT_LT(size_t(hrn.style), styles.size());
-        EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00"));
+        EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00####"));
         EXPECT_EQ(styles[size_t(hrn.style)].fill, QStringLiteral("FF0000")); // band 3's colour 0x0000FF
         EXPECT_EQ(styles[size_t(hrn.style)].top, QStringLiteral("thin"));
         EXPECT_TRUE(document.LevelFormats.empty());

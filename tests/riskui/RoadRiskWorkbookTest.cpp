@@ -171,7 +171,7 @@ TEST_F(RoadRiskWorkbook, TheBasicWorkbooksHRNsAreNumbersAndItsColumnsAndRowsFitT
     EXPECT_GT(heights.at(1), 2 * 15.0) << "the description's two lines and more";
 }
 
-TEST_F(RoadRiskWorkbook, TheDetailedWorkbooksHRNsAreNumbersShownWithTwoDecimals)
+TEST_F(RoadRiskWorkbook, TheDetailedWorkbooksHRNsAreNumbersShownWithAtLeastTwoDecimals)
 {
     const RisksAssessmentSpace::userDefHRN& scoring = document.GetHRNFactorsObj();
     const RisksAssessmentSpace::RiskData& applied = ScoreAppliedHazard();
@@ -200,7 +200,7 @@ TEST_F(RoadRiskWorkbook, TheDetailedWorkbooksHRNsAreNumbersShownWithTwoDecimals)
         EXPECT_DOUBLE_EQ(hrn.text.toDouble(&isNumber), scoring.CalculateHRNFromIds(*chosen));
         EXPECT_TRUE(isNumber);
         ASSERT_LT(size_t(hrn.style), styles.size());
-        EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00"));
+        EXPECT_EQ(styles[size_t(hrn.style)].numberFormat, QStringLiteral("0.00####"));
         EXPECT_FALSE(cells.at({Titles, column}).number) << "the title stays a text";
         EXPECT_FALSE(cells.at({Hazard, column - 1}).number) << "the band's name stays a text";
     }
