@@ -3,8 +3,12 @@
 #include "PLDiagramProject.h"
 #include "RtfReader.h"
 #include "RtfReportCells.h"
+#include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
+#include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
+#include "modules/pldiagram/CPlDiagramForm.h"
+#include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLChannelTables.h"
 #include "modules/pldiagram/report/PLReport.h"
@@ -20,6 +24,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,15 @@ protected:
         return part([&](CRTFWriter& file) {
             PLReport::DoPrintSFSummary(file, document, document.GetAccessPointsArray(), selected, list);
         });
+    }
+    // Each function's PL CALCULATED row, in the order written.
+    static std::vector<RtfReader::Row> calculatedRows(const RtfReader& read)
+    {
+        std::vector<RtfReader::Row> rows;
+        for (const RtfReader::Row& row : read.rows())
+            if (!row.cells.empty() && row.cells.front().text.trimmed() == QStringLiteral("PL CALCULATED:"))
+                rows.push_back(row);
+        return rows;
     }
     // The circuit picture of the category under the fixture's program folder.
     void giveCircuitPicture(int category, const QString& name)
@@ -360,22 +374,34 @@ TEST_F(SFSummaryReport, TheBoxesComeWithTheirOption)
     EXPECT_GT(with.count("page"), without.count("page"));
 }
 
-TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheFunctionsResult)
+// The guard door, given PLr b, reaches it on its PFH but its contactors score 64.9 against
+// common cause failures; the grid, shown for it first, works its subsystems out without
+// judging them.
+TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridWasShown)
 {
-    // Cell (3) comes first: its function passes; Press's fails on a subsystem that is not correct.
-    for (long id : {Project::GuardDoorSF, Project::EmergencyStopSF}) {
-        FuncDataPLGfx* function = model().GetSafetyFunctionById(id);
-        model().AreSafetyComponentsCorrect(function);
-        // PL d, above the emergency stop's PLr b and equal to the guard door's PLr d.
-        function->SetPFh(2e-7);
-    }
-    SubsistemaPLGfx& contactors = subsystem(Project::ContactorsSB);
-    contactors.SetCorrect(0);
+    model().GetSafetyFunctionById(Project::GuardDoorSF)->SetDirectPLr('b');
+    CPlDiagramForm form;
+    form.SetDocument(&document);
+    form.SetProfileFolder(folder.path());
+    form.resize(320, 700);
+    form.OnInitialUpdate();
+    g_pFormObj = &form;
+    form.show();
+    CViewMessage::Send(&form, CViewMessage::UpdateView, nullptr, 1);
+    CTreeCtrlPL* tree = form.GetTree();
+    QTreeWidgetItem* node = tree->FindItemByData(Project::GuardDoorSF, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+    ASSERT_NE(node, nullptr);
+    const auto* colour = tree->FindItemColor(node);
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->text, QColor::fromRgb(CTreeCtrlPL::ErrorColor)) << "the tree shows it failing";
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+    ASSERT_EQ(tree->currentItem(), node);
+    const QString shownPFh = form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPFh)->text(1);
+
     const RtfReader read = summary({QentarPrint::SFSummary}, false);
-    std::vector<RtfReader::Row> calculated;
-    for (const RtfReader::Row& row : read.rows())
-        if (!row.cells.empty() && row.cells.front().text.trimmed() == QStringLiteral("PL CALCULATED:"))
-            calculated.push_back(row);
+    const std::vector<RtfReader::Row> calculated = calculatedRows(read);
+    // Cell (3) comes first with the emergency stop, which passes; then Press with the guard door.
     ASSERT_EQ(calculated.size(), 2u);
     for (const RtfReader::Row& row : calculated) {
         ASSERT_EQ(row.edges(), (std::vector<int>{6804, 9780, 10204}));
@@ -383,8 +409,37 @@ TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheFunctionsResult)
     }
     EXPECT_TRUE(calculated[0].cells[1].has("clcbpat4") && calculated[0].cells[2].has("clcbpat4"));
     EXPECT_TRUE(calculated[1].cells[1].has("clcbpat6") && calculated[1].cells[2].has("clcbpat6"));
-    // The subsystem that is not correct shows its level in the failing colour.
+    EXPECT_EQ(calculated[1].cells[1].text.trimmed(), shownPFh) << "the PFH the grid worked out";
+    EXPECT_EQ(calculated[1].cells[2].text.trimmed(), QStringLiteral("b")) << "the PL alone reaches the PLr";
+
+    // Only the contactors fail, and the project keeps the marks the tree shows.
+    SubsistemaPLGfx& contactors = subsystem(Project::ContactorsSB);
     EXPECT_EQ(valueAfter(read, contactors.GetName()), std::make_pair(QString(QLatin1Char(contactors.GetPL())), 1));
+    EXPECT_EQ(contactors.IsCorrect(), 0);
+    for (long id : {Project::GuardSwitchesSB, Project::IoModuleSB, Project::AuxRelaySB, Project::ValveSB})
+        EXPECT_EQ(valueAfter(read, subsystem(id).GetName()).second, 0) << id;
+}
+
+// The PFH is summed from the subsystems as they stand: the guard door, worked out once, keeps
+// its PFH when the PLC's datasheet changes, for its failing verification stops before its sum.
+TEST_F(SFSummaryReport, TheCalculatedPFhIsSummedFromTheSubsystemsWhenWritten)
+{
+    FuncDataPLGfx* guardDoor = model().GetSafetyFunctionById(Project::GuardDoorSF);
+    model().ComputePFh(guardDoor);
+    const double before = guardDoor->GetPFh();
+    SubsistemaPLGfx& plc = subsystem(Project::PlcSB);
+    plc.SetDirectPFh(5e-7);
+    model().ReCalculateSetOfSF({Project::GuardDoorSF, Project::EmergencyStopSF});
+    ASSERT_EQ(model().Verify(guardDoor), 0);
+    ASSERT_EQ(guardDoor->GetPFh(), before);
+
+    double sum = 0;
+    for (long id : {Project::GuardSwitchesSB, Project::IoModuleSB, Project::PlcSB, Project::ContactorsSB})
+        sum += subsystem(id).GetPFh();
+    const std::vector<RtfReader::Row> calculated = calculatedRows(summary({QentarPrint::SFSummary}, false));
+    ASSERT_EQ(calculated.size(), 2u);
+    ASSERT_NE(PLReport::Exponent2(sum), PLReport::Exponent2(before));
+    EXPECT_EQ(calculated[1].cells[1].text.trimmed(), PLReport::Exponent2(sum));
 }
 
 TEST_F(SFSummaryReport, TheSummaryAndTheBoxKeepTheirReviewedForm)

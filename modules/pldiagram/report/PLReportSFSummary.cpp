@@ -73,7 +73,7 @@ void addSubsystem(const CPLDiagramData& model, long subsystemId, SubsystemColumn
 }
 
 void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const FuncionData& entry,
-                          const SubsystemColumns& columns)
+                          const SubsystemColumns& columns, bool verified)
 {
     CRTFWriter& file = table.File();
     CPLDiagramData& model = document.GetPLGfxData();
@@ -102,7 +102,6 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
 
     table.SetShading(PLReportTable::BodyShade);
     paragraph.bold = false;
-    bool anyIncorrect = false;
     for (size_t row = 0; row < rows; ++row) {
         table.StartRow(columnEdges);
         for (const std::vector<ShownSubsystem>& column : columns) {
@@ -119,10 +118,8 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
             paragraph.alignment = PLReportTable::Left;
             document.SplitStringInCell(&file, shown.subsystem->GetName(), false);
             table.EndCell();
-            const bool correct = shown.subsystem->IsCorrect() != 0;
-            anyIncorrect = anyIncorrect || !correct;
             table.Cell(QString(QLatin1Char(shown.subsystem->GetPL())), PLReportTable::Centred,
-                       correct ? PLReportTable::Black : PLReportTable::Failing);
+                       shown.subsystem->IsCorrect() ? PLReportTable::Black : PLReportTable::Failing);
         }
         table.EndRow();
     }
@@ -132,7 +129,7 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
     const char achieved = pfh != 0 ? model.ComputePLfromPFh(&safetyFunction) : NoPL;
     int valueShading = PLReportTable::HeaderShade;
     if (pfh != 0)
-        valueShading = anyIncorrect || achieved < safetyFunction.GetPLr() ? 6 : 4;
+        valueShading = verified ? 4 : 6;
     file.StartTableRow();
     table.SetShading(PLReportTable::HeaderShade);
     file.StartTableCell(6804);
@@ -221,12 +218,17 @@ void DoPrintSFDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
                             safetyFunction.GetCatLesion(), safetyFunction.GetCatProb(), safetyFunction.GetCatFreq(),
                             safetyFunction.GetPLrReaso());
 
+    // Judged as the tree judges it, now: the grid's recalculation leaves a subsystem marked
+    // correct when it can merely be worked out, and a failing verification stops before it sums
+    // the PFH, which may still be the one of an earlier state.
+    const bool verified = model.Verify(&safetyFunction) != 0;
+    model.ComputePFh(&safetyFunction);
     std::list<long> ordered;
     model.GetSBListSortedbyILO(safetyFunction.GetPLGfxSubsystems(), ordered);
     SubsystemColumns columns;
     for (long id : ordered)
         addSubsystem(model, id, columns);
-    writeSubsystemsTable(table, document, entry, columns);
+    writeSubsystemsTable(table, document, entry, columns, verified);
 
     paragraph.leftIndent = paragraph.rightIndent = SummaryIndent;
     table.Finish();
