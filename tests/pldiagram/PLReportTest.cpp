@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -53,29 +54,26 @@ struct ReportFixture : PLReportPartFixture
 
     int print() { return PLReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected); }
     CPLDiagramData& model() { return document.GetPLGfxData(); }
-    // A safety function of the access point at its place there, with a subsystem whose PL
-    // 'e' is given directly: the PFH decides the achieved PL.
+    // A safety function of the access point at its place there, with a subsystem of its own
+    // whose PL 'e' and PFH are given directly: the PFH decides the achieved PL.
     FuncDataPLGfx& addFunction(long id, const QString& name, char plr, double pfh, int accessPoint, unsigned order)
     {
-        if (!model().GetSBById(DirectSB)) {
-            SubsistemaPLGfx logic;
-            logic.SetName(QStringLiteral("Logic"));
-            logic.SetPLFrom(PLDirect);
-            logic.SetPL('e');
-            logic.SetDirectPFh(1e-9);
-            model().InsertSBPair(DirectSB, logic);
-        }
+        SubsistemaPLGfx logic;
+        logic.SetName(name + QStringLiteral(" logic"));
+        logic.SetPLFrom(PLDirect);
+        logic.SetPL('e');
+        logic.SetDirectPFh(pfh);
+        model().InsertSBPair(FirstDirectSB + id, logic);
         FuncDataPLGfx& function = model().GetSafetyFunctionMap()[id];
         function.SetName(name);
         function.SetPLrOption(PLrDirect);
         function.SetDirectPLr(plr);
         function.SetAccessPointId(accessPoint);
         function.SetApOrder(order);
-        function.GetPLGfxSubsystems()->IdRefAdd(DirectSB);
-        function.SetPFh(pfh);
+        function.GetPLGfxSubsystems()->IdRefAdd(FirstDirectSB + id);
         return function;
     }
-    static constexpr long DirectSB = 50;
+    static constexpr long FirstDirectSB = 100;
 };
 
 // ---------------------------------------------------------------- conventions
@@ -339,6 +337,36 @@ TEST_F(ReportFixture, PLrSummaryMergesEachRunOfOneAccessPointAndMarksWhatFails)
     const RtfReader::Paragraph accessPointCell = paragraphOf(rtf, hopperCell);
     EXPECT_TRUE(accessPointCell.has("b") && accessPointCell.has("qc"));
     EXPECT_TRUE(paragraphOf(rtf, QStringLiteral("5.00e-07")).has("b0"));
+}
+
+// Given PLr b, the guard door reaches it on its PFH, but its contactors score 64.9 against
+// common cause failures: the verification fails it, and the tree shows it red.
+TEST_F(ReportFixture, PLrSummaryJudgesEachFunctionAsTheVerificationDoesWhenWritten)
+{
+    PLDiagramProject::Fill(document);
+    model().GetSafetyFunctionById(PLDiagramProject::GuardDoorSF)->SetDirectPLr('b');
+    selected = {PLDiagramProject::PressId, PLDiagramProject::CellId};
+    options({QentarPrint::TableEN13894});
+    ASSERT_EQ(print(), 1);
+    const RtfReader rtf = closed();
+
+    double guardDoorPFh = 0;
+    for (long id : {PLDiagramProject::GuardSwitchesSB, PLDiagramProject::IoModuleSB, PLDiagramProject::PlcSB,
+                    PLDiagramProject::ContactorsSB})
+        guardDoorPFh += model().GetSBById(id)->GetPFh();
+    const QString label = document.GetAccessPointsArray().GetById(PLDiagramProject::PressId)->GetAccessPointTag()
+        + QStringLiteral(".01 - Guard door");
+    const std::vector<RtfReader::Row> rows = rowsWithEdges(rtf, PLrSummaryEdges);
+    const auto guardDoor = std::find_if(rows.begin(), rows.end(), [&](const RtfReader::Row& row) {
+        return row.cells.size() == 5 && row.cells[1].text.trimmed() == label;
+    });
+    ASSERT_NE(guardDoor, rows.end());
+    EXPECT_EQ(guardDoor->cells[3].text.trimmed(), QStringLiteral("b"));
+    EXPECT_EQ(guardDoor->cells[4].text.trimmed(), PLReport::Exponent2(guardDoorPFh)) << "summed from its subsystems";
+    EXPECT_EQ(colourOf(paragraphOf(rtf, label)), 1) << "its contactors fail";
+    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("b"))), 0) << "its PL reaches its PLr";
+    // The project keeps the marks the tree shows.
+    EXPECT_EQ(model().GetSBById(PLDiagramProject::ContactorsSB)->IsCorrect(), 0);
 }
 
 TEST_F(ReportFixture, AnEmptyListGivesTheHeaderRowAlone)

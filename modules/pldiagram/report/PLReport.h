@@ -6,6 +6,7 @@
 class CRTFWriter;
 
 namespace PerformanceLevelCalculation {
+class CPLDiagramData;
 class FuncDataPLGfx;
 } // namespace PerformanceLevelCalculation
 namespace RisksAssessmentSpace {
@@ -36,6 +37,11 @@ namespace PLReport {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds);
 void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds);
+// Verifies the function and sums its PFH from its subsystems as they stand, so that what is
+// written is judged when it is written; the marks left are those the tree's verification and
+// the grid leave. True when the function passes.
+bool VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
+                     PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction);
 
 // The sections, each after its heading.
 void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& safetyFunctions);

@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "modules/common/PLReportSection.h"
 #include "modules/pldiagram/PLDiagramModuleBase.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 
 std::vector<FuncionData> ReportSFList;
@@ -54,6 +55,17 @@ void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const 
             if (function)
                 ReportSFList.push_back(FuncionData{functionId, function, accessPoint, 0});
     }
+}
+
+// The grid's recalculation leaves a subsystem marked correct when it can merely be worked
+// out, and a failing verification stops before it sums the PFH, which may still be the one
+// of an earlier state.
+bool VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
+                     PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction)
+{
+    const bool verified = model.Verify(&safetyFunction) != 0;
+    model.ComputePFh(&safetyFunction);
+    return verified;
 }
 
 } // namespace PLReport

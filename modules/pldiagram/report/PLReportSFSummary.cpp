@@ -218,11 +218,7 @@ void DoPrintSFDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
                             safetyFunction.GetCatLesion(), safetyFunction.GetCatProb(), safetyFunction.GetCatFreq(),
                             safetyFunction.GetPLrReaso());
 
-    // Judged as the tree judges it, now: the grid's recalculation leaves a subsystem marked
-    // correct when it can merely be worked out, and a failing verification stops before it sums
-    // the PFH, which may still be the one of an earlier state.
-    const bool verified = model.Verify(&safetyFunction) != 0;
-    model.ComputePFh(&safetyFunction);
+    const bool verified = VerifyForReport(model, safetyFunction);
     std::list<long> ordered;
     model.GetSBListSortedbyILO(safetyFunction.GetPLGfxSubsystems(), ordered);
     SubsystemColumns columns;

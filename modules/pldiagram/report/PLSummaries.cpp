@@ -18,16 +18,21 @@ PLSummaryFunction summaryOf(CPLDiagramData& model, RisksAssessmentSpace::CRiskZo
                             FuncDataPLGfx& function, bool withSubsystems)
 {
     PLSummaryFunction summary;
+    VerifyForReport(model, function);
     summary.accessPoint = &accessPoint;
     summary.label = PLSummaryFunction::Label(accessPoint, id, function.GetName());
     summary.plr = function.GetPLr();
     summary.pfh = function.GetPFh();
     if (summary.pfh != 0.0)
         summary.pl = model.ComputePLfromPFh(&function);
-    if (!withSubsystems) {
-        summary.componentsCorrect = model.AreSafetyComponentsCorrect(&function) != 0;
+    const std::set<long>& subsystemIds = function.GetPLGfxSubsystems()->IdRefGetSet();
+    // A function of no subsystem has no components that could be correct.
+    summary.componentsCorrect = !subsystemIds.empty();
+    for (const long subsystemId : subsystemIds)
+        if (const auto* subsystem = model.GetSBById(subsystemId))
+            summary.componentsCorrect = summary.componentsCorrect && subsystem->IsCorrect();
+    if (!withSubsystems)
         return summary;
-    }
     std::list<long> ordered;
     model.GetSBListSortedbyILO(function.GetPLGfxSubsystems(), ordered);
     for (const long subsystemId : ordered)
