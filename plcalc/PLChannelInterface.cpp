@@ -21,11 +21,20 @@ int PLChannelInterface::ComputeMTTFd(int category, long context, bool elementsMT
     if (IsEmpty())
         return 0;
     double rate = 0.0;
-    ForEachBlock([&rate, context, elementsMTTFdCurrent](PLBlockInterface& block) {
+    // A block that takes its MTTFd from elements it no longer holds (its last device was
+    // deleted) still keeps their MTTFd: the channel has none while such a block counts.
+    bool unknown = false;
+    ForEachBlock([&rate, &unknown, context, elementsMTTFdCurrent](PLBlockInterface& block) {
         const bool current = elementsMTTFdCurrent && block.IsMTTFdFromElements();
-        if (!(current ? block.IsFaultExclusion(context) : block.ComputeElementsMTTFdAndExclusion(context)))
+        if (current ? block.IsFaultExclusion(context) : block.ComputeElementsMTTFdAndExclusion(context))
+            return;
+        if ((block.IsMTTFdFromElements() && block.IsEmpty()) || !(block.GetMTTFd() > 0.0))
+            unknown = true;
+        else
             rate += 1.0 / block.GetMTTFd();
     });
+    if (unknown)
+        rate = 0.0;
     if (rate > 0.0) {
         const double mttfd = 1.0 / rate;
         SetTrimmed(mttfd > (category == 4 ? MTTFdLimitCat4 : MTTFdLimit) ? 1 : 0);

@@ -145,6 +145,10 @@ int CPLDiagramData::DetachSubsystem(long subsystemId, CLayoutElement* layoutElem
             if (IsNonReferencedEl(elementId))
                 DeleteElementRef(elementId);
         }
+        // Its PL and PFH, and so those of its safety functions, must no longer count the
+        // device it has just lost.
+        if (SubsistemaPLGfx* subsystem = GetSBById(subsystemId))
+            subsystem->ReCalculate(*subsystem, 1, elementsContext());
         return result;
     }
     deleted = 1;

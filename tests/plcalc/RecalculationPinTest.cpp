@@ -190,7 +190,8 @@ void noLookUp(FuncData& sf)
     // DCavg below high in category 4, MTTFd below 30 in category 1: no table applies.
     sf.AddSubsistema(subsystem(Category4, {block(S, {element(S, 100, 95)})}, {block(S, {element(S, 100, 95)})}));
     sf.AddSubsistema(subsystem(Category1, {block(S, {element(S, 25, 0)})}, {}));
-    // An element never operated has no MTTFd; a channel without blocks gives none.
+    // An element never operated has no MTTFd; a channel without blocks gives none, nor does
+    // one whose block takes its MTTFd from elements and holds none.
     sf.AddSubsistema(subsystem(Category3, {block(S, {b10d(S, 1e6, 0, 0, 90), element(S, 50, 90)})}, {}));
     sf.AddSubsistema(subsystem(Category3, {block(S, {element(S, 50, 90)})}, {block(S, {})}));
 }
@@ -269,8 +270,8 @@ const FunctionPin Pins[] = {
           0x1.9p+4, 0x1.8p+1},
          {0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, '-',
           0x0p+0, 0x1.8p+1},
-         {0x1.0b92840670b45p+5, 0x1.ac1da07555555p+1, 0x1.4609a90e7d95cp+2, 0x0p+0, '-',
-          0x1.9p+5, 0x1.8p+1},
+         {0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, '-',
+          0x1.9p+5, 0x0p+0},
      },
      0x0p+0,
      '-'},

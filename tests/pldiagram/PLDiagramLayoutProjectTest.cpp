@@ -1,5 +1,11 @@
+#include "MenuCommandChooser.h"
+#include "MouseInput.h"
 #include "PLDiagramLayoutScene.h"
 #include "PLDiagramProject.h"
+
+#include "plcalc/diagram/CPLDiagramData.h"
+
+#include <QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +24,9 @@ protected:
     {
         AppServicesFixture::SetUp();
         logOnEditor();
+        // The view's menu and its questions read their texts from the language database.
+        exec(QStringLiteral("CREATE TABLE [PLGFX_MNU_EN] (Id INTEGER, Position INTEGER, RootMenu INTEGER, Descripcion TEXT);"));
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
         Fill(document);
         ShowWholeLayoutPage(view, document, QSize(800, 600));
         view.OnInitialUpdate();
@@ -60,6 +69,40 @@ TEST_F(PLDiagramLayoutProject, AlertsTellWhichElementsLackSoundPLData)
     EXPECT_EQ(alerts.GetStatus(GuardSwitch1), Complete) << "not asked for";
     view.RefreshAllAlerts();
     EXPECT_EQ(alerts.GetStatus(GuardSwitch1), Incomplete);
+}
+
+// S1 goes from the layout through the view's menu: channel 1 of the guard switches has no
+// device left, so neither the subsystem nor the guard door may keep the PL that S1 gave them.
+TEST_F(PLDiagramLayoutProject, DeletingADeviceOfAChannelTakesItsFiguresFromTheSubsystemAndItsFunction)
+{
+    using namespace PerformanceLevelCalculation;
+    CPLDiagramData& model = document.GetPLGfxData();
+    const auto functionPL = [&] {
+        FuncDataPLGfx* function = model.GetSafetyFunctionById(GuardDoorSF);
+        model.ComputePFh(function);
+        return model.ComputePLfromPFh(function);
+    };
+    ASSERT_EQ(model.GetSBById(GuardSwitchesSB)->GetPL(), 'e');
+    ASSERT_EQ(functionPL(), 'b');
+
+    view.SetTool(LayoutMatrixUI::CLayoutBase::ToolSelect);
+    const QPoint at = view.DocToClient(document.LayoutFindElementById(GuardSwitch1)->GetCenterPoint());
+    SendMouse(view.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+    SendMouse(view.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    ASSERT_EQ(view.GetSelectedCount(), 1);
+    host->boxAnswers = {MsgBox::IDYES};
+    MenuCommandChooser choose(CPLDiagramLayout::DeleteCommand);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &rightClick);
+    ASSERT_TRUE(choose.chosen);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{"\u00bfAre you sure you want to delete the selected elements?"});
+    ASSERT_EQ(document.LayoutFindElementById(GuardSwitch1), nullptr);
+
+    const SubsistemaPLGfx* switches = model.GetSBById(GuardSwitchesSB);
+    ASSERT_NE(switches, nullptr) << "S2 still stands for the subsystem";
+    EXPECT_EQ(switches->GetPL(), NoPL);
+    EXPECT_EQ(switches->GetPFh(), 0.0);
+    EXPECT_EQ(functionPL(), NoPL);
 }
 
 } // namespace
