@@ -255,7 +255,11 @@ bool CLayoutBase::OnUpdateCommandUI(CCmdUI& state)
         state.SetCheck(GetZoomMode() == ModePan);
         return true;
     case ZoomToWindowCommand:
+    case PrintCommand:
         state.Enable(true);
+        return true;
+    case PrintPreviewCommand:
+        state.Enable(false);
         return true;
     case ZoomIndicator:
         state.Enable(true);

@@ -8,6 +8,7 @@
 #include "MouseInput.h"
 #include "NextModalDialog.h"
 #include "PLDiagramProject.h"
+#include "PrintingTestSupport.h"
 #include "SourceFolder.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CExModuleManager.h"
@@ -536,6 +537,25 @@ TEST_F(CommandReachAudit, TheEditMenuExportsTheSelectedLayoutElementsOfThePLDiag
     });
     exporting->trigger();
     EXPECT_EQ(listed, 1) << "the selected guard switch is offered";
+}
+
+// With the PL diagram's layout on screen, File > Print prints the layout on one page.
+TEST_F(CommandReachAudit, TheFileMenuPrintsTheLayoutShown)
+{
+    LayoutMatrixUI::CLayoutViewBasic* view = showPLDiagramLayout();
+    ASSERT_NE(view, nullptr);
+    ScriptedPrintDialogs printing;
+    printing.pdfPath = QDir(config.path()).filePath(QStringLiteral("layout.pdf"));
+    document.SetDialogs(&printing);
+    frame->UpdateCommandUI();
+    QAction* print = mainMenuEntry(*frame->menuBar(), 57607);
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled()) << "the layout cannot be printed";
+    print->trigger();
+    document.SetDialogs(dialogs.get());
+    EXPECT_EQ(printing.printDialogs, 1);
+    EXPECT_EQ(printing.parent, view);
+    EXPECT_EQ(PdfPageCount(printing.pdfPath), 1);
 }
 
 } // namespace CommandReachAuditTest
