@@ -349,6 +349,10 @@ TEST(GraphicRecalculation, PinnedToTheBit)
     monitored.SetCategory(Category2);
     monitored.GetFirstChannelGfx()->AddBlock(graphicBlock({6, 2}));
     monitored.GetTestChannelGfx()->AddBlock(graphicBlock({7}));
+    // Every element its block names has gone from the model: nothing gives the channel an MTTFd.
+    SubsistemaPLGfx orphaned;
+    orphaned.SetCategory(Category1);
+    orphaned.GetFirstChannelGfx()->AddBlock(graphicBlock({98, 99}));
 
     const std::pair<SubsistemaPLGfx*, SubsystemPin> pins[] = {
         {&guard,
@@ -357,6 +361,7 @@ TEST(GraphicRecalculation, PinnedToTheBit)
         {&monitored,
          {0x1.66ca019838e56p+5, 0x1.1f08018e55ebp+2, 0x1.68p+6, 0x1.9a4537c148b0fp-21, 'd', 0x1.66ca019838e56p+5,
           0x1.ep+6}},
+        {&orphaned, {0x0p+0, 0x0p+0, 0x0p+0, 0x0p+0, '-', 0x0p+0, 0x1.8p+1}},
     };
     for (const auto& [subsystem, pin] : pins) {
         for (int pass = 0; pass < 2; ++pass) {
