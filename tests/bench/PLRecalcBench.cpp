@@ -7,6 +7,7 @@
 // machine where the flat arithmetic takes 0.66 ms.
 #include "plcalc/AnnexKTables.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/PLCommonDCData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -239,7 +239,8 @@ FlatChannel flatChannel(const FlatProject& flat, size_t first)
             }
         }
         const double mttfd = 1.0 / rate;
-        const double dc = dcRate > 0.0 ? dcWeighted / dcRate : 0.0;
+        // Snapped to the whole percent, as the model keeps a block's DC and a DCavg.
+        const double dc = dcRate > 0.0 ? WeightedDC(dcWeighted, dcRate) : 0.0;
         blockWeighted += dc / mttfd;
         blockRate += 1.0 / mttfd;
     }
@@ -289,10 +290,8 @@ void recalculateFlat(const FlatProject& flat, int functions, Results& results)
             element += Channels * ElementsPerChannel;
             const double cap = category == Category4 ? 2500.0 : 100.0;
             const double mttfd = symmetrised(std::min(first.mttfd, cap), std::min(second.mttfd, cap));
-            const double dcAvg = (first.dc / first.mttfd + second.dc / second.mttfd)
-                / (1.0 / first.mttfd + 1.0 / second.mttfd);
-            const double whole = std::ceil(dcAvg);
-            const double dc = whole - dcAvg <= 1e-6 ? whole : dcAvg;
+            const double dc = WeightedDC(first.dc / first.mttfd + second.dc / second.mttfd,
+                                         1.0 / first.mttfd + 1.0 / second.mttfd);
             const double pfh = annexKPFh(category, mttfd, dc);
             const char pl = PLCommonSubsystemData::ComputePLfromPFh(pfh);
             results.numbers.insert(results.numbers.end(), {mttfd, dc, pfh});
