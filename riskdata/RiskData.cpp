@@ -5,6 +5,7 @@
 #include "riskdata/userDefHRN.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace RisksAssessmentSpace {
@@ -159,12 +160,19 @@ void RiskData::SetFactorValue(int kind, int factorId, int valueId, const userDef
     if (kind != userDefHRN::HRNInitial)
         return;
     m_initial[factorId] = valueId;
-    if (userDefHRN::IsHRNNone(m_HRNf) || !HasMCApplied())
+    const bool finalFollows = userDefHRN::IsHRNNone(m_HRNf) || !HasMCApplied();
+    if (finalFollows)
         setFinalFactor(factorId, valueId);
-    if (userDefHRN::IsHRNNone(m_gap.GetHRN()) || !HasGapData())
+    const bool gapFollows = userDefHRN::IsHRNNone(m_gap.GetHRN()) || !HasGapData();
+    if (gapFollows)
         m_gap.SetFactorValue(factorId, valueId);
-    if (recalculating)
-        this->recalculate(userDefHRN::HRNInitial, *scoring);
+    if (!recalculating)
+        return;
+    this->recalculate(userDefHRN::HRNInitial, *scoring);
+    if (finalFollows)
+        followInitial(userDefHRN::HRNFinal, *scoring);
+    if (gapFollows)
+        followInitial(userDefHRN::HRNGap, *scoring);
 }
 
 int RiskData::SetAllFactors(int kind, const std::map<int, int>& factors, const userDefHRN* scoring)
@@ -188,12 +196,12 @@ int RiskData::SetAllFactors(int kind, const std::map<int, int>& factors, const u
     if (!finalInitiated) {
         m_final = factors;
         if (scoring)
-            recalculate(userDefHRN::HRNFinal, *scoring);
+            followInitial(userDefHRN::HRNFinal, *scoring);
     }
     if (!gapInitiated) {
         replaceGapFactors(factors);
         if (scoring) {
-            recalculate(userDefHRN::HRNGap, *scoring);
+            followInitial(userDefHRN::HRNGap, *scoring);
             recalculate(userDefHRN::HRNInitial, *scoring);
         }
     } else if (scoring) {
@@ -214,6 +222,49 @@ void RiskData::recalculate(int kind, const userDefHRN& scoring)
         m_gap.SetFactorValue(functionFactor, value);
     else
         (*factorMap(kind))[functionFactor] = value;
+}
+
+// A scoring that took the initial values is scored again: its function factor and its band
+// would otherwise be those of values it no longer holds. One never scored keeps no band; the
+// hazard table gives it one when it shows it.
+void RiskData::followInitial(int kind, const userDefHRN& scoring)
+{
+    recalculate(kind, scoring);
+    const bool final = kind == userDefHRN::HRNFinal;
+    if (userDefHRN::IsHRNNone(final ? m_HRNf : m_gap.GetHRN()))
+        return;
+    const int band = ScoredBand(kind, scoring);
+    if (final)
+        m_HRNf = band;
+    else
+        m_gap.SetHRN(band);
+}
+
+bool RiskData::AppliesIn(int kind) const
+{
+    return (kind == userDefHRN::HRNGap ? m_gap.IsApplied() : IsApplied()) != 0;
+}
+
+// The function factor holds no values of its own: its value is the code of the range the
+// formula fell in, codes counting from 1.
+bool RiskData::IsScoredIn(int kind, const userDefHRN& scoring) const
+{
+    return std::all_of(scoring.GetFactorsMap().begin(), scoring.GetFactorsMap().end(), [&](const auto& entry) {
+        const int valueId = GetFactorValue(kind, entry.first);
+        return entry.first == scoring.GetFunctionFactor() ? valueId >= 1
+                                                          : !std::isnan(scoring.GetFactor(entry.first, valueId));
+    });
+}
+
+int RiskData::ScoredBand(int kind, const userDefHRN& scoring) const
+{
+    const std::map<int, int>* factors = GetFactorsIdMap(kind);
+    if (!factors || !AppliesIn(kind) || !IsScoredIn(kind, scoring))
+        return 0;
+    int band = 0;
+    quint32 color = userDefHRN::White;
+    QString text;
+    return scoring.GetNearestHRNDesc(scoring.CalculateHRNFromIds(*factors), band, color, text) ? band : 0;
 }
 
 int RiskData::InitAllFactorsTo(int kind, int valueId, const userDefHRN* scoring)

@@ -97,6 +97,13 @@ public:
     int SetAllFactors(int kind, const std::map<int, int>& factors, const userDefHRN* scoring);
     int InitAllFactorsTo(int kind, int valueId, const userDefHRN* scoring);
     int ResetAllFactorsStatesTo(const userDefHRN* scoring, int code, int valueId);
+    // The gap scoring has an applicability of its own.
+    bool AppliesIn(int kind) const;
+    // Whether every factor of the template has a value the template can weigh in the kind's map.
+    bool IsScoredIn(int kind, const userDefHRN& scoring) const;
+    // The band (or matrix code) the kind's factors score in the template, as the hazard table
+    // shows it; 0 when the hazard does not apply there or its score finds none.
+    int ScoredBand(int kind, const userDefHRN& scoring) const;
     int IsHRNFNotInitiated() const { return notInitiated(m_final); }
     int IsHRNGapNotInitiated() const { return notInitiated(m_gap.GetFactors()); }
     void CopyInitialToFinal();
@@ -178,6 +185,7 @@ private:
     std::map<int, int>* factorMap(int kind);
     void setFinalFactor(int factorId, int valueId);
     void recalculate(int kind, const userDefHRN& scoring);
+    void followInitial(int kind, const userDefHRN& scoring);
     static int notInitiated(const std::map<int, int>& factors);
     void replaceGapFactors(const std::map<int, int>& factors);
     void ensureHasValidScoring();

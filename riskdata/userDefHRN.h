@@ -174,6 +174,9 @@ public:
     // ---- classification of an HRN number or code
     int GetHRNCode(double value, int& code) const;
     int GetHRNDesc(double value, int& code, quint32& color, QString& description) const;
+    // As GetHRNDesc, except that a number below the first band takes the first and one above the
+    // last the last; a matrix code and a number that is none still find nothing.
+    int GetNearestHRNDesc(double value, int& code, quint32& color, QString& description) const;
     quint32 GetHRNColor(int code) const;
     int GetHRNColorByCode(int code, quint32& color, QString& description) const;
     std::vector<quint32> GetHRNColorsArray() const;

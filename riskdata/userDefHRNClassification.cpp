@@ -378,6 +378,19 @@ int userDefHRN::GetHRNDesc(double value, int& code, quint32& color, QString& des
     return 1;
 }
 
+int userDefHRN::GetNearestHRNDesc(double value, int& code, quint32& color, QString& description) const
+{
+    if (GetHRNDesc(value, code, color, description))
+        return 1;
+    if (HasFunctionFactor() || m_bands.empty() || std::isnan(value))
+        return 0;
+    const auto& [id, band] = value < m_bands.begin()->second->GetMin() ? *m_bands.begin() : *m_bands.rbegin();
+    code = id;
+    color = band->GetColor();
+    description = band->GetDescription();
+    return 1;
+}
+
 quint32 userDefHRN::GetHRNColor(int code) const
 {
     quint32 color = White;

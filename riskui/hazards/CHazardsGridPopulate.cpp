@@ -81,37 +81,11 @@ void setStoredBand(RiskData& hazard, int factorSet, int band)
     }
 }
 
-// A value the template cannot weigh. The function factor holds no values of its own: its value
-// is the code of the range the formula fell in, codes counting from 1.
-bool isFactorMissing(const userDefHRN& scoring, int factorId, int valueId)
-{
-    if (factorId == scoring.GetFunctionFactor())
-        return valueId < 1;
-    return std::isnan(scoring.GetFactor(factorId, valueId));
-}
-
-// The band of an HRN as the scoring classifies it, except that a number below the first band
-// takes the first and one above the last the last. A matrix code and a number that is none
-// still find nothing.
-bool nearestBand(const userDefHRN& scoring, double hrn, int& band, quint32& color, QString& text)
-{
-    if (scoring.GetHRNDesc(hrn, band, color, text))
-        return true;
-    const userDefHRN::HRNRangeMap& bands = scoring.GetHRNMap();
-    if (scoring.HasFunctionFactor() || bands.empty() || std::isnan(hrn))
-        return false;
-    const auto& nearest = hrn < bands.begin()->second->GetMin() ? *bands.begin() : *bands.rbegin();
-    band = nearest.first;
-    color = nearest.second->GetColor();
-    text = nearest.second->GetDescription();
-    return true;
-}
-
 } // namespace
 
 bool CHazardsGrid::HazardAppliesIn(const RiskData& hazard, int factorSet)
 {
-    return factorSet == userDefHRN::HRNGap ? hazard.GetGapData().IsApplied() : hazard.IsApplied();
+    return hazard.AppliesIn(factorSet);
 }
 
 ModeData* CHazardsGrid::GetWorkingModeOrStep() const
@@ -465,17 +439,13 @@ bool CHazardsGrid::FillHRNCell(unsigned row, int col, RiskData* hazard, int fact
     if (!hazard || col < 0 || !m_pDoc)
         return false;
     const userDefHRN& scoring = m_pDoc->GetHRNFactorsObj();
-    unsigned missing = 0;
-    for (const auto& entry : scoring.GetFactorsMap())
-        missing += isFactorMissing(scoring, entry.first, hazard->GetFactorValue(factorSet, entry.first)) ? 1 : 0;
-
     auto* cell = new CustomUICtrls::button_cell_data(std::bind_front(&CHazardsGrid::OnClickHRNButton, this));
     cell->SetTextColor(fromQColor(CustomUICtrls::SystemColor(CustomUICtrls::ColorWindowText, palette())));
     int band = 0;
     if (!HazardAppliesIn(*hazard, factorSet)) {
         cell->SetBkColor(NotAppliedGrey);
         cell->SetText(factorSet == userDefHRN::HRNInitial ? m_strNotAssigned : m_strNotApplied);
-    } else if (missing > 0) {
+    } else if (!hazard->IsScoredIn(factorSet, scoring)) {
         cell->SetBkColor(NotAppliedGrey);
         cell->SetText(m_strNotComputed);
     } else {
@@ -485,7 +455,7 @@ bool CHazardsGrid::FillHRNCell(unsigned row, int col, RiskData* hazard, int fact
         QString bandText;
         // A number outside every band takes the nearest one; one that finds none has band 0,
         // never the band of an earlier score.
-        if (nearestBand(scoring, hrn, band, color, bandText)) {
+        if (scoring.GetNearestHRNDesc(hrn, band, color, bandText)) {
             cell->SetBkColor(color);
             cell->SetTextColor(GetContrastingTextColor(color));
             const QByteArray format = RisksAssessmentSpace::mapOfFactors::GetHRNFormatString().toUtf8();
