@@ -176,6 +176,8 @@ public:
     bool IsMCTreeVisible() const override;
     void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                             const RisksAssessmentSpace::RiskData* hazard) override;
+    void UpdateMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                            const RisksAssessmentSpace::RiskData* hazard) override;
     void RebuildMCTree() override;
     void ShowAnalysisTabs(int assessmentType) override;
     void FocusFrame() override { setFocus(); }

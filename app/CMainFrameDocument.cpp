@@ -139,6 +139,12 @@ void CMainFrame::SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
     pane->SelectNode(pane->FindRisk(mode, hazard));
 }
 
+void CMainFrame::UpdateMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                                    const RisksAssessmentSpace::RiskData* hazard)
+{
+    GetMCTreePane()->UpdateRisk(mode, hazard);
+}
+
 void CMainFrame::RefreshPLModuleView(qintptr hint)
 {
     if (!m_document)

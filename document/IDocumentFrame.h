@@ -165,6 +165,9 @@ public:
     // The tree pane selects the node of the hazard in the mode.
     virtual void SelectMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
                                     const RisksAssessmentSpace::RiskData* hazard) = 0;
+    // The tree pane shows the hazard's scores and measures as they are now.
+    virtual void UpdateMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                                    const RisksAssessmentSpace::RiskData* hazard) = 0;
     // ---- a project was read
     // The corrective-measure tree shows the project's modes, access points and measures anew.
     virtual void RebuildMCTree() = 0;

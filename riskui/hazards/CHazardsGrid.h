@@ -443,6 +443,8 @@ protected:
     // The three scorings share their editors; they differ in the factor set and the HRN cell.
     int EditHazardHRNParameters(int row, RisksAssessmentSpace::RiskData* hazard, int factorSet);
     int OnEndEditHazardRowForSet(int row, int col, quint32 value, int factorSet);
+    // After a scoring: the measure tree shows the hazard's scores as the table does.
+    void ShowScoresInMCTree(const RisksAssessmentSpace::RiskData* hazard);
     // Refills the row's HRN cell of the factor set.
     bool FillHRNOfSet(unsigned row, RisksAssessmentSpace::RiskData* hazard, int factorSet);
     // The template's factor of the column's header; null for a column that shows none.

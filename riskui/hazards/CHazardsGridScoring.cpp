@@ -57,7 +57,14 @@ int CHazardsGrid::OnEndEditHazardRow(int row, int col, quint32 value)
         return 0;
     UpdateDetailImagePanes();
     m_pDoc->SetModifiedFlag(true);
+    ShowScoresInMCTree(GetHazardByRow(row));
     return 1;
+}
+
+void CHazardsGrid::ShowScoresInMCTree(const RiskData* hazard)
+{
+    if (IDocumentFrame* frame = hazard && m_pDoc ? m_pDoc->GetFrame() : nullptr)
+        frame->UpdateMCTreeHazard(GetWorkingModeOrStep(), hazard);
 }
 
 int CHazardsGrid::OnEndEditHazardRowHRNi(int row, int col, quint32 value)
@@ -149,6 +156,7 @@ int CHazardsGrid::EditHazardHRNParameters(int row, RiskData* hazard, int factorS
         InvalidateRow(row);
     m_pDoc->SetModifiedFlag(true);
     UpdateDetailImagePanes();
+    ShowScoresInMCTree(hazard);
     return 1;
 }
 

@@ -65,6 +65,19 @@ TEST_F(MainFrameMCTreeTest, DocumentRefreshesReachThePane)
     frame->SelectMCTreeHazard(normal, normal->GetAt(0));
     ASSERT_EQ(tree().selectedItems().size(), 1);
     EXPECT_EQ(MCTree::DataOf<RiskData>(tree().selectedItems().front()), normal->GetAt(0));
+
+    // A new score of the hazard reaches its node.
+    RiskData& scored = *normal->GetAt(0);
+    int band = 0;
+    ASSERT_NE(document.GetHRNFactorsObj().AddHRNRange(QStringLiteral("Tolerable"), band), nullptr);
+    scored.SetHRNf(band);
+    frame->UpdateMCTreeHazard(normal, &scored);
+    QTreeWidgetItem* node = tree().FindRisk(normal, &scored);
+    ASSERT_NE(node, nullptr);
+    QStringList lines;
+    for (int i = 0; i < node->childCount(); ++i)
+        lines << node->child(i)->text(0);
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("Tolerable"))) << lines.join('\n').toStdString();
     host->boxAnswers.push_back(MsgBox::IDYES);
     ASSERT_EQ(document.DeleteAccessPointModes(&point, {copied}), 1);
     EXPECT_EQ(tree().FindMode(copied), nullptr);

@@ -350,6 +350,13 @@ struct RecordingFrame : IDocumentFrame
         treeMode = mode;
         treeHazard = hazard;
     }
+    void UpdateMCTreeHazard(const RisksAssessmentSpace::ModeData* mode,
+                            const RisksAssessmentSpace::RiskData* hazard) override
+    {
+        steps << QStringLiteral("UpdateMCTreeHazard");
+        treeMode = mode;
+        treeHazard = hazard;
+    }
     // The hazard the detail picture panes were last told, with each telling as a step.
     const RisksAssessmentSpace::RiskGenData* detailPanesHazard = nullptr;
     void ShowHazardDetailPanes(const RisksAssessmentSpace::RiskGenData* hazard) override

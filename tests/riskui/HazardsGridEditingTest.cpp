@@ -19,6 +19,7 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -619,6 +620,39 @@ TEST_F(HazardsGridEditing, AFactorValueChosenInPlaceScoresTheHazardOfTheModesSet
         EXPECT_EQ(grid->GetCell(2, unsigned(factor))->GetItemData(), quint32(high1));
         EXPECT_NE(grid->GetCell(2, unsigned(grid->GetColumnIndexById(grid->GetHRNColId()))), nullptr);
         EXPECT_TRUE(host.document.IsModified());
+    }
+}
+
+TEST_F(HazardsGridEditing, EveryScoringShowsItsNewScoresInTheMeasureTree)
+{
+    DocumentTestHost::RecordingFrame frame;
+    host.document.SetFrame(&frame);
+    const userDefHRN& scoring = host.document.GetHRNFactorsObj();
+    const int high1 = scoring.GetMapByType(1)->GetMap().rbegin()->first;
+    const std::map<int, int> high = {{1, high1}, {2, scoring.GetMapByType(2)->GetMap().rbegin()->first}};
+    const std::function<void()> scorings[] = {
+        [&] {
+            const int factor = grid->GetColumnIndexById(grid->GetFactorColId(1));
+            NMTABLECELL edited = grid->MakeCellRecord(TableNotify::CellEdited, 2, factor, {-1, -1}, nullptr, 0);
+            edited.value = quint32(high1);
+            EXPECT_EQ(grid->NotifyParent(edited), 0);
+        },
+        [&] {
+            dialogs.hrn = std::make_pair(high, band);
+            grid->OnClickHRNButton(2, 0, {}, nullptr, grid);
+        },
+    };
+    for (const auto mode : {CHazardsGrid::HRNi_Hazards, CHazardsGrid::HRNf_Hazards, CHazardsGrid::HRNGap_Hazards}) {
+        for (const auto& score : scorings) {
+            SCOPED_TRACE(mode);
+            ShowMode(mode, 0);
+            frame.steps.clear();
+            frame.treeHazard = nullptr;
+            score();
+            EXPECT_EQ(frame.steps.count(QStringLiteral("UpdateMCTreeHazard")), 1);
+            EXPECT_EQ(frame.treeHazard, &Hazard("Normal", 1));
+            EXPECT_EQ(frame.treeMode, grid->GetWorkingModeOrStep());
+        }
     }
 }
 
