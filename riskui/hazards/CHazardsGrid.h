@@ -264,6 +264,8 @@ public:
     // NotFound when the row's hazard is not in the current mode or step.
     static constexpr unsigned NotFound = unsigned(-1);
     unsigned GetHazardIndexByRow(int row) const;
+    // Each row's number follows its hazard's place in the mode or step, as after a deletion.
+    void RenumberHazardRows();
     // -1 when the hazard has no row.
     int GetHazardRow(const RisksAssessmentSpace::RiskData* hazard) const;
     RisksAssessmentSpace::RiskData* GetSelectedHazard() const;

@@ -219,6 +219,7 @@ int CHazardsGrid::OnDeleteHazard(unsigned row, CustomUICtrls::base_cell_table* c
                 MsgBox::MB_ICONEXCLAMATION);
         return 0;
     }
+    RenumberHazardRows();
     return 1;
 }
 

@@ -240,6 +240,21 @@ QString stepHazardNumber(int accessPointNumber, int task, int step, int index)
 
 } // namespace
 
+void CHazardsGrid::RenumberHazardRows()
+{
+    for (int row = GetFixedRowCount(); row < GetRowCount(); ++row) {
+        base_cell_table* header = GetCell(unsigned(row), 0);
+        const unsigned index = GetHazardIndexByRow(row);
+        const QString text = header ? header->GetText() : QString();
+        const int numberEnd = text.indexOf(HeaderSeparator);
+        const int lastPart = text.left(numberEnd).lastIndexOf(QLatin1Char('.'));
+        if (index == NotFound || numberEnd < 0 || lastPart < 0)
+            continue;
+        header->SetText(text.left(lastPart + 1) + QString::number(index + 1) + text.mid(numberEnd));
+    }
+    viewport()->update();
+}
+
 bool CHazardsGrid::FillHazardHRNiHazards(base_cell_table* header, const QString& name, int code, int accessPointNumber,
                                          unsigned row, int index, RiskGenData* generic, RiskData* hazard,
                                          int onlyApplicable)

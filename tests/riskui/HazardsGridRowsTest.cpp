@@ -463,6 +463,43 @@ TEST_F(HazardsGridRows, AHazardCopiedAndPastedThroughTheMenuReachesTheView)
     QGuiApplication::clipboard()->clear();
 }
 
+// The view that lets its table delete rows.
+struct DeletingOwnerView : RowsOwnerView, CustomUICtrls::ITableNotifySink
+{
+    long OnTableNotify(CustomUICtrls::NMTABLECELL& record) override
+    {
+        return record.hdr.code == CustomUICtrls::TableNotify::DeleteRow ? 1 : 0;
+    }
+    long OnTableHeaderClick(CustomUICtrls::NMHEADER&) override { return 0; }
+    void OnTableMenuCommand(unsigned, QMenu*) override {}
+};
+
+TEST_F(HazardsGridRows, AfterADeletionEveryRowIsNumberedAsItsHazardIs)
+{
+    DeletingOwnerView owner;
+    owner.resize(1200, 400);
+    table->setParent(&owner);
+    owner.show();
+    for (const auto mode : {CHazardsGrid::HRNi_Hazards, CHazardsGrid::HRNi_Tasks}) {
+        SCOPED_TRACE(mode);
+        const ModeData& shown = mode == CHazardsGrid::HRNi_Hazards ? normal() : stepMode();
+        Show(mode);
+        const auto header = [this](int row) { return table->GetCell(unsigned(row), 0)->GetText(); };
+        const QString prefix = header(1).left(header(1).lastIndexOf(QLatin1Char('.'), header(1).indexOf(" - ")) + 1);
+        const int count = shown.GetCount();
+        const QString second = header(2).mid(header(2).indexOf(" - "));
+        host->boxAnswers = {MsgBox::IDYES};
+        rowsWithOpenMenu(nullptr, 32942);
+        RightClick(Centre(1, CHazardsGrid::colDescription));
+        ASSERT_EQ(shown.GetCount(), count - 1);
+        ASSERT_EQ(table->GetNonFixedRowCount(), count - 1);
+        for (int row = 1; row < count; ++row)
+            EXPECT_TRUE(header(row).startsWith(prefix + QString::number(row) + " - ")) << header(row).toStdString();
+        EXPECT_TRUE(header(1).endsWith(second)) << header(1).toStdString();
+    }
+    table->setParent(view.get());
+}
+
 TEST_F(HazardsGridRows, DeletingTheHazardRowsForgetsTheActiveRow)
 {
     Show(CHazardsGrid::HRNi_Hazards);
