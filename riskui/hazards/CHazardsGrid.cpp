@@ -228,7 +228,7 @@ int CHazardsGrid::HideColumnById(int id, bool hide)
         return 0;
     column->second.hidden = hide;
     RebuildColumnIndex();
-    Populate(m_bHideNotApplied, m_pDoc ? m_pDoc->GetWorkTask() : -1, m_pDoc ? m_pDoc->GetWorkStep() : -1);
+    Refill();
     return 1;
 }
 

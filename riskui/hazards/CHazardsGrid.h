@@ -144,6 +144,9 @@ public:
     RisksAssessmentSpace::ModeData* GetWorkingModeOrStep() const;
     // Rebuilds every row; the number of rows filled.
     unsigned Populate(int onlyApplicable, int task, int step);
+    // Rebuilds every row as the view last had them built, numbers included; the selected row
+    // stays selected while there is still such a row. The number of rows filled.
+    unsigned Refill();
     unsigned PopulateMode(RisksAssessmentSpace::CRiskZone* accessPoint, RisksAssessmentSpace::ModeData* mode,
                           int onlyApplicable, int task, int step);
     // False when the row was not filled and may take the next hazard. A hazard whose
@@ -475,6 +478,9 @@ protected:
     bool m_bAllowSort = false;
     bool m_bAllowDeleteRow = false;
     bool m_bHideNotApplied = false;
+    // The task and step numbers of the rows of the last Populate.
+    int m_populatedTask = -1;
+    int m_populatedStep = -1;
     bool m_bDocumentChanged = false;
     // A table filled for a new project before it was shown, as the analysis view made when
     // first shown is, fits its columns to the width it has once it shows: before, that width

@@ -102,6 +102,8 @@ ModeData* CHazardsGrid::GetWorkingModeOrStep() const
 
 unsigned CHazardsGrid::Populate(int onlyApplicable, int task, int step)
 {
+    m_populatedTask = task;
+    m_populatedStep = step;
     setUpdatesEnabled(false);
     unsigned filled = 0;
     ModeData* mode = GetWorkingModeOrStep();
@@ -147,6 +149,16 @@ unsigned CHazardsGrid::Populate(int onlyApplicable, int task, int step)
     m_bHideNotApplied = onlyApplicable != 0;
     setUpdatesEnabled(true);
     viewport()->update();
+    return filled;
+}
+
+unsigned CHazardsGrid::Refill()
+{
+    const long selected = GetSelectedRow();
+    const unsigned filled = Populate(m_bHideNotApplied, m_populatedTask, m_populatedStep);
+    // Rows start at 1: the last row filled is still there.
+    if (selected >= 1 && unsigned(selected) <= filled)
+        SelectRow(unsigned(selected), true);
     return filled;
 }
 

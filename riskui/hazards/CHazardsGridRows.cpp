@@ -154,11 +154,7 @@ int CHazardsGrid::SetAllHazardsApplyStatus(int applicable)
     }
     if (!changed)
         return 0;
-    const long selected = GetSelectedRow();
-    const unsigned filled = Populate(m_bHideNotApplied, m_pDoc->GetWorkTask(), m_pDoc->GetWorkStep());
-    // Rows start at 1: the last row filled is still there.
-    if (selected >= 1 && unsigned(selected) <= filled)
-        SelectRow(unsigned(selected), true);
+    Refill();
     m_pDoc->SetModifiedFlag(true);
     return 1;
 }

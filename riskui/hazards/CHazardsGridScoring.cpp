@@ -246,10 +246,7 @@ int CHazardsGrid::EditCorrectiveMeasures(int row, RiskData* hazard)
     }
     if (hazard->IsKey()) {
         // A key's measures are its clones' too: their rows change with it.
-        const long selected = GetSelectedRow();
-        Populate(m_bHideNotApplied, -1, -1);
-        if (selected >= 0)
-            SelectRow(unsigned(selected), true);
+        Refill();
     } else {
         FillMCs(unsigned(row), hazard);
     }

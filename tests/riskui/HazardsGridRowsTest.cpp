@@ -285,6 +285,25 @@ TEST_F(HazardsGridRows, MarkingAllNotApplicableInAGapModeChangesOnlyTheGapApplic
     EXPECT_EQ(normal().GetCountOfAppliedHazards(), 3);
 }
 
+TEST_F(HazardsGridRows, RowsFilledAgainKeepTheNumbersOfTheirTaskAndStep)
+{
+    Show(CHazardsGrid::HRNi_Tasks);
+    // As the view by tasks fills the rows: tasks and steps counted from 1.
+    table->Populate(0, 1, 1);
+    QStringList numbered;
+    for (int row = 1; row <= table->GetNonFixedRowCount(); ++row)
+        numbered << table->GetCell(unsigned(row), 0)->GetText();
+    ASSERT_TRUE(numbered.front().startsWith("07.1.1.1 - ")) << numbered.front().toStdString();
+    host->boxAnswers = {MsgBox::IDYES};
+    rowsWithOpenMenu(nullptr, 32985);
+    RightClick(Centre(2, CHazardsGrid::colDescription));
+    ASSERT_EQ(stepMode().GetCountOfAppliedHazards(), 0);
+    QStringList refilled;
+    for (int row = 1; row <= table->GetNonFixedRowCount(); ++row)
+        refilled << table->GetCell(unsigned(row), 0)->GetText();
+    EXPECT_EQ(refilled.join(" | ").toStdString(), numbered.join(" | ").toStdString());
+}
+
 TEST_F(HazardsGridRows, AMarkedRowStaysSelectedEvenWhenItIsTheLast)
 {
     Show(CHazardsGrid::HRNi_Hazards);
