@@ -45,6 +45,7 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
     m_printingStatusText = documentText("REPORT_MSG", "LABEL_PRINTING", QStringLiteral("Printing %s..."));
     InitDocumentLanguage();
     m_prjTime = now();
+    Machine.SetManufacturerDate(m_prjTime);
     m_validationTime = QDateTime::fromSecsSinceEpoch(0);
     m_implementationTime = QDateTime::fromSecsSinceEpoch(0);
     m_labelsLogFont.lfHeight = LabelsFontHeight;
@@ -129,6 +130,8 @@ void CMovrekDoc::resetProjectData()
     m_projectDescription.clear();
     m_prjTime = m_validationTime = m_implementationTime = now();
     Machine.Clear();
+    // The machine is dated by the project's own clock, as the project is.
+    Machine.SetManufacturerDate(now());
     m_projectUUID.clear();
     m_certificate = CertificateBlock();
 }
