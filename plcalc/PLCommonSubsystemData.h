@@ -25,6 +25,11 @@ public:
     static constexpr double DefaultMissionTime = 20.0;
     // The lowest MTTFd the tables hold.
     static constexpr double MinimumMTTFd = 3.0;
+    // The lowest MTTFd of categories 1 and 4.
+    static constexpr double HighMTTFd = 30.0;
+    // ISO 13849-1's DCavg bands start at 60 (low) and 99 (high).
+    static constexpr double LowDCAvg = 60.0;
+    static constexpr double HighDCAvg = 99.0;
 
     PLCommonSubsystemData() = default;
     virtual ~PLCommonSubsystemData() = default;

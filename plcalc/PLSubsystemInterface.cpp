@@ -15,9 +15,6 @@ namespace {
 // The tenth of the T10d, in single precision as the files made so far hold it.
 constexpr double Tenth = double(0.1f);
 constexpr double TwoThirds = 2.0 / 3.0;
-// ISO 13849-1's DCavg bands start at 60 (low) and 99 (high).
-constexpr double LowDCAvg = 60.0;
-constexpr double HighDCAvg = 99.0;
 // The lowest MTTFd of each channel by category, B to 4.
 constexpr double LowestCategoryMTTFd[] = {3.0, 30.0, 3.0, 3.0, 30.0};
 
@@ -255,7 +252,8 @@ int PLSubsystemInterface::Verify(PLCommonSubsystemData& data, sbVerifyFlags flag
         if ((flags & VerifyCCF) && data.IsCCFBelow65())
             fail(CCFBelow65);
         const double dcAvg = data.GetDCAvg();
-        if ((flags & VerifyDCAvg) && (category == Category4 ? dcAvg < HighDCAvg : dcAvg < LowDCAvg))
+        if ((flags & VerifyDCAvg) && (category == Category4 ? dcAvg < PLCommonSubsystemData::HighDCAvg
+                                                   : dcAvg < PLCommonSubsystemData::LowDCAvg))
             fail(category == Category4 ? DCAvgBelowHigh : DCAvgBelowLow);
     } else {
         if (fromTables && (category == CategoryB || category == Category1))

@@ -4,6 +4,7 @@
 #include "app/TUpdatableView.h"
 #include "modules/plcalcmodule/PLTreeNodeData.h"
 #include "plcalc/PLTypes.h"
+#include "plcalc/SubsystemCheck.h"
 
 #include <QColor>
 #include <QIcon>
@@ -182,9 +183,6 @@ public:
     void VerifyChannel(PerformanceLevelCalculation::SCanal* channel, QTreeWidgetItem* item = nullptr);
     void VerifyBlock(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* item = nullptr);
     void VerifyElement(PerformanceLevelCalculation::BElement* element, QTreeWidgetItem* item = nullptr);
-    void CheckBasicPrinciples(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem);
-    void CheckWellTriedPrinciples(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem);
-    void CheckSingleFault(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem);
 
     // ---- commands
     void OnCommand(int command);
@@ -295,17 +293,6 @@ signals:
     void ValuesShown(CPSMRSTreeForm::Header level);
 
 private:
-    // A safety function's PL as the panel decides it: the sum of its subsystems' PFH as stored,
-    // then their full recalculation with the check of their correct marks. Not determined
-    // without subsystems or with one not correct.
-    struct FunctionPL
-    {
-        bool determined = false;
-        char pl = PerformanceLevelCalculation::NoPL;
-    };
-    static FunctionPL computeSFPL(PerformanceLevelCalculation::FuncData& sf);
-    // The PL field's error colour: no PL, or one below the PLr (no PLr is never above it).
-    static bool isInsufficient(const FunctionPL& result, char plr);
     // The fields "-" on the shown background, to be filled.
     void setFieldsShown(std::initializer_list<ValueField> fields);
     void setHeaderText(Header header, const QString& text);
@@ -323,9 +310,9 @@ private:
     QString warning(int number, std::initializer_list<QVariant> arguments) const;
     // The key's text of the language database filled with the arguments; false without it.
     bool lookUpWarning(const QString& key, std::initializer_list<QVariant> arguments, QString& text) const;
-    // A stop on the category page when the subsystem lacks the requirement.
-    void checkRequirement(QTreeWidgetItem* item, PerformanceLevelCalculation::Subsistema* subsystem, int requirement,
-                          int number);
+    // The finding's entry in the log, on the page and field that fix it.
+    void logFinding(PerformanceLevelCalculation::SubsystemCheck::Finding finding,
+                    PerformanceLevelCalculation::Subsistema& subsystem, const QTreeWidgetItem* item) const;
 
     // ---- commands
     // The user may change the project.

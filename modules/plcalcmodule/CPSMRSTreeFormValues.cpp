@@ -6,6 +6,7 @@
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/FunctionCheck.h"
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
@@ -117,22 +118,6 @@ void CPSMRSTreeForm::setHeaderText(Header header, const QString& text)
         button->setText(text);
 }
 
-CPSMRSTreeForm::FunctionPL CPSMRSTreeForm::computeSFPL(FuncData& sf)
-{
-    // The sum is taken first and stays the function's PFH; the recalculation that follows
-    // refreshes the subsystems for the next one.
-    FunctionPL result;
-    result.determined = sf.ComputePFh() && sf.AreComponentsCorrect();
-    if (result.determined)
-        result.pl = sf.ComputePLfromPFh(sf.GetPFh());
-    return result;
-}
-
-bool CPSMRSTreeForm::isInsufficient(const FunctionPL& result, char plr)
-{
-    return !result.determined || plr > result.pl;
-}
-
 void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
 {
     m_panelSF = nullptr;
@@ -153,13 +138,13 @@ void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
             plr = own->GetPLr();
     SetValueField(SFPLr, plText(plr), plr == NoPL ? ErrorColor : ShownColor);
 
-    const FunctionPL result = computeSFPL(*sf);
+    const FunctionCheck::PL result = FunctionCheck::ComputePL(*sf);
     if (result.determined) {
         if (result.pl != NoPL)
             SetValueField(SFPFh, pfhText(sf->GetPFh()), ShownColor);
         else
             SetValueField(SFPFh, notDeterminable(), ErrorColor);
-        SetValueField(SFPL, plText(result.pl), isInsufficient(result, plr) ? ErrorColor : ShownColor);
+        SetValueField(SFPL, plText(result.pl), FunctionCheck::IsInsufficient(result, plr) ? ErrorColor : ShownColor);
     } else {
         SetValueField(SFPL, notDeterminable(), ErrorColor);
         SetValueField(SFPFh, notDeterminable(), ErrorColor);

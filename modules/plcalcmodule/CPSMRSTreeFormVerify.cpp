@@ -7,6 +7,7 @@
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/FunctionCheck.h"
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
 #include "serialization/SafeFormat.h"
@@ -22,12 +23,9 @@ namespace {
 const QColor CheckedColor(0, 0, 0);
 const QColor FaultColor(255, 0, 0);
 
-// ISO 13849-1 limits the checks hold the model against, in years and percent.
+// ISO 13849-1 limits the checks hold blocks and elements against, in years.
 constexpr double MinimumMissionTime = PLCommonSubsystemData::DefaultMissionTime;
 constexpr double MinimumT10d = 20.0;
-constexpr double HighMTTFd = 30.0;
-constexpr double LowDCAvg = 60.0;
-constexpr double HighDCAvg = 99.0;
 
 // Holds the log's redrawing while a check adds the entries of its own level; the entries of
 // the children come after the redraw resumed.
@@ -139,7 +137,8 @@ void CPSMRSTreeForm::VerifySF(FuncData* sf, QTreeWidgetItem* item)
     // The stop says what the panel shows when it shows this function; another function's PL is
     // decided as the panel would decide it.
     const bool insufficient =
-        m_panelSF == sf ? ShowsErrorColor(SFPL) : isInsufficient(computeSFPL(*sf), sf->GetPLr());
+        m_panelSF == sf ? ShowsErrorColor(SFPL)
+                        : FunctionCheck::IsInsufficient(FunctionCheck::ComputePL(*sf), sf->GetPLr());
     if (insufficient) {
         addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::SFPLrTab, warning(24, {sf->GetName()}));
         markFaulty(item);
@@ -164,92 +163,80 @@ void CPSMRSTreeForm::VerifySubsystem(Subsistema* subsystem, QTreeWidgetItem* ite
     if (!subsystem)
         return;
     item = beginCheck(*this, item);
-    Subsistema& s = *subsystem;
-    s.SetCorrect(1);
-    LogRedrawPause pause;
-    const QString name = s.GetName();
-    const double mttfd = s.PLCommonSubsystemData::GetMTTFd();
-    const sbCategories category = s.GetCategory();
-    const bool fromTables = s.GetPLFrom() == PLFromCategory;
-    const auto fault = [&](int kind, int field, int page, const QString& text) {
-        addEntry(kind, item, field, page, text);
-        markFaulty(item);
-        s.SetCorrect(0);
-    };
-    // A text looked up now: without it no entry, and the node is faulty all the same.
-    const auto lookedUpFault = [&](const QString& key, int page, std::initializer_list<QVariant> arguments) {
-        QString text;
-        if (lookUpWarning(key, arguments, text))
-            addEntry(CLogView::Stop, item, PLPageFields::NoField, page, text);
-        markFaulty(item);
-        s.SetCorrect(0);
-    };
-    // The lowest MTTFd of the category.
-    const auto checkMTTFd = [&](int keyNumber, double lowest) {
-        if (mttfd < lowest)
-            lookedUpFault(QStringLiteral("IDC_LOGWARNING%1").arg(keyNumber), PLPageFields::SBMTTFdTab, {name});
-    };
-
-    if (s.GetMT() < MinimumMissionTime)
-        addEntry(CLogView::Warning, item, PLPageFields::SubsystemPeriod, PLPageFields::SBMTTFdTab, warning(6, {name}));
-    // A subsystem that cannot fail has nothing more to meet, down to its elements.
-    if (s.IsFaultExclusion(s, 0))
-        return;
-
-    if (fromTables && category >= CategoryB && category <= Category4) {
-        CheckBasicPrinciples(item, subsystem);
-        if (category >= Category1)
-            CheckWellTriedPrinciples(item, subsystem);
-        if (category >= Category3)
-            CheckSingleFault(item, subsystem);
-        if (category == Category2)
-            checkRequirement(item, subsystem, DemandRateLow, 21);
-        if (category == Category4)
-            checkRequirement(item, subsystem, AccumulatedFaultsNoLoss, 23);
-        const bool high = category == Category1 || category == Category4;
-        checkMTTFd(25 + category, high ? HighMTTFd : PLCommonSubsystemData::MinimumMTTFd);
-    }
-
-    if (s.GetRequiredTestLvl() != 0 && fromTables) {
-        if (s.GetCCFFrom() == CCFFromDirect && s.GetDirectCCF() < PLCCFData::RequiredScore) {
-            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFPoints, PLPageFields::SBCCFTab,
-                     warning(10, {name}));
-            s.SetCorrect(0);
-        } else if (s.GetCCFFrom() == CCFFromMeasures && s.GetMeasuresCCF() < PLCCFData::RequiredScore) {
-            addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFTotal, PLPageFields::SBCCFTab,
-                     warning(10, {name}));
-            s.SetCorrect(0);
+    const SubsystemCheck check(*subsystem);
+    subsystem->SetCorrect(check.IsCorrect() ? 1 : 0);
+    {
+        LogRedrawPause pause;
+        for (const SubsystemCheck::Finding finding : check.Findings()) {
+            logFinding(finding, *subsystem, item);
+            if (SubsystemCheck::MarksFaulty(finding))
+                markFaulty(item);
         }
-        const double dcAvg = s.GetDCFrom() == DCDirect ? s.GetDirectDCAvg() : s.GetChDCAvg();
-        if ((category == Category2 || category == Category3) && dcAvg < LowDCAvg)
-            fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBDCAvgTab, warning(13, {name}));
-        if (category == Category4 && dcAvg < HighDCAvg)
-            fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBDCAvgTab, warning(14, {name}));
-    } else {
-        if (fromTables && (category == CategoryB || category == Category1))
-            addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::SBInfoTab, warning(11, {name}));
-        if (s.GetMTTFdFrom() == MTTFdFromChannels && fromTables && mttfd < PLCommonSubsystemData::MinimumMTTFd)
-            fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBMTTFdTab, warning(25, {name}));
-        if (category == Category1 && !fromTables)
-            checkMTTFd(26, HighMTTFd);
-        if (s.PLCommonSubsystemData::GetPFh() == 0.0)
-            fault(CLogView::Stop, PLPageFields::NoField, PLPageFields::SBCategoryTab, warning(26, {name}));
     }
-
-    const double firstMTTFd = s.GetFirstCanal().GetMTTFd();
-    const double testMTTFd = s.GetTestCanal().GetMTTFd();
-    if (category == Category2 && 0.5 * firstMTTFd > testMTTFd && !s.IsMTTFdDirect()) {
-        // The text the channel's note shares: the name, the test channel's MTTFd and the
-        // functional channel's, so that no figure of it stays unfilled.
-        lookedUpFault(QStringLiteral("LOG_WARNING1016"), PLPageFields::NoPage, {name, testMTTFd, firstMTTFd});
-    }
-
-    pause.resume();
+    if (check.IsFaultExcluded())
+        return;
     forEachChild(*this, item, {PLTreeNodeData::NODE_CHANNEL, PLTreeNodeData::NODE_TESTCHANNEL},
                  [&](QTreeWidgetItem* child, const auto& objects) {
                      if (objects.subsystem == subsystem && objects.channel)
                          VerifyChannel(objects.channel, child);
                  });
+}
+
+void CPSMRSTreeForm::logFinding(SubsystemCheck::Finding finding, Subsistema& subsystem,
+                                const QTreeWidgetItem* item) const
+{
+    const QString name = subsystem.GetName();
+    const auto stop = [&](int page, int number) {
+        addEntry(CLogView::Stop, item, PLPageFields::NoField, page, warning(number, {name}));
+    };
+    const auto requirement = [&](int number) {
+        addEntry(CLogView::Stop, item, PLPageFields::SubsystemRequirements, PLPageFields::SBCategoryTab,
+                 warning(number, {name}));
+    };
+    // A text looked up now: without it no entry, and the node is faulty all the same.
+    const auto lookedUp = [&](const QString& key, int page, std::initializer_list<QVariant> arguments) {
+        QString text;
+        if (lookUpWarning(key, arguments, text))
+            addEntry(CLogView::Stop, item, PLPageFields::NoField, page, text);
+    };
+    switch (finding) {
+    case SubsystemCheck::ShortMissionTime:
+        addEntry(CLogView::Warning, item, PLPageFields::SubsystemPeriod, PLPageFields::SBMTTFdTab, warning(6, {name}));
+        break;
+    case SubsystemCheck::NoBasicPrinciples: requirement(18); break;
+    case SubsystemCheck::NoWellTriedPrinciples: requirement(19); break;
+    case SubsystemCheck::NoWellTriedComponents: requirement(20); break;
+    case SubsystemCheck::HighDemandRate: requirement(21); break;
+    case SubsystemCheck::NoSingleFaultTolerance: requirement(22); break;
+    case SubsystemCheck::AccumulatedFaultsLost: requirement(23); break;
+    case SubsystemCheck::CategoryMTTFdTooLow:
+        lookedUp(QStringLiteral("IDC_LOGWARNING%1").arg(25 + subsystem.GetCategory()), PLPageFields::SBMTTFdTab,
+                 {name});
+        break;
+    case SubsystemCheck::Category1MTTFdTooLow:
+        lookedUp(QStringLiteral("IDC_LOGWARNING26"), PLPageFields::SBMTTFdTab, {name});
+        break;
+    case SubsystemCheck::DirectCCFTooLow:
+        addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFPoints, PLPageFields::SBCCFTab,
+                 warning(10, {name}));
+        break;
+    case SubsystemCheck::MeasuresCCFTooLow:
+        addEntry(CLogView::Warning, item, PLPageFields::SubsystemCCFTotal, PLPageFields::SBCCFTab, warning(10, {name}));
+        break;
+    case SubsystemCheck::DCAvgBelowLow: stop(PLPageFields::SBDCAvgTab, 13); break;
+    case SubsystemCheck::DCAvgBelowHigh: stop(PLPageFields::SBDCAvgTab, 14); break;
+    case SubsystemCheck::NoDiagnostics:
+        addEntry(CLogView::Information, item, PLPageFields::NoField, PLPageFields::SBInfoTab, warning(11, {name}));
+        break;
+    case SubsystemCheck::ChannelsMTTFdTooLow: stop(PLPageFields::SBMTTFdTab, 25); break;
+    case SubsystemCheck::NoPFh: stop(PLPageFields::SBCategoryTab, 26); break;
+    case SubsystemCheck::TestChannelMTTFdTooLow:
+        // The text the channel's note shares: the name, the test channel's MTTFd and the
+        // functional channel's, so that no figure of it stays unfilled.
+        lookedUp(QStringLiteral("LOG_WARNING1016"), PLPageFields::NoPage,
+                 {name, subsystem.GetTestCanal().GetMTTFd(), subsystem.GetFirstCanal().GetMTTFd()});
+        break;
+    }
 }
 
 void CPSMRSTreeForm::VerifyChannel(SCanal* channel, QTreeWidgetItem* item)
@@ -341,31 +328,4 @@ void CPSMRSTreeForm::VerifyElement(BElement* element, QTreeWidgetItem* item)
         fault(PLPageFields::ElementPeriod, PLPageFields::ElementMTTFdTab, warning(7, {name}));
     if (name.isEmpty())
         fault(PLPageFields::ElementName, PLPageFields::ElementInfoTab, warning(8, {}));
-}
-
-void CPSMRSTreeForm::CheckBasicPrinciples(QTreeWidgetItem* item, Subsistema* subsystem)
-{
-    checkRequirement(item, subsystem, BasicPrinciplesUsed, 18);
-}
-
-void CPSMRSTreeForm::CheckWellTriedPrinciples(QTreeWidgetItem* item, Subsistema* subsystem)
-{
-    checkRequirement(item, subsystem, WellTriedPrinciples, 19);
-    // Well-tried components are what category 1 rests on; the higher categories cover them.
-    if (subsystem && subsystem->GetRequiredTestLvl() == 0)
-        checkRequirement(item, subsystem, WellTriedComponents, 20);
-}
-
-void CPSMRSTreeForm::CheckSingleFault(QTreeWidgetItem* item, Subsistema* subsystem)
-{
-    checkRequirement(item, subsystem, SingleFault, 22);
-}
-
-void CPSMRSTreeForm::checkRequirement(QTreeWidgetItem* item, Subsistema* subsystem, int requirement, int number)
-{
-    if (!subsystem || subsystem->GetRequeriment(requirement))
-        return;
-    addEntry(CLogView::Stop, item, PLPageFields::SubsystemRequirements, PLPageFields::SBCategoryTab,
-             warning(number, {subsystem->GetName()}));
-    markFaulty(item);
 }

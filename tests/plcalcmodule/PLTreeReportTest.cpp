@@ -41,7 +41,7 @@ struct PLTreeReportFixture : PLReportPartFixture
         return added;
     }
     // A function of the access point with one subsystem of the given PFH entered directly;
-    // correct unless told otherwise.
+    // passing the checks of the tree unless told otherwise.
     FuncData& addFunction(CRiskZone& accessPoint, quint32 code, const QString& name, char plr, double pfh,
                           bool correct = true)
     {
@@ -54,7 +54,12 @@ struct PLTreeReportFixture : PLReportPartFixture
         logic->SetPLFrom(PLDirect);
         logic->EnablePLPFhBind(1);
         logic->SetDirectPFh(pfh);
-        logic->SetCorrect(correct ? 1 : 0);
+        if (!correct) {
+            // Category 1 asks an MTTFd of 30 years of it.
+            logic->SetCategory(Category1);
+            logic->SetMTTFdFrom(MTTFdDirect);
+            logic->SetDirectMTTFd(10);
+        }
         function.AddSubsistema(logic);
         accessPoint.AddSF(code, function);
         return *accessPoint.GetSFByCode(code);

@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace PLTreeSFSummaryTest {
@@ -267,10 +269,11 @@ TEST_F(PLTreeSFSummary, FaultExclusionsShowFEBoldInTheirColour)
 TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
 {
     // The door interlock reaches its PLr d; the light curtain's category B motor holds it at b,
-    // below its PLr e; the emergency stop has no PFH.
+    // below its PLr e; the emergency stop, all of it excluded from faults, has no PFH. Each
+    // function's PFH is the sum of its subsystems' when the summary is written, not the one it
+    // held.
     function(RobotCellId, DoorInterlockSF).SetPFh(2e-7);
-    function(RobotCellId, LightCurtainSF).SetPFh(2e-7);
-    function(ConveyorId, EmergencyStopSF).SetPFh(0);
+    subsystem(ConveyorId, EmergencyStopSF, QStringLiteral("E-stop button")).SetFaultExclusion(1);
     const RtfReader read = summary({QentarPrint::SFSummary}, false);
     const QString text = read.text();
     for (const char* name : {"Door interlock", "Light curtain", "Emergency stop", "Door switches", "Safety PLC",
@@ -296,7 +299,7 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
         const char* shading;
         const char* level;
         const char* pfh;
-    } expected[] = {{"clcbpat4", "d", "2.00e-07"}, {"clcbpat6", "b", "2.00e-07"}, {"clcbpat2", "", "0.00e+00"}};
+    } expected[] = {{"clcbpat4", "d", "3.35e-07"}, {"clcbpat6", "b", "5.73e-06"}, {"clcbpat2", "", "0.00e+00"}};
     for (size_t i = 0; i < calculated.size(); ++i) {
         for (const RtfReader::Cell& cell : calculated[i].cells)
             EXPECT_TRUE(cell.has(expected[i].shading)) << i;
@@ -307,6 +310,56 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
     ASSERT_EQ(nameIndex, 1);
     EXPECT_EQ(subsystemRow.edges(), (std::vector<int>{708, 3402, 6804, 10204}));
     EXPECT_EQ(subsystemRow.cells[3].text.trimmed(), QStringLiteral("e"));
+}
+
+// The door interlock's PL d reaches its PLr d whatever its contactors fail but their DCavg: the
+// tree shows them red, or their function without a PL, and so must a report written before the
+// tree was ever opened.
+TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Subsistema&)> change;
+        const char* pl;
+        bool passes;
+    } cases[] = {
+        {"as built", [](Subsistema&) {}, "d", true},
+        {"CCF 64.9 points", [](Subsistema& s) { s.SetDirectCCF(64.9); }, "d", false},
+        {"CCF 60 points from measures",
+         [](Subsistema& s) {
+             s.SetCCFFrom(CCFFromMeasures);
+             s.SetMeasuresCCF(60);
+         },
+         "d", false},
+        {"basic principles not met", [](Subsistema& s) { s.SetRequeriment(BasicPrinciplesUsed, 0); }, "d", false},
+        // Below 60 % category 2 has no PL at all.
+        {"DCavg 55",
+         [](Subsistema& s) {
+             s.SetDCFrom(DCDirect);
+             s.SetDirectDCAvg(55);
+         },
+         "-", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(document);
+        c.change(contactors());
+        const RtfReader read = part([&](CRTFWriter& file) {
+            PLTreeReport::DoPrintSFDataBlock(file, document, entry(RobotCellId, DoorInterlockSF));
+        });
+        const auto [calculated, index] = rowWithCell(read, QStringLiteral("PL CALCULATED:"));
+        ASSERT_EQ(index, 0);
+        EXPECT_EQ(calculated.cells[1].text.trimmed(), QString::fromLatin1(c.pl));
+        for (const RtfReader::Cell& cell : calculated.cells)
+            EXPECT_TRUE(cell.has(c.passes ? "clcbpat4" : "clcbpat6"));
+        const auto [failing, nameIndex] = rowWithCell(read, QStringLiteral("Contactors"));
+        ASSERT_EQ(nameIndex, 1);
+        EXPECT_EQ(colourOf(failing.source, failing.cells[3].text.trimmed()), c.passes ? 0 : 1);
+        const auto [passing, plcIndex] = rowWithCell(read, QStringLiteral("Safety PLC"));
+        ASSERT_EQ(plcIndex, 1);
+        EXPECT_EQ(colourOf(passing.source, QStringLiteral("e")), 0);
+    }
 }
 
 TEST_F(PLTreeSFSummary, AFunctionWithoutCodeIsTitledWithoutIt)

@@ -5,6 +5,7 @@
 #include "modules/common/PLSubsystemReport.h"
 #include "modules/plcalcmodule/report/PLTreeReport.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/FunctionCheck.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
@@ -69,6 +70,9 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
     CRTFWriter& file = table.File();
     RTF_PARAGRAPH_FORMAT& paragraph = table.Paragraph();
     const FuncData::SubsystemList& subsystems = *safetyFunction.GetSubsistemas();
+    // Judged now, as the tree judges it: the subsystems' correct marks are not stored with the
+    // project, and the PL alone says nothing of a subsystem that fails its category.
+    const FunctionCheck check(safetyFunction);
     paragraph.leftIndent = paragraph.rightIndent = 0;
     PLReport::DoPrintSubsystemsTitle(table);
     table.StartRow({708, 6804, 10204});
@@ -88,7 +92,8 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
         document.SplitStringInCell(
             &file, QStringLiteral("%1\n%2").arg(subsystem->GetManufacturer(), subsystem->GetReference()), false);
         table.EndCell();
-        table.Cell(letter(subsystem->GetPL()), PLReportTable::Centred);
+        table.Cell(letter(subsystem->GetPL()), PLReportTable::Centred,
+                   check.SubsystemPasses(*subsystem) ? PLReportTable::Black : PLReportTable::Failing);
         table.EndRow();
     }
 
@@ -96,7 +101,7 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
     const char achieved = pfh != 0 ? safetyFunction.ComputePLfromPFh(pfh) : NoPL;
     int shading = PLReportTable::HeaderShade;
     if (pfh != 0)
-        shading = achieved < safetyFunction.GetPLr() ? MissedShade : ReachedShade;
+        shading = check.Passes() ? ReachedShade : MissedShade;
     table.SetShading(shading);
     table.StartRow({6804, 7512, 10204});
     table.Cell((PLReport::Text("REPORT_MSG", "PLCALCULATED_LABEL", "PL CALCULATED") + QLatin1Char(':')).toUpper(),

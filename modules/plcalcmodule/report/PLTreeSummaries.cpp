@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "modules/common/PLSummaryFunction.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/FunctionCheck.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 
@@ -15,16 +16,18 @@ namespace {
 PLSummaryFunction summaryOf(RisksAssessmentSpace::CRiskZone& accessPoint, FuncData& function, bool withSubsystems)
 {
     PLSummaryFunction summary;
+    // Judged now, as the tree judges it: the subsystems' correct marks are not stored with the
+    // project.
+    const PerformanceLevelCalculation::FunctionCheck check(function);
+    summary.componentsCorrect = check.SubsystemsPass();
     summary.accessPoint = &accessPoint;
     summary.label = PLSummaryFunction::Label(accessPoint, long(function.GetCode()), function.GetName());
     summary.plr = function.GetPLr();
     summary.pfh = function.GetPFh();
     if (summary.pfh != 0.0)
         summary.pl = function.ComputePLfromPFh(summary.pfh);
-    if (!withSubsystems) {
-        summary.componentsCorrect = function.AreComponentsCorrect() != 0;
+    if (!withSubsystems)
         return summary;
-    }
     if (const FuncData::SubsystemList* subsystems = function.GetSubsistemas())
         for (const auto& subsystem : *subsystems)
             if (subsystem)

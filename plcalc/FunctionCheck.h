@@ -1,0 +1,41 @@
+#pragma once
+
+#include "plcalc/PLTypes.h"
+
+#include <set>
+
+namespace PerformanceLevelCalculation {
+
+class FuncData;
+class Subsistema;
+
+// The verdict the PL tree gives a safety function of the standard PL model, for whatever
+// judges the function outside the tree: its subsystems checked first, their correct marks left
+// as the tree's checks leave them, then its PL against its PLr.
+class FunctionCheck
+{
+public:
+    // A function's PL as the tree decides it: the sum of its subsystems' PFH as stored, then
+    // their full recalculation with the check of their correct marks. Not determined without
+    // subsystems or with one not correct.
+    struct PL
+    {
+        bool determined = false;
+        char pl = NoPL;
+    };
+    static PL ComputePL(FuncData& function);
+    // No PL, or one below the PLr (no PLr is never above it).
+    static bool IsInsufficient(const PL& result, char plr);
+
+    explicit FunctionCheck(FuncData& function);
+
+    bool Passes() const { return m_passes; }
+    bool SubsystemsPass() const { return m_failing.empty(); }
+    bool SubsystemPasses(const Subsistema& subsystem) const { return !m_failing.count(&subsystem); }
+
+private:
+    std::set<const Subsistema*> m_failing;
+    bool m_passes = false;
+};
+
+} // namespace PerformanceLevelCalculation
