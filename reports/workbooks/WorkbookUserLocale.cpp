@@ -8,9 +8,19 @@
 
 QLocale WorkbookUserLocale()
 {
+    // Asked for every figure of a workbook: a locale is looked up by its name only when the
+    // user's name changes.
+    thread_local QString name;
+    thread_local QLocale locale = QLocale::c();
+    thread_local bool made = false;
     IAppInterface* app = IAppInterface::instance();
-    QLocale locale = app ? QLocale(app->GetUserLocaleName()) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString wanted = app ? app->GetUserLocaleName() : QString();
+    if (!made || wanted != name) {
+        name = wanted;
+        locale = app ? QLocale(wanted) : QLocale::c();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        made = true;
+    }
     return locale;
 }
 
