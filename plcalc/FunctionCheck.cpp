@@ -7,10 +7,28 @@ namespace PerformanceLevelCalculation {
 
 FunctionCheck::PL FunctionCheck::ComputePL(FuncData& function)
 {
-    // The sum is taken first and stays the function's PFH; the recalculation that follows
-    // refreshes the subsystems for the next one.
+    return computePL(function, nullptr);
+}
+
+// The correct marks are not stored with the project, and an edit below the function leaves them
+// as the tree's last check found them: each subsystem is recalculated and checked again before
+// the function is judged on them, and its PFH counts only once it is recalculated.
+FunctionCheck::PL FunctionCheck::computePL(FuncData& function, std::set<const Subsistema*>* failing)
+{
+    bool correct = true;
+    if (FuncData::SubsystemList* subsystems = function.GetSubsistemas())
+        for (const std::unique_ptr<Subsistema>& subsystem : *subsystems) {
+            if (!subsystem)
+                continue;
+            subsystem->ReCalculate(*subsystem, 1, 0);
+            const SubsystemCheck check(*subsystem);
+            subsystem->SetCorrect(check.IsCorrect() ? 1 : 0);
+            correct = correct && check.IsCorrect();
+            if (failing && !check.Passes())
+                failing->insert(subsystem.get());
+        }
     PL result;
-    result.determined = function.ComputePFh() && function.AreComponentsCorrect();
+    result.determined = function.ComputePFh() && correct;
     if (result.determined)
         result.pl = function.ComputePLfromPFh(function.GetPFh());
     return result;
@@ -23,19 +41,8 @@ bool FunctionCheck::IsInsufficient(const PL& result, char plr)
 
 FunctionCheck::FunctionCheck(FuncData& function)
 {
-    // The correct marks are not stored with the project: until the tree checked the subsystems
-    // they say nothing of them.
-    if (FuncData::SubsystemList* subsystems = function.GetSubsistemas())
-        for (const std::unique_ptr<Subsistema>& subsystem : *subsystems) {
-            if (!subsystem)
-                continue;
-            const SubsystemCheck check(*subsystem);
-            subsystem->SetCorrect(check.IsCorrect() ? 1 : 0);
-            if (!check.Passes())
-                m_failing.insert(subsystem.get());
-        }
-    // Also for a failing subsystem: its PFH is summed, as the tree sums it.
-    const bool insufficient = IsInsufficient(ComputePL(function), function.GetPLr());
+    // Also with a failing subsystem: its PFH is summed, as the tree sums it.
+    const bool insufficient = IsInsufficient(computePL(function, &m_failing), function.GetPLr());
     m_passes = m_failing.empty() && !insufficient;
 }
 

@@ -15,8 +15,8 @@ class Subsistema;
 class FunctionCheck
 {
 public:
-    // A function's PL as the tree decides it: the sum of its subsystems' PFH as stored, then
-    // their full recalculation with the check of their correct marks. Not determined without
+    // A function's PL as the tree decides it: its subsystems recalculated in full and checked,
+    // their correct marks set by the checks, then the sum of their PFH. Not determined without
     // subsystems or with one not correct.
     struct PL
     {
@@ -34,6 +34,9 @@ public:
     bool SubsystemPasses(const Subsistema& subsystem) const { return !m_failing.count(&subsystem); }
 
 private:
+    // The failing subsystems are collected into failing when it is given.
+    static PL computePL(FuncData& function, std::set<const Subsistema*>* failing);
+
     std::set<const Subsistema*> m_failing;
     bool m_passes = false;
 };

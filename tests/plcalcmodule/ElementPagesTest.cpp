@@ -216,6 +216,29 @@ TEST_F(ElementPages, B10dAndNopGiveT10dAndMTTFd)
     EXPECT_DOUBLE_EQ(element().GetMTTFdB10d(), 200.0);
 }
 
+// The function's PL follows an element edit at once, also when the tree last checked the
+// subsystem in a state without PL. By hand: the motor's drive at B10d 100000 and 5000
+// operations a year has 200 years, capped to 100 for category B: 4.23E-06, PL b; the
+// curtain's channels of 150 years give 1.61E-08; the sum 4.2461E-06 is PL b.
+TEST_F(ElementPages, AnElementEditShowsTheFunctionsPLAtOnce)
+{
+    MTTFdPage* page = open<MTTFdPage>(M1Drive);
+    ASSERT_NE(page, nullptr);
+    ctrl<Radio>(page, MTTFdPage::IDC_FROMB10D)->click();
+    type(page, MTTFdPage::IDC_B10D, QStringLiteral("100000"));
+    // 2.85 years: below the tables.
+    type(page, MTTFdPage::IDC_NOP, QStringLiteral("350400"));
+    tree.form->GetTree()->setCurrentItem(tree.item({0, 3}));
+    ASSERT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("-"));
+
+    page = open<MTTFdPage>(M1Drive);
+    ASSERT_NE(page, nullptr);
+    type(page, MTTFdPage::IDC_NOP, QStringLiteral("5000"));
+    EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SBPL)->text(), QStringLiteral("b"));
+    EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("b"));
+    EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SFPFh)->text(), QStringLiteral("4.25e-06"));
+}
+
 TEST_F(ElementPages, SwitchingToB10dClearsTheFaultExclusionForGood)
 {
     MTTFdPage* page = open<MTTFdPage>(K1Coil);

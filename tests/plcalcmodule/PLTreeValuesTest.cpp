@@ -384,10 +384,11 @@ TEST_F(PLTreeValues, ShowsEachSafetyFunction)
              markCorrect(sf);
          },
          {{Field::SFPLr, "-", Error}, {Field::SFPL, "b", Shown}}},
+        // The motor's drive of 20 years is too weak for category 1, whatever its mark said.
         {"a subsystem not correct", 0, QStringLiteral("Light curtain"),
          [&](FuncData& sf) {
              markCorrect(sf);
-             sf.GetSubsistemas()->back()->SetCorrect(0);
+             sf.GetSubsistemas()->back()->SetCategory(Category1);
          },
          {{Field::SFPLr, "e", Shown}, {Field::SFPL, "-", Error}, {Field::SFPFh, "-", Error}}},
         {"no subsystem", 0, QStringLiteral("Light curtain"), [](FuncData& sf) { sf.GetSubsistemas()->clear(); },
@@ -408,32 +409,24 @@ TEST_F(PLTreeValues, ShowsEachSafetyFunction)
     }
 }
 
-// The function's PFH is the sum of its subsystems' as they were stored; the recalculation that
-// follows leaves their fresh values to the next display.
-TEST_F(PLTreeValues, SafetyFunctionSumsStoredSubsystemsThenRecalculatesThem)
+// The function's PFH is the sum of its subsystems' as recalculated: a PFH stored before an edit
+// of their blocks does not count, not even once.
+TEST_F(PLTreeValues, SafetyFunctionSumsRecalculatedSubsystems)
 {
     QTreeWidgetItem* selected = sfItem(0, QStringLiteral("Door interlock"));
     select(selected);
     FuncData& sf = *form->NodeObjects(selected).sf;
-    for (auto& subsystem : *sf.GetSubsistemas()) {
-        subsystem->SetCorrect(1);
+    for (auto& subsystem : *sf.GetSubsistemas())
         subsystem->SetChannelsPFh(1e-6);
-    }
-    double stored = 0.0;
-    for (const auto& subsystem : *sf.GetSubsistemas())
-        stored += std::as_const(*subsystem).GetPFh();
     form->ShowSFValues();
-    EXPECT_DOUBLE_EQ(sf.GetPFh(), stored);
-    expectFields({{Field::SFPFh, QString::asprintf("%.2e", stored), Shown}, {Field::SFPLr, "d", Shown}});
-    EXPECT_EQ(text(Field::SFPL), QString(QLatin1Char(sf.ComputePLfromPFh(stored))));
 
     double recalculated = 0.0;
     for (const auto& subsystem : *sf.GetSubsistemas())
         recalculated += std::as_const(*subsystem).GetPFh();
-    ASSERT_LT(recalculated, stored);
-    form->ShowSFValues();
+    ASSERT_LT(recalculated, 2e-6);
     EXPECT_DOUBLE_EQ(sf.GetPFh(), recalculated);
-    expectFields({{Field::SFPFh, QString::asprintf("%.2e", recalculated), Shown}});
+    expectFields({{Field::SFPFh, QString::asprintf("%.2e", recalculated), Shown}, {Field::SFPLr, "d", Shown}});
+    EXPECT_EQ(text(Field::SFPL), QString(QLatin1Char(sf.ComputePLfromPFh(recalculated))));
 }
 
 // ---- refreshing upwards

@@ -429,8 +429,8 @@ TEST_F(VerifyTest, SafetyFunctionPLIsDecidedFromTheModel)
               QStringList{QStringLiteral("Stop LOG_WARNING1024 Door interlock")});
 }
 
-// The stop says what the panel shows: both take the sum of the subsystems' PFH as stored, then
-// recalculate them, so a sum stored before an edit shows and stops once, then the fresh one.
+// The stop says what the panel shows, and both judge the subsystems as they compute now: a PFH
+// stored before an edit of their blocks neither shows nor stops.
 TEST_F(VerifyTest, ValuePanelAndStopAgreeOnAFunctionsStalePFH)
 {
     const std::initializer_list<int> emergencyStop = {1, 1};
@@ -453,16 +453,9 @@ TEST_F(VerifyTest, ValuePanelAndStopAgreeOnAFunctionsStalePFH)
         objects(EStopButtonPath).subsystem->SetChannelsPFh(5e-6);
         c.road();
         EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPLr)->text(), QStringLiteral("c"));
-        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("b"));
-        EXPECT_TRUE(form->ShowsErrorColor(CPSMRSTreeForm::SFPL));
-        EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1024 Emergency stop")),
-                  QStringList{QStringLiteral("Stop LOG_WARNING1024 Emergency stop")});
-
-        form->GetTree()->setCurrentItem(item({1}));
-        form->GetTree()->setCurrentItem(item(emergencyStop));
         EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("c"));
         EXPECT_FALSE(form->ShowsErrorColor(CPSMRSTreeForm::SFPL));
-        EXPECT_TRUE(logRows(*log, QStringLiteral("LOG_WARNING1024")).isEmpty());
+        EXPECT_TRUE(logRows(*log, QStringLiteral("LOG_WARNING1024 Emergency stop")).isEmpty());
     }
 }
 
