@@ -320,6 +320,7 @@ private:
     // Removes the item with its records, renumbers its siblings' records and lets the views
     // follow the selection the tree chose.
     void removeAndSync(QTreeWidgetItem* item);
+    void showSubsystemAdded(QTreeWidgetItem* sfItem);
     // Selects the item of the record after a branch was built again.
     void selectRecord(const PLTreeNodeData& record);
     // Deletes the element of the item from the block and removes the item.

@@ -233,7 +233,7 @@ void CPSMRSTreeForm::OnAddNode()
     bool addedBelowSelection = false;
     switch (record->kind) {
     case PLTreeNodeData::NODE_ZONE: AddSafetyFunction(0, QString(), item); break;
-    case PLTreeNodeData::NODE_ZONEFUNC: addedBelowSelection = AddSubsystem(item); break;
+    case PLTreeNodeData::NODE_ZONEFUNC: AddSubsystem(item); break;
     case PLTreeNodeData::NODE_CHANNEL:
     case PLTreeNodeData::NODE_TESTCHANNEL: addedBelowSelection = AddBlock(GetSelectedChannel()); break;
     case PLTreeNodeData::NODE_BLOCK: AddElement(GetSelectedBlock()); break;
@@ -296,7 +296,16 @@ bool CPSMRSTreeForm::AddSubsystem(QTreeWidgetItem* sfItem)
     RefreshSFSubsystems(sfItem);
     sfItem->setExpanded(true);
     SetDocumentModified();
+    showSubsystemAdded(sfItem);
     return true;
+}
+
+// A subsystem added below the selected function changes its pages and its figures: one without a
+// PL of its own leaves the function without one.
+void CPSMRSTreeForm::showSubsystemAdded(QTreeWidgetItem* sfItem)
+{
+    if (sfItem == SelectedItem())
+        RefreshSelection();
 }
 
 bool CPSMRSTreeForm::AddBlock(SCanal* channel)
@@ -354,6 +363,7 @@ bool CPSMRSTreeForm::AddSubsystemCopyToSF(QTreeWidgetItem* sfItem, const Subsist
         return false;
     RefreshSFSubsystems(sfItem);
     sfItem->setExpanded(true);
+    showSubsystemAdded(sfItem);
     return true;
 }
 

@@ -333,6 +333,30 @@ TEST_F(PLInfoPage, AddAndDeleteChangeTheFunctionTheTreeAndTheTable)
         EXPECT_EQ(tree.form->FindNodeData(sfItem->child(row))->subsystemPosition, row);
 }
 
+// The function's figures follow the subsystems the page adds and deletes. By hand: the curtain's
+// channels of 150 years give 1.61E-08 (PL e) and the motor's 20 years 5.71E-06 (PL b), 5.7261E-06
+// together; without the motor the curtain alone; a new subsystem has no PL yet.
+TEST_F(PLInfoPage, AddingAndDeletingASubsystemShowTheFunctionsNewPL)
+{
+    CPLInfo* shown = tree.showPage<CPLInfo>({0, 3}, CPerformanceLevel::SFInfoPage);
+    ASSERT_NE(shown, nullptr);
+    const auto sfField = [this](CPSMRSTreeForm::ValueField field) { return tree.form->GetValueField(field)->text(); };
+    ASSERT_EQ(sfField(CPSMRSTreeForm::SFPFh), QStringLiteral("5.73e-06"));
+    ASSERT_EQ(sfField(CPSMRSTreeForm::SFPL), QStringLiteral("b"));
+
+    QTableWidget* rows = shown->GetSubsystemList();
+    rows->setCurrentCell(1, 0);
+    qobject_cast<QAbstractButton*>(shown->Control(CPLInfo::IDC_BTDEL))->click();
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(sfField(CPSMRSTreeForm::SFPFh), QStringLiteral("1.61e-08"));
+    EXPECT_EQ(sfField(CPSMRSTreeForm::SFPL), QStringLiteral("e"));
+
+    qobject_cast<QAbstractButton*>(shown->Control(CPLInfo::IDC_BTADD))->click();
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(sfField(CPSMRSTreeForm::SFPFh), QStringLiteral("-"));
+    EXPECT_EQ(sfField(CPSMRSTreeForm::SFPL), QStringLiteral("-"));
+}
+
 // The table is filled again whenever the page is shown or hidden.
 TEST_F(PLInfoPage, ShowingThePageRefillsTheTable)
 {
