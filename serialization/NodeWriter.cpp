@@ -4,6 +4,7 @@
 #include "platform/CRuntimeClass.h"
 #include "platform/Windows1252.h"
 #include "serialization/ISerializableObject.h"
+#include "serialization/XMLFileText.h"
 #include "serialization/XMLStatusError.h"
 #include "serialization/XMLValueText.h"
 
@@ -19,10 +20,17 @@ QByteArrayView nodeText(const XMLNode* node)
     return QByteArrayView(node->value(), qsizetype(node->value_size()));
 }
 
+// A text as the file can hold it: one control pasted into a name would leave the whole file
+// unreadable.
+QByteArray legalUtf8(const QString& text)
+{
+    return xmlLegalText(text).toUtf8();
+}
+
 // Narrow texts of the program are UTF-8; bytes that are not are taken as Windows-1252.
 QByteArray narrowToUtf8(QByteArrayView bytes)
 {
-    return isValidUtf8(bytes) ? bytes.toByteArray() : fromWindows1252(bytes).toUtf8();
+    return legalUtf8(isValidUtf8(bytes) ? QString::fromUtf8(bytes) : fromWindows1252(bytes));
 }
 
 template <class Small>
@@ -298,7 +306,7 @@ XMLNode* NodeWriter::AddNode(int attach, const char* name, const std::string& va
 
 XMLNode* NodeWriter::AddNode(int attach, const char* name, const QString& value)
 {
-    return addTextNode(attach, name, value.toUtf8());
+    return addTextNode(attach, name, legalUtf8(value));
 }
 
 XMLNode* NodeWriter::AddNode(int attach, const char* name, const QDateTime& value)

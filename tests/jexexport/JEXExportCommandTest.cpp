@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QXmlStreamReader>
 
 using namespace LayoutMatrixSpace;
 
@@ -217,4 +218,72 @@ TEST_F(JEXExportFixture, TheFileMenuItemRunsTheExport)
     EXPECT_TRUE(document.OnCommand(MenuTranslator::CommandId(item)));
     ASSERT_EQ(app.boxes.size(), 1u) << "the document's own export ran on the empty layout";
     EXPECT_TRUE(app.boxes[0].prompt.startsWith(FailureHeading));
+}
+
+// Texts pasted from elsewhere bring controls that XML cannot hold even as references; a
+// reader of the exchanged file must still get a well-formed file with every other character
+// as it was.
+TEST_F(JEXExportCommand, AwkwardTextsReachTheReaderOfTheFileAsTheyCan)
+{
+    struct Case
+    {
+        QString written;
+        QString read;
+    };
+    const QString longText = QString(70000, QChar(u'\u00e9'));
+    const std::vector<Case> names = {
+        {QStringLiteral("Press\u0001line"), QStringLiteral("Press line")},
+        {QStringLiteral("\u001b[31mred & <b>\"bold\"</b> 'x'"), QStringLiteral(" [31mred & <b>\"bold\"</b> 'x'")},
+        {QStringLiteral("page\u000cbreak\ttab\r\nnext\u0000"), QStringLiteral("page break\ttab\r\nnext ")},
+        {QStringLiteral("Пресс 压力机 \U0001F527"), QStringLiteral("Пресс 压力机 \U0001F527")},
+        {longText, longText},
+    };
+    document.SetPrjName(names[0].written);
+    document.SetProjectDescription(names[1].written);
+    document.SetProjectNotes(names[2].written);
+    document.SetPrjCompany(names[3].written);
+    document.LayoutGetPLCById(12)->SetDescription(names[4].written);
+    app.boxAnswers = {MsgBox::IDYES};
+
+    const std::unique_ptr<QMenuBar> bar = CMenuResources::BuildMainMenu();
+    QAction* item = nullptr;
+    for (QAction* action : bar->actions().front()->menu()->actions())
+        if (MenuTranslator::CommandId(action) == ExportToJEX)
+            item = action;
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(document.OnCommand(MenuTranslator::CommandId(item)));
+    ASSERT_TRUE(exported());
+
+    QByteArray xml;
+    for (const auto& [name, bytes] : readZipMembers(target()))
+        if (name == "layout.xml")
+            xml = bytes;
+    ASSERT_FALSE(xml.isEmpty());
+    // Read as a conforming reader reads it: the text of every element without children, by name.
+    std::map<QString, QStringList> texts;
+    QXmlStreamReader conforming(xml);
+    QString leaf;
+    QString text;
+    while (!conforming.atEnd()) {
+        switch (conforming.readNext()) {
+        case QXmlStreamReader::StartElement:
+            leaf = conforming.name().toString();
+            text.clear();
+            break;
+        case QXmlStreamReader::Characters: text += conforming.text(); break;
+        case QXmlStreamReader::EndElement:
+            if (!leaf.isEmpty())
+                texts[leaf].append(text);
+            leaf.clear();
+            break;
+        default: break;
+        }
+    }
+    ASSERT_FALSE(conforming.hasError()) << conforming.errorString().toStdString() << " at line "
+                                        << conforming.lineNumber();
+    EXPECT_EQ(texts["ProjectName"], QStringList{names[0].read});
+    EXPECT_EQ(texts["ProjectDescription"], QStringList{names[1].read});
+    EXPECT_EQ(texts["ProjectNotes"], QStringList{names[2].read});
+    EXPECT_EQ(texts["CompanyName"], QStringList{names[3].read});
+    EXPECT_TRUE(texts["Description"].contains(names[4].read)) << "the PLC's description";
 }
