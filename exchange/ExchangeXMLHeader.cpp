@@ -3,6 +3,7 @@
 #include "app/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 #include "serialization/XMLFileText.h"
 #include "serialization/XMLNestingScanner.h"
 
@@ -12,6 +13,10 @@
 
 namespace {
 using XMLNode = rapidxml::xml_node<char>;
+
+// The header holds a few short elements; a file that another program names on our command
+// line may be anything, and is not read whole into memory beyond this.
+constexpr qint64 MaxHeaderFileBytes = 1024 * 1024;
 
 void showReadError(const QString& text)
 {
@@ -86,9 +91,17 @@ int ExchangeXMLHeader::Read(const QString& path)
         showReadError(invalidFormat(QStringLiteral("cannot open file ") + path));
         return 0;
     }
+    QByteArray bytes;
+    const FileUpToRead read = ReadFileUpTo(file, MaxHeaderFileBytes, bytes);
+    if (read == FileUpToRead::TooLarge) {
+        showReadError(QStringLiteral("ERROR opening file: %1 is larger than %2 KB, no exchange header is that large.")
+                          .arg(path)
+                          .arg(MaxHeaderFileBytes / 1024));
+        return 0;
+    }
     // A file that is no exchange file at all is said so too: start-up ends on it, and
     // ending without a word would leave the user guessing.
-    QByteArray text = parserText(file.readAll());
+    QByteArray text = read == FileUpToRead::Read ? parserText(bytes) : QByteArray();
     if (text.isEmpty()) {
         showReadError(invalidFormat(path));
         return 0;

@@ -15,6 +15,7 @@ struct ExchangeXMLHeader
     // Reads the file (UTF-8, Windows-1252 or UTF-16 with its byte-order mark) into the
     // members it sets; the others keep their values, and a failed read changes none.
     // 1 when the file has the root element; 0 after a message for a file that cannot be
-    // opened or parsed, that is no header, or whose minimum level is no level a to e.
+    // opened or parsed, that is larger than any header, that is no header, or whose minimum
+    // level is no level a to e.
     int Read(const QString& path);
 };

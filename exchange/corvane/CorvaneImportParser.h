@@ -36,6 +36,10 @@ public:
     enum class LogLineKind { Plain, Warning, Error };
     static LogLineKind KindOfLogLine(const QString& line);
 
+    // The largest exchange file read: the tool's files of large plants stay far below it, and
+    // a larger file, damaged or not one of them, would take as much memory again to parse.
+    static constexpr qint64 MaxFileBytes = qint64(32) << 20;
+
     CorvaneImportParser() = default;
     CorvaneImportParser(const CorvaneImportParser&) = delete;
     CorvaneImportParser& operator=(const CorvaneImportParser&) = delete;

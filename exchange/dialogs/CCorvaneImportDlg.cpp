@@ -13,6 +13,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/DialogControls.h"
 #include "serialization/SafeFormat.h"
@@ -266,8 +267,18 @@ bool CCorvaneImportDlg::ParseFile(const QString& path)
                    ErrorColor);
         return false;
     }
+    QByteArray bytes;
+    const FileUpToRead read = ReadFileUpTo(file, CorvaneImportParser::MaxFileBytes, bytes);
+    if (read != FileUpToRead::Read) {
+        AddLogLine(read == FileUpToRead::TooLarge
+                       ? LogLine("ERROR: The file is larger than %d MB, file could not be imported!",
+                                 {int(CorvaneImportParser::MaxFileBytes >> 20)})
+                       : LogLine("ERROR opening file: %s invalid format.", {QStringLiteral("cannot read file ") + path}),
+                   ErrorColor);
+        return false;
+    }
     QStringList reading;
-    const bool parsed = m_parser.LoadDocument(file.readAll(), reading);
+    const bool parsed = m_parser.LoadDocument(bytes, reading);
     AddLogLines(reading);
     if (!parsed)
         return false;

@@ -245,3 +245,38 @@ TEST_F(ExchangeHeaderTest, APipeNamedLikeAnExchangeFileIsRefusedWithoutWaitingFo
     EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("ERROR opening file: cannot open file %1 invalid format.").arg(path));
     EXPECT_EQ(projectName, KeptName);
 }
+
+// Another program may name any file: one far larger than a header is refused before it is
+// read, whatever it holds.
+TEST_F(ExchangeHeaderTest, AFileLargerThanAnyHeaderIsRefusedUnread)
+{
+    constexpr qint64 Limit = 1024 * 1024;
+    for (const qint64 size : {Limit, Limit + 1}) {
+        SCOPED_TRACE(size);
+        app.boxes.clear();
+        const QString path = writeFile(header("<ProjectName>large</ProjectName>"));
+        {
+            QFile file(path);
+            // Sparse: the test writes almost nothing of it; the parser ends at the first zero.
+            ASSERT_TRUE(file.resize(size));
+        }
+        QString projectFile = KeptFile, projectName = KeptName, projectDescription = KeptDescription;
+        int minimumLevel = KeptLevel, minimumCategory = KeptCategory;
+
+        const int result = CMovrekAppServices::ReadExchangeXMLHeader(path, projectFile, projectName,
+                                                                     projectDescription, minimumLevel, minimumCategory);
+        if (size == Limit) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(projectName, QStringLiteral("large"));
+            EXPECT_TRUE(app.boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(app.boxes.size(), 1u);
+        EXPECT_EQ(app.boxes[0].prompt,
+                  QStringLiteral("ERROR opening file: %1 is larger than 1024 KB, no exchange header is that large.")
+                      .arg(path));
+        EXPECT_EQ(projectName, KeptName);
+        EXPECT_EQ(minimumLevel, KeptLevel);
+    }
+}

@@ -191,6 +191,29 @@ TEST_F(CorvaneImportDlgTest, AFileThatCannotBeOpenedIsLoggedAndChangesNothing)
     EXPECT_FALSE(document->IsModified());
 }
 
+// A file far larger than any exchange file is refused before it is read, whatever it starts with.
+TEST_F(CorvaneImportDlgTest, AFileLargerThanAnyExchangeFileIsRefusedUnreadAndChangesNothing)
+{
+    const QString path = files.writeUtf8(
+        QStringLiteral("large.xml"),
+        CorvaneExchangeFiles::exchangeText(ProjectUuid, CorvaneExchangeFiles::zone(PressUuid, QStringLiteral("Press line"))));
+    {
+        QFile file(path);
+        // Sparse: the test writes almost nothing of it; the parser would end at the first zero.
+        ASSERT_TRUE(file.resize((qint64(32) << 20) + 1));
+    }
+    ScriptedFileChooser chooser;
+    chooser.answers = {path};
+    DialogControl::control<QPushButton>(*dialog, 1655)->click();
+    EXPECT_EQ(dialog->GetLogLines(),
+              QStringList({QStringLiteral("Analizing file..."),
+                           QStringLiteral("ERROR: The file is larger than 32 MB, file could not be imported!")}));
+    EXPECT_EQ(dialog->GetLogLineColor(1), RGBValue(255, 0, 0));
+    EXPECT_EQ(press->GetDescription(), QStringLiteral("Press"));
+    EXPECT_TRUE(host->prompts().empty());
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(CorvaneImportDlgTest, AProjectThatMayNotBeEditedRefusesTheConversion)
 {
     const QString path = files.writeUtf8(
