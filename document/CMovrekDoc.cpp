@@ -281,6 +281,6 @@ int CMovrekDoc::SavePLAsXML(const QString& path, int graphicModel)
     std::string printed;
     rapidxml::print(std::back_inserter(printed), doc, 0);
     // A file cut short by a full disk must not pass for an export.
-    const QByteArray bytes = toXMLFileBytes(printed);
+    const QByteArray bytes = withAttributeReferences(toXMLFileBytes(printed));
     return file.write(bytes) == bytes.size() && file.flush() ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include "plcalc/PLSubsystemInterface.h"
 #include "plcalc/Subsistema.h"
 #include "serialization/CPicture.h"
+#include "serialization/XMLFileText.h"
 
 #include <cmath>
 #include <limits>
@@ -40,7 +41,7 @@ void PLXMLExport::AddAttribute(XMLDocument& doc, XMLNode& element, const char* n
 
 void PLXMLExport::AddText(XMLDocument& doc, XMLNode& element, const char* name, const QString& text)
 {
-    AddAttribute(doc, element, name, text.toUtf8());
+    AddAttribute(doc, element, name, xmlAttributeText(text));
 }
 
 QByteArray PLXMLExport::Integer(qint32 value)

@@ -22,6 +22,7 @@ public:
     // A new element, appended as the last child of parent.
     static XMLNode* AppendElement(XMLDocument& doc, XMLNode& parent, const char* name);
     static void AddAttribute(XMLDocument& doc, XMLNode& element, const char* name, const QByteArray& value);
+    // The text as an attribute value; the printed file goes through withAttributeReferences.
     static void AddText(XMLDocument& doc, XMLNode& element, const char* name, const QString& text);
 
     static QByteArray Integer(qint32 value);

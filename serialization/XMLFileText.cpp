@@ -34,6 +34,22 @@ QString xmlLegalText(QString text)
     return text;
 }
 
+namespace {
+constexpr char LineFeedMark = '\x01';
+constexpr char TabMark = '\x02';
+} // namespace
+
+QByteArray xmlAttributeText(const QString& value)
+{
+    QByteArray utf8 = xmlLegalText(value).toUtf8();
+    return utf8.replace('\n', LineFeedMark).replace('\t', TabMark);
+}
+
+QByteArray withAttributeReferences(QByteArray bytes)
+{
+    return bytes.replace(LineFeedMark, "&#10;").replace(TabMark, "&#9;");
+}
+
 QByteArray fromXMLFileBytes(QByteArray bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -16,6 +16,14 @@ QByteArray toXMLFileBytes(const std::string& printed);
 // reader.
 QString xmlLegalText(QString text);
 
+// A conforming reader turns every line break and tab of an attribute value into a blank, and
+// the printer writes them as they stand: attribute values go to the printer as UTF-8 with
+// marks in their place, marks that no legal text holds, and the printed file's bytes get
+// character references for the marks. Carriage returns need no mark, the file's own line
+// ends make them references already.
+QByteArray xmlAttributeText(const QString& value);
+QByteArray withAttributeReferences(QByteArray bytes);
+
 // UTF-8 text ready for parsing: without a byte-order mark, older files that are not
 // valid UTF-8 taken as Windows-1252, and line ends normalised as XML wants them.
 QByteArray fromXMLFileBytes(QByteArray bytes);

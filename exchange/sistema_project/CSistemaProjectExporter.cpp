@@ -170,25 +170,6 @@ QString categoryText(sbCategories category)
     }
 }
 
-// A reader of the file turns every line break and tab of an attribute value into a blank,
-// and the printer writes them as they stand: they go through the printer as marks that no
-// XML text may hold and come out as character references. Carriage returns need no mark,
-// the file's own line ends make them references already.
-constexpr char LineFeedMark = '\x01';
-constexpr char TabMark = '\x02';
-
-QByteArray markedAttributeText(const QString& value)
-{
-    // No text holds the marks after this: XML cannot hold them either.
-    QByteArray utf8 = xmlLegalText(value).toUtf8();
-    return utf8.replace('\n', LineFeedMark).replace('\t', TabMark);
-}
-
-QByteArray withReferencesForMarks(QByteArray bytes)
-{
-    return bytes.replace(LineFeedMark, "&#10;").replace(TabMark, "&#9;");
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- rows
@@ -265,7 +246,7 @@ int CSistemaProjectExporter::WriteProjectFile(const QString& path)
 
     // Written whole or not at all: a file already there stays as it was on any failure.
     QSaveFile file(path);
-    const QByteArray bytes = withReferencesForMarks(toXMLFileBytes(printed));
+    const QByteArray bytes = withAttributeReferences(toXMLFileBytes(printed));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         m_failure = Failure::FileNotWritten;
         return 0;
@@ -355,7 +336,7 @@ void CSistemaProjectExporter::appendRow(XMLNode* rows, const Row& row)
 {
     XMLNode* element = m_xml->allocate_node(rapidxml::node_element, "row");
     for (size_t i = 0; i < row.fields().size(); ++i) {
-        const QByteArray utf8 = markedAttributeText(row.values()[i]);
+        const QByteArray utf8 = xmlAttributeText(row.values()[i]);
         element->append_attribute(m_xml->allocate_attribute(
             row.fields()[i].name, m_xml->allocate_string(utf8.constData(), size_t(utf8.size()) + 1)));
     }

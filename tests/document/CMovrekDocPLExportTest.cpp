@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -96,3 +97,41 @@ TEST(CMovrekDoc, LendsTheDiagramItsLists)
 }
 
 } // namespace
+
+// Names are attribute values: a conforming reader must get a well-formed file, and a name
+// of several lines or with a tab must come to it as it was, not run together by the
+// blanks that such a reader makes of raw line breaks and tabs in attributes.
+TEST_F(DocumentExport, AwkwardNamesReachAConformingReaderAsTheyCan)
+{
+    struct Case
+    {
+        const char* attribute;
+        QString written;
+        QString read;
+    };
+    const std::vector<Case> cases = {
+        {"Project", QStringLiteral("Press\u0001line\u001b"), QStringLiteral("Press line ")},
+        {"Responsible", QStringLiteral("first line\nsecond\ttab\r\nthird"),
+         QStringLiteral("first line\nsecond\ttab\r\nthird")},
+        {"Company", QStringLiteral("\"Q\" & <Co> 'x' \u0000\u000c"), QStringLiteral("\"Q\" & <Co> 'x'   ")},
+        {"Manufacturer", QString(), QString()},
+    };
+    document.SetPrjName(cases[0].written);
+    document.SetPrjResponsible(cases[1].written);
+    document.SetPrjCompany(cases[2].written);
+    document.SetPrjManufacturer(cases[3].written);
+
+    QXmlStreamReader conforming(written(1));
+    while (!conforming.atEnd() && !conforming.isStartElement())
+        conforming.readNext();
+    ASSERT_EQ(conforming.name(), QStringLiteral("PerformanceLevel"))
+        << conforming.errorString().toStdString() << " at line " << conforming.lineNumber();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.attribute);
+        ASSERT_TRUE(conforming.attributes().hasAttribute(QLatin1String(expected.attribute)));
+        EXPECT_EQ(conforming.attributes().value(QLatin1String(expected.attribute)).toString(), expected.read);
+    }
+    while (!conforming.atEnd())
+        conforming.readNext();
+    EXPECT_FALSE(conforming.hasError()) << conforming.errorString().toStdString();
+}
