@@ -1,5 +1,7 @@
 #include "modules/pldiagram/ExportListCtrlToXML.h"
 
+#include "serialization/XMLFileText.h"
+
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
 
@@ -25,7 +27,7 @@ bool isNameCharacter(QChar c)
 
 char* text(rapidxml::xml_document<char>& document, const QString& value)
 {
-    const QByteArray utf8 = value.toUtf8();
+    const QByteArray utf8 = xmlLegalText(value).toUtf8();
     return document.allocate_string(utf8.constData(), size_t(utf8.size()) + 1);
 }
 } // namespace
@@ -71,8 +73,7 @@ int ExportListCtrlToXML(const QAbstractItemModel& list, const QString& path)
     std::string printed;
     rapidxml::print(std::back_inserter(printed), document);
     // Lines end as the program's other text exports end, with CR LF.
-    QByteArray bytes = QByteArray::fromStdString(printed);
-    bytes.replace("\n", "\r\n");
+    const QByteArray bytes = toXMLFileBytes(printed);
 
     // Written whole or not at all, so a failed export leaves an earlier file as it was.
     QSaveFile file(path);

@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
+#include "DialogControl.h"
 #include "GoldenFile.h"
 #include "OpsTestSupport.h"
 #include "PLDiagramProject.h"
@@ -21,9 +22,11 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,27 @@ TEST_F(BillOfMaterials, TheLayoutCommandShowsTheListAlsoToAReader)
     view.OnBillOfMaterials();
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(OpsTestSupport::projectBytes(document), before);
+}
+
+// A component name pasted from elsewhere may bring a control character, and names may run
+// over lines: the XML file stays readable and its lines come back as they were.
+TEST_F(BillOfMaterials, TheXMLFileHoldsPastedAndMultiLineNamesAsAReaderCanTakeThem)
+{
+    model().GetMapOfElements()[ElementK1].SetName(QStringLiteral("K1\u0001\u001b & <main>\r\nspare\tpart"));
+    auto dialog = shownDialog();
+    dialogs.saveFile = path("pasted.xml");
+    DialogControl::control<QPushButton>(*dialog, CListOfPLComponentsDlg::IDC_EXPORTXML)->click();
+
+    QStringList names;
+    QXmlStreamReader conforming(fileBytes(path("pasted.xml")));
+    while (!conforming.atEnd())
+        if (conforming.readNext() == QXmlStreamReader::StartElement && conforming.name() == QLatin1String("PLComponentName"))
+            names << conforming.readElementText();
+    ASSERT_FALSE(conforming.hasError()) << conforming.errorString().toStdString() << " at line "
+                                        << conforming.lineNumber();
+    EXPECT_EQ(names.filter(QStringLiteral("K1")).size(), 1) << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(names.filter(QStringLiteral("K1")).value(0).endsWith(QStringLiteral(" - K1   & <main>\r\nspare\tpart")))
+        << names.filter(QStringLiteral("K1")).value(0).toStdString();
 }
 
 } // namespace BillOfMaterialsTest
