@@ -40,7 +40,8 @@ QString distinctValueText(const CppSQLite3Query& query, qint16 typeCode)
         return QStringLiteral("NULL");
     switch (typeCode) {
     case CppSQLLite3FieldInfo::SqlBigInt: return QString::number(query.getInt64Field(0));
-    case CppSQLLite3FieldInfo::SqlReal: return QString::asprintf("%g", query.getFloatField(0));
+    // Every digit the double needs: the value goes back into a condition that must match its row.
+    case CppSQLLite3FieldInfo::SqlReal: return QString::number(query.getFloatField(0), 'g', QLocale::FloatingPointShortest);
     default: return query.getStringField(0);
     }
 }

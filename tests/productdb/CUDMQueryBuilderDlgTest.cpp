@@ -325,6 +325,27 @@ TEST_F(QueryBuilderDlg, DoubleClickedValuesGoInQuotedByTheirFieldsType)
     EXPECT_EQ(referencesReturned(dlg), std::set<QString>({"I6", "N"}));
 }
 
+TEST_F(QueryBuilderDlg, APickedRealValueFindsTheRowThatHoldsIt)
+{
+    raw("ALTER TABLE [PRODUCTS] ADD [PFHd] REAL");
+    // In ascending order, as the value list shows them.
+    const double held[] = {4.9406564584124654e-324, 1.2345678912e-08, 2.5e-7, 123456.789, 1.7976931348623157e+308};
+    for (double pfhd : held)
+        db.GetDatabase().execUpdate(QStringLiteral("INSERT INTO [PRODUCTS] (Reference, PFHd) VALUES (?, ?)"),
+                                    {QString::number(pfhd, 'g', 17), pfhd});
+    for (int row = 0; row < int(std::size(held)); ++row) {
+        const double pfhd = held[row];
+        Dlg dlg(db.GetDatabase(), {}, Products, 0);
+        click(dlg, Dlg::IDC_CLEAR);
+        doubleClick(dlg, Dlg::IDC_FIELDS, "[PFHd]");
+        click(dlg, Dlg::IDC_EQUAL);
+        const QString text = control<QListWidget>(dlg, Dlg::IDC_VALUES)->item(row)->text();
+        doubleClick(dlg, Dlg::IDC_VALUES, text);
+        ASSERT_TRUE(pressOk(dlg)) << text.toStdString();
+        EXPECT_EQ(referencesReturned(dlg), std::set<QString>({QString::number(pfhd, 'g', 17)})) << text.toStdString();
+    }
+}
+
 TEST_F(QueryBuilderDlg, NamedNumbersShowTheirNameAndGoInAsTheNumber)
 {
     addSampleProducts();
