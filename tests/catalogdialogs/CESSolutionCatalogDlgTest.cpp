@@ -380,4 +380,21 @@ TEST_F(SolutionCatalogDialog, ThePFHdIsReadInTheUsersFormatAndNeverByItsDigitGro
     }
 }
 
+TEST_F(SolutionCatalogDialog, APFHdLeftAsShownComesBackWithAllItsDigits)
+{
+    const double held[] = {1.1415525114155251e-08, 2.9e-7, 4.567890123456789e-300, 1.2345678901234567e+300};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const ScopedDefaultLocale user(locale);
+        for (double pfhd : held) {
+            CESSolutionCatalogDlg tried;
+            tried.m_solution.SetDirectPFh(pfhd);
+            tried.OnInitDialog();
+            tried.show();
+            QTest::mouseClick(tried.OkButton(), Qt::LeftButton);
+            EXPECT_EQ(tried.result(), QDialog::Accepted) << pfhd;
+            EXPECT_EQ(tried.m_solution.GetPFh(), pfhd) << tried.PFHdEdit()->text().toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -391,7 +391,8 @@ void CESSolutionForm::FillDriveFunctions()
 void CESSolutionForm::UpdateDataToControls()
 {
     m_hasPLData->setChecked(m_hasPLDataFlag);
-    m_pfhdEdit->setText(pfhdLocale().toString(m_pfhd, 'g', 6));
+    // Every digit the double needs: an OK that changes nothing must hand the catalog's PFHd back unrounded.
+    m_pfhdEdit->setText(pfhdLocale().toString(m_pfhd, 'g', QLocale::FloatingPointShortest));
     if (QAbstractButton* radio = m_types->button(m_type))
         radio->setChecked(true);
 }
