@@ -6,16 +6,21 @@
 #include "platform/CppSQLite3Transaction.h"
 #include "productdb/CsvReader.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 namespace MyDAODatabases {
 
 namespace {
 
 constexpr int ProgramTimeoutMs = 120000;
+constexpr int PollMs = 1000;
+constexpr qsizetype MaxErrorBytes = 4096;
 
 [[noreturn]] void Fail(const QString& text)
 {
@@ -111,15 +116,34 @@ QString MdbImporter::Run(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     if (!process.waitForStarted())
         Fail(QStringLiteral("%1 could not be started: reading Access files needs mdbtools").arg(program));
-    if (!process.waitForFinished(ProgramTimeoutMs)) {
+    // Read as it comes, so a file of any size never makes us hold more than the bound.
+    const QDeadlineTimer deadline(ProgramTimeoutMs);
+    QByteArray output;
+    QByteArray errors;
+    const auto take = [&] {
+        output += process.readAllStandardOutput();
+        errors += process.readAllStandardError();
+        errors.truncate(MaxErrorBytes);
+    };
+    while (process.state() != QProcess::NotRunning && output.size() <= MaxExportBytes && !deadline.hasExpired()) {
+        process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), PollMs)));
+        take();
+    }
+    const bool unfinished = process.state() != QProcess::NotRunning;
+    if (unfinished) {
         process.kill();
         process.waitForFinished();
-        Fail(QStringLiteral("%1 did not finish").arg(program));
     }
+    take();
+    if (output.size() > MaxExportBytes)
+        Fail(QStringLiteral("%1 %2 gave more than %3 MB, more than any table of tests or PLCs holds")
+                 .arg(program, arguments.join(u' '))
+                 .arg(MaxExportBytes / (1024 * 1024)));
+    if (unfinished)
+        Fail(QStringLiteral("%1 did not finish").arg(program));
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        Fail(QStringLiteral("%1 %2 failed: %3")
-                 .arg(program, arguments.join(u' '), QString::fromUtf8(process.readAllStandardError()).trimmed()));
-    return QString::fromUtf8(process.readAllStandardOutput());
+        Fail(QStringLiteral("%1 %2 failed: %3").arg(program, arguments.join(u' '), QString::fromUtf8(errors).trimmed()));
+    return QString::fromUtf8(output);
 }
 
 } // namespace MyDAODatabases

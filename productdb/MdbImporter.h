@@ -14,6 +14,10 @@ namespace MyDAODatabases {
 class MdbImporter
 {
 public:
+    // The most text a program may hand over for one table: far more than any list of tests or
+    // PLCs, and little enough to hold, parse and copy.
+    static constexpr qint64 MaxExportBytes = 32 * 1024 * 1024;
+
     // Whether the file begins as a Jet or ACE database does.
     static bool IsAccessFile(const QString& path);
     // The SQLite file an Access file is imported into: beside it, so changes made to the

@@ -165,6 +165,22 @@ TEST_F(MdbImport, FailedImportsShowTheErrorBoxAndLeaveNoCopy)
     }
 }
 
+TEST_F(MdbImport, ATableLargerThanAnyTestListIsRefusedUnread)
+{
+    answer(QStringLiteral("tables.txt"), "VALIDATIONS\n");
+    // One row whose description alone is past the bound; the text must not be held, let alone imported.
+    const QByteArray past = QByteArray::number(MdbImporter::MaxExportBytes / 1024 + 1);
+    const QByteArray body = "echo 'ElementType,TestNum,Descripcion,Comments'; printf '1,1,\"'; head -c " + past
+                          + "k /dev/zero | tr '\\0' a; echo '\",b'\n";
+    script(QStringLiteral("mdb-export"), body.constData());
+    CValidationsDb db;
+    EXPECT_EQ(db.Open(access), 0);
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_TRUE(app.boxes.front().prompt.contains(QStringLiteral("more than 32 MB")))
+        << app.boxes.front().prompt.left(500).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(MdbImporter::ImportedPath(access)));
+}
+
 TEST_F(MdbImport, WithoutMdbtoolsTheBoxSaysWhatIsMissing)
 {
     qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("nothing"))));
