@@ -68,7 +68,7 @@ int ESafetySolutionCatalog::ReadAsStored(const QString& path)
     DeleteAll();
     Version.clear();
     FormatVersion.clear();
-    if (!ReadXML(path)) {
+    if (QFileInfo(path).size() > MaxFileBytes || !ReadXML(path)) {
         DeleteAll();
         return 0;
     }

@@ -133,6 +133,25 @@ TEST(ESafetySolutionCatalogFilesTest, ReadAsStoredKeepsTheFilesMissingVersionsAn
     EXPECT_EQ(catalog.GetCount(), 0);
 }
 
+TEST(ESafetySolutionCatalogFilesTest, ACatalogFileLargerThanTheBoundIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray golden = fileBytes(catalogFile("electronic.esc"));
+    const QString path = dir.filePath(QStringLiteral("padded.esc"));
+    // Still a good catalog once read: only its size tells it from the golden one.
+    for (const qint64 size : {qint64(golden.size()) + 1, ESafetySolutionCatalog::MaxFileBytes + 1}) {
+        QFile padded(path);
+        ASSERT_TRUE(padded.open(QIODevice::WriteOnly));
+        padded.write(golden + QByteArray(size - golden.size(), ' '));
+        padded.close();
+        ESafetySolutionCatalog catalog;
+        const bool withinBound = size <= ESafetySolutionCatalog::MaxFileBytes;
+        EXPECT_EQ(catalog.ReadAsStored(path), withinBound ? 1 : 0) << size;
+        EXPECT_EQ(catalog.GetCount() > 0, withinBound) << size;
+    }
+}
+
 // A solution's value that the project's file would refuse once the solution is in a project
 // refuses the catalog as damage does; the file itself is left as it was.
 TEST(ESafetySolutionCatalogFilesTest, AValueOutsideItsDomainRefusesTheCatalog)
