@@ -653,8 +653,10 @@ public:
     };
     ReportHRNBand GetReportHRNBand(const RisksAssessmentSpace::RiskData& hazard, int state) const;
     // Whether the main analysis lists the hazard: applied and, with residual hazards only
-    // (option 111), a stored final level above negligible.
+    // (option 111), a residual risk by the final band it shows.
     int IsReportedHazard(const RisksAssessmentSpace::RiskData& hazard) const;
+    // The access point's hazards of the assessment type the report lists, as IsReportedHazard judges them.
+    unsigned ReportedHazardCount(const RisksAssessmentSpace::CRiskZone& point, int type) const;
     // The key's text filled with the arguments by SafeFormat; a translation whose conversions
     // differ from the English default's (kind or order; fewer are fine) uses the default.
     QString ReportFormat(const QString& section, const QString& key, const QString& englishDefault,

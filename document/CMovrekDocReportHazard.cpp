@@ -102,9 +102,13 @@ QString CMovrekDoc::ReportFormat(const QString& section, const QString& key, con
 
 int CMovrekDoc::IsReportedHazard(const RiskData& hazard) const
 {
-    return hazard.IsApplied() && (!GetPrintResidualHazardsOnly() || m_hrnFactors.IsHRNGreaterThanNegligible(hazard.GetHRNf()))
-        ? 1
-        : 0;
+    return hazard.IsApplied() && (!GetPrintResidualHazardsOnly() || hazard.HasResidualRisk(m_hrnFactors)) ? 1 : 0;
+}
+
+unsigned CMovrekDoc::ReportedHazardCount(const CRiskZone& point, int type) const
+{
+    return point.GetAppliedRiskByAsTypeCount(RisksAssessmentSpace::assessmentType(type),
+                                             GetPrintResidualHazardsOnly() ? &m_hrnFactors : nullptr);
 }
 
 void CMovrekDoc::ReportPageBreak(CRTFWriter* file)

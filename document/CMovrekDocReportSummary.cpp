@@ -66,7 +66,7 @@ int CMovrekDoc::DoPrintMainAPTableByHazard(CRTFWriter* file)
     int printed = 0;
     for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         const CRiskZone* point = AccessPoints.GetAt(i);
-        if (!point->GetAppliedRiskByAsTypeCount(RisksAssessmentSpace::OperationModes, GetPrintResidualHazardsOnly()))
+        if (!ReportedHazardCount(*point, RisksAssessmentSpace::OperationModes))
             continue;
         if (DoPrintAPTableByHazard(file, point, 0, GetPrintAdditionalHeadings()))
             ++printed;
@@ -80,7 +80,7 @@ int CMovrekDoc::DoPrintMainAPTableByTask(CRTFWriter* file)
     int printed = 0;
     for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         const CRiskZone* point = AccessPoints.GetAt(i);
-        if (point->GetAppliedRiskByAsTypeCount(RisksAssessmentSpace::TaskSteps, GetPrintResidualHazardsOnly())
+        if (ReportedHazardCount(*point, RisksAssessmentSpace::TaskSteps)
             && DoPrintAPTableByTask(file, point, 0, GetPrintAdditionalHeadings()))
             ++printed;
     }
@@ -176,8 +176,7 @@ void CMovrekDoc::DoPrintAPResum(CRTFWriter* file, const CRiskZone* point, int pr
     if (printHazardTable) {
         ReportEmptyParagraph(file);
         if (GetAssessmentType() == RisksAssessmentSpace::OperationModes) {
-            if (point->GetAppliedRiskByAsTypeCount(RisksAssessmentSpace::OperationModes,
-                                                   GetPrintResidualHazardsOnly()))
+            if (ReportedHazardCount(*point, RisksAssessmentSpace::OperationModes))
                 DoPrintAPTableByHazard(file, point, 1, 0);
         } else {
             DoPrintAPTableByTask(file, point, 1, 0);
@@ -231,7 +230,7 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
         const CRiskZone* point = AccessPoints.GetAt(i);
         startRow(false);
         writeRow(point->GetAccessPointTag() + QStringLiteral(" - ") + point->GetDescription(),
-                 QString::number(point->GetAppliedRiskByAsTypeCount(type, GetPrintResidualHazardsOnly())),
+                 QString::number(ReportedHazardCount(*point, type)),
                  QString::number(GetAccessPointSFCount(*point)));
     }
     return rows;

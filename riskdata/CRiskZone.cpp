@@ -413,12 +413,12 @@ unsigned CRiskZone::GetApplyModeCount(unsigned index) const
     }));
 }
 
-unsigned CRiskZone::GetAppliedRiskByAsTypeCount(assessmentType type, int residual) const
+unsigned CRiskZone::GetAppliedRiskByAsTypeCount(assessmentType type, const userDefHRN* residualBy) const
 {
     unsigned count = 0;
     for (const auto& mode : Modes)
         if (selects(type, *mode))
-            count += unsigned(residual ? mode->GetResidualRiskCount() : mode->GetCountOfAppliedHazards());
+            count += unsigned(residualBy ? mode->GetResidualRiskCount(*residualBy) : mode->GetCountOfAppliedHazards());
     return count;
 }
 

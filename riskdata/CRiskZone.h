@@ -157,7 +157,8 @@ public:
     int SortHazardByUserArray(std::map<unsigned, unsigned> positions);
     int SortHazardsInModes();
     unsigned GetApplyModeCount(unsigned index) const;
-    unsigned GetAppliedRiskByAsTypeCount(assessmentType type, int residual) const;
+    // With a scoring, the residual hazards it finds; without one, every applied hazard.
+    unsigned GetAppliedRiskByAsTypeCount(assessmentType type, const userDefHRN* residualBy = nullptr) const;
     int HasGapData() const;
     int HasNonApplicableRisks() const;
     int GetMaxZoneHazardPerfLevel() const;

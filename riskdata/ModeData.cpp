@@ -204,9 +204,9 @@ int ModeData::GetCountOfNonDiscardableHazards() const
     return countOf([](const RiskData& hazard) { return hazard.IsApplied() && hazard.GetHRNi() >= 2; });
 }
 
-int ModeData::GetResidualRiskCount() const
+int ModeData::GetResidualRiskCount(const userDefHRN& scoring) const
 {
-    return countOf([](const RiskData& hazard) { return hazard.IsApplied() && hazard.GetHRNf() >= 2; });
+    return countOf([&](const RiskData& hazard) { return hazard.HasResidualRisk(scoring); });
 }
 
 int ModeData::HasApplicableRisks() const

@@ -66,7 +66,7 @@ public:
     int GetCountOfAppliedHazards() const;
     int GetCountOfGapAppliedHazards() const;
     int GetCountOfNonDiscardableHazards() const;
-    int GetResidualRiskCount() const;
+    int GetResidualRiskCount(const userDefHRN& scoring) const;
     int HasApplicableRisks() const;
     int HasNonApplicableRisks() const;
     int HasManualInfo() const;

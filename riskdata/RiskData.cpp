@@ -267,6 +267,11 @@ int RiskData::ScoredBand(int kind, const userDefHRN& scoring) const
     return scoring.GetNearestHRNDesc(scoring.CalculateHRNFromIds(*factors), band, color, text) ? band : 0;
 }
 
+bool RiskData::HasResidualRisk(const userDefHRN& scoring) const
+{
+    return IsApplied() && scoring.IsHRNGreaterThanNegligible(ScoredBand(userDefHRN::HRNFinal, scoring));
+}
+
 int RiskData::InitAllFactorsTo(int kind, int valueId, const userDefHRN* scoring)
 {
     if (!scoring || !GetFactorsIdMap(kind))

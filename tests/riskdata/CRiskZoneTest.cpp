@@ -311,19 +311,21 @@ TEST(CRiskZoneTest, HazardCountsAndLevels)
 {
     auto zone = makeZone();
     modeNamed(*zone, "Setting")->GetAt(1)->SetApplied(0);
-    modeNamed(*zone, "Step 1")->GetAt(1)->SetHRNf(3);
+    const userDefHRN scoring = HazardTest::rareOrOftenScoring();
+    modeNamed(*zone, "Step 1")->GetAt(1)->SetFactorValue(HazardTest::Final, 1, HazardTest::Often, nullptr, 0);
     EXPECT_EQ(zone->GetApplyModeCount(1), 2u);
     EXPECT_EQ(zone->GetApplyModeCount(3), 0u);
 
     const struct
     {
         assessmentType type;
-        int residual;
+        const userDefHRN* residualBy;
         unsigned count;
-    } cases[] = {{AllModes, 0, 8}, {OperationModes, 0, 5}, {TaskSteps, 0, 3}, {AllModes, 1, 1}, {OperationModes, 1, 0}};
+    } cases[] = {{AllModes, nullptr, 8},   {OperationModes, nullptr, 5}, {TaskSteps, nullptr, 3},
+                 {AllModes, &scoring, 1}, {OperationModes, &scoring, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(zone->GetAppliedRiskByAsTypeCount(c.type, c.residual), c.count) << c.type << " " << c.residual;
-    EXPECT_EQ(CRiskZone().GetAppliedRiskByAsTypeCount(AllModes, 0), 0u);
+        EXPECT_EQ(zone->GetAppliedRiskByAsTypeCount(c.type, c.residualBy), c.count) << c.type << " " << c.residualBy;
+    EXPECT_EQ(CRiskZone().GetAppliedRiskByAsTypeCount(AllModes), 0u);
 
     EXPECT_EQ(zone->HasNonApplicableRisks(), 1);
     EXPECT_EQ(zone->HasGapData(), 0);

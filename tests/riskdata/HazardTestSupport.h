@@ -93,6 +93,27 @@ inline std::unique_ptr<userDefHRN> fourFactorTemplate()
     return scoring;
 }
 
+// One factor whose values "rare" (id 1) and "often" (id 2) weigh 1 and 2, in the bands 1
+// "low" (up to 1.5) and 2 "high" (from 1.5).
+inline userDefHRN rareOrOftenScoring()
+{
+    userDefHRN scoring;
+    scoring.DeleteFactors();
+    scoring.ClearHRNMap();
+    scoring.AddFactorMap(1, mapOfFactors());
+    int value = 0;
+    scoring.AddMapFactor(1, QStringLiteral("rare"), value);
+    scoring.AddMapFactor(1, QStringLiteral("often"), value);
+    int band = 0;
+    scoring.AddHRNRange(QStringLiteral("low"), band);
+    EXPECT_EQ(scoring.SetHRNMaxFactor(band, 1.5), 1);
+    scoring.AddHRNRange(QStringLiteral("high"), band);
+    EXPECT_EQ(scoring.SetHRNMinFactor(band, 1.5), 1);
+    return scoring;
+}
+constexpr int Rare = 1;
+constexpr int Often = 2;
+
 // A hazard's current-version form, for comparing whole hazards.
 inline QByteArray formOf(RiskData& hazard)
 {

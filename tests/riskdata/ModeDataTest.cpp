@@ -94,10 +94,44 @@ TEST(ModeData, Counts)
     EXPECT_EQ(mode.GetCountOfAppliedHazards(), 3);
     EXPECT_EQ(mode.GetCountOfGapAppliedHazards(), 2);
     EXPECT_EQ(mode.GetCountOfNonDiscardableHazards(), 2);
-    EXPECT_EQ(mode.GetResidualRiskCount(), 1);
     EXPECT_EQ(mode.HasApplicableRisks(), 1);
     EXPECT_EQ(mode.HasNonApplicableRisks(), 1);
     EXPECT_EQ(mode.GetMaxHazardsPLr(), -1);
+}
+
+// A hazard is residual by the final band it shows, whatever band was stored: one whose final
+// stage still takes its initial values unseen keeps no band of its own.
+TEST(ModeData, ResidualHazardsAreThoseWhoseFinalStageShowsAboveNegligible)
+{
+    const userDefHRN scoring = rareOrOftenScoring();
+    const struct
+    {
+        const char* name;
+        int applied, initial, storedFinal, final; // final 0: the final stage follows the initial one
+        bool residual;
+    } cases[] = {
+        {"follows a high initial score, never shown", 1, Often, 0, 0, true},
+        {"follows a low initial score", 1, Rare, 0, 0, false},
+        {"scored low apart, an old high band stored", 1, Often, 2, Rare, false},
+        {"scored high apart, no band stored", 1, Rare, 0, Often, true},
+        {"high but not applied", 0, Often, 2, 0, false},
+    };
+    ModeData mode;
+    int expected = 0;
+    for (const auto& c : cases) {
+        RiskData hazard(scoring);
+        hazard.SetApplied(c.applied);
+        hazard.SetFactorValue(Initial, 1, c.initial, &scoring, 1);
+        if (c.final) {
+            giveMeasures(hazard, {measure({500, 12})});
+            hazard.SetFactorValue(Final, 1, c.final, &scoring, 1);
+        }
+        hazard.SetHRNf(c.storedFinal);
+        EXPECT_EQ(hazard.HasResidualRisk(scoring), c.residual) << c.name;
+        mode.Add(hazard, 1);
+        expected += c.residual ? 1 : 0;
+    }
+    EXPECT_EQ(mode.GetResidualRiskCount(scoring), expected);
 }
 
 TEST(ModeData, MeasureQueries)

@@ -49,20 +49,7 @@ TEST(RiskData, InitialFactorReachesFinalAndGapWhileTheyAreNotScoredApart)
 
 TEST(RiskData, AScoringThatFollowsTheInitialValuesTakesTheirBand)
 {
-    // One factor weighing 1 or 2, bands 1 (0-1.5) and 2 (1.5-50).
-    userDefHRN scoring;
-    scoring.DeleteFactors();
-    scoring.ClearHRNMap();
-    scoring.AddFactorMap(1, mapOfFactors());
-    int rare = 0;
-    int often = 0;
-    scoring.AddMapFactor(1, QStringLiteral("rare"), rare);
-    scoring.AddMapFactor(1, QStringLiteral("often"), often);
-    int band = 0;
-    scoring.AddHRNRange(QStringLiteral("low"), band);
-    ASSERT_EQ(scoring.SetHRNMaxFactor(band, 1.5), 1);
-    scoring.AddHRNRange(QStringLiteral("high"), band);
-    ASSERT_EQ(scoring.SetHRNMinFactor(band, 1.5), 1);
+    const userDefHRN scoring = rareOrOftenScoring();
 
     struct Case
     {
@@ -81,7 +68,7 @@ TEST(RiskData, AScoringThatFollowsTheInitialValuesTakesTheirBand)
             SCOPED_TRACE(testing::Message() << c.name << ", kind " << kind);
             RiskData hazard(scoring);
             hazard.GetGapData().SetApplicable(1);
-            ASSERT_EQ(hazard.SetAllFactors(Initial, {{1, rare}}, &scoring), 1);
+            ASSERT_EQ(hazard.SetAllFactors(Initial, {{1, Rare}}, &scoring), 1);
             if (c.scoredApart) {
                 giveMeasures(hazard, {measure({500, 12})});
                 hazard.GetGapData().AddStatus(QStringLiteral("guard in place"));
@@ -89,7 +76,7 @@ TEST(RiskData, AScoringThatFollowsTheInitialValuesTakesTheirBand)
             // As the hazard table stores the band it shows.
             hazard.SetHRNf(c.shownBand);
             hazard.GetGapData().SetHRN(c.shownBand);
-            hazard.SetFactorValue(Initial, 1, often, &scoring, 1);
+            hazard.SetFactorValue(Initial, 1, Often, &scoring, 1);
             EXPECT_EQ(kind == Final ? hazard.GetHRNf() : hazard.GetGapData().GetHRN(), c.expectedBand);
             EXPECT_EQ(hazard.ScoredBand(kind, scoring), c.scoredApart ? 1 : 2);
         }

@@ -14,6 +14,7 @@
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MachineData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/userDefHRN.h"
 #include "riskui/CDocumentDrawingView.h"
 #include "riskui/CZoneToolBar.h"
 #include "riskui/CZoneViewFrm.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -389,6 +392,68 @@ TEST_F(ZoneList, TheReportButtonWritesTheWorkbookAndTheNormsListTheOptionsAskFor
     ASSERT_FALSE(host->boxes.empty());
     EXPECT_EQ(host->boxes.back().prompt,
               QStringLiteral("The report was written to '%1'.").arg(QDir::toNativeSeparators(dialogs.answer)));
+}
+
+// Residual hazards only, ticked in the options dialog: a hazard scored high whose final stage,
+// never shown, still takes its initial values is a residual hazard; a negligible one is not.
+TEST_F(ZoneList, ResidualHazardsOnlyKeepsAHighHazardWhoseFinalStageWasNeverShown)
+{
+    using RisksAssessmentSpace::userDefHRN;
+    userDefHRN& scoring = document.GetHRNFactorsObj();
+    scoring.ClearScoring(0);
+    for (int factorId = 1; factorId <= 2; ++factorId) {
+        RisksAssessmentSpace::mapOfFactors factor;
+        factor.SetName(QStringLiteral("F%1").arg(factorId));
+        scoring.AddFactorMap(factorId, factor);
+        int valueId = 0;
+        scoring.AddMapFactor(factorId, QStringLiteral("low"), valueId);
+        scoring.AddMapFactor(factorId, QStringLiteral("high"), valueId);
+    }
+    for (const auto& [name, min, max] : {std::tuple{"Negligible", 0, 1}, {"Medium", 2, 3}, {"High", 4, 10}}) {
+        int id = 0;
+        ASSERT_NE(scoring.AddHRNRange(QString::fromLatin1(name), id), nullptr);
+        scoring.SetHRNMinFactor(id, min);
+        scoring.SetHRNMaxFactor(id, max);
+    }
+    CRiskZone* outfeed = point(3);
+    outfeed->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
+    RisksAssessmentSpace::ModeData& mode = *outfeed->GetModesLst().front();
+    for (int i = 0; i < 2; ++i) {
+        RisksAssessmentSpace::RiskData& hazard = *mode.GetAt(i);
+        hazard.SetDescription(QStringLiteral("Hazard %1 of Outfeed").arg(i + 1));
+        hazard.SetApplied(1);
+        // As the hazard table's initial stage scores it: 2 x 2 is High, 1 x 1 Negligible.
+        for (int factorId = 1; factorId <= 2; ++factorId)
+            hazard.SetFactorValue(userDefHRN::HRNInitial, factorId, 2 - i, &scoring, 1);
+        hazard.SetHRNi(hazard.ScoredBand(userDefHRN::HRNInitial, scoring));
+        ASSERT_TRUE(userDefHRN::IsHRNNone(hazard.GetHRNf()));
+    }
+    QTemporaryDir folder;
+    ReportSaveDialogs dialogs;
+    dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
+    document.SetMainReportOptions({QentarPrint::RiskSum, QentarPrint::MainAnalisys});
+    document.SetDialogs(&dialogs);
+    {
+        NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
+            PressReportOption(shown, QentarPrint::ResidualHazardsOnly);
+            shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
+        });
+        pressReportButton(outfeed);
+    }
+    document.SetDialogs(nullptr);
+    ASSERT_EQ(document.GetPrintResidualHazardsOnly(), 1);
+
+    const RtfReader report = RtfReader::fromFile(dialogs.answer);
+    ASSERT_TRUE(report.isWellFormed());
+    const QString text = report.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Hazard 1 of Outfeed"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Hazard 2 of Outfeed")));
+    // The access point's table of hazards lists it with the figures the hazard table shows.
+    QStringList listed;
+    for (const RtfReader::Row& row : report.rows())
+        if (row.cellTexts().value(0) == QStringLiteral("A03 - Outfeed"))
+            listed << row.cellTexts().mid(2).join(QLatin1Char('|'));
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Hazard 1 of Outfeed|4.00|4.00")});
 }
 
 TEST_F(ZoneList, ARowChosenSelectsItsAccessPointInTheDrawing)

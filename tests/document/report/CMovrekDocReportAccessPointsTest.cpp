@@ -200,8 +200,8 @@ TEST_F(APTablesTest, ModesAreNamedByTheirKindUnlessTheyHaveNone)
 TEST_F(APTablesTest, ResidualHazardsOnlyLeaveOutModesWithoutThem)
 {
     residualOnly();
-    hazard("Normal", 1).SetHRNf(2);
-    hazard("Setting", 0).SetHRNf(1); // the lowest band is negligible
+    score(hazard("Normal", 1), userDefHRN::HRNFinal, 2);
+    score(hazard("Setting", 0), userDefHRN::HRNFinal, 1); // the lowest band is negligible
     ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);
     const RtfReader part = closed();
     const std::vector<RtfReader::Row> rows = hazardRows(part);
