@@ -12,7 +12,6 @@
 #include "riskdata/RiskDataServices.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 using namespace RisksAssessmentSpace;
@@ -236,7 +235,11 @@ int CMovrekDoc::ApplyGlobalHRNChangeToHazardInMode(const HRNGlobalChange& change
         }
         const double hrn = m_hrnFactors.CalculateHRNFromIds(*factors);
         int code = 0;
-        if (!std::isnan(hrn) && m_hrnFactors.GetHRNCode(hrn, code)) {
+        quint32 colour = userDefHRN::White;
+        QString bandName;
+        // A figure outside every band is stored in the band the hazard table shows it in; the
+        // band it had before would rank it with the values it no longer holds.
+        if (m_hrnFactors.GetNearestHRNDesc(hrn, code, colour, bandName)) {
             if (stage == userDefHRN::HRNInitial)
                 hazard->SetHRNi(code);
             else if (stage == userDefHRN::HRNFinal)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace RisksAssessmentSpace;
@@ -93,6 +94,36 @@ TEST_F(HRNGlobalChangeTest, TaskScopeChangesEveryHazardOfTheTasksStepsInTheChose
         EXPECT_EQ(hazard.GetGapData().GetHRN(), codeOf(changed)) << i;
     }
     EXPECT_EQ(*mode("Normal")->GetAt(0)->GetFactorsIdMap(userDefHRN::HRNFinal), start);
+}
+
+// A figure above a bounded top band is shown in that band by the hazard table; the change
+// stores the same band, not the one the hazard had before.
+TEST_F(HRNGlobalChangeTest, AFigureAboveEveryBandStoresTheBandTheHazardTableShows)
+{
+    userDefHRN& scoring = document.GetHRNFactorsObj();
+    CMovrekDoc::HRNGlobalChange change;
+    change.scope = 0;
+    change.initial = 1;
+    change.point = zone.get();
+    change.mode = mode("Normal");
+    change.indexes = {0};
+    for (const auto& [factor, values] : scoring.GetFactorsMap()) {
+        std::vector<int> ids;
+        ASSERT_GT(scoring.GetIdsArray(factor, ids), 0);
+        change.values[factor] = *std::max_element(ids.begin(), ids.end(), [&](int a, int b) {
+            return scoring.GetFactor(factor, a) < scoring.GetFactor(factor, b);
+        });
+    }
+    const double worst = scoring.CalculateHRNFromIds(change.values);
+    const int top = scoring.GetHRNMap().rbegin()->first;
+    ASSERT_EQ(scoring.SetHRNMaxFactor(top, worst / 2), 1);
+    RiskData& hazard = *mode("Normal")->GetAt(0);
+    hazard.SetHRNi(scoring.GetHRNMap().begin()->first);
+
+    EXPECT_EQ(document.ApplyGlobalHRNChange(change), 1);
+    EXPECT_EQ(*hazard.GetFactorsIdMap(userDefHRN::HRNInitial), change.values);
+    EXPECT_EQ(hazard.GetHRNi(), top);
+    EXPECT_EQ(hazard.GetHRNi(), hazard.ScoredBand(userDefHRN::HRNInitial, scoring));
 }
 
 TEST_F(HRNGlobalChangeTest, NothingToChangeCountsNothing)
