@@ -43,6 +43,13 @@ QString hazardEntryConversions(const QString& format)
     return letters;
 }
 
+// Measures and the final evaluation follow an initial band above negligible, the band the
+// hazard table shows: a figure above a bounded top band is still in that band.
+bool hazardEntryShowsFinal(const userDefHRN& scoring, const RiskData& hazard)
+{
+    return scoring.IsHRNGreaterThanNegligible(hazard.ScoredBand(userDefHRN::HRNInitial, scoring));
+}
+
 bool hazardEntryShowsCollabFinal(const RiskData& hazard)
 {
     return hazard.IsMeasureApplied(HazardEntryCollabMeasureA) || hazard.IsMeasureApplied(HazardEntryCollabMeasureB);
@@ -277,7 +284,7 @@ void CMovrekDoc::DoPrintRisk(CRTFWriter* file, const CRiskZone& point, const Ris
         if (kind != CollaborativeReportHazard)
             DoPrintPreResult(file, &hazard);
     }
-    if (mainAnalysis && GetReportHRNBand(hazard, userDefHRN::HRNInitial).level > 1) {
+    if (mainAnalysis && hazardEntryShowsFinal(m_hrnFactors, hazard)) {
         if (kind == CollaborativeReportHazard && hazardEntryShowsCollabFinal(hazard)) {
             ReportEmptyParagraph(file);
             DoPrintCollaborativeHazard(file, &point, &hazard, index, &mode, 0);
@@ -349,7 +356,7 @@ void CMovrekDoc::DoPrintRiskGroup(CRTFWriter* file, const CRiskZone& point, cons
                 GetPrintHeadingStartingLevel() + 4, nullptr, 0);
         DoPrintMC(file, h0, &point, 0, 0);
         for (const auto& [index, hazard] : members) {
-            if (m_hrnFactors.IsHRNGreaterThanNegligible(hazard->GetHRNi()))
+            if (hazardEntryShowsFinal(m_hrnFactors, *hazard))
                 DoTableStatus(file, point, index, mode, *hazard, 0);
         }
     }

@@ -152,6 +152,35 @@ TEST(CMovrekDocReportHazard, TheEntrysBlocksFollowTheOptionsAndTheInitialLevel)
     }
 }
 
+// High ends at 20 here, so 5 x 5 lies above every band: the hazard table shows it High, and
+// its entry, alone or in a group, goes on to its measures and final evaluation.
+TEST(CMovrekDocReportHazard, AnEntryAboveEveryBandHasItsFinalEvaluation)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped);
+        EntryPart part;
+        part.options({QentarPrint::MainAnalisys});
+        ASSERT_EQ(part.document.GetHRNFactorsObj().SetHRNMaxFactor(3, 20), 1);
+        RiskData& first = part.hazard(0, "Setting");
+        RiskData& second = part.hazard(1, "Setting");
+        for (RiskData* hazard : {&first, &second}) {
+            part.score(*hazard, userDefHRN::HRNInitial, 3);
+            // The band the hazard table stores as it shows the hazard.
+            hazard->SetHRNi(hazard->ScoredBand(userDefHRN::HRNInitial, part.document.GetHRNFactorsObj()));
+            ASSERT_EQ(hazard->GetHRNi(), 3);
+        }
+        part.open();
+        if (grouped)
+            part.document.DoPrintRiskGroup(&part.file, *part.zone, {{1, &second}, {0, &first}}, 0, 1,
+                                           part.mode("Setting"), 0);
+        else
+            part.document.DoPrintRisk(&part.file, *part.zone, first, 0, part.mode("Setting"), 0);
+        const QStringList shown = blocks(part.closed());
+        EXPECT_EQ(shown.count(QStringLiteral("Final Risk Evaluation")), grouped ? 2 : 1)
+            << shown.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(CMovrekDocReportHazard, AdditionalHeadingsReplaceTheAccessPointHeaderAndTitleTheTables)
 {
     EntryPart part;
