@@ -1,4 +1,5 @@
 #include "document/CMovrekDoc.h"
+#include "document/HazardEntryShowsFinal.h"
 
 #include "reports/CRTFWriter.h"
 #include "riskdata/HRNFigure.h"
@@ -346,10 +347,10 @@ void CMovrekDoc::DoPrintRiskModeCompact(CRTFWriter* file, const CRiskZone& point
                                .arg(number),
                            GetPrintHeadingStartingLevel() + 3, nullptr, 0);
     DoPrintAPHeader(file, point, mode);
-    const int level = DoPrintHRNsCompactTable(file, 1, point, hazard, index, mode);
+    DoPrintHRNsCompactTable(file, 1, point, hazard, index, mode);
     if (!compactKindBlock(*this, *file, kind, point, hazard, index, mode) && !compactIsSubstanceType(point, index))
         DoPrintPreResult(file, &hazard);
-    if (level > 1 && GetPrintMainAnalisys()) {
+    if (HazardEntryShowsFinal(m_hrnFactors, hazard) && GetPrintMainAnalisys()) {
         if (hazard.HasMCApplied()) {
             compactClearTableFlags(*file);
             ReportEmptyParagraph(file);

@@ -1,4 +1,5 @@
 #include "document/CMovrekDoc.h"
+#include "document/HazardEntryShowsFinal.h"
 
 #include "reports/CRTFWriter.h"
 #include "riskdata/CRiskZone.h"
@@ -41,13 +42,6 @@ QString hazardEntryConversions(const QString& format)
                                                                : letter;
     }
     return letters;
-}
-
-// Measures and the final evaluation follow an initial band above negligible, the band the
-// hazard table shows: a figure above a bounded top band is still in that band.
-bool hazardEntryShowsFinal(const userDefHRN& scoring, const RiskData& hazard)
-{
-    return scoring.IsHRNGreaterThanNegligible(hazard.ScoredBand(userDefHRN::HRNInitial, scoring));
 }
 
 bool hazardEntryShowsCollabFinal(const RiskData& hazard)
@@ -284,7 +278,7 @@ void CMovrekDoc::DoPrintRisk(CRTFWriter* file, const CRiskZone& point, const Ris
         if (kind != CollaborativeReportHazard)
             DoPrintPreResult(file, &hazard);
     }
-    if (mainAnalysis && hazardEntryShowsFinal(m_hrnFactors, hazard)) {
+    if (mainAnalysis && HazardEntryShowsFinal(m_hrnFactors, hazard)) {
         if (kind == CollaborativeReportHazard && hazardEntryShowsCollabFinal(hazard)) {
             ReportEmptyParagraph(file);
             DoPrintCollaborativeHazard(file, &point, &hazard, index, &mode, 0);
@@ -356,7 +350,7 @@ void CMovrekDoc::DoPrintRiskGroup(CRTFWriter* file, const CRiskZone& point, cons
                 GetPrintHeadingStartingLevel() + 4, nullptr, 0);
         DoPrintMC(file, h0, &point, 0, 0);
         for (const auto& [index, hazard] : members) {
-            if (hazardEntryShowsFinal(m_hrnFactors, *hazard))
+            if (HazardEntryShowsFinal(m_hrnFactors, *hazard))
                 DoTableStatus(file, point, index, mode, *hazard, 0);
         }
     }

@@ -177,14 +177,23 @@ TEST_F(CompactHazardEntry, MeasuresFollowOnlyAboveTheLowestBandOfTheMainAnalysis
         Scores initial;
         std::initializer_list<int> options;
         bool measures;
+        bool aboveTopBand; // the top band ends below the figure, which the hazard table shows in it
     } cases[] = {
-        {"band 2", Significant, {107, 109}, true},
-        {"band 1", Negligible, {107, 109}, false},
-        {"no main analysis", Significant, {109}, false},
+        {"band 2", Significant, {107, 109}, true, false},
+        {"band 1", Negligible, {107, 109}, false, false},
+        {"no main analysis", Significant, {109}, false, false},
+        {"above a bounded top band", Significant, {107, 109}, true, true},
     };
     const QString tag = point->GetAccessPointTag();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.aboveTopBand) {
+            // Negligible and Low up to 10 only: HRN 20 is above them, and shown as Low.
+            userDefHRN& scoring = document.GetHRNFactorsObj();
+            while (scoring.GetHRNMap().size() > 2)
+                ASSERT_EQ(scoring.DeleteHRNRange(scoring.GetHRNMap().rbegin()->first), 1);
+            ASSERT_EQ(scoring.SetHRNMaxFactor(2, 10), 1);
+        }
         score(*hazard, userDefHRN::HRNInitial, c.initial);
         options(c.options);
         open();
