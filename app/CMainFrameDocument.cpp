@@ -276,8 +276,13 @@ void CMainFrame::StoreProjectNotes(const QString& notes)
 void CMainFrame::ShowDocumentTitle(const QString& title, const QString& path, bool modified)
 {
     setWindowFilePath(path);
-    setWindowTitle(QStringLiteral("%1[*] - %2").arg(title, CMovrekApp::appName()));
-    setWindowModified(modified);
+    // The title is written as it is shown, not left to the "[*]" placeholder, so that whatever
+    // reads the window's title gets the text the user sees. Qt would still take a "[*]" in the
+    // project's own name for the placeholder and drop it: doubled, it is shown as it is.
+    QString name = title;
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(QStringLiteral("%1%2 - %3").arg(name, modified ? QStringLiteral("*") : QString(),
+                                                  CMovrekApp::appName()));
 }
 
 void CMainFrame::FocusProjectNotesPane()

@@ -235,31 +235,40 @@ TEST_F(MainFrameProjectTest, TheDocumentFocusesAFieldOfTheProjectFormByItsId)
 
 TEST_F(MainFrameProjectTest, TheWindowTitleNamesTheProjectAndShowsUnsavedChanges)
 {
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled[*] - Qentar"));
-    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled - Qentar"));
+    // The title the frame holds is the one the window shows: no placeholder is left in it.
+    const auto expectTitle = [this](const QString& expected) {
+        EXPECT_EQ(frame->windowTitle(), expected);
+        EXPECT_EQ(shownTitle(), expected);
+    };
+    expectTitle(QStringLiteral("Untitled - Qentar"));
     EXPECT_TRUE(frame->windowFilePath().isEmpty());
 
     run(CMovrekDoc::ViewNotesCommand);
     QTest::keyClicks(notesEdit(), QStringLiteral("x"));
-    EXPECT_TRUE(frame->isWindowModified());
-    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled* - Qentar"));
+    expectTitle(QStringLiteral("Untitled* - Qentar"));
 
     dialogs.saveFile = path(QStringLiteral("press.zub"));
     run(SaveCommand);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("press.zub[*] - Qentar"));
-    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+    expectTitle(QStringLiteral("press.zub - Qentar"));
     EXPECT_EQ(frame->windowFilePath(), dialogs.saveFile);
 
     run(NewCommand);
-    EXPECT_EQ(shownTitle(), QStringLiteral("Untitled - Qentar"));
+    expectTitle(QStringLiteral("Untitled - Qentar"));
     EXPECT_TRUE(frame->windowFilePath().isEmpty());
 
     dialogs.openFile = dialogs.saveFile;
     run(OpenCommand);
-    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+    expectTitle(QStringLiteral("press.zub - Qentar"));
     EXPECT_EQ(frame->windowFilePath(), dialogs.saveFile);
     QTest::keyClicks(notesEdit(), QStringLiteral("y"));
-    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub* - Qentar"));
+    expectTitle(QStringLiteral("press.zub* - Qentar"));
+
+    // A project's name is shown as it is, brackets and all.
+    dialogs.saveFile = path(QStringLiteral("guard [*].zub"));
+    run(SaveAsCommand);
+    EXPECT_EQ(shownTitle(), QStringLiteral("guard [*].zub - Qentar"));
+    QTest::keyClicks(notesEdit(), QStringLiteral("z"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("guard [*].zub* - Qentar"));
 }
 
 TEST_F(MainFrameProjectTest, ARecentFileThatIsGoneIsNamedAndLeavesTheProjectAsItWas)

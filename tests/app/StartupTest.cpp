@@ -568,8 +568,7 @@ TEST_P(StartupExchangeTest, TheExchangeHeaderStartsANewProjectWithItsValues)
     // path, and closing it asks to save what the header brought.
     EXPECT_TRUE(document.GetPathName().isEmpty());
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("%1[*] - Qentar").arg(QLatin1String(expected.title)));
-    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("%1* - Qentar").arg(QLatin1String(expected.title)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
