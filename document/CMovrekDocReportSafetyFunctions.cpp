@@ -2,6 +2,7 @@
 #include "document/ReportTitleRow.h"
 
 #include "app/IAppInterface.h"
+#include "plcalc/CommonSFData.h"
 #include "plcalc/safeLimitCollection.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
@@ -9,7 +10,6 @@
 #include "serialization/CPicture.h"
 #include "serialization/SafeFormat.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -198,10 +198,8 @@ void CMovrekDoc::DoPrintSFData(CRTFWriter* file, const CPicture* picture, const 
             addRow(*section, key, english, lines(*text));
     if (!conditions.isEmpty())
         addRow(movrekUI, "LABEL_SFCOND", "Success conditions:", run(conditions));
-    // The shortest form that still gives the number back: six digits would print 1234567
-    // operations as 1.23457e+06, a figure the PFH was not computed from.
     addRow(movrekUI, "LABEL_NOPYEAR", "N\u00BA of operations per Year (nop):",
-         run(QString::number(operationsPerYear, 'g', QLocale::FloatingPointShortest)));
+         run(PerformanceLevelCalculation::CommonSFData::NopText(operationsPerYear)));
 
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = savedPadding;
 }

@@ -67,7 +67,7 @@ protected:
         document.SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
         accessPoint(1, "Press");
         accessPoint(2, "Robot");
-        diagramFunction(1, 2, "Stop", "STO", 'd', 3, 1000).SetCorrect(1);
+        diagramFunction(1, 2, "Stop", "STO", 'd', 3, 1234567).SetCorrect(1);
         diagramFunction(2, 1, "Guard", "SS1", 'c', 0, 52.5);
         FuncDataPLGfx& warned = diagramFunction(3, 7, "Apron", "SLS", 'e', 4, 2e6);
         warned.SetCorrect(1);
@@ -84,7 +84,7 @@ TEST_F(SFViewTest, ListsTheDiagramFunctionsInIdOrderWithTheirState)
     diagramProject();
     view->UpdateSFView();
     EXPECT_EQ(rowsOf(*view, {0, 1, 2, 3, 4, 5, 6, 7}),
-              (QStringList{"1|Stop|A02 - Robot|STO|d|3|1000|No", "2|Guard|A01 - Press|SS1|c|-|52.5|No",
+              (QStringList{"1|Stop|A02 - Robot|STO|d|3|1234567|No", "2|Guard|A01 - Press|SS1|c|-|52.5|No",
                            "3|Apron|<Not assigned>|SLS|e|4|2e+06|No"}));
     EXPECT_EQ(view->headerItem()->text(5), QStringLiteral("Category"));
     EXPECT_EQ(view->GetRowFunction(1), &document.GetPLGfxData().GetSafetyFunctionMap()[2]);
