@@ -261,7 +261,8 @@ int CContainerElementsDlg::OnContextMenu(const QPoint& screenPoint)
 void CContainerElementsDlg::DeleteSelectedElements()
 {
     const QList<int> rows = m_list->GetSelectedRows();
-    if (rows.isEmpty() || !m_view || !m_document || !m_container || !EditAllowed())
+    if (rows.isEmpty() || !m_view || !m_document || !m_container || !EditAllowed()
+        || ModuleSupport::MessageBox(m_deleteQuestion, MsgBox::MB_YESNO) != MsgBox::IDYES)
         return;
     m_view->UnSelectAll();
     std::set<long> ids;
@@ -352,8 +353,7 @@ bool CContainerElementsDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && !m_list->GetSelectedRows().isEmpty()) {
-        if (EditAllowed() && ModuleSupport::MessageBox(m_deleteQuestion, MsgBox::MB_YESNO) == MsgBox::IDYES)
-            DeleteSelectedElements();
+        DeleteSelectedElements();
         return true;
     }
     if (watched != m_list->viewport())

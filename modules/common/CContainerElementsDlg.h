@@ -72,7 +72,8 @@ public:
     virtual bool IsMenuItemEnabled(int item) const = 0;
 
     // ---- buttons
-    // The selected elements deleted from the container without a question.
+    // The selected elements deleted from the container once the user says Yes: the subsystems
+    // that only they carry go with them, and with those the figures of their safety functions.
     void DeleteSelectedElements();
     void EditElementLinks();
 
@@ -93,7 +94,7 @@ public:
     QPushButton* GetEditLinksButton() const { return m_editLinksButton; }
 
 protected:
-    // The Delete key of the list asks before deleting; the drag follows the mouse.
+    // The Delete key of the list deletes as the button does; the drag follows the mouse.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The caption with the container's tag, the list's texts and columns, the label option.

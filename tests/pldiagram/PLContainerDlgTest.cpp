@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace LayoutMatrixSpace;
 
 namespace {
@@ -289,32 +292,40 @@ TEST_F(PLContainerEditor, PairingSelectsTheElementsOfBothRowsAndEditLinksTakesTh
     EXPECT_EQ(shownLinks, 1);
 }
 
-TEST_F(PLContainerEditor, TheDeleteKeyAsksFirstAndTheButtonDoesNot)
+// Deleting the only device of a subsystem deletes the subsystem and its figures in every
+// safety function: neither the key nor the button may do it unasked.
+TEST_F(PLContainerEditor, TheDeleteKeyAndTheButtonAskFirst)
 {
     show();
     selectRows({});
     QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
-    EXPECT_TRUE(host->boxes.empty()) << "without a selection the key is the list's";
-
-    selectRows({0, 2});
-    host->boxAnswers = {MsgBox::IDNO};
-    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
-    ASSERT_EQ(host->prompts(), std::vector<QString>{
-                                   QStringLiteral("\u00BFAre you sure you want to delete the selected elements?")});
-    EXPECT_EQ(host->boxes.front().style, unsigned(MsgBox::MB_YESNO));
-    EXPECT_EQ(cabinet.GetCount(), 3);
-    EXPECT_EQ(dialog.GetList()->GetSelectedRows().size(), 2) << "No keeps the rows and their selection";
-
-    host->boxAnswers = {MsgBox::IDYES};
-    QTest::keyClick(dialog.GetList(), Qt::Key_Delete);
-    EXPECT_EQ(cabinet.GetCount(), 1);
-    EXPECT_EQ(column(CPLContainerDlg::ColumnMatrix), QStringList{"0701.712"});
-
-    selectRows({0});
     dialog.GetDeleteButton()->click();
-    EXPECT_EQ(host->boxes.size(), 2u) << "the button asks nothing";
-    EXPECT_EQ(cabinet.GetCount(), 0);
-    EXPECT_FALSE(dialog.GetDeleteButton()->isEnabled());
+    EXPECT_TRUE(host->boxes.empty()) << "without a selection there is nothing to ask about";
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"key", [this] { QTest::keyClick(dialog.GetList(), Qt::Key_Delete); }},
+        {"button", [this] { dialog.GetDeleteButton()->click(); }},
+    };
+    for (const auto& [way, press] : ways) {
+        const int held = cabinet.GetCount();
+        selectRows({0});
+        host->boxes.clear();
+        host->boxAnswers = {MsgBox::IDNO};
+        press();
+        ASSERT_EQ(host->prompts(), std::vector<QString>{QStringLiteral(
+                                       "\u00BFAre you sure you want to delete the selected elements?")})
+            << way;
+        EXPECT_EQ(host->boxes.front().style, unsigned(MsgBox::MB_YESNO)) << way;
+        EXPECT_EQ(cabinet.GetCount(), held) << way;
+        EXPECT_EQ(dialog.GetList()->GetSelectedRows().size(), 1) << way << ": No keeps the row and its selection";
+
+        host->boxAnswers = {MsgBox::IDYES};
+        press();
+        EXPECT_EQ(host->boxes.size(), 2u) << way;
+        EXPECT_EQ(cabinet.GetCount(), held - 1) << way;
+        EXPECT_EQ(dialog.GetList()->GetItemCount(), held - 1) << way;
+    }
+    EXPECT_EQ(column(CPLContainerDlg::ColumnMatrix), QStringList{"0701.714"});
 }
 
 TEST_F(PLContainerEditor, AReadOnlyUserDeletesNothing)
