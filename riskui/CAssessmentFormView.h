@@ -110,7 +110,6 @@ public:
         bool hideNotAppliedState = false;
         bool toolTips = false;
         bool hazardOnClipboard = false;
-        bool workAccessPoint = false;
         bool autoSizeRows = false;
     };
     struct CommandState

@@ -68,7 +68,7 @@ const std::map<int, EnableRule>& enableRules()
         {V::cmdToggleToolTips, [](const CommandContext&) { return true; }},
         {V::cmdEditCopy, [](const CommandContext& c) { return c.mode && c.accessPoint && hazardRowSelected(c); }},
         {V::cmdEditPaste,
-         [](const CommandContext& c) { return mayEdit(c) && c.hazardOnClipboard && c.workAccessPoint; }},
+         [](const CommandContext& c) { return mayEdit(c) && c.hazardOnClipboard && c.accessPoint && c.mode; }},
         {V::cmdLoadImage, imageRuleA},
         {V::cmdDeleteImage, imageRuleB},
         {V::cmdCaptureImage, imageRuleA},
@@ -124,7 +124,6 @@ CAssessmentFormView::CommandContext CAssessmentFormView::GetCommandContext() con
     context.hideNotAppliedState = m_grid->GetHideNoAppliedState();
     context.toolTips = m_document && m_document->IsToolTipsEnabled();
     context.hazardOnClipboard = CMovrekDoc::IsHazardDataOnClipBoard();
-    context.workAccessPoint = m_document && m_document->GetWorkAccessPoint();
     if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
         context.autoSizeRows = services->GetPreferences().IsAutoSizeHazardRows();
     return context;

@@ -349,6 +349,8 @@ public:
         int hazardRows = 0;
         bool nonFixedColumns = false;
         bool accessPoint = false;
+        // The mode or step of the access point that a pasted hazard would go into.
+        bool mode = false;
         unsigned accessPointHazards = 0;
         int accessPointCount = 0;
         bool hazardOnClipboard = false;

@@ -47,7 +47,7 @@ std::map<int, bool> CHazardsGrid::HazardMenuEnabled(const HazardMenuContext& con
         {AddHazard, edit && context.accessPoint && IsModeHRNi(context.gridMode)},
         {DeleteHazard, context.byMouse && edit && context.rowUnderMouse >= 1},
         {CopyHazard, context.byMouse && edit && rowSelected && context.hazardRows > 0},
-        {PasteHazard, edit && context.hazardOnClipboard && context.accessPoint},
+        {PasteHazard, edit && context.hazardOnClipboard && context.accessPoint && context.mode},
         {MarkApplicable, markable},
         {MarkNotApplicable, markable},
         {SaveHazard, context.byMouse && edit && rowSelected},
@@ -76,6 +76,7 @@ CHazardsGrid::HazardMenuContext CHazardsGrid::GetHazardMenuContext(const QPoint&
     context.nonFixedColumns = GetNonFixedColCount() > 0;
     const CRiskZone* point = m_pDoc ? m_pDoc->GetWorkAccessPoint() : nullptr;
     context.accessPoint = point != nullptr;
+    context.mode = GetWorkingModeOrStep() != nullptr;
     context.accessPointHazards = point ? point->GetRiskCount() : 0;
     context.accessPointCount = m_pDoc ? m_pDoc->GetAccessPointCount() : 0;
     context.hazardOnClipboard = CMovrekDoc::IsHazardDataOnClipBoard();

@@ -141,7 +141,6 @@ Context FormViewFullContext()
     c.canScrollUp = true;
     c.toolTips = true;
     c.hazardOnClipboard = true;
-    c.workAccessPoint = true;
     c.autoSizeRows = true;
     return c;
 }
@@ -186,9 +185,11 @@ TEST(AssessmentFormViewCommands, EachConditionDisablesExactlyTheCommandsThatNeed
          {V::cmdModifySpecialData, V::cmdCopyMeasures}},
         {"no picture", [](Context& c) { c.selectedImageCellHasImage = false; }, with(imageB, {V::cmdCopyMeasures})},
         {"no access point", [](Context& c) { c.accessPoint = false; },
-         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdCopyMeasures}},
+         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdEditPaste,
+          V::cmdCopyMeasures}},
         {"no mode", [](Context& c) { c.mode = false; },
-         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdCopyMeasures}},
+         {V::cmdLoadHazard, V::cmdHideNotApplied, V::cmdSortManually, V::cmdEditCopy, V::cmdEditPaste,
+          V::cmdCopyMeasures}},
         {"no columns", [](Context& c) { c.columns = 0; }, {V::cmdFitColumns, V::cmdCopyMeasures}},
         {"no rows", [](Context& c) { c.rows = 0; }, {V::cmdFitRowHeights, V::cmdSortManually, V::cmdCopyMeasures}},
         {"one row", [](Context& c) { c.rows = 1; }, {V::cmdSortManually, V::cmdCopyMeasures}},
@@ -198,8 +199,6 @@ TEST(AssessmentFormViewCommands, EachConditionDisablesExactlyTheCommandsThatNeed
         {"at the top", [](Context& c) { c.canScrollUp = false; }, {V::cmdFirstRow, V::cmdCopyMeasures}},
         {"no main window", [](Context& c) { c.mainWindow = false; }, {V::cmdImageMenu, V::cmdCopyMeasures}},
         {"clipboard empty", [](Context& c) { c.hazardOnClipboard = false; }, {V::cmdEditPaste, V::cmdCopyMeasures}},
-        {"no working access point", [](Context& c) { c.workAccessPoint = false; },
-         {V::cmdEditPaste, V::cmdCopyMeasures}},
     };
     std::vector<int> commands;
     for (int command = 0; command < 65536; ++command)

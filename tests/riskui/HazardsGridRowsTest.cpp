@@ -181,6 +181,7 @@ TEST(HazardsGridRowsMenu, EachCommandFollowsItsRule)
     editing.accessPointHazards = 3;
     editing.accessPointCount = 1;
     editing.hazardOnClipboard = true;
+    editing.mode = true;
     editing.autoRowHeight = true;
     const std::map<int, bool> all = CHazardsGrid::HazardMenuEnabled(editing);
     ASSERT_EQ(all.size(), 15u);
@@ -208,6 +209,7 @@ TEST(HazardsGridRowsMenu, EachCommandFollowsItsRule)
          {32941, 32906, 32909, 32910, 32912, 32913, 32915}},
         {"no project access point", [](auto& c) { c.accessPointCount = 0; }, {32911}},
         {"clipboard empty", [](auto& c) { c.hazardOnClipboard = false; }, {32906}},
+        {"no mode", [](auto& c) { c.mode = false; }, {32906}},
         {"no rows", [](auto& c) { c.hazardRows = 0; }, {32905, 32940}},
         {"no columns", [](auto& c) { c.nonFixedColumns = false; }, {32984, 32985, 32943}},
         {"heights not fitted", [](auto& c) { c.autoRowHeight = false; }, {32940}},
@@ -454,7 +456,7 @@ TEST_F(HazardsGridRows, TheGapScoringCopiesSafeguardsButNeverTheApplicableBox)
     EXPECT_EQ(Text(3, table->GetCurrentSafeGuardsCol()), QStringLiteral("1 - Fence\n"));
 }
 
-TEST_F(HazardsGridRows, AHazardCopiedAndPastedThroughTheMenuReachesTheView)
+TEST_F(HazardsGridRows, AHazardCopiedAndPastedThroughTheMenuReachesTheViewWhereAModeTakesIt)
 {
     QGuiApplication::clipboard()->clear();
     DocumentTestHost::ScriptedDialogs dialogs;
@@ -472,6 +474,19 @@ TEST_F(HazardsGridRows, AHazardCopiedAndPastedThroughTheMenuReachesTheView)
     ASSERT_TRUE(CMovrekDoc::IsHazardDataOnClipBoard());
     EXPECT_TRUE(view->calls.isEmpty());
 
+    // An access point without modes: a paste would have nowhere to go.
+    auto bare = std::make_unique<CRiskZone>();
+    bare->SetID(8);
+    CRiskZone* modeless = bare.get();
+    document->GetAccessPointsArray().Add(std::move(bare));
+    document->SetWorkingAccessPoint(modeless);
+    rowsWithOpenMenu(&states, 32906);
+    RightClick(Centre(2, CHazardsGrid::colDescription));
+    EXPECT_FALSE(states.at(32906));
+    EXPECT_EQ(dialogs.shown, 0) << "no paste was tried";
+    EXPECT_EQ(modeless->GetRiskCount(), 0u);
+
+    document->SetWorkingAccessPoint(zone);
     rowsWithOpenMenu(&states, 32906);
     RightClick(Centre(2, CHazardsGrid::colDescription));
     EXPECT_TRUE(states.at(32906));
