@@ -298,17 +298,14 @@ void CriteriaGrid::AddRowsFromTemplate()
 void CriteriaGrid::ReloadTemplateLists()
 {
     m_criterionNames.clear();
-    m_scoreNames.clear();
-    const AuditTemplate& model = *m_audit.getAuditTemplate();
-    for (const CriteriosDeAnalisis* analysis : model.getCriteriosDeAnalisis())
+    for (const CriteriosDeAnalisis* analysis : m_audit.getAuditTemplate()->getCriteriosDeAnalisis())
         m_criterionNames << analysis->getCriterio();
-    for (const Score* score : model.getScores())
-        m_scoreNames << score->getName();
-    for (int row = m_table->GetFixedRowCount(); row < m_table->GetRowCount(); ++row) {
-        SetOptions(row, ColCriterion, m_criterionNames);
-        SetOptions(row, ColPriority, m_scoreNames);
-    }
-    m_table->viewport()->update();
+    // A changed template changes what each row offers, counts and colours: a score name offered
+    // in place of the question's answers would be stored as an answer that counts nothing.
+    for (int row = m_table->GetFixedRowCount(); row < m_table->GetRowCount(); ++row)
+        if (Criterio* criterion = CriterionOfRow(row))
+            FillCells(row, criterion);
+    Redraw(true);
 }
 
 bool CriteriaGrid::RefreshAnswerCell(Criterio* criterion, int row)

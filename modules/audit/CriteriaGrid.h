@@ -122,7 +122,6 @@ private:
     CAuditMachine& m_machine;
     CustomUICtrls::CTableCtrl* m_table;
     QStringList m_criterionNames;
-    QStringList m_scoreNames;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
 };

@@ -5,11 +5,14 @@
 
 #include "controls/CColorStaticST.h"
 #include "controls/CSpellCheckEdit.h"
+#include "controls/grid/CTableCtrl.h"
+#include "controls/grid/combo_cell_data.h"
 #include "document/audit/CAuditDoc.h"
 #include "modules/audit/CAnswerPickDlg.h"
 #include "modules/audit/CAuditForm.h"
 #include "modules/audit/CDefPlantilla.h"
 #include "modules/audit/CNewTabDlg.h"
+#include "modules/audit/CriteriaGrid.h"
 #include "modules/audit/MachineTabs.h"
 #include "platform/MessageBoxStyles.h"
 
@@ -114,6 +117,27 @@ protected:
     }
 
     void click(int id) { control<QPushButton>(*form, id)->click(); }
+    // As the program starts, a new project made in the main frame; its audit tab defines its
+    // template by loading the shipped one from the program folder.
+    void openTabWithShippedTemplate()
+    {
+        form = showTabInMainFrame(QStringLiteral("Audit"));
+        ASSERT_TRUE(form && form->inherits("Audit::CAuditForm"));
+        document.SetFrame(frame.get());
+        document.OnNewDocument();
+        const QString shippedFolder = QDir(dir.path()).filePath(QStringLiteral("Templates/Audit"));
+        const QString shipped = QStringLiteral("Templates/Audit/machine-safety.xml");
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Templates/Audit")));
+        ASSERT_TRUE(QFile::copy(QDir(builtProgramFolder()).filePath(shipped), QDir(dir.path()).filePath(shipped)));
+        ASSERT_EQ(static_cast<Audit::CAuditForm&>(*form).GetAuditDocument(), &audit()) << "the form works on the project";
+        ASSERT_TRUE(control<QPushButton>(*form, Audit::CAuditForm::IDC_DEFINETEMPLATE)->isEnabled());
+        shippedTemplate = QDir(dir.path()).filePath(shipped);
+        steps = {loadTemplate(shippedTemplate)};
+        click(Audit::CAuditForm::IDC_DEFINETEMPLATE);
+        EXPECT_TRUE(steps.empty());
+        EXPECT_EQ(chooser.request.initialDirectory, shippedFolder) << "the template chooser starts in the shipped folder";
+        ASSERT_EQ(audit().getAuditTemplate()->getCountCriterios(), 3);
+    }
     Audit::CAuditDoc& audit() { return document.GetAuditDocument(); }
     std::vector<AuditedMachine> audited()
     {
@@ -131,29 +155,13 @@ protected:
     ScriptedFileChooser chooser;
     std::deque<Step> steps;
     QWidget* form = nullptr;
+    QString shippedTemplate;
 };
 
 TEST_F(AuditRoadTest, AMachineAuditedByQuestionnaireTravelsThroughItsFilesIntoANewProject)
 {
-    form = showTabInMainFrame(QStringLiteral("Audit"));
-    ASSERT_TRUE(form && form->inherits("Audit::CAuditForm"));
-    // As the program starts: the project in the main frame, a new one made.
-    document.SetFrame(frame.get());
-    document.OnNewDocument();
+    ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
     auto& auditForm = static_cast<Audit::CAuditForm&>(*form);
-
-    // The program folder holds the shipped template where the build puts it.
-    const QString shippedFolder = QDir(dir.path()).filePath(QStringLiteral("Templates/Audit"));
-    const QString shipped = QStringLiteral("Templates/Audit/machine-safety.xml");
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Templates/Audit")));
-    ASSERT_TRUE(QFile::copy(QDir(builtProgramFolder()).filePath(shipped), QDir(dir.path()).filePath(shipped)));
-    ASSERT_EQ(auditForm.GetAuditDocument(), &audit()) << "the form works on the project";
-    ASSERT_TRUE(control<QPushButton>(*form, Audit::CAuditForm::IDC_DEFINETEMPLATE)->isEnabled());
-    steps = {loadTemplate(QDir(dir.path()).filePath(shipped))};
-    click(Audit::CAuditForm::IDC_DEFINETEMPLATE);
-    EXPECT_TRUE(steps.empty());
-    EXPECT_EQ(chooser.request.initialDirectory, shippedFolder) << "the template chooser starts in the shipped folder";
-    ASSERT_EQ(audit().getAuditTemplate()->getCountCriterios(), 3);
 
     steps = {newMachine(QStringLiteral("Press"))};
     click(Audit::CAuditForm::IDC_ADDMACHINE);
@@ -230,6 +238,38 @@ TEST_F(AuditRoadTest, AMachineAuditedByQuestionnaireTravelsThroughItsFilesIntoAN
     click(Audit::CAuditForm::IDC_IMPORTMACHINES);
     EXPECT_EQ(audited(), before);
     EXPECT_EQ(host->boxes.size(), 0u) << "no rename in a new project";
+    document.SetFrame(nullptr);
+    closeMainFrame();
+}
+
+TEST_F(AuditRoadTest, ATemplateDefinedAgainOffersEachRowItsQuestionsAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
+    steps = {newMachine(QStringLiteral("Press"))};
+    click(Audit::CAuditForm::IDC_ADDMACHINE);
+    Audit::MachineTabs* view = static_cast<Audit::CAuditForm&>(*form).GetMachineView();
+    ASSERT_NE(view, nullptr);
+    steps = {loadTemplate(shippedTemplate)};
+    click(Audit::CAuditForm::IDC_DEFINETEMPLATE);
+    EXPECT_TRUE(steps.empty());
+
+    // The shipped answers are not named after their scores: a score name offered here would be
+    // stored as an answer that counts nothing.
+    const Audit::AuditTemplate& model = *audit().getAuditTemplate();
+    const CustomUICtrls::CTableCtrl& table = view->Grid().Table();
+    ASSERT_GT(table.GetRowCount(), 1);
+    for (int row = 1; row < table.GetRowCount(); ++row) {
+        const Audit::Criterio* criterion = view->Grid().CriterionOfRow(row);
+        ASSERT_NE(criterion, nullptr);
+        QStringList answers;
+        for (const Audit::CScoreAnswers* answer : model.getAnswersForCriteriaQuestion(criterion->getCriterio(), criterion->getDesc()))
+            answers << answer->getAnswer();
+        ASSERT_FALSE(answers.isEmpty());
+        const auto* cell = dynamic_cast<const CustomUICtrls::combo_cell_data*>(
+            table.GetCell(unsigned(row), Audit::CriteriaGrid::ColPriority));
+        ASSERT_TRUE(cell && cell->GetOptions());
+        EXPECT_EQ(*cell->GetOptions(), answers) << qPrintable(criterion->getDesc());
+    }
     document.SetFrame(nullptr);
     closeMainFrame();
 }
