@@ -160,6 +160,11 @@ bool CComboBoxImg::SetForegroundColor(int index, quint32 textColour)
     return setInfo(index, &ItemInfo::textColour, textColour);
 }
 
+bool CComboBoxImg::ResetItemColors(int index)
+{
+    return SetItemColor(index, windowColour()) && SetForegroundColor(index, windowTextColour());
+}
+
 quint32 CComboBoxImg::GetItemColor(int index) const
 {
     return infoOr(index, &ItemInfo::background, windowColour());

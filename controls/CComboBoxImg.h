@@ -42,6 +42,8 @@ public:
     bool SetItemDisabled(int index, bool disabled);
     bool SetItemColor(int index, quint32 background);
     bool SetForegroundColor(int index, quint32 textColour);
+    // Back to the window colours a new item has; false when the item has no info.
+    bool ResetItemColors(int index);
     // The window colours of the box's palette for an item without info.
     quint32 GetItemColor(int index) const;
     quint32 GetForegroundColor(int index) const;

@@ -201,14 +201,31 @@ void CAuditForm::OnUpdate(QWidget*, qintptr hint, CObject*)
 void CAuditForm::appendMachineRow(const CAuditMachine& machine)
 {
     const int row = m_machines->InsertItem(m_machines->count(), machine.GetName(), -1);
-    if (row < 0)
-        return;
+    if (row >= 0)
+        colourMachineRow(row, machine);
+}
+
+void CAuditForm::colourMachineRow(int row, const CAuditMachine& machine)
+{
     const CAuditDoc* audit = GetAuditDocument();
     const Priorities* range = audit->getAuditTemplate()->getPriorityForNum(audit->CalculateTotalScore(machine));
-    if (!range)
+    if (!range) {
+        m_machines->ResetItemColors(row);
         return;
+    }
     m_machines->SetItemColor(row, range->getColor());
     m_machines->SetForegroundColor(row, ReadableTextColor(range->getColor()));
+}
+
+void CAuditForm::ColourShownMachineRow()
+{
+    const CAuditDoc* audit = GetAuditDocument();
+    const CAuditMachine* shown = audit ? audit->getMachine() : nullptr;
+    const int row = rowOf(shown);
+    if (row < 0 || row >= m_machines->count())
+        return;
+    colourMachineRow(row, *shown);
+    m_machines->update();
 }
 
 void CAuditForm::FillMachineList()
@@ -269,6 +286,7 @@ bool CAuditForm::OpenMachineView(CAuditMachine& machine)
         return false;
     m_machineView = new MachineTabs(*audit, machine, m_tabs);
     connect(m_machineView, &MachineTabs::machineRenamed, this, &CAuditForm::RenameShownMachine);
+    connect(m_machineView, &MachineTabs::totalScoreChanged, this, &CAuditForm::ColourShownMachineRow);
     connect(m_machineView, &MachineTabs::scoreLegendRequested, this, &CAuditForm::OnScoreLegend);
     m_tabs->addTab(m_machineView, machine.GetName());
     return true;

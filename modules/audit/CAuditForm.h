@@ -74,6 +74,8 @@ public:
     void CloseMachineView();
     // The shown machine's new name on its row and its tab.
     void RenameShownMachine(const QString& name);
+    // The shown machine's row in the colours of the range its total now falls into.
+    void ColourShownMachineRow();
     // Whether the remove button may act for the tab of that index: false before the buttons exist.
     bool OnChangeActiveTab(int index);
 
@@ -98,6 +100,8 @@ private:
     void BuildLayout();
     // A row for the machine at the end of the list, in its priority range's colours.
     void appendMachineRow(const CAuditMachine& machine);
+    // The range's colours, or the list's own for a total that falls into no range.
+    void colourMachineRow(int row, const CAuditMachine& machine);
     void selectRow(int row);
     int rowOf(const CAuditMachine* machine) const;
     bool editAllowed() const;

@@ -242,6 +242,7 @@ void MachineTabs::ReloadTemplateLists()
 
 void MachineTabs::UpdateTotalScore()
 {
+    emit totalScoreChanged();
     const float total = m_audit.CalculateTotalScore(m_machine);
     const AuditTemplate& model = *m_audit.getAuditTemplate();
     const Priorities* priority = model.getCountScores() ? model.getPriorityForNum(total) : nullptr;

@@ -82,6 +82,8 @@ public:
 signals:
     // The machine took a new name; the form's machine list shows it.
     void machineRenamed(const QString& name);
+    // The machine's total was computed again; its priority may have changed.
+    void totalScoreChanged();
     // The score legend is to be shown over the page.
     void scoreLegendRequested();
 

@@ -4,6 +4,7 @@
 #include "XlsxSheetReader.h"
 
 #include "controls/CColorStaticST.h"
+#include "controls/CComboBoxImg.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/combo_cell_data.h"
@@ -14,6 +15,7 @@
 #include "modules/audit/CNewTabDlg.h"
 #include "modules/audit/CriteriaGrid.h"
 #include "modules/audit/MachineTabs.h"
+#include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QFile>
@@ -270,6 +272,34 @@ TEST_F(AuditRoadTest, ATemplateDefinedAgainOffersEachRowItsQuestionsAnswers)
         ASSERT_TRUE(cell && cell->GetOptions());
         EXPECT_EQ(*cell->GetOptions(), answers) << qPrintable(criterion->getDesc());
     }
+    document.SetFrame(nullptr);
+    closeMainFrame();
+}
+
+TEST_F(AuditRoadTest, TheMachineListShowsThePriorityTheAnswersGiveTheShownMachine)
+{
+    ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
+    steps = {newMachine(QStringLiteral("Press"))};
+    click(Audit::CAuditForm::IDC_ADDMACHINE);
+    Audit::MachineTabs* view = static_cast<Audit::CAuditForm&>(*form).GetMachineView();
+    ASSERT_NE(view, nullptr);
+    auto* machines = control<CustomUICtrls::CComboBoxImg>(*form, Audit::CAuditForm::IDC_MACHINES);
+    const Audit::AuditTemplate& model = *audit().getAuditTemplate();
+    const Priorities* unanswered = model.getPriorityForNum(0.0f);
+    ASSERT_NE(unanswered, nullptr);
+    EXPECT_EQ(machines->GetItemColor(0), unanswered->getColor());
+
+    // Every question answered with its worst answer takes the total out of the first range.
+    const size_t rows = audit().getMachine(0)->GetListOfCriterios().pointers().size();
+    for (size_t row = 0; row < rows; ++row)
+        steps.push_back(pick(3, QString()));
+    control<QPushButton>(*view, Audit::MachineTabs::IDC_QUESTIONNAIRE)->click();
+    EXPECT_TRUE(steps.empty());
+    const Priorities* answered = model.getPriorityForNum(audit().CalculateTotalScore(*audit().getMachine(0)));
+    ASSERT_NE(answered, nullptr);
+    ASSERT_NE(answered->getColor(), unanswered->getColor());
+    EXPECT_EQ(machines->GetItemColor(0), answered->getColor()) << qPrintable(answered->getName());
+    EXPECT_EQ(machines->GetForegroundColor(0), ReadableTextColor(answered->getColor()));
     document.SetFrame(nullptr);
     closeMainFrame();
 }
