@@ -127,7 +127,8 @@ void CInPlaceList::Place(QRect& rect)
 
 void CInPlaceList::SelectInitialText()
 {
-    const int match = findText(m_initialText, Qt::MatchStartsWith);
+    // Every entry starts with an empty text: an empty cell opens with no entry chosen.
+    const int match = m_initialText.isEmpty() ? -1 : findText(m_initialText, Qt::MatchStartsWith);
     setCurrentIndex(match);
     if (match < 0)
         ShowInitialText();
@@ -197,19 +198,21 @@ void CInPlaceList::EndEdit()
     record.endKey = m_endKey;
     record.cell = m_pCell;
     const int selected = SelectedEntry();
+    const bool unchosen = selected < 0 && IsDropList();
     if (selected >= 0) {
         record.text = itemText(selected);
         record.data = itemData(selected).toUInt();
-    } else if (count() > 0 && IsDropList()) {
-        record.text = itemText(0);
-        record.data = itemData(0).toUInt();
+    } else if (unchosen) {
+        // A list closed without a choice, as by a click beside it, leaves the cell as it was:
+        // taking its first entry would store a value nobody chose.
+        record.endKey = Qt::Key_Escape;
     } else if (m_editPart) {
         record.text = m_editPart->text();
         record.data = noEntryData;
     }
     if (m_table) {
         base_cell_table* held = m_table->GetCell(unsigned(m_row), unsigned(m_col));
-        if (held && m_pCell && (held == m_pCell || held == m_pCell->GetParentCell())) {
+        if (held && m_pCell && !unchosen && (held == m_pCell || held == m_pCell->GetParentCell())) {
             if (auto* combo = dynamic_cast<combo_cell_data_base*>(m_pCell))
                 combo->SetLastSelectedItemData(record.data);
         }

@@ -201,7 +201,7 @@ TEST(InPlaceList, ClosingTheListEndsTheEditWithTheEntryTaken)
     EXPECT_EQ(t.cell->GetText(), QStringLiteral("low"));
 }
 
-TEST(InPlaceList, ADropListFilledByTheOwnerReportsItsFirstEntryWithoutAChoice)
+TEST(InPlaceList, ADropListFilledByTheOwnerLeftWithoutAChoiceKeepsTheCell)
 {
     std::vector<std::tuple<unsigned, unsigned, quint32>> fills;
     auto* cell = new combo_cell_data(CBS_DROPDOWNLIST, [&](QComboBox* combo, unsigned row, unsigned col, quint32 last) {
@@ -211,7 +211,7 @@ TEST(InPlaceList, ADropListFilledByTheOwnerReportsItsFirstEntryWithoutAChoice)
         return 2;
     });
     cell->SetLastSelectedItemData(6);
-    ListCellTable t(cell, QStringLiteral("Whatever"));
+    ListCellTable t(cell, QStringLiteral("Often"));
     CInPlaceList* editor = t.Open();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(fills.size(), 1u);
@@ -219,9 +219,30 @@ TEST(InPlaceList, ADropListFilledByTheOwnerReportsItsFirstEntryWithoutAChoice)
     // The entry chosen last gives the text but is not selected.
     EXPECT_EQ(editor->currentIndex(), -1);
     EXPECT_EQ(editor->placeholderText(), QStringLiteral("Often"));
+    // Tabbing on is no choice of the first entry.
     QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(t.cell->GetText(), QStringLiteral("Rare"));
-    EXPECT_EQ(t.cell->GetLastSelectedItemData(), 5u);
+    EXPECT_EQ(t.cell->IsEditing(), 0);
+    EXPECT_EQ(t.cell->GetText(), QStringLiteral("Often"));
+    EXPECT_EQ(t.cell->GetLastSelectedItemData(), 6u);
+    EXPECT_TRUE(t.EditedValues().empty());
+}
+
+TEST(InPlaceList, AnEmptyCellsListClosedWithoutAChoiceStaysEmpty)
+{
+    for (const quint32 style : {CBS_DROPDOWNLIST, CBS_DROPDOWN}) {
+        ListCellTable t(style, QString());
+        CInPlaceList* editor = t.Open();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->currentIndex(), -1) << style;
+        // Escape in the open list closes the list; the edit ends once it is closed.
+        ASSERT_TRUE(editor->view()->isVisible());
+        QTest::keyClick(editor->view(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(t.cell->IsEditing(), 0) << style;
+        EXPECT_EQ(t.cell->GetText(), QString()) << style;
+        EXPECT_TRUE(t.EditedValues().empty()) << style;
+        listFlushDeletes();
+    }
 }
 
 TEST(InPlaceList, ADropDownFilledByTheOwnerShowsTheEntryChosenLast)

@@ -6,6 +6,9 @@
 #include "controls/grid/checkbox_cell_data.h"
 #include "platform/MessageBoxStyles.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <algorithm>
 #include <QTest>
@@ -40,6 +43,32 @@ protected:
     }
 };
 
+// Opening an unanswered question's answers and closing them again is no answer: the first one
+// offered would be the best, and the machine would pass a check nobody made.
+TEST_F(CriteriaGridTest, AnAnswerListClosedWithoutAChoiceLeavesTheQuestionUnanswered)
+{
+    openTemplateMachine();
+    form.resize(1200, 600);
+    view->resize(1200, 600);
+    form.show();
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const float total = audit().CalculateTotalScore(view->Machine());
+    const Audit::Criterio* first = grid().CriterionOfRow(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->getPrioridad().isEmpty());
+    const QPoint at = table().GetCellRect(1, CriteriaGrid::ColPriority).center();
+    QTest::mouseClick(table().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    auto* answers = qobject_cast<QComboBox*>(table().GetInPlaceEditor());
+    ASSERT_NE(answers, nullptr) << "a click opens the answers";
+    ASSERT_TRUE(answers->view()->isVisible());
+    QTest::keyClick(answers->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(first->getPrioridad().isEmpty()) << qPrintable(first->getPrioridad());
+    EXPECT_EQ(text(1, CriteriaGrid::ColPriority), QString());
+    EXPECT_EQ(audit().CalculateTotalScore(view->Machine()), total);
+}
+
 TEST_F(CriteriaGridTest, CriterionCellsTakeTheTemplateColourWithReadableText)
 {
     openTemplateMachine();
@@ -59,8 +88,11 @@ TEST_F(CriteriaGridTest, CriterionCellsTakeTheTemplateColourWithReadableText)
 TEST_F(CriteriaGridTest, CriterionNamesAreDrawnInTheirReadableTextColour)
 {
     openTemplateMachine();
+    form.resize(1200, 600);
     view->resize(1200, 600);
+    form.show();
     view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     const QImage picture = table().viewport()->grab().toImage();
     const auto count = [&](int row, auto&& take) {
