@@ -181,9 +181,7 @@ void CEN13855Dlg::OnSelChangeStructureHeight()
 
 void CEN13855Dlg::OnSelChangeCro()
 {
-    const int index = m_comboCro->currentIndex();
-    if (index >= 0 && index < m_comboStructureHeight->count())
-        m_comboStructureHeight->setCurrentIndex(index);
+    // The list holds the C_RO of the chosen b alone: the height b stays the one chosen.
     UpdateResult();
 }
 

@@ -449,6 +449,38 @@ TEST_F(EN999Dialogs, LightCurtainReachingOverTakesTheSpeedOfItsDistance)
         << again.GetResultText().toStdString();
 }
 
+TEST_F(EN999Dialogs, ChoosingTheReachingOverSupplementKeepsItsStructureHeight)
+{
+    CEN999Dlg dialog(nullptr, nullptr);
+    open(dialog, QStringLiteral("EN-999"));
+    // d 14, T 0.15: S = 2000 * 0.15 = 300 with K 2000.
+    enter(dialog, {CEN999Dlg::IdPerpendicular, 14, 100, 50});
+    {
+        NextModalDialog<CEN13855Dlg> answer([](CEN13855Dlg& step) {
+            type(step, CEN13855Dlg::IdHazardHeight, 1400);
+            // a 1400: b 1400 gives C_RO 850, b 900 would give 1200.
+            choose(step, CEN13855Dlg::IdStructureHeight, QStringLiteral("1400"));
+            choose(step, CEN13855Dlg::IdCro, QStringLiteral("850"));
+            step.OnOK();
+        });
+        child<QCheckBox>(dialog, CSafetyDistanceDlg::IdSafeguard)->click();
+    }
+    EXPECT_EQ(dialog.GetCro(), 850);
+    // 2000 * 0.15 + 850 = 1150, above 500: K stays 2000.
+    const QString part = "\r\n\r\nDevice works as safeguard\na=1400 mm , b=1400 mm , Cro=850 mm\n"
+                         "Safety distance S >= 1150.00 mm\nS >=  2000 * ((t1+t2)/1000) + Cro";
+    EXPECT_TRUE(dialog.GetResultText().endsWith(part)) << dialog.GetResultText().toStdString();
+    dialog.OnOK();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    // Reopened, the stored b gives the same C_RO and the same distance.
+    Values saved = dialog.GetResult().savedValues, saved2 = dialog.GetResult().savedValues2;
+    CEN999Dlg again(nullptr, &saved, &saved2);
+    open(again, QStringLiteral("EN-999"));
+    EXPECT_EQ(again.GetCro(), 850);
+    EXPECT_EQ(again.GetResultText(), dialog.GetResultText());
+}
+
 TEST_F(EN999Dialogs, LightCurtainReopensWithItsApproach)
 {
     Values saved;
