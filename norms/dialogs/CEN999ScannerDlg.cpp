@@ -198,6 +198,7 @@ void CEN999ScannerDlg::translateTexts()
     m_strSlowResponseNote = Text(QStringLiteral("IDC_EN999_SCANNER_SERROR90"), m_strSlowResponseNote);
     m_strToleranceFormat = Text(QStringLiteral("IDC_EN999_SCANNER_VBTOL"), m_strToleranceFormat);
     m_strResolutionError = Text(QStringLiteral("IDC_EN999_SCANNER_ERRRES"), m_strResolutionError);
+    m_strHandsResolutionError = Text(QStringLiteral("IDC_EN999_SCANNER_ERRRESHANDS"), m_strHandsResolutionError);
     m_strHeightLimit = Text(QStringLiteral("IDC_EN999HEIGHTLEQ"), m_strHeightLimit);
     m_strHeightTooHigh = Text(QStringLiteral("IDC_EN999HEIGHTNOT1000"), m_strHeightTooHigh);
     m_strHeightNote = Text(QStringLiteral("IDC_EN999BEANSNOTES2"), m_strHeightNote);
@@ -415,9 +416,7 @@ void CEN999ScannerDlg::calcVerticalBody(int machineMs, int scannerMs)
     const int resolution = whole(IdResolution);
     m_dDistance = 0.0;
     if (resolution > Scanner::MaxResolution) {
-        m_strCroText[VerticalBody].clear();
-        m_strCalcText = m_strResolutionError;
-        m_bValid = false;
+        refuseField(VerticalBody, m_strResolutionError);
         return;
     }
     const double stopTime = GuardSafetyDistance::ResponseTime(machineMs, scannerMs);
@@ -440,6 +439,13 @@ void CEN999ScannerDlg::calcVerticalBody(int machineMs, int scannerMs)
 void CEN999ScannerDlg::calcVerticalHands(int machineMs, int scannerMs)
 {
     const int resolution = whole(IdResolution);
+    // A coarser field does not detect a hand, and a resolution not entered is none: either
+    // would give a distance that is too short.
+    if (resolution <= 0 || resolution > GuardSafetyDistance::NarrowDetectionLimit) {
+        m_dDistance = 0.0;
+        refuseField(VerticalHands, m_strHandsResolutionError);
+        return;
+    }
     const Scanner::HandsDistance hands =
         Scanner::HandsApproach(GuardSafetyDistance::ResponseTime(machineMs, scannerMs), resolution, m_nCro);
     m_strCalcText =
@@ -450,6 +456,13 @@ void CEN999ScannerDlg::calcVerticalHands(int machineMs, int scannerMs)
                           machineMs, scannerMs, m_nCro, hands.reachOver);
     m_dDistance = hands.distance;
     m_bValid = true;
+}
+
+void CEN999ScannerDlg::refuseField(int approach, const QString& refusal)
+{
+    m_strCroText[approach].clear();
+    m_strCalcText = refusal;
+    m_bValid = false;
 }
 
 void CEN999ScannerDlg::composeResult()

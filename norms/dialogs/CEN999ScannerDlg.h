@@ -70,6 +70,8 @@ private:
     void calcStartPrevented();
     void calcVerticalBody(int machineMs, int scannerMs);
     void calcVerticalHands(int machineMs, int scannerMs);
+    // A stationary field the formulas do not cover: the refusal instead of a distance.
+    void refuseField(int approach, const QString& refusal);
     void composeResult();
     int system() const;
     int approach() const;
@@ -89,6 +91,8 @@ private:
     QString m_strSlowResponseNote = QStringLiteral("Note: Response time: Tm + Ts should be < 90 ms");
     QString m_strToleranceFormat = QStringLiteral("Tolerance: %d mm");
     QString m_strResolutionError = QStringLiteral("Scanner resolution must be <= 200 mm.");
+    QString m_strHandsResolutionError =
+        QStringLiteral("For the approach of the hands the scanner resolution must be from 1 to 40 mm.");
     QString m_strHeightLimit = QStringLiteral("Height must be ≤ %d");
     QString m_strHeightTooHigh = QStringLiteral("Height could not be > 1000 mm");
     QString m_strHeightNote = QStringLiteral(

@@ -145,6 +145,24 @@ TEST_F(ScannerDialog, VerticalFieldForHands)
     }
 }
 
+TEST_F(ScannerDialog, AHandsFieldNeedsAResolutionThatDetectsAHand)
+{
+    Scan dialog(nullptr, nullptr, nullptr);
+    openScanner(dialog);
+    stationary(dialog, Scan::IdVerticalHands);
+    times(dialog, 300, 0);
+    const QString refusal = QStringLiteral("For the approach of the hands the scanner resolution must be from 1 to 40 mm.");
+    // d 40: 2000 * 0.3 + 8 * 26 = 808 > 500, so 1600 * 0.3 + 208 = 688. d 60 would give 848, short
+    // of the 1330 that a field detecting no hand needs; no d gives no distance either.
+    const struct { int d; int distance; } cases[] = {{40, 688}, {41, 0}, {60, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        type(dialog, Scan::IdResolution, c.d);
+        EXPECT_EQ(dialog.GetDistance(), c.distance) << c.d;
+        EXPECT_EQ(okEnabled(dialog), c.distance > 0) << c.d;
+        EXPECT_EQ(dialog.GetResultText().contains(refusal), c.distance == 0) << dialog.GetResultText().toStdString();
+    }
+}
+
 // A stationary field never comes out at 0 mm or less, from the least inputs to the largest the
 // fields take (a horizontal field keeps C at 850 at least and its height at 1000 at most, a body
 // field adds 850, a hands field keeps 100): what OK accepts is a distance.

@@ -1253,6 +1253,7 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_EN999_SCANNER_SERROR90', 'Note: Response time: Tm + Ts should be < 90 ms'),
   ('IDC_EN999_SCANNER_VBTOL', 'Tolerance: %d mm'),
   ('IDC_EN999_SCANNER_ERRRES', 'Scanner resolution must be <= 200 mm.'),
+  ('IDC_EN999_SCANNER_ERRRESHANDS', 'For the approach of the hands the scanner resolution must be from 1 to 40 mm.'),
   ('DLG_CAP_ISO13857', 'Protection structure for upper and lower limbs'),
   ('LABEL_UPPERLIMBS', 'Upper limbs'),
   ('LABEL_LOWERLIMBS', 'Lower limbs'),
