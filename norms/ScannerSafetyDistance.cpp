@@ -58,8 +58,8 @@ int BodyTolerance(int resolution)
 HandsDistance HandsApproach(double stopTime, int resolution, int cro)
 {
     const GuardSafetyDistance::DeviceDistance hands = GuardSafetyDistance::NarrowDetection(stopTime, resolution);
-    return {hands.approachSpeed, truncatedDistance(hands.distance),
-            truncatedDistance(hands.approachSpeed * stopTime + cro)};
+    const GuardSafetyDistance::DeviceDistance over = GuardSafetyDistance::ReachingOver(hands.approachSpeed, stopTime, cro);
+    return {hands.approachSpeed, truncatedDistance(hands.distance), over.approachSpeed, truncatedDistance(over.distance)};
 }
 
 } // namespace NormativeDialogs::ScannerSafetyDistance

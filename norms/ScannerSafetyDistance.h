@@ -41,12 +41,14 @@ int BodyReachOverDistance(double stopTime, int cro);
 // The tolerance the field's distance from the hazard allows for a resolution d.
 int BodyTolerance(int resolution);
 
-// A vertical field for hands at the resolution d, as a device detecting hands; with Cro in
-// place of the term of d, at the same speed.
+// A vertical field for hands at the resolution d, as a device detecting hands; reaching over
+// it, Cro in place of the term of d, by the rule of such devices: the speed of the distance,
+// 2000 again at most 500 mm, and 100 mm at least.
 struct HandsDistance
 {
     int speed = 0;
     int distance = 0;
+    int reachOverSpeed = 0;
     int reachOver = 0;
 };
 HandsDistance HandsApproach(double stopTime, int resolution, int cro);

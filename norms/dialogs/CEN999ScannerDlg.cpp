@@ -452,7 +452,7 @@ void CEN999ScannerDlg::calcVerticalHands(int machineMs, int scannerMs)
         QString::asprintf("S=(K*((Tm + Ts)/1000))+8*(d-14)\r\nS=(%d*((%d + %d)/1000))+8*(%d-14)\r\nS=%d mm",
                           hands.speed, machineMs, scannerMs, resolution, hands.distance);
     m_strCroText[VerticalHands] =
-        QString::asprintf("S=(K*((Tm + Ts)/1000))+Cro\r\nS=(%d*((%d + %d)/1000))+%d\r\nS=%d mm", hands.speed,
+        QString::asprintf("S=(K*((Tm + Ts)/1000))+Cro\r\nS=(%d*((%d + %d)/1000))+%d\r\nS=%d mm", hands.reachOverSpeed,
                           machineMs, scannerMs, m_nCro, hands.reachOver);
     m_dDistance = hands.distance;
     m_bValid = true;

@@ -240,6 +240,34 @@ TEST_F(ScannerDialog, SafeguardTakesTheReachingOverDistanceOfTheApproach)
     EXPECT_GT(dialog.GetResult().savedValues2.GetItemCount(), 0);
 }
 
+TEST_F(ScannerDialog, ReachingOverAHandsFieldFollowsTheRuleOfDevicesDetectingHands)
+{
+    // As for a light curtain of the same resolution: K of the distance, 2000 again at most
+    // 500 mm, at least 100 mm. a 2600 has C_RO 0, a 200 with b 900 has 600.
+    const struct { int totalMs; int d; int a; int speed; int distance; } cases[] = {
+        {300, 20, 2600, 2000, 600}, // 1600 * 0.3 + 0 = 480 is not above 500: 2000 * 0.3
+        {20, 14, 2600, 2000, 100},  // 2000 * 0.02 + 0 = 40: at least 100
+        {300, 20, 200, 1600, 1080}, // 1600 * 0.3 + 600
+    };
+    for (const auto& c : cases) {
+        Scan dialog(nullptr, nullptr, nullptr);
+        openScanner(dialog);
+        stationary(dialog, Scan::IdVerticalHands);
+        times(dialog, c.totalMs, 0);
+        type(dialog, Scan::IdResolution, c.d);
+        {
+            NextModalDialog<CEN13855Dlg> answer([&](CEN13855Dlg& reachingOver) {
+                type(reachingOver, CEN13855Dlg::IdHazardHeight, c.a);
+                reachingOver.OnOK();
+            });
+            child<QCheckBox>(dialog, CSafetyDistanceDlg::IdSafeguard)->click();
+        }
+        const QString over = QStringLiteral("S=(K*((Tm + Ts)/1000))+Cro\r\nS=(%1*((%2 + 0)/1000))+%3\r\nS=%4 mm")
+                                 .arg(c.speed).arg(c.totalMs).arg(dialog.GetCro()).arg(c.distance);
+        EXPECT_TRUE(dialog.GetResultText().endsWith(over)) << dialog.GetResultText().toStdString();
+    }
+}
+
 TEST_F(ScannerDialog, ReopeningRestoresSystemApproachAndTheEngineersSupplements)
 {
     Scan dialog(nullptr, nullptr, nullptr);

@@ -60,19 +60,21 @@ TEST(ScannerSafetyDistance, VerticalBodyFieldAndItsTolerance)
 
 TEST(ScannerSafetyDistance, HandsFieldRecomputedAt1600Above500)
 {
-    struct Case { int totalMs; int d; int cro; int speed; int distance; int reachOver; };
+    // Reaching over: the speed of the distance, 2000 again at most 500 mm, at least 100 mm.
+    struct Case { int totalMs; int d; int cro; int speed; int distance; int overSpeed; int reachOver; };
     const Case cases[] = {
-        {100, 14, 0, 2000, 200, 200},  // 2000 * 0.1
-        {20, 14, 0, 2000, 100, 40},    // 40 is raised to the minimum 100
-        {300, 20, 50, 1600, 528, 530}, // 648 > 500: 1600 * 0.3 + 48
-        {300, 14, 0, 1600, 500, 480},  // 600 > 500, 480 is raised to 500
-        {0, 10, 0, 2000, 100, 0},      // d below 14 adds nothing
-        {200, 30, 0, 1600, 500, 320},  // 528 > 500: 320 + 128 = 448, at least 500
+        {100, 14, 0, 2000, 200, 2000, 200},  // 2000 * 0.1
+        {20, 14, 0, 2000, 100, 2000, 100},   // 40 is raised to the minimum 100, both
+        {300, 20, 50, 1600, 528, 1600, 530}, // 648 > 500: 1600 * 0.3 + 48; over: 480 + 50 > 500
+        {300, 14, 0, 1600, 500, 2000, 600},  // 600 > 500, 480 is raised to 500; over: 480 is not above 500
+        {0, 10, 0, 2000, 100, 2000, 100},    // d below 14 adds nothing
+        {200, 30, 0, 1600, 500, 2000, 400},  // 528 > 500: 320 + 128 = 448, at least 500; over: 2000 * 0.2
     };
     for (const Case& c : cases) {
         const HandsDistance hands = HandsApproach(scannerStopTime(c.totalMs, 0), c.d, c.cro);
         EXPECT_EQ(hands.speed, c.speed) << c.totalMs << " ms, d " << c.d;
         EXPECT_EQ(hands.distance, c.distance) << c.totalMs << " ms, d " << c.d;
+        EXPECT_EQ(hands.reachOverSpeed, c.overSpeed) << c.totalMs << " ms, d " << c.d;
         EXPECT_EQ(hands.reachOver, c.reachOver) << c.totalMs << " ms, d " << c.d;
     }
 }
