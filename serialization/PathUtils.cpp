@@ -195,9 +195,19 @@ void RemoveCzechDiacritics(QString& text)
     replaceLetters(text, u"ČCčcĎDĚEěeŇNňnŘRřrŠSšsŤTŮUůuÝYýyŽZžz");
 }
 
+bool IsControlInSheetName(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.isNonCharacter();
+}
+
 QString MakeValidExcelSheetName(const QString& name, bool removeSpaces)
 {
+    // A multi-line description's breaks read as blanks; what is left of control characters
+    // would make the workbook's XML unreadable.
+    static const QRegularExpression breaks(QStringLiteral("[\\r\\n\\t]+"));
     QString sheet = name;
+    sheet.replace(breaks, QStringLiteral(" "));
+    sheet.removeIf(IsControlInSheetName);
     if (removeSpaces && sheet.size() >= 32)
         sheet.remove(QLatin1Char(' '));
     replaceLetters(sheet, u"\\-/-óoòoèeéeàaáaíiìiúuùuÓOÒOÈEÉEÀAÁAÍIÌIÚUÙU: ");

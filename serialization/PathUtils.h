@@ -51,4 +51,9 @@ bool HasAccessRights(const QString& path, unsigned desiredAccess);
 
 void SanitizeFileName(QString& text, bool czechLetters);
 void RemoveCzechDiacritics(QString& text);
+// A character no sheet name can hold: the workbook's XML has no place for control characters
+// and non-characters.
+bool IsControlInSheetName(QChar c);
+// The name with line breaks and tabs as blanks, without the characters a spreadsheet program
+// refuses in sheet names, cut to 31 characters.
 QString MakeValidExcelSheetName(const QString& name, bool removeSpaces);

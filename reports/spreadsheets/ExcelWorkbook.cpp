@@ -2,6 +2,7 @@
 #include "reports/spreadsheets/ExcelPictures.h"
 #include "platform/CNumericCLocale.h"
 #include "platform/LazyXlsxWriter.h"
+#include "serialization/PathUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,7 +297,8 @@ bool ExcelSheets::IsValidName(const QString& name)
     static const QString refused = QStringLiteral(":\\/?*[]");
     return !name.isEmpty() && name.size() <= MaxNameLength && !name.startsWith(QLatin1Char('\'')) &&
            !name.endsWith(QLatin1Char('\'')) &&
-           std::none_of(name.begin(), name.end(), [](QChar c) { return refused.contains(c); });
+           std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return refused.contains(c) || IsControlInSheetName(c); });
 }
 
 bool ExcelSheets::IsNameFree(const QString& name, const CExcelWs* except) const

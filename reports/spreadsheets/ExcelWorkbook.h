@@ -28,8 +28,8 @@ public:
     CExcelWs* Add(const CExcelWs* after, int count, int type);
 
     static constexpr qsizetype MaxNameLength = 31;
-    // Names the spreadsheet program takes: 1 to 31 characters, none of : \ / ? * [ ], not
-    // beginning or ending with an apostrophe.
+    // Names the spreadsheet program takes: 1 to 31 characters, none of : \ / ? * [ ] nor a
+    // control character, not beginning or ending with an apostrophe.
     static bool IsValidName(const QString& name);
     // No sheet but the given one has the name, compared without regard to case.
     bool IsNameFree(const QString& name, const CExcelWs* except) const;

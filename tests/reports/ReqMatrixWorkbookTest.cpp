@@ -232,6 +232,16 @@ TEST_F(MatrixWorkbook, NamesThatMeetAt31CharactersStayApart)
     EXPECT_EQ(sheets[1], QStringLiteral("A01-Robotcellloadingstation (2)"));
 }
 
+TEST_F(MatrixWorkbook, DescriptionsWithLineBreaksAndControlCharactersGiveReadableSheetNames)
+{
+    // A description typed over two lines, and one a damaged project or catalog brought.
+    addAccessPoint(1, QStringLiteral("Infeed\r\nleft"));
+    addAccessPoint(2, QStringLiteral("Out\x01" "feed\tright"));
+    addInput();
+    EXPECT_EQ(sheetsWritten(Request().withoutPL()),
+              (Names{QStringLiteral("A01-Infeed left"), QStringLiteral("A02-Outfeed right")} + laterSheets));
+}
+
 TEST_F(MatrixWorkbook, ABillOfMaterialsThatCannotBeWrittenIsReportedOnceAndTheWorkbookGoesOn)
 {
     addAccessPoint(1, QStringLiteral("Infeed"));

@@ -115,6 +115,8 @@ TEST(PathUtilsNames, ExcelSheetName)
         {QStringLiteral("''O'Neil's''"), false, QStringLiteral("O'Neil's")},
         {QStringLiteral("'"), false, QString()},
         {QString(30, QLatin1Char('x')) + QStringLiteral("'yz"), false, QString(30, QLatin1Char('x'))},
+        {QStringLiteral("Press\r\nline\t4"), false, QStringLiteral("Press line 4")},
+        {QStringLiteral("PLC\x02\x7f\u0085\uffff1"), false, QStringLiteral("PLC1")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeValidExcelSheetName(c.name, c.removeSpaces), c.sheet) << c.name.toStdString();
