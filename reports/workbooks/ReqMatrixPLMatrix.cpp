@@ -6,6 +6,7 @@
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
@@ -105,7 +106,7 @@ private:
     void closeBlock(int lastRow);
     void writeInputCells(const CLayoutInputElement& input, int row);
     char writeLetters(const CLayoutInputElement& input, int row);
-    void writeLetter(const CLayoutElement& output, long sourceId, int row, char& inputLetter);
+    void writeLetter(const CLayoutElement& output, long functionId, int row, char& inputLetter);
     void writeOutputMinimums();
     void drawFrame();
 
@@ -392,17 +393,26 @@ char PLMatrixSheet::writeLetters(const CLayoutInputElement& input, int row)
 {
     char inputLetter = NoLetter;
     for (const auto& [output, sourceId] : m_pDoc->LayoutGetSafetyFunctionEntries(input))
-        writeLetter(*output, sourceId, row, inputLetter);
+        writeLetter(*output, output->GetLinkedSafetyFunctionByInput(sourceId, links()), row, inputLetter);
+    // A safety relay keeps the functions it realises for an input in its own table, not on
+    // the links, so without it the outputs behind a relay would show no PLr at all.
+    CLayoutObjectList relays;
+    m_pDoc->LayoutGetAllElementsOfClass(relays, CLayoutSafetyRelay::staticClass(), 1, 0);
+    for (const CLayoutObject* object : relays) {
+        const auto* relay = static_cast<const CLayoutSafetyRelay*>(object);
+        for (const auto& [functionId, pairs] : relay->GetSFTable().GetTable())
+            for (const auto& [inputId, outputId] : pairs)
+                if (const CLayoutElement* output = m_pDoc->LayoutFindElementById(outputId);
+                    output && inputId == input.GetId())
+                    writeLetter(*output, functionId, row, inputLetter);
+    }
     return inputLetter;
 }
 
-void PLMatrixSheet::writeLetter(const CLayoutElement& output, long sourceId, int row, char& inputLetter)
+void PLMatrixSheet::writeLetter(const CLayoutElement& output, long functionId, int row, char& inputLetter)
 {
     const auto column = m_outputColumns.find(&output);
-    if (column == m_outputColumns.end())
-        return;
-    const long functionId = output.GetLinkedSafetyFunctionByInput(sourceId, links());
-    if (functionId <= 0)
+    if (column == m_outputColumns.end() || functionId <= 0)
         return;
     const PerformanceLevelCalculation::FuncDataPLGfx* function =
         m_pDoc->GetPLGfxData().GetSafetyFunctionById(functionId);

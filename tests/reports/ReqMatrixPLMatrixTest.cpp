@@ -7,6 +7,7 @@
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/spreadsheets/CExcelWs.h"
@@ -298,6 +299,31 @@ TEST_F(PLMatrixLetters, CellsStackTheLettersAndTheMinimumsTakeTheHighest)
                 << "row " << 11 + row << " column " << 5 + column;
     EXPECT_EQ(text(6, 9), MinimumOfInputs);
     EXPECT_EQ(text(14, 1), MinimumOfOutputs);
+}
+
+TEST_F(PLMatrixSheetTest, AnOutputBehindASafetyRelayShowsThePLrTheRelayRealisesForTheInput)
+{
+    auto& curtain = place<CLayoutInputElement>(1001, InputType);
+    auto& other = place<CLayoutInputElement>(1002, InputType);
+    auto& relay = place<CLayoutSafetyRelay>(5001, RelayType);
+    auto& contactor = place<CLayoutOutputElement>(2001, OutputType);
+    layout.link(curtain, relay);
+    layout.link(other, relay);
+    layout.link(relay, contactor);
+    // As the program keeps it: the relay's table, not a link, holds the function.
+    function(layout.link(other, contactor), 2, 'a');
+    PerformanceLevelCalculation::FuncDataPLGfx& realised = document.GetPLGfxData().GetSafetyFunctionMap()[1];
+    realised.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    realised.SetDirectPLr('c');
+    relay.GetSFTable().Add(1, curtain.GetId(), contactor.GetId());
+
+    ASSERT_EQ(writeSheet({}), 1);
+    // Column 5: 2001, P = 6; rows 11 and 12: 1001 and 1002, R = 13.
+    ASSERT_EQ(text(9, 5), "2001");
+    EXPECT_EQ(text(11, 5), "c");
+    EXPECT_EQ(text(11, 6), "c");
+    EXPECT_EQ(text(12, 5), "a");
+    EXPECT_EQ(text(13, 5), "c");
 }
 
 TEST_F(PLMatrixLetters, FrameDrawsDashedCellsInsideMediumEdges)
