@@ -64,9 +64,11 @@ int ReqMatrix::EmitPLCTables(XlsWorkbook& workbook, const XlsFormat* format, QSt
         return 0;
     plcSheetsTitles(inputsTitle, outputsTitle);
     int count = 0;
+    // A PLC whose address parameters nobody has set up yet still has its elements listed,
+    // only without address columns.
     for (CLayoutObject* object : plcSheetsDevices(*m_pDoc, false)) {
         auto* plc = static_cast<CLayoutPLC*>(object);
-        if (!plc || plc->GetNumOfParams(CParamData::InputParams) == 0)
+        if (!plc)
             continue;
         CLayoutObjectList inputs;
         if (m_pDoc->LayoutGetInputsForPLC(plc->GetId(), inputs) > 0) {

@@ -40,7 +40,7 @@ struct PLCSheets : DeviceSheetsFixture
     }
 };
 
-TEST_F(PLCSheets, EachPLCWithInputParametersGetsTheSheetsOfWhatIsAssignedToIt)
+TEST_F(PLCSheets, EachPLCGetsTheSheetsOfWhatIsAssignedToIt)
 {
     plc(5, "Press", true);
     assigned<CLayoutInputElement>(103, 3, 5);
@@ -54,8 +54,9 @@ TEST_F(PLCSheets, EachPLCWithInputParametersGetsTheSheetsOfWhatIsAssignedToIt)
     assigned<CLayoutInputElement>(102, 3, 4);
     assigned<CLayoutOutputElement>(201, 4, 4);
 
-    EXPECT_EQ(emitPLCTables(), 4) << "all with input parameters, also the one without sheets";
-    EXPECT_EQ(sheetNames(), (QStringList{"1-INPUTS-Line", "1-OUTPUTS-Line", "2-OUTPUTS-Line", "5-INPUTS-Press"}));
+    EXPECT_EQ(emitPLCTables(), 5) << "every PLC, also the one without sheets";
+    EXPECT_EQ(sheetNames(), (QStringList{"1-INPUTS-Line", "1-OUTPUTS-Line", "2-OUTPUTS-Line", "4-INPUTS-Unconfigured",
+                                         "4-OUTPUTS-Unconfigured", "5-INPUTS-Press"}));
     const XlsWorksheet* inputs = sheetNamed("1-INPUTS-Line");
     ASSERT_NE(inputs, nullptr);
     EXPECT_EQ(inputs->Text(5, 1), "SAFETY INPUT ELEMENTS");
@@ -66,6 +67,14 @@ TEST_F(PLCSheets, EachPLCWithInputParametersGetsTheSheetsOfWhatIsAssignedToIt)
     EXPECT_EQ(outputs->Text(FirstRow, 1), "0200");
     EXPECT_EQ(outputs->Text(5, 1), "") << "the outputs title has no English text";
     EXPECT_EQ(sheetNamed("2-OUTPUTS-Line")->Text(FirstRow, 1), "0300") << "an auxiliary relay makes the sheet";
+    // Without address parameters the elements are listed all the same.
+    const std::pair<const char*, const char*> unconfigured[] = {{"4-INPUTS-Unconfigured", "0102"},
+                                                                {"4-OUTPUTS-Unconfigured", "0201"}};
+    for (const auto& [name, code] : unconfigured) {
+        const XlsWorksheet* sheet = sheetNamed(QString::fromLatin1(name));
+        ASSERT_NE(sheet, nullptr) << name;
+        EXPECT_EQ(sheet->Text(FirstRow, 1), code) << name;
+    }
 }
 
 TEST_F(PLCSheets, NoPLCNoSheet)
