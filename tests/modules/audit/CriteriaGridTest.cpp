@@ -41,17 +41,22 @@ protected:
             held << criterion->getDesc();
         return held;
     }
+
+    void showTemplateMachine()
+    {
+        openTemplateMachine();
+        form.resize(1200, 600);
+        view->resize(1200, 600);
+        form.show();
+        view->show();
+    }
 };
 
 // Opening an unanswered question's answers and closing them again is no answer: the first one
 // offered would be the best, and the machine would pass a check nobody made.
 TEST_F(CriteriaGridTest, AnAnswerListClosedWithoutAChoiceLeavesTheQuestionUnanswered)
 {
-    openTemplateMachine();
-    form.resize(1200, 600);
-    view->resize(1200, 600);
-    form.show();
-    view->show();
+    showTemplateMachine();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     const float total = audit().CalculateTotalScore(view->Machine());
     const Audit::Criterio* first = grid().CriterionOfRow(1);
@@ -87,11 +92,7 @@ TEST_F(CriteriaGridTest, CriterionCellsTakeTheTemplateColourWithReadableText)
 // background, not in the grey of a locked list.
 TEST_F(CriteriaGridTest, CriterionNamesAreDrawnInTheirReadableTextColour)
 {
-    openTemplateMachine();
-    form.resize(1200, 600);
-    view->resize(1200, 600);
-    form.show();
-    view->show();
+    showTemplateMachine();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     const QImage picture = table().viewport()->grab().toImage();
