@@ -294,8 +294,8 @@ company="Acme Presses"
 responsible="J. Engineer"
 project_file="$work/press line 7.zub"
 report_file="$work/press line 7 report.rtf"
-main_title="Untitled[*] - Qentar"
-saved_title="press line 7.zub[*] - Qentar"
+main_title="Untitled - Qentar"
+saved_title="press line 7.zub - Qentar"
 
 # The run sets no update server, so no start asks whether to look for product databases.
 start_and_log_on() {
