@@ -13,7 +13,10 @@ int FuncDataPLGfx::AreComponentsCorrect(const std::vector<PLSubsystemInterface*>
         PLCommonSubsystemData* data = subsystem ? subsystem->GetSubsystemData() : nullptr;
         if (!data)
             continue;
-        data->SetCorrect(subsystem->ReCalculate(*data, 1, context));
+        // The recalculation alone would let a subsystem short of its CCF points give its
+        // function the PL of its table row, whatever the verification found.
+        const int computed = subsystem->ReCalculate(*data, 1, context);
+        data->SetCorrect(computed && (subsystem->IsFaultExclusion(*data, context) || !data->MissesCCFRequirement()) ? 1 : 0);
         if (!data->IsCorrect())
             return 0;
     }

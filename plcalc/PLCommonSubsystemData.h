@@ -70,6 +70,9 @@ public:
     int IsDemandRateLowCat2() const { return Requeriments[DemandRateLow] == 0 ? 1 : 0; }
     int GetRequiredChannels() const;
     int GetRequiredTestLvl() const;
+    // Categories 2 to 4 reach the PL of their table row only with 65 points against common
+    // cause failure; a score of unknown source has none.
+    bool MissesCCFRequirement() const { return GetRequiredTestLvl() != 0 && PLFrom == PLFromCategory && IsCCFBelow65(); }
     char GetCategoryAsChar() const;
 
     quint8 GetRequeriment(sbRequeriments index) const;

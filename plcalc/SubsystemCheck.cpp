@@ -1,6 +1,5 @@
 #include "plcalc/SubsystemCheck.h"
 
-#include "plcalc/PLCCFData.h"
 #include "plcalc/Subsistema.h"
 
 #include <algorithm>
@@ -56,10 +55,9 @@ void SubsystemCheck::checkDiagnostics(Subsistema& subsystem)
     const bool fromTables = subsystem.GetPLFrom() == PLFromCategory;
     const double mttfd = subsystem.PLCommonSubsystemData::GetMTTFd();
     if (subsystem.GetRequiredTestLvl() != 0 && fromTables) {
-        if (subsystem.GetCCFFrom() == CCFFromDirect && subsystem.GetDirectCCF() < PLCCFData::RequiredScore)
-            m_findings.push_back(DirectCCFTooLow);
-        else if (subsystem.GetCCFFrom() == CCFFromMeasures && subsystem.GetMeasuresCCF() < PLCCFData::RequiredScore)
-            m_findings.push_back(MeasuresCCFTooLow);
+        // A score of unknown source counts as too low, as the diagram's verification takes it.
+        if (subsystem.MissesCCFRequirement())
+            m_findings.push_back(subsystem.GetCCFFrom() == CCFFromMeasures ? MeasuresCCFTooLow : DirectCCFTooLow);
         const double dcAvg = subsystem.GetDCFrom() == DCDirect ? subsystem.GetDirectDCAvg() : subsystem.GetChDCAvg();
         if ((category == Category2 || category == Category3) && dcAvg < PLCommonSubsystemData::LowDCAvg)
             m_findings.push_back(DCAvgBelowLow);
@@ -79,9 +77,9 @@ void SubsystemCheck::checkDiagnostics(Subsistema& subsystem)
 
 bool SubsystemCheck::MarksFaulty(Finding finding)
 {
-    // A CCF below its score is a warning on the node, though it takes the subsystem's PL.
-    return finding != ShortMissionTime && finding != NoDiagnostics && finding != DirectCCFTooLow
-        && finding != MeasuresCCFTooLow;
+    // A CCF below its score is logged as a warning, yet the category and the PL claimed for it
+    // are not reached: the node is faulty.
+    return finding != ShortMissionTime && finding != NoDiagnostics;
 }
 
 bool SubsystemCheck::ClearsCorrect(Finding finding)

@@ -213,6 +213,55 @@ TEST_F(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
     }
 }
 
+// A subsystem of category 2 to 4 short of 65 points against common cause failure does not
+// reach its category: selecting its function lists the warning, shows the subsystem faulty and
+// leaves the function without a PL, whatever the source of its score.
+TEST_F(VerifyLimitsTest, ASubsystemShortOfItsCCFPointsLeavesItsFunctionWithoutAPL)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Subsistema&)> change;
+        bool reached;
+    } cases[] = {
+        {"65 points entered", [](Subsistema& s) { s.SetDirectCCF(65); }, true},
+        {"64 points entered", [](Subsistema& s) { s.SetDirectCCF(64); }, false},
+        {"64 points from measures",
+         [](Subsistema& s) {
+             s.SetCCFFrom(CCFFromMeasures);
+             s.SetMeasuresCCF(64);
+         },
+         false},
+        {"a source the program does not know",
+         [](Subsistema& s) {
+             s.SetDirectCCF(80);
+             s.SetCCFFrom(7);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithTexts texts;
+        PLTreeFormSetup setup;
+        QTreeWidgetItem* switches = setup.item(DoorSwitchesPath);
+        c.change(*setup.form->NodeObjects(switches).subsystem);
+        setup.form->GetTree()->setCurrentItem(setup.item(DoorInterlockPath));
+        const auto* colour = setup.form->GetTree()->FindItemColor(switches);
+        const QString pl = setup.form->GetValueField(CPSMRSTreeForm::SFPL)->text();
+        if (c.reached) {
+            EXPECT_TRUE(logRows(*setup.log, QStringLiteral("LOG_WARNING1010")).isEmpty());
+            EXPECT_TRUE(!colour || colour->text == Black);
+            EXPECT_NE(pl, QStringLiteral("-"));
+        } else {
+            EXPECT_EQ(logRows(*setup.log, QStringLiteral("LOG_WARNING1010")),
+                      QStringList{QStringLiteral("Warning LOG_WARNING1010 Door switches")});
+            ASSERT_NE(colour, nullptr);
+            EXPECT_EQ(colour->text, Red);
+            EXPECT_EQ(pl, QStringLiteral("-"));
+        }
+    }
+}
+
 // The category 1 case in its order: the missing requirement, the category's MTTFd, the note on
 // diagnostics, the MTTFd below the tables and the PFH of 0; the channel, block and element below
 // add nothing.

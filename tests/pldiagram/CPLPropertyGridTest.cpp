@@ -1,9 +1,12 @@
 #include "PLDiagramFormFixture.h"
 
 #include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
+#include "app/CViewMessage.h"
 #include "modules/pldiagram/CPLPropertyGrid.h"
+#include "modules/pldiagram/CTreeCtrlPL.h"
 
 #include <QImage>
+#include <QTest>
 
 using namespace PLDiagramProject;
 using namespace PerformanceLevelCalculation;
@@ -133,6 +136,34 @@ TEST_F(PropertyGridTest, CommonCauseFailureScoreAgainstSixtyFive)
     form->ShowSubsystemProperties(nullptr, AuxRelaySB);
     EXPECT_EQ(value(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBCCF), QStringLiteral("Not relevant"));
     EXPECT_EQ(value(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBDCAvg), QStringLiteral("Not relevant"));
+}
+
+// The guard door's contactors are of category 2: short of 65 points against common cause
+// failure they do not reach it, and the function chosen in the tree shows no PL, as its
+// verification fails it.
+TEST(PropertyGridCCFTest, AFunctionWhoseSubsystemIsShortOfItsCCFPointsShowsNoPL)
+{
+    for (const double points : {65.0, 64.9}) {
+        SCOPED_TRACE(points);
+        PLDiagramFormSetup setup;
+        setup.model().GetSBById(ContactorsSB)->SetDirectCCF(points);
+        setup.form->show();
+        CViewMessage::Send(setup.form.get(), CViewMessage::UpdateView, nullptr, 1);
+        CTreeCtrlPL* tree = setup.form->GetTree();
+        QTreeWidgetItem* node = tree->FindItemByData(GuardDoorSF, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+        ASSERT_NE(node, nullptr);
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        ASSERT_EQ(tree->currentItem(), node);
+        const auto* pl = setup.form->GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL);
+        if (points >= 65) {
+            EXPECT_NE(pl->GetValue().toString(), QStringLiteral("-"));
+        } else {
+            EXPECT_EQ(pl->GetValue().toString(), QStringLiteral("-"));
+            EXPECT_EQ(pl->GetColor(), Red);
+            EXPECT_EQ(setup.model().GetSBById(ContactorsSB)->IsCorrect(), 0);
+        }
+    }
 }
 
 TEST_F(PropertyGridTest, ADCAvgThatCannotBeComputedIsAnError)

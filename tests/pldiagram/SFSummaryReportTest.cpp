@@ -375,8 +375,8 @@ TEST_F(SFSummaryReport, TheBoxesComeWithTheirOption)
 }
 
 // The guard door, given PLr b, reaches it on its PFH but its contactors score 64.9 against
-// common cause failures; the grid, shown for it first, works its subsystems out without
-// judging them.
+// common cause failures; the grid, shown for it first, judges its subsystems as the
+// verification does.
 TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridWasShown)
 {
     model().GetSafetyFunctionById(Project::GuardDoorSF)->SetDirectPLr('b');
@@ -397,7 +397,9 @@ TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridW
     tree->scrollToItem(node);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
     ASSERT_EQ(tree->currentItem(), node);
-    const QString shownPFh = form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPFh)->text(1);
+    // Its contactors short of their CCF points, the grid shows the function no PFH and no PL.
+    EXPECT_EQ(form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPFh)->text(1), QStringLiteral("-"));
+    EXPECT_EQ(form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL)->text(1), QStringLiteral("-"));
 
     const RtfReader read = summary({QentarPrint::SFSummary}, false);
     const std::vector<RtfReader::Row> calculated = calculatedRows(read);
@@ -409,7 +411,6 @@ TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridW
     }
     EXPECT_TRUE(calculated[0].cells[1].has("clcbpat4") && calculated[0].cells[2].has("clcbpat4"));
     EXPECT_TRUE(calculated[1].cells[1].has("clcbpat6") && calculated[1].cells[2].has("clcbpat6"));
-    EXPECT_EQ(calculated[1].cells[1].text.trimmed(), shownPFh) << "the PFH the grid worked out";
     EXPECT_EQ(calculated[1].cells[2].text.trimmed(), QStringLiteral("b")) << "the PL alone reaches the PLr";
 
     // Only the contactors fail, and the project keeps the marks the tree shows.
