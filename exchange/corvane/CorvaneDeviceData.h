@@ -40,6 +40,10 @@ struct CorvaneDeviceData
     CorvaneSistemaData SistemaData;
     // Filled only for embedded safety devices; in file order.
     std::vector<CorvaneDeviceData> Accessories;
+
+    // A device we asked the tool for that it has not configured yet, as every device of a file
+    // we wrote comes back: it has no catalog number and nothing to bring, and that is no fault.
+    bool AwaitsTheTool() const { return !IsConfigured && !HasSistemaData; }
 };
 
 // Devices of one list by their ID; the first device read under an ID stays.

@@ -329,6 +329,9 @@ char corvaneReadPLr(const CorvaneNode& function, const CorvaneSFContext& names, 
         return '-';
     }
     const char16_t letter = token[0].unicode();
+    // Our export writes a function without a PLr with a hyphen for its letter.
+    if (letter == u'-')
+        return '-';
     if (letter < u'a' || letter > u'e') {
         log << QStringLiteral("WARNING: Error in PLr, invalid value for SF '%1' zone '%2' found: '%3'")
                    .arg(names.function, names.zone, token);
@@ -357,8 +360,8 @@ std::optional<qint32> corvaneReadWholeNumber(const CorvaneNode& function, const 
     return number;
 }
 
-// The export writes category B as 0, which the tool's numbering does not define: it is still
-// warned of, but read as B. Any other number outside 1 to 4 is no category.
+// The export writes category B as 0, which the tool's numbering does not define: it is read
+// back as B without a word. Any other number outside 1 to 4 is no category.
 std::optional<qint32> corvaneReadCategory(const CorvaneNode& function, const CorvaneSFContext& names,
                                           QStringList& log)
 {
@@ -366,10 +369,12 @@ std::optional<qint32> corvaneReadCategory(const CorvaneNode& function, const Cor
         corvaneReadWholeNumber(function, "Category", QStringLiteral("category"), names, log);
     if (!category)
         return std::nullopt;
+    if (*category == 0)
+        return 0;
     if (*category < 1 || *category > 4) {
         log << QStringLiteral("WARNING: Undefined category for SF '%1' zone '%2' found: %3")
                    .arg(names.function, names.zone, QString::number(*category));
-        return *category == 0 ? std::optional<qint32>(0) : std::nullopt;
+        return std::nullopt;
     }
     return *category;
 }
@@ -458,6 +463,17 @@ namespace {
 void corvaneReadDevices(const QString& listName, const CorvaneNode& list, CorvaneDeviceMap& devices,
                         QStringList& log);
 
+// The device's key in its list and its name in messages: the tool's identifier, or, for a device
+// the tool has not given one (every device of a file we wrote has an empty one), the identifier
+// we wrote, so that the devices of a list do not all fall on one key. None without an ID element.
+std::optional<QString> corvaneDeviceKey(const CorvaneNode& device)
+{
+    std::optional<QString> key = corvaneOptionalText(device, "ID");
+    if (key && key->isEmpty())
+        corvaneReadText(device, "QentarID", *key);
+    return key;
+}
+
 void corvaneReadAccessories(const CorvaneNode& accessories, CorvaneDeviceData& device, QStringList& log)
 {
     corvaneEachChild(accessories, "QentarDevice", [&](const CorvaneNode& node) {
@@ -486,9 +502,7 @@ void corvaneReadDevices(const QString& listName, const CorvaneNode& list, Corvan
                 return;
             }
         }
-        QString key;
-        corvaneReadText(node, "ID", key);
-        devices.try_emplace(key, std::move(device));
+        devices.try_emplace(corvaneDeviceKey(node).value_or(QString()), std::move(device));
     });
 }
 
@@ -507,14 +521,15 @@ int CorvaneImportParser::ReadDeviceList(const QString& listName, const XMLNode* 
 
 bool CorvaneImportParser::ReadDevice(const XMLNode& device, QStringList& log, CorvaneDeviceData& record)
 {
-    QString id;
-    if (!corvaneReadText(device, "ID", id))
+    const std::optional<QString> key = corvaneDeviceKey(device);
+    if (!key)
         return false;
+    const QString& id = *key;
     corvaneReadFlag(device, "IsConfigured", record.IsConfigured);
     corvaneReadFlag(device, "IsCustom", record.IsCustom);
     corvaneReadFlag(device, "IsProductShared", record.IsProductShared);
     corvaneReadFlag(device, "IsComponentBloc", record.IsComponentBloc);
-    if (!corvaneReadText(device, "CatalogNumber", record.CatalogNumber))
+    if (!corvaneReadText(device, "CatalogNumber", record.CatalogNumber) && record.IsConfigured)
         log << QStringLiteral("WARNING: No catalog number for device '%1'").arg(id);
     corvaneReadText(device, "VDMA_Identifier", record.VDMA_Identifier);
     corvaneReadText(device, "VDMA_Hierarchy", record.VDMA_Hierarchy);

@@ -306,8 +306,9 @@ void CCorvaneImportDlg::LogHeader()
     AddLogLine(LogLine("XML Project identifier: %s", {header.ID}), HeaderColor);
     AddLogLine(LogLine("Qentar Project identifier: %s", {ownId.isEmpty() ? QStringLiteral("None") : ownId}),
                HeaderColor);
-    // Another project's file is worth a question before it changes this one.
-    if (header.ID != ownId)
+    // Another project's file is worth a question before it changes this one. Our own export
+    // leaves the file's identifier empty, and only the tool fills it in.
+    if (!header.ID.isEmpty() && header.ID != ownId)
         AddLogLine(LogLine("WARNING: The file was exported from another project ('%s'), not from this one ('%s').",
                               {header.ID, ownId.isEmpty() ? QStringLiteral("None") : ownId}),
                    WarningColor);

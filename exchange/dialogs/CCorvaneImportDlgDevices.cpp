@@ -117,7 +117,8 @@ int CCorvaneImportDlg::AddDevicesToSafetyFunction(CRiskZone* accessPoint, FuncDa
                 blocs.emplace(device.ComponentBlocName, subsystem);
         }
         if (!goesOn) {
-            log << LogLine("WARNING: Failed to add device: '%s'...", {id});
+            log << (device.AwaitsTheTool() ? LogLine("Device '%s' is not configured in Corvane yet, nothing to add.", {id})
+                                           : LogLine("WARNING: Failed to add device: '%s'...", {id}));
             continue;
         }
         if (device.IsProductShared) {

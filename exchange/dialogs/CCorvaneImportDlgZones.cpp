@@ -11,6 +11,8 @@
 #include "riskdata/CRiskZone.h"
 #include "serialization/SafeFormat.h"
 
+#include <algorithm>
+
 using CorvaneXMLNodes::OperationsPerYearText;
 using PerformanceLevelCalculation::FuncData;
 using PerformanceLevelCalculation::FuncDataPLGfx;
@@ -67,10 +69,13 @@ void copySafetyFunctionValues(FuncData& target, const CorvaneSFData& record, boo
     takeText(target, &CommonSFData::SetConditions, record.QentarSuccessConditions);
 }
 
-// Whether the conversion handled a device, or the tool gave the function none.
+// Whether the conversion handled a device, or the tool gave the function none it configured.
 bool devicesCameOver(int handled, const CorvaneSFData& record)
 {
-    return handled > 0 || (record.InputDevices.empty() && record.LogicDevices.empty() && record.OutputDevices.empty());
+    const auto awaiting = [](const CorvaneDeviceMap& devices) {
+        return std::all_of(devices.begin(), devices.end(), [](const auto& entry) { return entry.second.AwaitsTheTool(); });
+    };
+    return handled > 0 || (awaiting(record.InputDevices) && awaiting(record.LogicDevices) && awaiting(record.OutputDevices));
 }
 
 bool hasSubsystems(const FuncData& function)

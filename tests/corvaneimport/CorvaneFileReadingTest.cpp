@@ -310,7 +310,6 @@ TEST(CorvaneImportFile, EveryIrregularValueFallsBackWithItsLine)
 
     QStringList expected{QStringLiteral("Parsing as UTF-8 file."), QStringLiteral("File parsed."),
                          QStringLiteral("Verifying zone: 'Zone W'"),
-                         QStringLiteral("WARNING: Undefined category for SF 'SF d' zone 'Zone W' found: 0"),
                          QStringLiteral("WARNING: Unexpected NOP for SF 'SF d' zone 'Zone W' found: 12"),
                          QStringLiteral("Parsing input devices..."),
                          QStringLiteral("Parsing SISTEMA data for device dev-blank..."),
@@ -319,7 +318,6 @@ TEST(CorvaneImportFile, EveryIrregularValueFallsBackWithItsLine)
                          QStringLiteral("ERROR: Invalid QentarDeviceType for Device 'dev-empty' device ignored"),
                          QStringLiteral("ERROR: Invalid QentarDeviceType for Device 'dev-big' device ignored"),
                          QStringLiteral("ERROR: NO QentarDeviceType for Device 'dev-absent device ignored'"),
-                         QStringLiteral("WARNING: No catalog number for device 'dev-yes'"),
                          QStringLiteral("Parsing SISTEMA data for device dev-yes..."),
                          QStringLiteral("ERROR: Invalid SISTEMA data version, found version 0"),
                          QStringLiteral("Parsing SISTEMA data for device dev-tables..."),
@@ -436,9 +434,10 @@ TEST(CorvaneImportFile, DeviceValuesFollowTheTextRules)
     EXPECT_EQ(box.Accessories[1].CatalogNumber, QStringLiteral("A-3"));
 }
 
-TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsOneDevicePerListAndWarnsOfItsPlaceholders)
+TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsEveryDeviceWithoutAWarning)
 {
-    // The export's own form: every ID empty, category B as 0, no letter for the PLr.
+    // The export's own form: every ID of the tool empty, the devices known by the identifiers we
+    // gave them, category B as 0, no letter for the PLr, no catalog number yet.
     const QByteArray exported = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
                                 "<QentarData>\r\n\t<ID />\r\n\t<Version>1</Version>\r\n\t<QentarZones>\r\n"
                                 "\t\t<QentarZone>\r\n\t\t\t<ID />\r\n\t\t\t<QentarID>z-1</QentarID>\r\n"
@@ -449,8 +448,10 @@ TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsOneDevicePerListAndWarnsOfI
                                 "\t\t\t\t\t<Category>0</Category>\r\n"
                                 "\t\t\t\t\t<OperationsPerYear>0</OperationsPerYear>\r\n"
                                 "\t\t\t\t\t<InputDeviceItemList>\r\n"
-                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarDeviceType>5</QentarDeviceType></QentarDevice>\r\n"
-                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarDeviceType>6</QentarDeviceType></QentarDevice>\r\n"
+                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarID>d-1</QentarID>"
+                                "<QentarDeviceType>5</QentarDeviceType></QentarDevice>\r\n"
+                                "\t\t\t\t\t\t<QentarDevice><ID /><QentarID>d-2</QentarID>"
+                                "<QentarDeviceType>6</QentarDeviceType></QentarDevice>\r\n"
                                 "\t\t\t\t\t</InputDeviceItemList>\r\n"
                                 "\t\t\t\t</QentarSafetyFunction>\r\n\t\t\t</SafetyFunctions>\r\n"
                                 "\t\t</QentarZone>\r\n\t</QentarZones>\r\n</QentarData>\r\n";
@@ -459,13 +460,9 @@ TEST(CorvaneImportFile, AFileAsTheExportWritesItKeepsOneDevicePerListAndWarnsOfI
     const CorvaneSFData& f = file.function("z-1", "f-1");
     EXPECT_EQ(f.PLr, '-');
     EXPECT_EQ(f.Category, 0);
-    ASSERT_EQ(keysOf(f.InputDevices), QStringList{QString()});
-    EXPECT_EQ(f.InputDevices.at(QString()).QentarDeviceType, 5);
-    EXPECT_EQ(linesWith(file.log, "WARNING:"),
-              (QStringList{QStringLiteral("WARNING: Error in PLr, invalid value for SF 'Stopp' zone 'Zuführung' found: '-'"),
-                           QStringLiteral("WARNING: Undefined category for SF 'Stopp' zone 'Zuführung' found: 0"),
-                           QStringLiteral("WARNING: No catalog number for device ''"),
-                           QStringLiteral("WARNING: No catalog number for device ''")}));
+    ASSERT_EQ(keysOf(f.InputDevices), (QStringList{QStringLiteral("d-1"), QStringLiteral("d-2")}));
+    EXPECT_EQ(f.InputDevices.at(QStringLiteral("d-2")).QentarDeviceType, 6);
+    EXPECT_EQ(linesWith(file.log, "WARNING:"), QStringList());
 }
 
 TEST(CorvaneImportFile, ANegativeCountOfOperationsIsNone)

@@ -153,3 +153,36 @@ TEST_F(CorvaneOwnFileTest, ACharacterXMLCannotHoldIsWrittenAsABlank)
     EXPECT_EQ(press->GetDescription(), QStringLiteral("Tür zu €\t😀  "));
     EXPECT_EQ(press->GetSFByCode(1)->GetName(), QStringLiteral("Not Halt\nzweite Zeile"));
 }
+
+// The file as we write it leaves the tool's own identifiers empty and our choices as our export
+// forms them: read back untouched it raises no warning, and each device of a list comes back.
+TEST_F(CorvaneOwnFileTest, OurOwnFileReadsBackWithoutWarningsAndKeepsEveryDevice)
+{
+    document->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    FuncDataPLGfx function;
+    describeBeyondTheFile(function);
+    function.AddXMLInputComponentToList(SceneTypes::GuardSwitch, QStringLiteral("S2 Türschalter"));
+    function.SetAccessPointId(PressId);
+    ASSERT_GT(document->AddSafetyFunction(function), 0);
+    // Category B and no PLr yet, in the forms our export gives them.
+    FuncDataPLGfx sketch;
+    sketch.SetName(QStringLiteral("Sketch"));
+    sketch.SetCategory(PerformanceLevelCalculation::CategoryB);
+    sketch.SetAnalisysPLr('-');
+    sketch.SetAccessPointId(PressId);
+    ASSERT_GT(document->AddSafetyFunction(sketch), 0);
+
+    exportAndImport();
+
+    const QStringList log = dialog->GetLogLines();
+    EXPECT_EQ(dialog->GetWarningCount(), 0) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QStringLiteral("WARNING:")));
+    const auto& functions = dialog->GetZones().at(*press->GetUUID()).SafetyFunctions;
+    ASSERT_EQ(functions.size(), 2u);
+    const auto door = std::find_if(functions.begin(), functions.end(),
+                                   [](const auto& entry) { return entry.second.Name == QStringLiteral("Tür verriegeln €"); });
+    ASSERT_NE(door, functions.end());
+    EXPECT_EQ(door->second.InputDevices.size(), 2u);
+    EXPECT_EQ(door->second.OutputDevices.size(), 1u);
+    EXPECT_FALSE(log.join(QLatin1Char('\n')).contains(QStringLiteral("ERROR:")));
+}
