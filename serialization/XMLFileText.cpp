@@ -2,6 +2,8 @@
 
 #include "platform/Windows1252.h"
 
+#include <algorithm>
+
 QByteArray toXMLFileBytes(const std::string& printed)
 {
     QByteArray bytes;
@@ -59,4 +61,17 @@ QByteArray fromXMLFileBytes(QByteArray bytes)
     bytes.replace("\r\n", "\n");
     bytes.replace('\r', '\n');
     return bytes;
+}
+
+QString cutText(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    // A field too short for the mark and a character besides takes the cut text alone.
+    const QString mark = QStringLiteral(" [\u2026]");
+    const QString ending = length > mark.size() ? mark : QString();
+    qsizetype end = std::max<qsizetype>(length - ending.size(), 0);
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + ending;
 }

@@ -22,6 +22,10 @@ QString xmlLegalText(QString text);
 // character references for the marks. Carriage returns need no mark, the file's own line
 // ends make them references already.
 QByteArray xmlAttributeText(const QString& value);
+
+// The text within the length (UTF-16 units) a field of a file format holds: a longer one is cut
+// and ends in a mark that says so, and a character outside the basic plane is not split in two.
+QString cutText(const QString& text, qsizetype length);
 QByteArray withAttributeReferences(QByteArray bytes);
 
 // UTF-8 text ready for parsing: without a byte-order mark, older files that are not

@@ -67,6 +67,13 @@ void CMovrekDoc::OnExportToSISTEMA()
         showFailure(exporter, path);
         return;
     }
+    if (!exporter.GetShortenedFields().empty()) {
+        const std::set<QString>& fields = exporter.GetShortenedFields();
+        showExportMessage(QStringLiteral("MSG_EXPORTSISTEMA_SHORTENED"),
+                          QStringLiteral("Some texts are longer than SISTEMA holds. In the file they were cut to "
+                                         "their field's length and end in [\u2026]:\n%s"),
+                          QStringList(fields.begin(), fields.end()).join(QStringLiteral(", ")));
+    }
     if (IAppInterface* app = IAppInterface::instance()) {
         app->ReportFileWritten(path);
         app->OpenFileWithSISTEMA(path, true);

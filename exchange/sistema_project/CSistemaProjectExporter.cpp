@@ -191,14 +191,31 @@ CSistemaProjectExporter::Row::Row(const FieldList& fields) : m_fields(fields)
         m_values.push_back(QString::fromLatin1(field.value));
 }
 
-CSistemaProjectExporter::Row& CSistemaProjectExporter::Row::set(const char* field, const QString& value)
+const Field* CSistemaProjectExporter::Row::find(const char* field) const
 {
     const auto found = std::find_if(m_fields.begin(), m_fields.end(),
                                     [field](const Field& f) { return qstrcmp(f.name, field) == 0; });
     Q_ASSERT(found != m_fields.end());
-    if (found != m_fields.end())
-        m_values[size_t(found - m_fields.begin())] = value;
+    return found == m_fields.end() ? nullptr : &*found;
+}
+
+CSistemaProjectExporter::Row& CSistemaProjectExporter::Row::set(const char* field, const QString& value)
+{
+    if (const Field* found = find(field))
+        m_values[size_t(found - m_fields.data())] = value;
     return *this;
+}
+
+CSistemaProjectExporter::Row& CSistemaProjectExporter::Row::text(const char* field, const QString& value)
+{
+    const Field* found = find(field);
+    if (!found)
+        return *this;
+    if (found->size > 0 && value.size() > found->size) {
+        m_cut.push_back(found->name);
+        return set(field, cutText(value, found->size));
+    }
+    return set(field, value);
 }
 
 // ---------------------------------------------------------------- the document
@@ -341,6 +358,9 @@ void CSistemaProjectExporter::appendRow(XMLNode* rows, const Row& row)
             row.fields()[i].name, m_xml->allocate_string(utf8.constData(), size_t(utf8.size()) + 1)));
     }
     rows->append_node(element);
+    const rapidxml::xml_attribute<char>* table = rows->parent()->first_attribute("table_name");
+    for (const char* field : row.cutFields())
+        m_shortened.insert(QString::fromLatin1(table ? table->value() : "") + QLatin1Char('.') + QString::fromLatin1(field));
 }
 
 // ---------------------------------------------------------------- the walk
@@ -418,10 +438,10 @@ int CSistemaProjectExporter::WriteProjectopsRows(XMLNode* table, QString& projec
     const QTime time = now.time();
     Row row(projectopsFields());
     row.set("oid", oid)
-        .set("name", m_document.GetPrjName())
-        .set("author", m_document.GetPrjResponsible())
-        .set("documentation", m_document.GetPrjMachineDesc())
-        .set("machinename", m_document.GetPrjMachineModel())
+        .text("name", m_document.GetPrjName())
+        .text("author", m_document.GetPrjResponsible())
+        .text("documentation", m_document.GetPrjMachineDesc())
+        .text("machinename", m_document.GetPrjMachineModel())
         .set("createdate", QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d:000", day.day(), day.month(), day.year(),
                                              time.hour(), time.minute(), time.second()));
     appendRow(rows, row);
@@ -454,21 +474,21 @@ int CSistemaProjectExporter::WriteSFOpsRows(XMLNode* table)
         Row row(sfopsFields());
         row.set("oid", oid)
             .set("projectopoid", m_projectOid)
-            .set("name", QStringLiteral("%1 - %2").arg(id).arg(function.GetName()))
-            .set("documentation", function.GetDocumentation())
+            .text("name", QStringLiteral("%1 - %2").arg(id).arg(function.GetName()))
+            .text("documentation", function.GetDocumentation())
             .set("plr", plr)
             // As SISTEMA is given it: a PLr entered directly is "detMeasures".
             .set("plrdet", function.IsDirectPLr() ? QStringLiteral("detMeasures") : QStringLiteral("detDirect"))
-            .set("plrdocumentation", function.GetPLrReaso())
-            .set("reaction", function.GetReaction())
+            .text("plrdocumentation", function.GetPLrReaso())
+            .text("reaction", function.GetReaction())
             // Every digit: six, as "%g" gives, would change an engineer's 1234567 to 1.23457e+06.
             .set("requestfrequency", QString::fromLatin1(realText(function.GetNop())))
-            .set("responsetime", function.GetRunningOnTime())
-            .set("priority", function.GetPriority())
-            .set("safestate", function.GetSState())
-            .set("sftype", function.GetType())
-            .set("triggerevent", function.GetEvent())
-            .set("opmode", m_document.GetAccessPointsArray().GetSFModes(id))
+            .text("responsetime", function.GetRunningOnTime())
+            .text("priority", function.GetPriority())
+            .text("safestate", function.GetSState())
+            .text("sftype", function.GetType())
+            .text("triggerevent", function.GetEvent())
+            .text("opmode", m_document.GetAccessPointsArray().GetSFModes(id))
             // The required level, not the level reached, as SISTEMA is given it.
             .set("plcal", plr)
             .set("pfhcal", Format("%E", function.GetPFh()));
@@ -500,31 +520,31 @@ int CSistemaProjectExporter::WriteComponentOpsRows(XMLNode* table)
         Row row(componentopsFields());
         row.set("oid", componentOid(id, functionId))
             .set("sfopoid", safetyFunctionOid(functionId))
-            .set("name", QStringLiteral("%1 - %2").arg(id).arg(subsystem->GetName()))
+            .text("name", QStringLiteral("%1 - %2").arg(id).arg(subsystem->GetName()))
             .set("catconditionsrelevant", direct ? QStringLiteral("0") : QStringLiteral("1"))
             .set("ccfscore", Format("%g", subsystem->GetCCF()))
             .set("ccfscoredet", subsystem->GetCCFFrom() == CCFFromDirect ? QStringLiteral("detDirect")
                                                                           : QStringLiteral("detMeasures"))
             .set("dcavg", Format("%f", subsystem->GetDCAvg() / 100))
             .set("dcavgdet", det(subsystem->GetDCFrom() == DCDirect))
-            .set("dcavgdocumentation", subsystem->GetDCAvgReason())
+            .text("dcavgdocumentation", subsystem->GetDCAvgReason())
             .set("mttfd", subsystemMTTFd(*subsystem))
             .set("mttfddet", det(subsystem->IsMTTFdDirect()))
             .set("pfh", Format("%E", subsystem->GetPFh()))
             .set("pldet", det(direct))
-            .set("pldocumentation", subsystem->GetPLrReaso())
+            .text("pldocumentation", subsystem->GetPLrReaso())
             .set("isplpfhbind", subsystem->IsPLPFhBinded() ? QStringLiteral("1") : QStringLiteral("0"))
             .set("pldirectnobind", QStringLiteral("pl") + (noBind == QLatin1String("-") ? QStringLiteral("N") : noBind.toUpper()))
             .set("catconditions", categoryConditions(*subsystem))
-            .set("manufacturer", subsystem->GetManufacturer())
-            .set("deviceid", subsystem->GetReference())
-            .set("description", subsystem->GetDocumentation())
-            .set("partno", subsystem->GetReference())
-            .set("equipmentid", subsystem->GetReference())
+            .text("manufacturer", subsystem->GetManufacturer())
+            .text("deviceid", subsystem->GetReference())
+            .text("description", subsystem->GetDocumentation())
+            .text("partno", subsystem->GetReference())
+            .text("equipmentid", subsystem->GetReference())
             .set("functiontypes", functionTypes(m_diagram, id))
             .set("missiontime", Format("%g", subsystem->GetMT()))
             .set("cat", categoryText(subsystem->GetCategory()))
-            .set("catdocumentation", subsystem->GetCatReasoning())
+            .text("catdocumentation", subsystem->GetCatReasoning())
             .set("pldirectbindcal", pl)
             .set("plsubitemscal", pl)
             .set("plsubitemssimplecal", pl)
@@ -558,8 +578,8 @@ int CSistemaProjectExporter::WriteCcfmeasureopsRows(XMLNode* table)
             Row row(ccfmeasureopsFields());
             row.set("oid", oid)
                 .set("componentopoid", componentOid(id, functionId))
-                .set("description", measure->GetDescription())
-                .set("heading", measure->GetType())
+                .text("description", measure->GetDescription())
+                .text("heading", measure->GetType())
                 .set("score", Format("%f", measure->GetPoints()));
             appendRow(rows, row);
         }

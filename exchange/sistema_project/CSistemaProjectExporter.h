@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CMovrekDoc;
@@ -59,12 +60,20 @@ public:
         explicit Row(const FieldList& fields);
         // The field must be one of the table's.
         Row& set(const char* field, const QString& value);
+        // A text the user wrote: SISTEMA holds no more of it than the field declares, so a
+        // longer one is cut (the codes and numbers of set are the file's own and fit).
+        Row& text(const char* field, const QString& value);
         const FieldList& fields() const { return m_fields; }
         const std::vector<QString>& values() const { return m_values; }
+        // The fields whose text was cut, in the order set.
+        const std::vector<const char*>& cutFields() const { return m_cut; }
 
     private:
+        const Field* find(const char* field) const;
+
         const FieldList& m_fields;
         std::vector<QString> m_values;
+        std::vector<const char*> m_cut;
     };
 
     // The clock dates the project row; the source makes the identifiers the project lacks.
@@ -81,6 +90,8 @@ public:
     // The table that could not be built, for the message.
     QString GetFailedTable() const { return m_failedTable; }
     const std::vector<DCMeasureRecord>& GetDCMeasures() const { return m_dcMeasures; }
+    // The fields, as "table.field", of which a text was longer than declared and was cut.
+    const std::set<QString>& GetShortenedFields() const { return m_shortened; }
 
     void AddField(XMLNode* fields, const char* name, const char* kind, int size);
     // Ascending kind of subsystem (input, logic, output, none), ids of one kind in ascending order.
@@ -140,4 +151,5 @@ private:
     std::map<long, QString> m_newSFOids;
     Failure m_failure = Failure::None;
     QString m_failedTable;
+    std::set<QString> m_shortened;
 };

@@ -71,12 +71,12 @@ QString blockDCDetermination(blDCFrom source)
 template <class Object>
 void setCommonValues(CSistemaProjectExporter::Row& row, const Object& object)
 {
-    row.set("name", object.GetName())
+    row.text("name", object.GetName())
         .set("dc", SistemaNumbers::Fraction("%f", object.GetdDC()))
         .set("mttfd", SistemaNumbers::AtLeastThreeYears(object.GetMTTFd()))
         .set("lambda", SistemaNumbers::Lambda(object.GetMTTFd()))
-        .set("manufacturer", object.GetManufacturer())
-        .set("catdocumentation", object.GetDocumentation());
+        .text("manufacturer", object.GetManufacturer())
+        .text("catdocumentation", object.GetDocumentation());
 }
 
 } // namespace
@@ -190,9 +190,9 @@ int CSistemaProjectExporter::WriteDcmeasureopsRows(XMLNode* table)
             .set("dcmax", Format("%.2f", record.dcmax / 100))
             .set("dcmin", Format("%.2f", record.dcmin / 100))
             .set("dc", SistemaNumbers::Fraction("%.2f", record.dc))
-            .set("dependency", record.dependency)
-            .set("description", record.description)
-            .set("heading", record.heading)
+            .text("dependency", record.dependency)
+            .text("description", record.description)
+            .text("heading", record.heading)
             .set("insufficientpls", QStringLiteral("pl") + record.notEnoughPL.toUpper());
         appendRow(rows, row);
     }

@@ -3,6 +3,7 @@
 #include "platform/CNumericCLocale.h"
 #include "platform/LazyXlsxWriter.h"
 #include "serialization/PathUtils.h"
+#include "serialization/XMLFileText.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,14 +195,7 @@ constexpr qsizetype MaxCellText = 32767;
 
 QByteArray cellText(const QString& text)
 {
-    if (text.size() <= MaxCellText)
-        return text.toUtf8();
-    const QString mark = QStringLiteral(" [\u2026]");
-    qsizetype kept = MaxCellText - mark.size();
-    // A character outside the basic plane is not split in two.
-    if (text.at(kept - 1).isHighSurrogate())
-        --kept;
-    return (text.left(kept) + mark).toUtf8();
+    return cutText(text, MaxCellText).toUtf8();
 }
 
 lxw_worksheet* writeSheet(lxw_workbook* workbook, FormatCache& formats, const CExcelWs& sheet)

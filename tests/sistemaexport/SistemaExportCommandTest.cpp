@@ -172,3 +172,27 @@ TEST_F(SistemaExportCommand, ProjectThatMayNotBeEditedIsExportedUnchanged)
         EXPECT_FALSE(document.IsModified());
     }
 }
+
+// SISTEMA holds no more of a text than its field declares: a longer one goes into the file cut
+// to that length, ending in a mark and never in half a character, and the user is told which
+// fields were cut before the file is offered; a text of the full length is written whole.
+TEST_F(SistemaExportCommand, TextsLongerThanTheirFieldsAreCutAndTheUserIsTold)
+{
+    auto& function = *document.GetPLGfxData().GetSafetyFunctionById(EmergencyStopSF);
+    function.SetName(QString(600, u'n'));
+    function.SetReaction(QString(1019, u'r') + QStringLiteral("\U0001F600 and more"));
+    function.SetDocumentation(QString(4000, u'd'));
+    document.OnExportToSISTEMA();
+
+    const auto read = std::make_unique<SistemaProjectFile>(fileBytes());
+    ASSERT_TRUE(read->parsed());
+    const auto* sf = read->table(QStringLiteral("sfops"));
+    const int row = sf->find(QStringLiteral("documentation"), QString(4000, u'd'));
+    ASSERT_GE(row, 0) << "a text of the field's length is whole";
+    EXPECT_EQ(sf->value(size_t(row), QStringLiteral("name")), QStringLiteral("1 - ") + QString(504, u'n') + QStringLiteral(" [\u2026]"));
+    EXPECT_EQ(sf->value(size_t(row), QStringLiteral("reaction")), QString(1019, u'r') + QStringLiteral(" [\u2026]"));
+    ASSERT_EQ(app.boxes.size(), 2u);
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("Some texts are longer than SISTEMA holds. In the file they were cut to "
+                                                  "their field's length and end in [\u2026]:\nsfops.name, sfops.reaction"));
+    EXPECT_EQ(app.offeredToSISTEMA, QStringList{path() + QStringLiteral(" ask")});
+}
