@@ -6,6 +6,7 @@
 
 #include <iberror.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -266,12 +267,14 @@ bool FirebirdStatement::Get(int column, QByteArray& text)
         qsizetype end = padded.size();
         while (end > 0 && padded[end - 1] == ' ')
             --end;
-        text = padded.left(end);
+        text = padded.left(std::min(end, m_textLimit.value_or(end)));
         return false;
     }
-    case SQL_VARYING:
-        text = QByteArray(described.sqldata + sizeof(ISC_SHORT), read<ISC_SHORT>(described));
+    case SQL_VARYING: {
+        const qsizetype length = read<ISC_SHORT>(described);
+        text = QByteArray(described.sqldata + sizeof(ISC_SHORT), std::min(length, m_textLimit.value_or(length)));
         return false;
+    }
     case SQL_BLOB:
         text = readBlob(column);
         return false;
@@ -347,14 +350,17 @@ QByteArray FirebirdStatement::readBlob(int column)
     FirebirdException::throwOnError(status);
     QByteArray contents;
     char segment[8192];
-    for (;;) {
+    const qsizetype limit = m_textLimit.value_or(std::numeric_limits<qsizetype>::max());
+    bool full = false;
+    while (!full) {
         unsigned short length = 0;
         const ISC_STATUS result = LazyFirebird::isc_get_segment(status, &blob, &length, sizeof segment, segment);
         if (result != 0 && result != isc_segment)
             break;
-        contents.append(segment, length);
+        contents.append(segment, std::min(qsizetype(length), limit - contents.size()));
+        full = contents.size() >= limit;
     }
-    const bool ended = status[1] == isc_segstr_eof;
+    const bool ended = full || status[1] == isc_segstr_eof;
     ISC_STATUS_ARRAY closing;
     LazyFirebird::isc_close_blob(closing, &blob);
     if (!ended)

@@ -6,6 +6,7 @@
 #include <QByteArrayList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // An SQL statement run on a transaction, with the rows of a query read one at a time.
 // Columns are numbered from 1. Every failure throws FirebirdException with the client's
@@ -41,6 +42,9 @@ public:
     bool Get(const QByteArray& name, QByteArray& value) { return Get(columnOf(name), value); }
     bool Get(const QByteArray& name, double& value) { return Get(columnOf(name), value); }
     bool Get(const QByteArray& name, int32_t& value) { return Get(columnOf(name), value); }
+    // Texts read from now on keep at most this many bytes; the rest of a longer blob is not
+    // read at all. Without a limit a text is read whole.
+    void SetTextLimit(qsizetype bytes) { m_textLimit = bytes; }
 
 private:
     struct Descriptor;
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<Descriptor> m_output;
     bool m_cursorOpen = false;
     bool m_hasRow = false;
+    std::optional<qsizetype> m_textLimit;
 };
 
 using FirebirdStatementPtr = std::shared_ptr<FirebirdStatement>;

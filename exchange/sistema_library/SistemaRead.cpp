@@ -2,6 +2,7 @@
 
 #include "platform/Windows1252.h"
 #include "productdb/IBPPDb.h"
+#include "serialization/XMLFileText.h"
 
 bool SistemaRead::CanRead(const IBPPDb* library)
 {
@@ -17,13 +18,16 @@ SistemaRead::SistemaRead(const IBPPDb& library)
 FirebirdStatement& SistemaRead::Run(const QByteArray& sql, const QByteArrayList& keys)
 {
     m_statements.push_back(FirebirdStatement::Create(m_transaction));
+    // One byte beyond the longest text, so that a longer one is known and cut with its mark;
+    // a hostile file's text of any size costs no more.
+    m_statements.back()->SetTextLimit(SistemaRow::LongestText + 1);
     m_statements.back()->Execute(sql, keys);
     return *m_statements.back();
 }
 
 QString SistemaRow::Text(const char* column) const
 {
-    return fromWindows1252(Code(column));
+    return cutText(fromWindows1252(Code(column)), LongestText);
 }
 
 std::optional<QString> SistemaRow::TextIfAny(const char* column) const
@@ -31,7 +35,7 @@ std::optional<QString> SistemaRow::TextIfAny(const char* column) const
     QByteArray value;
     if (m_statement.Get(QByteArray(column), value))
         return std::nullopt;
-    return fromWindows1252(value);
+    return cutText(fromWindows1252(value), LongestText);
 }
 
 QByteArray SistemaRow::Code(const char* column) const

@@ -35,6 +35,10 @@ private:
 class SistemaRow
 {
 public:
+    // SISTEMA keeps no longer text in any of its fields: a library that holds one is not its
+    // work, and a longer text is cut to this length, ending in a mark.
+    static constexpr qsizetype LongestText = 4000;
+
     explicit SistemaRow(FirebirdStatement& statement)
         : m_statement(statement)
     {

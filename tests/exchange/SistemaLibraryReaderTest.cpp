@@ -416,3 +416,23 @@ TEST(PathIsNetworkPath, SharesAndNetworkFileSystemsAreNetworkPaths)
 }
 
 } // namespace
+
+// A library is not trusted to keep within SISTEMA's lengths: a block's description of a hundred
+// thousand characters comes in cut to the longest text SISTEMA keeps, ending in a mark.
+TEST_F(SistemaLibraryFixture, AnOverlongTextOfAHostileLibraryIsCut)
+{
+    QByteArrayList statements = sistemaFixtureStatements();
+    for (QByteArray& statement : statements)
+        if (statement.startsWith("CREATE TABLE BLOCS "))
+            statement.replace("DESCRIPTION VARCHAR(1000),", "DESCRIPTION BLOB SUB_TYPE TEXT,");
+    statements << "UPDATE BLOCS SET DESCRIPTION = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x') "
+                  "WHERE OID = 'bl-direct'";
+    ASSERT_EQ(library.Open(createFile(QStringLiteral("hostile.SLB"), statements)), 1);
+    const SistemaLibraryReader::TechnologyMap technologies;
+    const SistemaLibraryReader reader(&library, &technologies);
+    Bloque block;
+    ASSERT_EQ(reader.FillBlockData("bl-direct", &block), 1);
+    EXPECT_EQ(block.GetDocumentation(), QString(3996, u'x') + QStringLiteral(" [\u2026]"));
+    EXPECT_EQ(block.GetDCDocumentation(), QStringLiteral("DC of the maker"));
+    EXPECT_EQ(elementNames(block).size(), 2);
+}
