@@ -1,6 +1,8 @@
 #include "norms/ReachingOverTable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace NormativeDialogs {
 
@@ -45,6 +47,14 @@ int ReachingOverTable::Cro(int hazardHeight, int structureHeight) const
 {
     const std::vector<ReachingOverRow> rows = RowsOf(hazardHeight, structureHeight);
     return rows.empty() ? 0 : rows.front().cro;
+}
+
+double ReachingOverTable::WholeHeight(double height) const
+{
+    const double below = std::floor(height);
+    if (below == height || below > double(std::numeric_limits<int>::max()))
+        return below;
+    return std::binary_search(m_hazardHeights.begin(), m_hazardHeights.end(), int(below)) ? below + 1.0 : below;
 }
 
 int ReachingOverTable::FindTableHeight(int height, int structureHeight) const

@@ -36,6 +36,9 @@ public:
     // the table has it, else of the two table heights around h the one with the larger C_RO
     // (the lower one on a tie), the last one above the table; -1 when none applies.
     int FindTableHeight(int height, int structureHeight) const;
+    // The whole height read as the typed one is: the one below, unless that is a height of the
+    // table, which would read its row alone where the typed height lies between two rows.
+    double WholeHeight(double height) const;
 
 private:
     std::vector<ReachingOverRow> m_rows;

@@ -43,7 +43,8 @@ void CEN13855Dlg::build()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeDescription());
     auto* grid = new QGridLayout;
-    m_editHazardHeight = GuardDialogParts::WholeNumberEdit(this, IdHazardHeight, float(std::numeric_limits<int>::max()));
+    m_editHazardHeight = GuardDialogParts::WholeNumberEdit(this, IdHazardHeight, float(std::numeric_limits<int>::max()),
+                                                         [this](double a) { return m_table.WholeHeight(a); });
     m_comboStructureHeight = WithId(new QComboBox(this), IdStructureHeight);
     m_comboCro = WithId(new QComboBox(this), IdCro);
     grid->addWidget(WithId(new QLabel(QStringLiteral("a"), this), IdLabelA), 0, 0);

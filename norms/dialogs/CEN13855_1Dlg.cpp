@@ -37,7 +37,8 @@ void CEN13855_1Dlg::build()
     content->addWidget(MakeDescription());
     content->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
-    m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, float(std::numeric_limits<int>::max()));
+    m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, float(std::numeric_limits<int>::max()),
+                                                         WholeNumberField::Up);
     m_generalView = WithId(new CustomUICtrls::CStaticPicture(this), IdGeneralFigure);
     m_generalView->setMinimumSize(120, 90);
     grid->addWidget(new QLabel(QStringLiteral("Machine stop time (ms):"), this), 0, 0);

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace NormativeDialogs {
@@ -39,8 +40,9 @@ void CEN13855_2Dlg::build()
     content->addWidget(MakeDescription());
     content->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
-    m_editSpeed = GuardDialogParts::WholeNumberEdit(this, IdSpeed, maxWhole);
-    m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, maxWhole);
+    m_editSpeed = GuardDialogParts::WholeNumberEdit(this, IdSpeed, maxWhole, WholeNumberField::Up);
+    m_editApertureSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, maxWhole,
+                                                         [this](double e) { return wholeAperture(e); });
     m_comboBodyPart = WithId(new QComboBox(this), IdBodyPart);
     m_apertureRange = WithId(new QLabel(this), IdApertureRange);
     grid->addWidget(new QLabel(QStringLiteral("Machine stop time (ms):"), this), 0, 0);
@@ -147,6 +149,27 @@ void CEN13855_2Dlg::UpdateApertureRange()
     }
 }
 
+std::optional<OpeningRow> CEN13855_2Dlg::apertureRow(int e) const
+{
+    const int type = SelectedId(m_comboApertureType);
+    const OpeningTable& table = tableFor(SelectedId(m_comboBodyPart));
+    const bool inRange = m_apertureMin + m_apertureMax > 0 && m_apertureMin < e && e <= m_apertureMax;
+    std::optional<OpeningRow> row = inRange ? table.Find(e, type) : std::nullopt;
+    return row ? table.Find(e, type, row->part) : std::nullopt;
+}
+
+// A narrower aperture opens sooner and leaves more distance; the one above is taken only where
+// the one below would read another row of the table, as the typed aperture does not.
+double CEN13855_2Dlg::wholeAperture(double e) const
+{
+    const double below = std::floor(e);
+    const double above = std::ceil(e);
+    const std::optional<OpeningRow> rowBelow = apertureRow(int(below));
+    const std::optional<OpeningRow> rowAbove = apertureRow(int(above));
+    const bool sameRow = rowBelow.has_value() == rowAbove.has_value() && (!rowBelow || rowBelow->id == rowAbove->id);
+    return sameRow ? below : above;
+}
+
 void CEN13855_2Dlg::UpdateResult()
 {
     if (m_comboApertureType->currentIndex() < 0)
@@ -157,11 +180,7 @@ void CEN13855_2Dlg::UpdateResult()
     m_resultText.clear();
     m_holeLine.clear();
     m_result.strPicture1.clear();
-    const OpeningTable& table = tableFor(SelectedId(m_comboBodyPart));
-    const bool inRange = m_apertureMin + m_apertureMax > 0 && m_apertureMin < e && e <= m_apertureMax;
-    std::optional<OpeningRow> row = inRange ? table.Find(e, type) : std::nullopt;
-    if (row)
-        row = table.Find(e, type, row->part);
+    const std::optional<OpeningRow> row = apertureRow(e);
     bool ok = false;
     if (!row) {
         m_resultText = SafeFormat(Text(QStringLiteral("LABEL_13855INVALIDE"),

@@ -2,6 +2,8 @@
 
 #include "norms/dialogs/CGuardApertureDlg.h"
 
+#include <optional>
+
 namespace NormativeDialogs {
 
 // The minimum distance of a movable guard whose aperture opens at a speed: the body part
@@ -32,6 +34,10 @@ private:
     void fillBodyParts();
     // The table that lists the body part: the upper limbs', else the lower limbs'.
     const OpeningTable& tableFor(int part) const;
+    // The row of the chosen type and body part an aperture of e mm opens into; none outside
+    // the part's range.
+    std::optional<OpeningRow> apertureRow(int e) const;
+    double wholeAperture(double e) const;
 
     OpeningTable m_lowerTable;
     int m_apertureMin = 0;

@@ -37,8 +37,8 @@ void CEN13855_3Dlg::build()
     layout->addWidget(MakeDescription());
     layout->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
-    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, MaxWhole);
-    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, MaxWhole);
+    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, MaxWhole, WholeNumberField::Up);
+    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, MaxWhole, WholeNumberField::Up);
     grid->addWidget(new QLabel(QStringLiteral("Machine stop time (ms):"), this), 0, 0);
     grid->addWidget(m_editStopTime, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Hole size (a) in mm:"), this), 1, 0);

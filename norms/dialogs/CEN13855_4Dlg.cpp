@@ -33,9 +33,10 @@ void CEN13855_4Dlg::build()
     layout->addWidget(MakeDescription());
     layout->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
-    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, maxWhole);
-    m_editSpeed = GuardDialogParts::WholeNumberEdit(this, IdSpeed, maxWhole);
-    m_editSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, maxWhole);
+    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, maxWhole, WholeNumberField::Up);
+    m_editSpeed = GuardDialogParts::WholeNumberEdit(this, IdSpeed, maxWhole, WholeNumberField::Up);
+    // A wider aperture takes longer to open and leaves less distance to ask for.
+    m_editSize = GuardDialogParts::WholeNumberEdit(this, IdApertureSize, maxWhole, WholeNumberField::Down);
     grid->addWidget(new QLabel(QStringLiteral("Machine stop time (ms):"), this), 0, 0);
     grid->addWidget(m_editStopTime, 0, 1);
     grid->addWidget(WithId(new QLabel(QStringLiteral("Aperture movement speed (v) in m/s:"), this), IdSpeedLabel), 1, 0);

@@ -45,7 +45,8 @@ void CEN294Dlg::build()
     layout->addWidget(MakeDescription());
     layout->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
-    m_editZoneHeight = GuardDialogParts::WholeNumberEdit(this, IdZoneHeight, 99999.0f);
+    m_editZoneHeight = GuardDialogParts::WholeNumberEdit(this, IdZoneHeight, 99999.0f,
+                                                       [this](double a) { return m_table.WholeHeight(a); });
     m_cbStructureHeight = WithId(new QComboBox(this), IdStructureHeight);
     m_cbDistance = WithId(new QComboBox(this), IdDistance);
     m_chkOpenings = WithId(new QCheckBox(QStringLiteral("Structure has obertures"), this), IdOpenings);

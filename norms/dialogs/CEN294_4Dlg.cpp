@@ -43,7 +43,7 @@ void CEN294_4Dlg::build()
     m_checkApertures->setChecked(true);
     layout->addWidget(m_checkApertures);
     auto* grid = new QGridLayout;
-    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, 9999.0f);
+    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, 9999.0f, WholeNumberField::Up);
     m_comboHoleType = WithId(new QComboBox(this), IdHoleType);
     m_comboMemberPart = WithId(new QComboBox(this), IdMemberPart);
     m_holeView = WithId(new CustomUICtrls::CStaticPicture(this), IdFigure);

@@ -45,7 +45,7 @@ void CEN811_A1Dlg::build()
     layout->addWidget(MakePreResult());
     auto* grid = new QGridLayout;
     m_cbCase = WithId(new QComboBox(this), IdCase);
-    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, 99999.0f);
+    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, 99999.0f, WholeNumberField::Up);
     m_editHoleSize->SetValue(float(FirstHoleSize));
     m_picFigure = WithId(new CustomUICtrls::CStaticPicture(this), IdFigure);
     m_picFigure->setMinimumSize(160, 120);

@@ -62,7 +62,8 @@ void CEN999Dlg::build()
     m_editBeamDistance = MakeNumberField(IdBeamDistance);
     m_editT1 = MakeNumberField(IdT1);
     m_editT2 = MakeNumberField(IdT2);
-    m_editHeight = MakeNumberField(IdHeight);
+    // A higher detection zone is granted a smaller supplement.
+    m_editHeight = MakeNumberField(IdHeight, WholeNumberField::Down);
     m_editAngle = MakeNumberField(IdAngle);
     const std::pair<int, const char*> labels[] = {{IdLabelBeamDistance, "Distance between beams (R) in mm:"},
                                                   {IdLabelT1, "Downtime of the machine (t1) in ms:"},

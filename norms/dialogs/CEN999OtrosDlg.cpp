@@ -50,7 +50,8 @@ void CEN999OtrosDlg::build()
     auto* grid = new QGridLayout;
     m_editT1 = MakeNumberField(IdT1);
     m_editT2 = MakeNumberField(IdT2);
-    m_editHeight = MakeNumberField(IdHeight);
+    // A higher detection zone is granted a smaller supplement.
+    m_editHeight = MakeNumberField(IdHeight, WholeNumberField::Down);
     m_labelHeight = WithId(new QLabel(QStringLiteral("Height (H) in mm:"), this), IdLabelHeight);
     grid->addWidget(WithId(new QLabel(QStringLiteral("Downtime of the machine (t1) in ms:"), this), IdLabelT1), 0, 0);
     grid->addWidget(m_editT1, 0, 1);

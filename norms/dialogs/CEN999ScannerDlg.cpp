@@ -93,7 +93,9 @@ CEN999ScannerDlg::CEN999ScannerDlg(QWidget* parent, const RisksAssessmentSpace::
 
 CustomUICtrls::CNumEditCtrl* CEN999ScannerDlg::addField(QWidget* parent, QGridLayout* grid, int row, int id)
 {
-    CustomUICtrls::CNumEditCtrl* field = MakeNumberField(id);
+    // A higher field is granted a smaller supplement, a vehicle closer to the floor a larger one.
+    const bool lowerIsSafer = id == IdFieldHeight || id == IdLengthZf;
+    CustomUICtrls::CNumEditCtrl* field = MakeNumberField(id, lowerIsSafer ? WholeNumberField::Down : WholeNumberField::Up);
     field->setParent(parent);
     field->SetRange(0.0f, ScannerMaxInput);
     grid->addWidget(field, row, 1);

@@ -28,10 +28,10 @@ CGuardApertureDlg::CGuardApertureDlg(int templateId, int holesCheckId, bool clea
     , m_clearFigures(clearFigures)
 {
     constexpr float maxWhole = float(std::numeric_limits<int>::max());
-    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, maxWhole);
+    m_editStopTime = GuardDialogParts::WholeNumberEdit(this, IdStopTime, maxWhole, WholeNumberField::Up);
     m_comboApertureType = WithId(new QComboBox(this), IdApertureType);
     m_checkApertures = WithId(new QCheckBox(QStringLiteral("Structure has apertures"), this), holesCheckId);
-    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, maxWhole);
+    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, maxWhole, WholeNumberField::Up);
     m_comboHoleType = WithId(new QComboBox(this), IdHoleType);
     m_comboMemberPart = WithId(new QComboBox(this), IdMemberPart);
     m_rangeLabel = WithId(new QLabel(this), IdRange);

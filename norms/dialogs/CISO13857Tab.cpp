@@ -62,7 +62,7 @@ QWidget* CISO13857Tab::MakeOpeningsPart(const QString& openingsCaption)
     auto* hole = WithId(new QGroupBox(QStringLiteral("Hole data:"), part), IdHoleGroup);
     auto* holeGrid = new QGridLayout(hole);
     m_stcSize = WithId(new QLabel(QStringLiteral("Hole size (a) in mm:"), hole), IdSizeLabel);
-    m_editOpeningSize = GuardDialogParts::WholeNumberEdit(hole, IdOpeningSize, 2147483647.0f);
+    m_editOpeningSize = GuardDialogParts::WholeNumberEdit(hole, IdOpeningSize, 2147483647.0f, WholeNumberField::Up);
     m_stcOpeningRange = WithId(new QLabel(hole), IdOpeningRange);
     m_cmbOpeningType = WithId(new QComboBox(hole), IdOpeningType);
     m_picOpeningType = WithId(new CustomUICtrls::CStaticPicture(hole), IdOpeningTypeFigure);

@@ -33,7 +33,8 @@ void CISO13857_1Dlg::build()
 {
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    m_editZoneHeight = GuardDialogParts::WholeNumberEdit(this, IdZoneHeight, 2147483647.0f);
+    m_editZoneHeight = GuardDialogParts::WholeNumberEdit(this, IdZoneHeight, 2147483647.0f,
+                                                       [this](double a) { return m_reach.WholeHeight(a); });
     m_cmbStructureHeight = WithId(new QComboBox(this), IdStructureHeight);
     m_cmbDistance = WithId(new QComboBox(this), IdDistance);
     const struct

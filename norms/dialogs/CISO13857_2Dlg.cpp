@@ -37,7 +37,7 @@ void CISO13857_2Dlg::build()
     layout->addWidget(m_chkHole);
     auto* grid = new QGridLayout;
     m_stcHoleSize = WithId(new QLabel(QStringLiteral("Size of hole (h) in mm:"), this), IdHoleSizeLabel);
-    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, Iso13857MaxGap);
+    m_editHoleSize = GuardDialogParts::WholeNumberEdit(this, IdHoleSize, Iso13857MaxGap, WholeNumberField::Up);
     m_stcCase = WithId(new QLabel(QStringLiteral("Case:"), this), IdCaseLabel);
     m_cmbCase = WithId(new QComboBox(this), IdCase);
     m_picMain = WithId(new CustomUICtrls::CStaticPicture(this), IdFigure);

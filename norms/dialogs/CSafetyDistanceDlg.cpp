@@ -57,9 +57,9 @@ QWidget* CSafetyDistanceDlg::MakeUserImage()
     return row;
 }
 
-CustomUICtrls::CNumEditCtrl* CSafetyDistanceDlg::MakeNumberField(int id)
+CustomUICtrls::CNumEditCtrl* CSafetyDistanceDlg::MakeNumberField(int id, WholeNumberField::Rounding toWhole)
 {
-    return GuardDialogParts::WholeNumberEdit(this, id, float(std::numeric_limits<int>::max()));
+    return GuardDialogParts::WholeNumberEdit(this, id, float(std::numeric_limits<int>::max()), std::move(toWhole));
 }
 
 void CSafetyDistanceDlg::InitSharedParts()

@@ -53,8 +53,8 @@ protected:
     CustomUICtrls::CStaticPicture* MakeFigureView();
     // The "Add Image" button beside its display, in one row.
     QWidget* MakeUserImage();
-    // A whole-number field of 0 to 2^31.
-    CustomUICtrls::CNumEditCtrl* MakeNumberField(int id);
+    // A whole-number field of 0 to 2^31 that reads a typed fraction by the rounding.
+    CustomUICtrls::CNumEditCtrl* MakeNumberField(int id, WholeNumberField::Rounding toWhole = WholeNumberField::Up);
 
     // The translated texts shared by the family; the image button usable unless read-only.
     // Derived dialogs run it from their OnInitDialog after the base's.

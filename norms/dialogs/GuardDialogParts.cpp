@@ -17,7 +17,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <limits>
 
 namespace NormativeDialogs::GuardDialogParts {
 
@@ -27,10 +26,9 @@ CQentarLanguageDb* LanguageDb()
     return services ? &services->GetLanguageDb() : nullptr;
 }
 
-CustomUICtrls::CNumEditCtrl* WholeNumberEdit(QWidget* parent, int id, float maximum)
+WholeNumberField* WholeNumberEdit(QWidget* parent, int id, float maximum, WholeNumberField::Rounding toWhole)
 {
-    auto* edit = CalculatorDialogSupport::WithId(new CustomUICtrls::CNumEditCtrl(parent), id);
-    edit->AllowDecimal(false);
+    auto* edit = CalculatorDialogSupport::WithId(new WholeNumberField(parent, std::move(toWhole)), id);
     edit->SetRange(0.0f, maximum);
     edit->SetValue(0.0f);
     return edit;
@@ -38,10 +36,8 @@ CustomUICtrls::CNumEditCtrl* WholeNumberEdit(QWidget* parent, int id, float maxi
 
 int WholeValue(CustomUICtrls::CNumEditCtrl* edit)
 {
-    if (!edit || edit->IsValid() != 0)
-        return 0;
-    // The largest whole number a field takes rounds up in single precision, past an int.
-    return static_cast<int>(std::min(double(edit->GetValue()), double(std::numeric_limits<int>::max())));
+    auto* field = qobject_cast<WholeNumberField*>(edit);
+    return field ? field->WholeNumber() : 0;
 }
 
 QString NameById(const QString& table, int id)

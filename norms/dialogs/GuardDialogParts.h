@@ -2,6 +2,7 @@
 
 #include "norms/OpeningTable.h"
 #include "norms/ReachingOverTable.h"
+#include "norms/dialogs/WholeNumberField.h"
 #include "serialization/CPicture.h"
 
 #include <QString>
@@ -35,9 +36,10 @@ inline const QString TypesTable = QStringLiteral("EN-ABERTURAS");
 
 // The language database the calculators read their tables from; null without an application.
 CQentarLanguageDb* LanguageDb();
-// A numeric edit of whole numbers from 0 to the maximum, named by its id, showing 0.
-CustomUICtrls::CNumEditCtrl* WholeNumberEdit(QWidget* parent, int id, float maximum);
-// The edit's value as the whole number it holds; 0 for what is no number in range.
+// A field of whole numbers from 0 to the maximum, named by its id, showing 0, that reads a
+// typed fraction by the rounding.
+WholeNumberField* WholeNumberEdit(QWidget* parent, int id, float maximum, WholeNumberField::Rounding toWhole);
+// The whole number a field of WholeNumberEdit stands for; 0 for what is no number in range.
 int WholeValue(CustomUICtrls::CNumEditCtrl* edit);
 // The name of a row of "EN-PARTES", "EN-ABERTURAS"...; empty when it has none.
 QString NameById(const QString& table, int id);
