@@ -5,9 +5,10 @@
 namespace NormativeDialogs::ScannerSafetyDistance {
 
 namespace {
-int truncatedDistance(double value)
+// A minimum distance is never given below the one computed.
+int shownDistance(double value)
 {
-    return static_cast<int>(value);
+    return static_cast<int>(GuardSafetyDistance::ShownMinimum(value));
 }
 } // namespace
 
@@ -30,24 +31,24 @@ int LengthGeneralSupplement(int groundClearance)
 
 int HorizontalDistance(double stopTime, int general, int reflection, int fieldHeight)
 {
-    return truncatedDistance(double(general) + double(reflection)
+    return shownDistance(double(general) + double(reflection)
                              + GuardSafetyDistance::ParallelApproach(stopTime, fieldHeight).distance);
 }
 
 int HorizontalReachOverDistance(double stopTime, int general, int reflection, int cro)
 {
-    return truncatedDistance(double(general) + double(reflection)
+    return shownDistance(double(general) + double(reflection)
                              + GuardSafetyDistance::WalkingReachingOver(stopTime, cro));
 }
 
 int BodyDistance(double stopTime)
 {
-    return truncatedDistance(GuardSafetyDistance::WideDetection(stopTime).distance);
+    return shownDistance(GuardSafetyDistance::WideDetection(stopTime).distance);
 }
 
 int BodyReachOverDistance(double stopTime, int cro)
 {
-    return truncatedDistance(GuardSafetyDistance::WalkingReachingOver(stopTime, cro));
+    return shownDistance(GuardSafetyDistance::WalkingReachingOver(stopTime, cro));
 }
 
 int BodyTolerance(int resolution)
@@ -59,7 +60,7 @@ HandsDistance HandsApproach(double stopTime, int resolution, int cro)
 {
     const GuardSafetyDistance::DeviceDistance hands = GuardSafetyDistance::NarrowDetection(stopTime, resolution);
     const GuardSafetyDistance::DeviceDistance over = GuardSafetyDistance::ReachingOver(hands.approachSpeed, stopTime, cro);
-    return {hands.approachSpeed, truncatedDistance(hands.distance), over.approachSpeed, truncatedDistance(over.distance)};
+    return {hands.approachSpeed, shownDistance(hands.distance), over.approachSpeed, shownDistance(over.distance)};
 }
 
 } // namespace NormativeDialogs::ScannerSafetyDistance

@@ -2,8 +2,8 @@
 
 // The protective field of a safety laser scanner by EN ISO 13855:2010: the length and width of
 // the field a vehicle carries, and the distance of a stationary field from the hazard zone for
-// the three approaches, on the device formulas of GuardSafetyDistance. Distances are truncated
-// toward zero, as the values shown and saved always were.
+// the three approaches, on the device formulas of GuardSafetyDistance. The distances of a
+// stationary field are whole millimetres, never below the one computed.
 namespace NormativeDialogs::ScannerSafetyDistance {
 
 // The coarsest resolution, mm, a vertical field still detects a body with.

@@ -6,6 +6,7 @@
 #include "controls/CNumEditCtrl.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
+#include "norms/GuardSafetyDistance.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "serialization/SafeFormat.h"
 
@@ -200,7 +201,7 @@ void CEN13855Dlg::UpdateResult()
     } else {
         showResult(QString());
     }
-    m_labelPreviousDistance->setText(SafeFormat(m_previousDistanceFormat, {m_previousDistance}));
+    m_labelPreviousDistance->setText(SafeFormat(m_previousDistanceFormat, {GuardSafetyDistance::ShownMinimum(m_previousDistance)}));
     emit resultChanged(m_cro, m_resultText);
 }
 

@@ -315,7 +315,7 @@ bool CEN999Dlg::calculateApproach(double stopTime)
         }
         const DeviceDistance s = GuardSafetyDistance::StartUpWall(stopTime, m_nBeamDistance);
         m_dDistance = s.distance;
-        ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaBeams2000));
+        ShowResultText(DistanceLine(s.distance) + QStringLiteral("\n") + text(Id::FormulaBeams2000));
         return true;
     }
     if (m_nBeamDistance > GuardSafetyDistance::MaxDetection) {
@@ -343,7 +343,7 @@ void CEN999Dlg::wideBeams(double stopTime)
     const DeviceDistance s = GuardSafetyDistance::WideDetection(stopTime);
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
-    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaWideBeams)
+    ShowResultText(DistanceLine(s.distance) + QStringLiteral("\n") + text(Id::FormulaWideBeams)
                    + QStringLiteral("\n") + text(Id::BeamsNote));
 }
 
@@ -352,7 +352,7 @@ void CEN999Dlg::narrowBeams(double stopTime)
     const DeviceDistance s = GuardSafetyDistance::NarrowDetection(stopTime, m_nBeamDistance);
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
-    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance)
+    ShowResultText(DistanceLine(s.distance) + QStringLiteral("\n")
                    + text(s.approachSpeed == GuardSafetyDistance::WalkingSpeed ? Id::FormulaBeams1600 : Id::FormulaBeams2000));
 }
 
@@ -361,7 +361,7 @@ void CEN999Dlg::parallelApproach(double stopTime)
     const DeviceDistance s = GuardSafetyDistance::ParallelApproach(stopTime, m_nHeight);
     m_dK = s.approachSpeed;
     m_dDistance = s.distance;
-    ShowResultText(DistanceLabel() + QString::asprintf(" S >= %.0f mm\n", s.distance) + text(Id::FormulaParallel)
+    ShowResultText(DistanceLine(s.distance) + QStringLiteral("\n") + text(Id::FormulaParallel)
                    + QStringLiteral("\n") + text(Id::HeightNote));
 }
 

@@ -90,7 +90,7 @@ void CEN999Multi::CalculateDistance()
         return;
     const double t = GuardSafetyDistance::ResponseTime(FieldValue(m_editT1), FieldValue(m_editT2));
     const double s = GuardSafetyDistance::WideDetection(t).distance;
-    QString text = QString::asprintf("S >= %.0f mm \n S >= 1600 (t1 + t2) + 850", s);
+    QString text = QString::asprintf("S >= %.0f mm \n S >= 1600 (t1 + t2) + 850", GuardSafetyDistance::ShownMinimum(s));
     if (m_comboBeams->currentIndex() < 0) {
         text.clear();
     } else {

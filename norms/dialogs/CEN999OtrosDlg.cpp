@@ -104,8 +104,7 @@ QString CEN999OtrosDlg::horizontalFieldText(double stopTime)
         return QString();
     const GuardSafetyDistance::DeviceDistance field = GuardSafetyDistance::ParallelApproach(stopTime, height);
     m_dDistance = field.distance;
-    QString text = DistanceLabel()
-        + QString::asprintf(" S >= %.0f mm\nS >= 1600*((t1+t2)/1000)+(1200-0.4*H)", field.distance);
+    QString text = DistanceLine(field.distance) + QStringLiteral("\nS >= 1600*((t1+t2)/1000)+(1200-0.4*H)");
     // The shown formula gives less than the supplement applied; say so.
     if (1200.0 - 0.4 * height < GuardSafetyDistance::ParallelSupplement(height))
         text += QString::asprintf("\n1200-0.4*H < %.0f: C = %.0f mm", GuardSafetyDistance::ParallelSupplement(height),
@@ -128,10 +127,10 @@ void CEN999OtrosDlg::CalculateDistance()
         }
     } else if (m_strOperation == TwoHandControl) {
         m_dDistance = GuardSafetyDistance::TwoHandControl(stopTime);
-        text = DistanceLabel() + QString::asprintf(" S >= %.0f mm\nS >= 1600*(t1+t2)+250", m_dDistance);
+        text = DistanceLine(m_dDistance) + QStringLiteral("\nS >= 1600*(t1+t2)+250");
     } else if (m_strOperation == PressureMat) {
         m_dDistance = GuardSafetyDistance::PressureSensitiveMat(stopTime);
-        text = DistanceLabel() + QString::asprintf(" S >= %.0f mm\nS >= 1600*(t1 + t2)+ 1200\n", m_dDistance)
+        text = DistanceLine(m_dDistance) + QStringLiteral("\nS >= 1600*(t1 + t2)+ 1200\n")
             + m_strHeightNote + WalkingSafeguardPart(stopTime);
     }
     ShowResultText(text);

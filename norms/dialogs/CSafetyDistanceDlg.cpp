@@ -232,6 +232,11 @@ void CSafetyDistanceDlg::AcceptResultText()
     CTableOpDlg::OnOK();
 }
 
+QString CSafetyDistanceDlg::DistanceLine(double distance) const
+{
+    return m_strDistanceLabel + QString::asprintf(" S >= %.0f mm", GuardSafetyDistance::ShownMinimum(distance));
+}
+
 QString CSafetyDistanceDlg::WalkingSafeguardPart(double stopTime)
 {
     if (!IsSafeguard())

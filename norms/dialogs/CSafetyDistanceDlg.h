@@ -77,6 +77,8 @@ protected:
     bool IsPreventStart() const;
     // "Safety distance", the label that opens every result line.
     const QString& DistanceLabel() const { return m_strDistanceLabel; }
+    // "<label> S >= <distance> mm", the distance in the whole millimetres shown.
+    QString DistanceLine(double distance) const;
     // separator + box caption + "\n" + the sub-calculation's text + "\n" + part; the
     // additional information of field 3105 becomes the record's.
     QString SafeguardBlock(const QString& separator, const QString& part);

@@ -375,9 +375,9 @@ TEST_F(EN999Dialogs, LightCurtainTakesTheLongestStoppingTimeAsItIs)
 {
     CEN999Dlg dialog(nullptr, nullptr);
     open(dialog, QStringLiteral("EN-999"));
-    // T = 2147483.647 s: S = 1600 T + 8 (14 - 14) = 3435973835.2.
+    // T = 2147483.647 s: S = 1600 T + 8 (14 - 14) = 3435973835.2, not shown below.
     enter(dialog, {CEN999Dlg::IdPerpendicular, 14, std::numeric_limits<int>::max(), 0});
-    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 3435973835 mm\n" + Narrow1600);
+    EXPECT_EQ(dialog.GetResultText(), "Safety distance S >= 3435973836 mm\n" + Narrow1600);
     EXPECT_DOUBLE_EQ(dialog.GetApproachSpeed(), 1600.0);
 }
 

@@ -107,7 +107,7 @@ TEST_F(ScannerDialog, VerticalFieldForTheBody)
     struct Case { int machine; int scanner; int d; bool slow; const char* tolerance; int distance; };
     const Case cases[] = {
         {60, 30, 70, true, "Tolerance: 35 mm", 994},  // 1600 * 0.09 + 850; 90 ms draws the note
-        {60, 29, 71, false, "Tolerance: 100 mm", 992}, // 142.4 + 850 truncated
+        {60, 29, 71, false, "Tolerance: 100 mm", 993}, // 142.4 + 850, never shown below
         {0, 0, 15, false, "Tolerance: 7 mm", 850},
     };
     for (const Case& c : cases) {

@@ -248,7 +248,7 @@ TEST_F(ReachingOver, FirstOpeningLooksUpTwoHundredMillimetres)
     open(dialog, QStringLiteral("EN-13855"));
     EXPECT_EQ(child<CNumEditCtrl>(dialog, CEN13855Dlg::IdHazardHeight)->text(), "200");
     EXPECT_EQ(dialog.GetResultText(), "a=200 mm , b=900 mm , Cro=600 mm");
-    EXPECT_EQ(child<QLabel>(dialog, CEN13855Dlg::IdPreviousDistance)->text(), "Previous safety distance: 812 mm");
+    EXPECT_EQ(child<QLabel>(dialog, CEN13855Dlg::IdPreviousDistance)->text(), "Previous safety distance: 813 mm");
     EXPECT_EQ(dialog.GetResult().strPicture1, QDir(dir.path()).filePath(QStringLiteral("imagenes/EN-13855.jpg")));
     ASSERT_FALSE(live.isEmpty());
     EXPECT_EQ(live.back(), 600);

@@ -14,6 +14,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+
+#include <functional>
+#include <memory>
 
 using namespace NormativeDialogs;
 using CustomUICtrls::CNumEditCtrl;
@@ -63,6 +67,22 @@ protected:
         return control;
     }
     static void type(QWidget& dialog, int id, int value) { child<CNumEditCtrl>(dialog, id)->setText(QString::number(value)); }
+    // A calculator made without saved values and opened as the wizard opens it, then given
+    // its inputs by enter.
+    template <class Dialog, class... Arguments>
+    std::unique_ptr<CTableOpDlg> opened(const QString& table, const std::function<void(Dialog&)>& enter,
+                                        Arguments... arguments)
+    {
+        auto dialog = std::make_unique<Dialog>(nullptr, nullptr, arguments...);
+        open(*dialog, table);
+        enter(*dialog);
+        return dialog;
+    }
+    // The result as the engineer reads it.
+    static QString shownResult(QWidget& dialog)
+    {
+        return child<QPlainTextEdit>(dialog, CTableOpDlg::IdResult)->toPlainText();
+    }
     static bool okEnabled(QWidget& dialog) { return child(dialog, CTableOpDlg::IdOk)->isEnabled(); }
     static void choose(QWidget& dialog, int id, const QString& text)
     {

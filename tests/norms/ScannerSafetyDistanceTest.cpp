@@ -40,7 +40,7 @@ TEST(ScannerSafetyDistance, HorizontalFieldKeepsAtLeast850ForTheHeight)
         {0, 0, 100, 0, 875, 950},    // 1200 - 350 = 850
         {0, 0, 100, 0, 1000, 950},   // 800 is raised to 850
         {200, 0, 0, 100, 500, 1420}, // 320 + 100 + 1000
-        {0, 0, 0, 0, 333, 1066},     // 1066.8 is truncated
+        {0, 0, 0, 0, 333, 1067},     // 1066.8, never shown below
     };
     for (const Case& c : cases)
         EXPECT_EQ(HorizontalDistance(scannerStopTime(c.machineMs, c.scannerMs), c.zg, c.zr, c.height), c.expected)
@@ -51,7 +51,7 @@ TEST(ScannerSafetyDistance, HorizontalFieldKeepsAtLeast850ForTheHeight)
 TEST(ScannerSafetyDistance, VerticalBodyFieldAndItsTolerance)
 {
     EXPECT_EQ(BodyDistance(scannerStopTime(60, 30)), 994);
-    EXPECT_EQ(BodyDistance(scannerStopTime(60, 29)), 992); // 992.4
+    EXPECT_EQ(BodyDistance(scannerStopTime(60, 29)), 993); // 992.4
     EXPECT_EQ(BodyReachOverDistance(scannerStopTime(60, 30), 100), 244);
     EXPECT_EQ(BodyTolerance(70), 35);
     EXPECT_EQ(BodyTolerance(71), 100);

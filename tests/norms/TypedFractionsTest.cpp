@@ -15,12 +15,9 @@
 #include "norms/dialogs/CEN999Dlg.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -35,10 +32,6 @@ protected:
         QTest::keyClicks(field, typed);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    static QString shownResult(QWidget& dialog)
-    {
-        return child<QPlainTextEdit>(dialog, CTableOpDlg::IdResult)->toPlainText();
-    }
 
     struct Case
     {
@@ -50,16 +43,6 @@ protected:
         const char* shown;
         const char* result;
     };
-
-    template <class Dialog, class... Arguments>
-    std::unique_ptr<CTableOpDlg> opened(const QString& table, const std::function<void(Dialog&)>& before,
-                                        Arguments... arguments)
-    {
-        auto dialog = std::make_unique<Dialog>(nullptr, nullptr, arguments...);
-        open(*dialog, table);
-        before(*dialog);
-        return dialog;
-    }
 };
 
 } // namespace
