@@ -4,14 +4,12 @@
 
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
-#include "platform/OpenRegularFile.h"
 #include "serialization/XMLFileText.h"
 #include "serialization/XMLNestingScanner.h"
 
 #include <rapidxml/rapidxml_print.hpp>
 
 #include <QDebug>
-#include <QFile>
 #include <QSaveFile>
 
 #include <cstring>
@@ -331,12 +329,10 @@ int ISerializableObject::WriteMember(int attach, void* member, const memberInfo&
 
 int ISerializableObject::ReadXML(const QString& path)
 {
-    QFile file;
-    if (!OpenRegularFile(file, path))
+    QByteArray bytes;
+    if (ReadXMLFileBytes(path, bytes) != FileUpToRead::Read)
         return 0;
-    QByteArray text = fromXMLFileBytes(file.readAll());
-    if (file.error() != QFileDevice::NoError)
-        return 0;
+    QByteArray text = fromXMLFileBytes(std::move(bytes));
     const auto document = std::make_unique<XMLDocument>();
     try {
         parseNestingLimitedXML(*document, text.data());

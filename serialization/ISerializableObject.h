@@ -84,7 +84,8 @@ public:
     virtual int WriteXML(const QString& path);
     // The same, telling why a write failed.
     XMLFileWrite WriteXMLFile(const QString& path);
-    // 1 when the object's members were read from the file; 0 on any failure.
+    // 1 when the object's members were read from the file; 0 on any failure, a file larger
+    // than MaxXMLFileBytes among them, which is not read at all.
     virtual int ReadXML(const QString& path);
     // Reads the members from element, or with none from the document's top-level element
     // of the registered name. Overrides call the base first.

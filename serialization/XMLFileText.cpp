@@ -1,6 +1,9 @@
 #include "serialization/XMLFileText.h"
 
+#include "platform/OpenRegularFile.h"
 #include "platform/Windows1252.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -74,4 +77,13 @@ QString cutText(const QString& text, qsizetype length)
     if (end > 0 && text.at(end - 1).isHighSurrogate())
         --end;
     return text.left(end) + ending;
+}
+
+FileUpToRead ReadXMLFileBytes(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    QFile file;
+    if (!OpenRegularFile(file, path))
+        return FileUpToRead::Failed;
+    return ReadFileUpTo(file, MaxXMLFileBytes, bytes);
 }

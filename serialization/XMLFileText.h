@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReadFileUpTo.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,3 +33,12 @@ QByteArray withAttributeReferences(QByteArray bytes);
 // UTF-8 text ready for parsing: without a byte-order mark, older files that are not
 // valid UTF-8 taken as Windows-1252, and line ends normalised as XML wants them.
 QByteArray fromXMLFileBytes(QByteArray bytes);
+
+// Libraries, templates, catalogs and validation lists come from makers, downloads and other
+// programs. The largest of them hold well under a megabyte: a file past this size is damaged
+// or hostile and is refused unread rather than held whole in memory.
+constexpr qint64 MaxXMLFileBytes = qint64(64) << 20;
+
+// The bytes of the XML file at path when it is a plain file of no more than MaxXMLFileBytes;
+// Failed when it cannot be opened or read.
+FileUpToRead ReadXMLFileBytes(const QString& path, QByteArray& bytes);

@@ -68,7 +68,7 @@ int ESafetySolutionCatalog::ReadAsStored(const QString& path)
     DeleteAll();
     Version.clear();
     FormatVersion.clear();
-    if (QFileInfo(path).size() > MaxFileBytes || !ReadXML(path)) {
+    if (!ReadXML(path)) {
         DeleteAll();
         return 0;
     }

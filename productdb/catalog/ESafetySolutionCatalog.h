@@ -26,10 +26,6 @@ class ESafetySolutionCatalog : public CObject, public ISerializableObject
 public:
     using DeviceMap = std::map<QUuid, ESafetySolutionDevice*, GUIDComparer>;
     enum enumNorms : int { ISO13849 = 0, IEC62061 = 1 };
-    // Catalogs come from makers and downloads; a file past this size is refused unread rather
-    // than held whole in memory, a hundred times more than the largest catalog needs.
-    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
-
     ESafetySolutionCatalog();
     // A copy takes the texts, versions, norm and devices under their GUIDs, never the Path:
     // it belongs to no file yet.
@@ -41,7 +37,7 @@ public:
     // without versions reads as version 1.0.0 of format "1.0".
     int Load(const QString& path);
     // Reads the file as it is, without those defaults and without taking its folder; 0 when
-    // it cannot be read or is larger than MaxFileBytes, which leaves the catalog empty.
+    // it cannot be read or is larger than MaxXMLFileBytes, which leaves the catalog empty.
     int ReadAsStored(const QString& path);
 
     // A copy of the device under a new GUID; 0 when that GUID is taken.

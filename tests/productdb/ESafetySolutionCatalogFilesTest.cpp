@@ -1,8 +1,10 @@
 #include "CatalogParts.h"
+#include "PaddedFile.h"
 #include "TestData.h"
 
 #include "productdb/catalog/EMechSafetySolution.h"
 #include "productdb/catalog/ESafetySolutionCatalog.h"
+#include "serialization/XMLFileText.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,13 +142,14 @@ TEST(ESafetySolutionCatalogFilesTest, ACatalogFileLargerThanTheBoundIsRefusedUnr
     const QByteArray golden = fileBytes(catalogFile("electronic.esc"));
     const QString path = dir.filePath(QStringLiteral("padded.esc"));
     // Still a good catalog once read: only its size tells it from the golden one.
-    for (const qint64 size : {qint64(golden.size()) + 1, ESafetySolutionCatalog::MaxFileBytes + 1}) {
+    for (const qint64 size : {qint64(golden.size()) + 1, MaxXMLFileBytes + 1}) {
         QFile padded(path);
         ASSERT_TRUE(padded.open(QIODevice::WriteOnly));
-        padded.write(golden + QByteArray(size - golden.size(), ' '));
+        padded.write(golden);
         padded.close();
+        ASSERT_TRUE(padFileTo(path, size));
         ESafetySolutionCatalog catalog;
-        const bool withinBound = size <= ESafetySolutionCatalog::MaxFileBytes;
+        const bool withinBound = size <= MaxXMLFileBytes;
         EXPECT_EQ(catalog.ReadAsStored(path), withinBound ? 1 : 0) << size;
         EXPECT_EQ(catalog.GetCount() > 0, withinBound) << size;
     }

@@ -1,7 +1,10 @@
 #include "XmlTestClasses.h"
 
 #include "NestedXML.h"
+#include "PaddedFile.h"
 #include "TestData.h"
+
+#include "serialization/XMLFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,26 @@ TEST_F(XmlForm, NestingBeyondTheLimitIsRefused)
         project.m_name = QStringLiteral("held");
         EXPECT_EQ(project.ReadXML(path("deep.xml")), c.read ? 1 : 0);
         EXPECT_EQ(project.m_name, c.read ? QStringLiteral("deep") : QStringLiteral("held"));
+    }
+}
+
+// A file larger than any the framework writes is refused unread, whatever it holds, and the
+// object keeps what it held; a file of a real size reads.
+TEST_F(XmlForm, AFileLargerThanTheBoundIsRefusedUnread)
+{
+    XmlProject expected;
+    expected.fill();
+    const QByteArray golden = fileBytes(testDataPath(GoldenProject));
+    for (const qint64 size : {qint64(golden.size()) + 1, MaxXMLFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        writeFile(path("padded.xml"), golden);
+        ASSERT_TRUE(padFileTo(path("padded.xml"), size));
+        const bool withinBound = size <= MaxXMLFileBytes;
+        XmlProject project;
+        project.m_name = QStringLiteral("held");
+        EXPECT_EQ(project.ReadXML(path("padded.xml")), withinBound ? 1 : 0);
+        EXPECT_EQ(project.m_name, withinBound ? expected.m_name : QStringLiteral("held"));
+        EXPECT_EQ(project == expected, withinBound);
     }
 }
 
