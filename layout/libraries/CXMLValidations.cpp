@@ -1,5 +1,4 @@
 #include "layout/libraries/CXMLValidations.h"
-#include "platform/OpenRegularFile.h"
 
 #include "platform/MessageBoxStyles.h"
 #include "productdb/ValData.h"
@@ -11,7 +10,6 @@
 
 #include <rapidxml/rapidxml_print.hpp>
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -41,11 +39,8 @@ QString nodeText(const XMLNode* node)
 // taken in their UTF-8 form, so no character is lost; big-endian ones are refused.
 bool readLibraryText(const QString& path, QByteArray& text)
 {
-    QFile file;
-    if (!OpenRegularFile(file, path))
-        return false;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() <= 2 || bytes.startsWith("\xFE\xFF"))
+    QByteArray bytes;
+    if (ReadXMLFileBytes(path, bytes) != FileUpToRead::Read || bytes.size() <= 2 || bytes.startsWith("\xFE\xFF"))
         return false;
     if (bytes.startsWith("\xFF\xFE")) {
         QStringDecoder decode(QStringDecoder::Utf16LE);

@@ -1,6 +1,9 @@
 #include "NestedXML.h"
+#include "PaddedFile.h"
 #include "ValidationLibraryTestSupport.h"
 #include "ValidationTestSupport.h"
+
+#include "serialization/XMLFileText.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -118,6 +121,24 @@ TEST_F(CXMLValidationsTest, FailedOpenKeepsTheLibrary)
     CXMLValidations library;
     EXPECT_EQ(library.Open(path(QStringLiteral("missing.xml"))), 0);
     EXPECT_EQ(library.Open(QString()), 0);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+// A file larger than any validation list is refused unread, whatever it holds, and the library
+// keeps its tests; a file of a real size opens.
+TEST_F(CXMLValidationsTest, AFileLargerThanTheBoundIsRefusedUnread)
+{
+    const QByteArray good = libraryText("Lib", block("10", {"m"}));
+    for (const qint64 size : {qint64(good.size()) + 1, MaxXMLFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(writeFile(path(QStringLiteral("padded.xml")), good));
+        ASSERT_TRUE(padFileTo(path(QStringLiteral("padded.xml")), size));
+        const bool withinBound = size <= MaxXMLFileBytes;
+        CXMLValidations library = filledLibrary();
+        EXPECT_EQ(library.Open(path(QStringLiteral("padded.xml"))), withinBound ? 1 : 0);
+        EXPECT_EQ(library.GetLibraryName(), withinBound ? QStringLiteral("Lib") : filledLibrary().GetLibraryName());
+        EXPECT_EQ(library.GetCountById(Input), withinBound ? 1u : 2u);
+    }
     EXPECT_TRUE(host.boxes.empty());
 }
 
