@@ -1,10 +1,8 @@
 #include "complib/CVDMAFileReader.h"
-#include "platform/OpenRegularFile.h"
 
 #include "complib/CVDMANumberText.h"
+#include "serialization/XMLFileText.h"
 #include "serialization/XMLNestingScanner.h"
-
-#include <QFile>
 
 #include <cstring>
 #include <functional>
@@ -89,10 +87,16 @@ QString UnescapedUtf8(const Node* node)
 
 CVDMAFileReader::CVDMAFileReader(const QString& path)
 {
-    QFile file;
-    if (!OpenRegularFile(file, path))
+    switch (ReadXMLFileBytes(path, m_buffer)) {
+    case FileUpToRead::Read: break;
+    case FileUpToRead::TooLarge:
+        throw std::runtime_error(QStringLiteral("Cannot open %1: larger than %2 MB, no library is that large")
+                                     .arg(path)
+                                     .arg(MaxXMLFileBytes >> 20)
+                                     .toStdString());
+    case FileUpToRead::Failed:
         throw std::runtime_error(QStringLiteral("Cannot open %1: not a readable file").arg(path).toStdString());
-    m_buffer = file.readAll();
+    }
     // The parser works in place on a zero-terminated buffer; QByteArray keeps the terminator.
     parseNestingLimitedXML(m_document, m_buffer.data());
 }

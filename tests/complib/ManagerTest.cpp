@@ -1,10 +1,13 @@
+#include "PaddedFile.h"
 #include "PipeWithoutWriter.h"
 #include "VdmaTestFiles.h"
 
 #include "complib/CProgressEvent.h"
 #include "complib/CVDMALibManager.h"
+#include "serialization/XMLFileText.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -100,6 +103,23 @@ TEST_F(VdmaManagerTest, APipeInTheFolderIsPassedOverWithoutWaiting)
     EXPECT_FALSE(pipe.WaitedFor([&] { loaded = OpenFolder(); }));
     EXPECT_EQ(loaded, 1u);
     EXPECT_NE(manager.GetLibrary("a.xml", QStringLiteral("Acme Safety")), nullptr);
+}
+
+// A library larger than any maker ships is refused unread, whatever it holds, and the libraries
+// loaded stay; one of a real size loads.
+TEST_F(VdmaManagerTest, ALibraryLargerThanTheBoundIsRefusedUnread)
+{
+    Write(dir, "held.xml", LibraryVariant("0xA"));
+    ASSERT_TRUE(Load(dir.filePath("held.xml")));
+    const QString path = Write(dir, "padded.xml", LibraryVariant("0xB"));
+    for (const qint64 size : {MaxXMLFileBytes + 1, QFileInfo(path).size() + 1}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(padFileTo(path, size));
+        const bool withinBound = size <= MaxXMLFileBytes;
+        EXPECT_EQ(Load(path), withinBound);
+        EXPECT_EQ(manager.IsLibraryLoaded("Acme Safety", "1.0", "1.2.0", "0xB"), withinBound);
+        EXPECT_TRUE(manager.IsLibraryLoaded("Acme Safety", "1.0", "1.2.0", "0xA"));
+    }
 }
 
 TEST_F(VdmaManagerTest, RefusesDuplicatesButNotOtherChecksums)
