@@ -15,6 +15,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "platform/OpenRegularFile.h"
 #include "platform/ProjectFileHeader.h"
+#include "platform/ReadFileUpTo.h"
 #include "platform/WholeFileWriter.h"
 #include "plcalc/PLArchiveFields.h"
 #include "riskdata/RiskGraph.h"
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -419,7 +422,13 @@ bool CMovrekDoc::OnOpenDocument(const QString& path)
     const int labelOption = m_nLabelDisplayOpt;
     CMovrekDoc read(m_clock);
     try {
-        QByteArray bytes = file.readAll();
+        QByteArray bytes;
+        if (const FileUpToRead result = ReadFileUpTo(file, MaxProjectFileBytes, bytes); result != FileUpToRead::Read)
+            throw std::runtime_error(result == FileUpToRead::TooLarge
+                                         ? QStringLiteral("The file is larger than %1 MB, no project is that large.")
+                                               .arg(MaxProjectFileBytes >> 20)
+                                               .toStdString()
+                                         : std::string("The file could not be read."));
         read.DeleteContents();
         read.m_readProgressFrame = m_frame;
         CArchive ar(bytes, CArchive::load);

@@ -5,8 +5,10 @@
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "MainFrameFixture.h"
+#include "PaddedFile.h"
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
+#include "platform/ProjectFileHeader.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CProjectNotesDlg.h"
 #include "riskui/CZubProjectInfoFrm.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -63,6 +66,33 @@ protected:
     CProjectNotesDlg* notesWindow() const { return frame->findChild<CProjectNotesDlg*>(QStringLiteral("280")); }
     QPlainTextEdit* notesEdit() const { return notesWindow()->findChild<QPlainTextEdit*>(QStringLiteral("1087")); }
     QString path(const QString& name) const { return QDir::cleanPath(folder.filePath(name)); }
+    // The fixture's small language database lacks tables the reader's texts are looked up in.
+    QStringList promptsShown() const
+    {
+        QStringList prompts;
+        for (const auto& box : host->boxes)
+            if (!box.prompt.startsWith(QStringLiteral("SQL Error")))
+                prompts << box.prompt;
+        return prompts;
+    }
+    // A project with notes typed, saved from the menu as press.zub.
+    void saveProjectWithNotes()
+    {
+        run(CMovrekDoc::ViewNotesCommand);
+        QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
+        dialogs.saveFile = path(QStringLiteral("press.zub"));
+        run(SaveCommand);
+        ASSERT_FALSE(project.IsModified());
+    }
+    // After a refused open: that project is still the one open, as it was saved.
+    void expectSavedProjectStays() const
+    {
+        EXPECT_EQ(project.GetPathName(), dialogs.saveFile);
+        EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
+        EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
+        EXPECT_FALSE(project.IsModified());
+        EXPECT_EQ(recent->GetFiles(), QStringList{dialogs.saveFile});
+    }
     // The title as the window shows it, the placeholder resolved.
     QString shownTitle() const { return frame->windowHandle()->title(); }
 
@@ -292,11 +322,7 @@ TEST_F(MainFrameProjectTest, ARecentFileThatIsGoneIsNamedAndLeavesTheProjectAsIt
 // field, and the project that was open stays, with its notes and its file, as does the file.
 TEST_F(MainFrameProjectTest, ADamagedFileOpenedFromTheMenuNamesItsFaultAndLeavesTheOpenProject)
 {
-    run(CMovrekDoc::ViewNotesCommand);
-    QTest::keyClicks(notesEdit(), QStringLiteral("Check the guards"));
-    dialogs.saveFile = path(QStringLiteral("press.zub"));
-    run(SaveCommand);
-    ASSERT_FALSE(project.IsModified());
+    ASSERT_NO_FATAL_FAILURE(saveProjectWithNotes());
 
     const QString damaged = path(QStringLiteral("damaged.zub"));
     {
@@ -316,22 +342,46 @@ TEST_F(MainFrameProjectTest, ADamagedFileOpenedFromTheMenuNamesItsFaultAndLeaves
 
     dialogs.openFile = damaged;
     run(OpenCommand);
-    // The fixture's small language database lacks tables the reader's texts are looked up in.
-    QStringList prompts;
-    for (const auto& box : host->boxes)
-        if (!box.prompt.startsWith(QStringLiteral("SQL Error")))
-            prompts << box.prompt;
+    const QStringList prompts = promptsShown();
     ASSERT_EQ(prompts.size(), 1);
     const QString& prompt = prompts[0];
     EXPECT_TRUE(prompt.startsWith(QStringLiteral("Failed to load project file:\n") + damaged)) << prompt.toStdString();
     EXPECT_TRUE(prompt.contains(QStringLiteral("contact force nan outside"))) << prompt.toStdString();
-    EXPECT_EQ(project.GetPathName(), dialogs.saveFile);
-    EXPECT_EQ(shownTitle(), QStringLiteral("press.zub - Qentar"));
-    EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
-    EXPECT_FALSE(project.IsModified());
-    EXPECT_EQ(recent->GetFiles(), QStringList{dialogs.saveFile});
+    expectSavedProjectStays();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// A file far larger than any project, though it begins as one: File > Open refuses it before
+// reading it and says why, and the project that was open stays. At its real size it opens.
+TEST_F(MainFrameProjectTest, AFileLargerThanAnyProjectIsRefusedUnreadWhenOpenedFromTheMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(saveProjectWithNotes());
+
+    const QString large = path(QStringLiteral("large.zub"));
+    {
+        CMovrekDoc source;
+        source.SetProjectNotes(QStringLiteral("Read in full"));
+        ASSERT_TRUE(source.OnSaveDocument(large));
+    }
+    const qint64 realSize = QFileInfo(large).size();
+    dialogs.openFile = large;
+    for (const qint64 size : {MaxProjectFileBytes + 1, realSize}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(padFileTo(large, size));
+        host->boxes.clear();
+        run(OpenCommand);
+        if (size == realSize) {
+            EXPECT_TRUE(promptsShown().isEmpty());
+            EXPECT_EQ(project.GetPathName(), large);
+            EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Read in full"));
+            continue;
+        }
+        EXPECT_EQ(promptsShown(), QStringList(QStringLiteral("Failed to load project file:\n%1\n\nException message:\n"
+                                                             "The file is larger than 512 MB, no project is that large.\n")
+                                                  .arg(large)));
+        expectSavedProjectStays();
+    }
 }
 
 // A save killed while it wrote its copy aside left the copy beside the project: File > Save
