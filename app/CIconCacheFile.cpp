@@ -1,5 +1,8 @@
 #include "app/CIconCacheFile.h"
 
+#include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,9 @@ constexpr quint32 MajorVersion = 1;
 constexpr quint32 HashOffsetAt = 4;
 constexpr quint32 FolderListOffsetAt = 8;
 constexpr quint32 EntrySize = 12;
+// The index of the largest themes holds a few megabytes; Qt's loader maps it, this reader takes
+// it into memory, so a damaged one of any size must not take as much.
+constexpr qint64 MaxIndexBytes = qint64(64) << 20;
 
 // The hash the cache tool buckets names with.
 quint32 nameHash(const QByteArray& name)
@@ -30,10 +36,9 @@ CIconCacheFile::CIconCacheFile(const QString& themeFolder)
     const QDateTime written = index.lastModified();
     if (!index.exists() || written < QFileInfo(themeFolder).lastModified())
         return;
-    QFile file(index.filePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, index.filePath()) || ReadFileUpTo(file, MaxIndexBytes, m_data) != FileUpToRead::Read)
         return;
-    m_data = file.readAll();
     if (!readable(0, EntrySize) || read16(0) != MajorVersion)
         return;
     const quint32 folders = read32(FolderListOffsetAt);

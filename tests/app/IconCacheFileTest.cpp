@@ -2,6 +2,8 @@
 #include "app/CIconCacheFile.h"
 
 #include "IconCacheIndex.h"
+#include "PaddedFile.h"
+#include "PipeWithoutWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +24,26 @@ protected:
         ASSERT_TRUE(theme.isValid());
         ASSERT_TRUE(QDir(theme.path()).mkpath(QStringLiteral("48x48/actions")));
     }
-    // The index written after its folders were last changed, or before when a folder is named.
-    void write(const QByteArray& index, const char* newerFolder = nullptr)
+    // The index written after its folders were last changed, or before when a folder is named;
+    // grown with zeros to paddedTo bytes when that is more than the index.
+    void write(const QByteArray& index, const char* newerFolder = nullptr, qint64 paddedTo = 0)
     {
-        const QString path = QDir(theme.path()).filePath(QStringLiteral("icon-theme.cache"));
-        QFile file(path);
+        QFile file(indexPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(index);
         file.close();
+        if (paddedTo > index.size()) {
+            ASSERT_TRUE(padFileTo(indexPath(), paddedTo));
+        }
+        stampIndexNewer(newerFolder);
+    }
+    QString indexPath() const { return QDir(theme.path()).filePath(QStringLiteral("icon-theme.cache")); }
+    // The index's time after its folders', but for the folder named.
+    void stampIndexNewer(const char* newerFolder = nullptr) const
+    {
         for (const char* folder : {".", "48x48/actions"})
             stamp(QDir(theme.path()).filePath(QLatin1String(folder)), earlier);
-        stamp(path, later);
+        stamp(indexPath(), later);
         if (newerFolder)
             stamp(QDir(theme.path()).filePath(QLatin1String(newerFolder)), later + 1);
     }
@@ -64,6 +75,7 @@ TEST_F(IconCacheFile, IsNotTrustedWhenOlderThanAFolderUnknownOrCut)
         const char* what;
         QByteArray index;
         const char* newerFolder;
+        qint64 paddedTo = 0;
     };
     const QByteArray good = iconCacheIndexOf({QStringLiteral("zoom-in")});
     const Case cases[] = {
@@ -72,16 +84,29 @@ TEST_F(IconCacheFile, IsNotTrustedWhenOlderThanAFolderUnknownOrCut)
         {"of another major version", iconCacheIndexOf({QStringLiteral("zoom-in")}, 2), nullptr},
         {"cut short", good.left(good.size() - 12), nullptr},
         {"empty", QByteArray(), nullptr},
+        {"larger than any index", good, nullptr, (qint64(64) << 20) + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        write(c.index, c.newerFolder);
+        write(c.index, c.newerFolder, c.paddedTo);
         const CIconCacheFile index(theme.path());
         EXPECT_FALSE(index.IsValid() && index.Lists(QStringLiteral("zoom-in")));
-        if (c.newerFolder || c.index.isEmpty())
+        if (c.newerFolder || c.index.isEmpty() || c.paddedTo) {
             EXPECT_FALSE(index.IsValid());
+        }
     }
     EXPECT_FALSE(CIconCacheFile(QDir(theme.path()).filePath(QStringLiteral("none"))).IsValid());
+}
+
+// A pipe in the index's place would hold the start-up until some writer came: it is not read.
+TEST_F(IconCacheFile, APipeInPlaceOfTheIndexIsNotWaitedFor)
+{
+    PipeWithoutWriter pipe(indexPath());
+    ASSERT_TRUE(pipe.IsMade());
+    stampIndexNewer();
+    bool valid = true;
+    EXPECT_FALSE(pipe.WaitedFor([&] { valid = CIconCacheFile(theme.path()).IsValid(); }));
+    EXPECT_FALSE(valid);
 }
 
 } // namespace
