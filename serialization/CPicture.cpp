@@ -5,6 +5,7 @@
 #include "platform/MetafileHeader.h"
 #include "platform/MetafileRenderer.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 #include "serialization/CEnBitmap.h"
 #include "serialization/ImageUtils.h"
 
@@ -83,7 +84,10 @@ int CPicture::Load(const QString& path)
         QImage image;
         return image.load(&file, nullptr) && CreateFromTrueColorBitmap(image);
     }
-    return Load(file);
+    QByteArray bytes;
+    if (ReadFileUpTo(file, MaxFileBytes, bytes) != FileUpToRead::Read)
+        return 0;
+    return loadPictureFile(bytes);
 }
 
 int CPicture::Load(const unsigned char* data, unsigned int size)

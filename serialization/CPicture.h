@@ -30,8 +30,13 @@ public:
     CPicture(const unsigned char* data, unsigned int size);
     explicit CPicture(const std::vector<unsigned char>& data);
 
+    // Photographs and drawings hold a few tens of megabytes at most: a file past this size is
+    // refused unread rather than held whole in memory.
+    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
+
     // PNG, TIFF and ".tmp" files go to the raster reader, which leaves the picture as it was
-    // on failure; any other file to the picture-file loader, which leaves it empty.
+    // on failure; any other file to the picture-file loader, which leaves it empty. A file
+    // larger than MaxFileBytes leaves it as it was.
     int Load(const QString& path);
     // A picture file held in memory; the picture is empty when it cannot be read.
     int Load(const unsigned char* data, unsigned int size);

@@ -5,6 +5,7 @@
 
 #include "ArchiveLimitCases.h"
 #include "MetafileBytes.h"
+#include "PaddedFile.h"
 #include "PictureSamples.h"
 #include "PipeWithoutWriter.h"
 
@@ -88,8 +89,9 @@ Outcome storedAndReadBack(CPicture source)
     return outcomeOf(&read, cause, bytes);
 }
 
-// Loads a file of that name, or a missing one without bytes.
-Outcome loadedFile(const char* name, const QByteArray& bytes)
+// Loads a file of that name, or a missing one without bytes; grown with zeros to paddedTo bytes
+// when that is more than the bytes.
+Outcome loadedFile(const char* name, const QByteArray& bytes, qint64 paddedTo = 0)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(name));
@@ -98,6 +100,9 @@ Outcome loadedFile(const char* name, const QByteArray& bytes)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
+    }
+    if (paddedTo > bytes.size()) {
+        EXPECT_TRUE(padFileTo(path, paddedTo));
     }
     CPicture picture(testBitmap(Previous.width(), Previous.height()));
     const int result = picture.Load(path);
@@ -177,6 +182,10 @@ TEST(CPicture, EdgeCases)
          {0, CPicture::None, {0, 0}, {}}},
         {"missing.jpg: the picture kept", [&] { return loadedFile("missing.jpg", QByteArray()); },
          {0, CPicture::Bitmap, Previous, {}}},
+        {"photo.jpg larger than any picture file: refused unread, the picture kept",
+         [&] { return loadedFile("photo.jpg", jpeg, CPicture::MaxFileBytes + 1); }, {0, CPicture::Bitmap, Previous, {}}},
+        {"photo.jpg grown by a byte: picture loader", [&] { return loadedFile("photo.jpg", jpeg, jpeg.size() + 1); },
+         {1, CPicture::Bitmap, {4, 3}, {}}},
 
         // Scaling down to 800 x 600: only when both sides exceed their limit by more than 10 %.
         {"880 x 700: width within the tolerance, kept", [] { return resizedBitmap(880, 700); },
