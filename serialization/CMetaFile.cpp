@@ -1,5 +1,6 @@
 #include "serialization/CMetaFile.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 
 #include "platform/CArchive.h"
 #include "platform/MetafileHeader.h"
@@ -7,8 +8,6 @@
 
 #include <QFile>
 #include <QPainter>
-
-#include <limits>
 
 QENTAR_IMPLEMENT_SERIAL(CMetaFile, CObject, 1)
 
@@ -62,10 +61,9 @@ int CMetaFile::Load(const QString& path)
 {
     Clear();
     QFile file;
-    if (!OpenRegularFile(file, path) || file.size() > std::numeric_limits<quint32>::max())
-        return 0;
-    const QByteArray bits = file.readAll();
-    return bits.size() == file.size() && SetBits(bits);
+    QByteArray bits;
+    return OpenRegularFile(file, path) && ReadFileUpTo(file, MaxFileBytes, bits) == FileUpToRead::Read
+           && SetBits(bits);
 }
 
 int CMetaFile::Save(const QString& path) const

@@ -24,6 +24,11 @@ public:
     // Windows metafile is whole; a placeable one keeps its own bytes (not converted), its size
     // taken from the box and units per inch of its header.
     int SetBits(const QByteArray& bits);
+    // Drawings exported as metafiles hold a few tens of megabytes at most: a file past this
+    // size is refused unread rather than held whole in memory.
+    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
+    // Empty, and 0, for a file that cannot be read, is larger than MaxFileBytes or holds no
+    // metafile SetBits takes.
     int Load(const QString& path);
     // Writes the bytes held; 0 when empty or the file cannot be written.
     int Save(const QString& path) const;

@@ -2,6 +2,7 @@
 
 #include "ArchiveBytes.h"
 #include "MetafileBytes.h"
+#include "PaddedFile.h"
 #include "PipeWithoutWriter.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,25 @@ TEST(CMetaFile, FilesKeepTheBytes)
     read.Clear();
     EXPECT_TRUE(read.IsEmpty());
     EXPECT_EQ(read.GetWidth(), 0);
+}
+
+// A metafile larger than any drawing is refused unread, whatever it holds; grown by a byte it
+// still reads.
+TEST(CMetaFile, AFileLargerThanTheBoundIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.emf"));
+    for (const qint64 size : {CMetaFile::MaxFileBytes + 1, qint64(Emf.size()) + 1}) {
+        SCOPED_TRACE(size);
+        CMetaFile source;
+        source.SetBits(Emf);
+        ASSERT_EQ(source.Save(path), 1);
+        ASSERT_TRUE(padFileTo(path, size));
+        const bool withinBound = size <= CMetaFile::MaxFileBytes;
+        CMetaFile read;
+        EXPECT_EQ(read.Load(path), withinBound ? 1 : 0);
+        EXPECT_EQ(read.GetBits().startsWith(Emf), withinBound);
+    }
 }
 
 // The picture's left half is red: each code places it, and nothing shows outside the target.
