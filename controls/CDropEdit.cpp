@@ -1,12 +1,19 @@
 #include "controls/CDropEdit.h"
 
+#include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 #include "platform/Windows1252.h"
 
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 
 namespace {
+
+// Notes dropped as a text file run to some pages; a file past this size is no notes and is
+// left unread rather than taken whole into memory.
+constexpr qint64 MaxTextFileBytes = qint64(16) << 20;
 
 bool carriesFiles(const QMimeData* data)
 {
@@ -73,7 +80,8 @@ void CDropEdit::showFile(const QString& path)
         setPlainText(path);
         return;
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        setPlainText(fromUtf8OrWindows1252(file.readAll()));
+    QFile file;
+    QByteArray text;
+    if (OpenRegularFile(file, path) && ReadFileUpTo(file, MaxTextFileBytes, text) == FileUpToRead::Read)
+        setPlainText(fromUtf8OrWindows1252(text));
 }

@@ -1,6 +1,8 @@
 #include "controls/CDropEdit.h"
 #include "controls/CStaticFontOutline.h"
 
+#include "PaddedFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +28,8 @@ struct DropFolder
         QFile::link(path("notes.txt"), path("shortcut"));
         QFile::link(path("gone.txt"), path("dangling"));
         ::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0600);
+        write("large.txt", "Guard");
+        EXPECT_TRUE(padFileTo(path("large.txt"), (qint64(16) << 20) + 1));
     }
     QString root() const { return dir.path(); }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -67,6 +71,7 @@ TEST(DropEdit, ShowsContentsPathsOrNothingAsTheDroppedItemIs)
         {{"missing.txt"}, false, kept},
         {{"dangling"}, false, kept},
         {{"pipe.txt"}, false, kept},
+        {{"large.txt"}, false, kept},
         {{}, false, kept},
     };
     for (const DropCase& c : cases) {
