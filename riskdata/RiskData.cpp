@@ -267,6 +267,12 @@ int RiskData::ScoredBand(int kind, const userDefHRN& scoring) const
     return scoring.GetNearestHRNDesc(scoring.CalculateHRNFromIds(*factors), band, color, text) ? band : 0;
 }
 
+int RiskData::BandToShow(int kind, const userDefHRN& scoring) const
+{
+    const int stored = kind == userDefHRN::HRNInitial ? m_HRNi : kind == userDefHRN::HRNFinal ? m_HRNf : m_gap.GetHRN();
+    return userDefHRN::IsHRNNone(stored) ? ScoredBand(kind, scoring) : stored;
+}
+
 bool RiskData::HasResidualRisk(const userDefHRN& scoring) const
 {
     return IsApplied() && scoring.IsHRNGreaterThanNegligible(ScoredBand(userDefHRN::HRNFinal, scoring));

@@ -104,6 +104,9 @@ public:
     // The band (or matrix code) the kind's factors score in the template, as the hazard table
     // shows it; 0 when the hazard does not apply there or its score finds none.
     int ScoredBand(int kind, const userDefHRN& scoring) const;
+    // The band a view gives the kind: the stored one, or the scored one while the stage was
+    // never shown and its stored band stays none.
+    int BandToShow(int kind, const userDefHRN& scoring) const;
     // Applied and above negligible by the band its final stage shows. The stored band stays
     // none while that stage takes the initial values unseen, so it cannot judge the hazard.
     bool HasResidualRisk(const userDefHRN& scoring) const;

@@ -309,8 +309,8 @@ QTreeWidgetItem* MCTree::InsertHRNData(QTreeWidgetItem* hazardItem, const RiskDa
                                         band == 1 ? HRNBandOneImage : HRNImage);
         return std::pair{line, known ? toQColor(color) : windowTextColor(*this)};
     };
-    addLine(m_initialHRNPrefix, hazard->GetHRNi());
-    const auto [finalLine, color] = addLine(m_finalHRNPrefix, hazard->GetHRNf());
+    addLine(m_initialHRNPrefix, hazard->BandToShow(userDefHRN::HRNInitial, scoring));
+    const auto [finalLine, color] = addLine(m_finalHRNPrefix, hazard->BandToShow(userDefHRN::HRNFinal, scoring));
     SetItemColor(finalLine, color);
     SetItemBold(finalLine, true);
     return finalLine;

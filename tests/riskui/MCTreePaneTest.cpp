@@ -1,6 +1,7 @@
 #include "MCTreeFixture.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBox.h"
+#include "riskdata/mapOfFactors.h"
 #include "riskui/CTreeFilterDlg.h"
 #include "riskui/measures/CMCTreePane.h"
 
@@ -139,6 +140,48 @@ TEST_F(MCTreePaneTest, ARefilledListForgetsTheEntryItAppliedLast)
     ASSERT_EQ(paneTree().topLevelItem(0)->childCount(), 4);
     choose(modes(), CMCTreePane::HideAllModes);
     EXPECT_EQ(paneTree().topLevelItem(0)->childCount(), 1);
+}
+
+// A final stage never shown holds the initial values: its line names the band they score in
+// its colour, while a band stored when the stage was shown is kept.
+TEST_F(MCTreePaneTest, TheFinalLineOfAStageNeverShownNamesTheBandItsValuesScore)
+{
+    userDefHRN& scoring = document->GetHRNFactorsObj();
+    ASSERT_EQ(scoring.AddFactorMap(1, mapOfFactors()), 1);
+    int rare = 0, often = 0;
+    scoring.AddMapFactor(1, QStringLiteral("rare"), rare);
+    scoring.AddMapFactor(1, QStringLiteral("often"), often);
+    ASSERT_EQ(scoring.SetHRNMaxFactor(1, 1.5), 1);
+    ASSERT_EQ(scoring.SetHRNMinFactor(2, 1.5), 1);
+    const struct
+    {
+        int storedFinal;
+        int value;
+        QString expected;
+        QColor colour;
+    } cases[] = {
+        {0, often, QStringLiteral("Calculation of Final HRN: High"), QColor(255, 0, 0)},
+        {0, rare, QStringLiteral("Calculation of Final HRN: Negligible"), QColor(0, 255, 0)},
+        {2, rare, QStringLiteral("Calculation of Final HRN: High"), QColor(255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString() + " from " + std::to_string(c.storedFinal));
+        RiskData& hazard = *normal().GetAt(0);
+        hazard.SetHRNf(0);
+        hazard.SetFactorValue(userDefHRN::HRNInitial, 1, c.value, &scoring, 1);
+        // As the hazard table stores the band it shows.
+        if (c.storedFinal != 0)
+            hazard.SetHRNf(c.storedFinal);
+        choose(accessPoints(), 0);
+        choose(accessPoints(), 1);
+        const QList<QTreeWidgetItem*> found = paneTree().findItems(QStringLiteral("A07.1 - 20@Normal"),
+                                                                   Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        const QTreeWidgetItem* final = found.front()->child(1);
+        EXPECT_EQ(final->text(0), c.expected);
+        ASSERT_NE(paneTree().FindItemColor(final), nullptr);
+        EXPECT_EQ(paneTree().FindItemColor(final)->text, c.colour);
+    }
 }
 
 TEST_F(MCTreePaneTest, AnEmptyProjectDisablesTheFilterTheModesAndFind)
