@@ -350,8 +350,15 @@ bool CPSMRSTreeForm::AddElementCopy(Bloque* block, const BElement& element)
         return false;
     block->AddElement(element);
     RefreshBlockElements(blockItem);
+    recheckBlock(block, blockItem);
     SetDocumentModified();
     return true;
+}
+
+void CPSMRSTreeForm::recheckBlock(Bloque* block, QTreeWidgetItem* blockItem)
+{
+    TreeCommands::clearLog();
+    VerifyBlock(block, blockItem);
 }
 
 bool CPSMRSTreeForm::AddSubsystemCopyToSF(QTreeWidgetItem* sfItem, const Subsistema& subsystem)
@@ -528,7 +535,9 @@ bool CPSMRSTreeForm::removeElement(Bloque* block, QTreeWidgetItem* elementItem)
         return false;
     if (!block->DeleteElementByPos(block->FindElement(objects.element)))
         return false;
+    QTreeWidgetItem* blockItem = elementItem->parent();
     removeAndSync(elementItem);
+    recheckBlock(block, blockItem);
     SetDocumentModified();
     return true;
 }

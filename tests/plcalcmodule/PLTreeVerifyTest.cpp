@@ -2,6 +2,7 @@
 
 #include "app/CViewMessage.h"
 #include "controls/CColorStaticST.h"
+#include "controls/CMFCButtonEx.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLPageFields.h"
 #include "plcalc/BElement.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -414,6 +416,33 @@ TEST_F(VerifyTest, BlockWithoutElementsOrWithATooLowMTTFd)
     EXPECT_EQ(rows(),
               (QStringList{QStringLiteral("Info LOG_WARNING1002 S1"), QStringLiteral("Info LOG_WARNING1004 S1")}));
     EXPECT_EQ(colour(S1BlockPath), Black);
+}
+
+// The log says what holds after the user adds an element to a block that had none with the
+// add button, and after the element is deleted again with the delete button.
+TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheBlockAsItIsNow)
+{
+    objects(S1BlockPath).block->DeleteElements();
+    form->BuildPLTree();
+    form->show();
+    const QStringList withoutElements{QStringLiteral("Info LOG_WARNING1002 S1"),
+                                      QStringLiteral("Info LOG_WARNING1004 S1")};
+    const auto blockRows = [this] { return logRows(*log, QStringLiteral(" S1")); };
+    form->GetTree()->setCurrentItem(item(DoorInterlockPath));
+    ASSERT_EQ(blockRows(), withoutElements);
+    form->GetTree()->setCurrentItem(item(S1BlockPath));
+    ASSERT_TRUE(form->GetAddButton()->isVisible());
+    QTest::mouseClick(form->GetAddButton(), Qt::LeftButton);
+    ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 1);
+    EXPECT_EQ(blockRows(), QStringList());
+
+    form->GetTree()->setCurrentItem(item(S1ElementPath));
+    ASSERT_TRUE(form->GetDeleteButton()->isVisible());
+    QTest::mouseClick(form->GetDeleteButton(), Qt::LeftButton);
+    ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 0);
+    EXPECT_EQ(blockRows(), withoutElements);
+    ASSERT_GT(log->GetEntryCount(), 0);
+    EXPECT_EQ(log->GetEntry(0).node, *form->FindNodeData(item(S1BlockPath)));
 }
 
 // A safety function checks its subsystems in tree order, each entry with its own node.
