@@ -1,6 +1,7 @@
 #include "productdb/catalog/ESafetySolutionCatalog.h"
 
 #include "platform/IGuidSource.h"
+#include "platform/ReplaceFileWith.h"
 #include "serialization/PathUtils.h"
 
 #include <QDir>
@@ -179,8 +180,7 @@ int ESafetySolutionCatalog::CopyPicturesToFolder(const QString& folder) const
         const QString target = QDir(folder).filePath(name);
         if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
             continue;
-        QFile::remove(target);
-        if (QFile::copy(source, target))
+        if (ReplaceFileWith(target, source))
             ++copied;
     }
     return copied;

@@ -8,6 +8,7 @@
 #include "media/CFtpDownloader.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/ReplaceFileWith.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/CUpdateArchive.h"
 #include "productdb/ProductDbNames.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 namespace UniversalDbUI {
@@ -35,22 +35,6 @@ bool isProductDatabaseFile(const QString& path)
         return false;
     return database.TableExists(UniversalDb::ProductDbNames::CONFIGURATION)
         && database.TableExists(UniversalDb::ProductDbNames::PRODUCTS);
-}
-
-// Copied into the target's folder and renamed over the target there, so the old file stays
-// whole until the new one is, whatever file system the download lies on.
-bool replaceFileWith(const QString& target, const QString& source)
-{
-    QFile input(source);
-    QSaveFile output(target);
-    if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly))
-        return false;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(1 << 20);
-        if (chunk.isEmpty() || output.write(chunk) != chunk.size())
-            return false;
-    }
-    return output.commit();
 }
 } // namespace
 
@@ -288,7 +272,7 @@ bool CUDMDbOnlineUpdateDlg::installDatabase(const UpdateEntry& entry)
     const QString name = entry.package->GetFile();
     if (folder.isEmpty() || !IsPlainFileName(name) || entry.localFile.isEmpty() || !QDir().mkpath(folder))
         return false;
-    return replaceFileWith(QDir(folder).filePath(name), entry.localFile);
+    return ReplaceFileWith(QDir(folder).filePath(name), entry.localFile);
 }
 
 bool CUDMDbOnlineUpdateDlg::installArchive(const UpdateEntry& entry, const QString& folder)

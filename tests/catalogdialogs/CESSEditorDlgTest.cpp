@@ -10,6 +10,7 @@
 #include "productdb/catalog/dialogs/CEESDeviceDialog.h"
 #include "productdb/catalog/dialogs/CESSEditorDlg.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -280,6 +281,52 @@ TEST_F(CatalogEditor, ASecondExportAsksAndKeepsWhatIsNotAStalePicture)
     exportTo(target);
     EXPECT_EQ(host->boxes.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath(QStringLiteral("Guard_locks.esc"))));
+}
+
+// A picture that cannot be read at a later export, chosen with the folder's browse button,
+// leaves the copy an earlier export made and no file of the attempt beside it.
+TEST_F(CatalogEditor, APictureThatCannotBeReadKeepsTheCopyOfAnEarlierExport)
+{
+    const QString picture = savePicture(QStringLiteral("src/Cat/switch.png"));
+    const QByteArray earlier = [&] {
+        QFile file(picture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(earlier.isEmpty());
+    load(writeCatalog(QStringLiteral("src/cat.esc"), {{QStringLiteral("Switch"), QStringLiteral("..\\Cat\\switch.png")}}));
+    const QString target = path(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    exportTo(target);
+    const QString copy = QDir(target).filePath(QStringLiteral("Guard_locks/switch.png"));
+    ASSERT_TRUE(QFileInfo(copy).isFile());
+
+    // The process's own memory at address 0 opens as a plain file and fails every read, for
+    // whoever runs the test, the administrator included.
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), picture));
+    struct FolderAnswer : CustomUICtrls::IBrowseDialogs
+    {
+        explicit FolderAnswer(QString folder) : folder(std::move(folder)) { Install(this); }
+        ~FolderAnswer() override { Install(nullptr); }
+        QString AskOpenFile(QWidget*, const FileRequest&) override { return {}; }
+        QString AskSaveFile(QWidget*, const FileRequest&) override { return {}; }
+        QString AskFolder(QWidget*, const QString&, const QString&) override { return folder; }
+        QString AskComputer(QWidget*, const QString&) override { return {}; }
+        QString folder;
+    } answer(target);
+    host->boxes.clear();
+    host->boxAnswers = {MsgBox::IDNO};
+    auto* browse = dialog.ExportFolderEdit()->findChild<QAbstractButton*>();
+    ASSERT_NE(browse, nullptr);
+    QTest::mouseClick(browse, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host->boxes.size(), 2u) << "asked for the folder, then told the export's end";
+
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+    EXPECT_EQ(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList(QStringLiteral("switch.png")));
 }
 
 TEST_F(CatalogEditor, ExportingNeedsAFolderAndADescription)
