@@ -98,12 +98,15 @@ void CCameraCaptureDlg::showEvent(QShowEvent* event)
     }
 }
 
+int CCameraCaptureDlg::DoModal()
+{
+    return prepareCapture() ? exec() : int(QDialog::Rejected);
+}
+
 void CCameraCaptureDlg::OnInitDialog()
 {
-    if (!setupCapture()) {
-        showMessage(QStringLiteral("No webcam capture device was found."), MsgBox::MB_ICONERROR);
+    if (!prepareCapture())
         return;
-    }
     layoutControls();
     QString saved;
     int32_t format = 0;
@@ -116,6 +119,16 @@ void CCameraCaptureDlg::OnInitDialog()
         startPreview();
     }
     refreshButtons();
+}
+
+bool CCameraCaptureDlg::prepareCapture()
+{
+    if (m_setUpTried)
+        return m_ready;
+    m_setUpTried = true;
+    if (!setupCapture())
+        showMessage(QStringLiteral("No webcam capture device was found."), MsgBox::MB_ICONERROR);
+    return m_ready;
 }
 
 bool CCameraCaptureDlg::setupCapture()

@@ -41,7 +41,8 @@ public:
 
     // The photo taken; null when none.
     const QImage& GetCapturedBitmap() const { return m_captured; }
-    int DoModal() { return exec(); }
+    // Rejected at once, with no window, when the camera cannot be set up: the errors told why.
+    int DoModal();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +57,8 @@ private:
     static const std::array<ButtonEntry, 7>& buttonTable();
 
     void OnInitDialog();
+    // The capture set up once, its failure told; whether it is ready.
+    bool prepareCapture();
     bool setupCapture();
     void refreshButtons();
     void startPreview();
@@ -80,6 +83,7 @@ private:
     QString m_device;
     int m_format = 0;
     bool m_ready = false;
+    bool m_setUpTried = false;
     bool m_initialised = false;
     QImage m_captured;
     QPoint m_dragOffset;

@@ -7,7 +7,9 @@
 #include "riskui/CCalculadoraAngularDlg.h"
 #include "riskui/CZoneSelectorDlg.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,49 @@ TEST_F(MainFrameDialogsTest, CaptureVideoOpensTheWebcamWithTheRecordingButtons)
     EXPECT_TRUE(opened);
     EXPECT_EQ(media.camera.previewFormats.size(), 1u);
     EXPECT_FALSE(media.camera.previewing); // closing stops the preview
+}
+
+// Without a camera the menu command tells why and opens no window: neither a back end that
+// cannot be made nor a camera that does not start leaves an empty webcam window behind.
+TEST_F(MainFrameDialogsTest, CaptureVideoWithoutACameraTellsWhyAndOpensNoWindow)
+{
+    const struct
+    {
+        bool noBackEnd;
+        const char* cause;
+    } cases[] = {
+        {true, "Could not instatiate capture manager"},
+        {false, "Error initializing capture manager"},
+    };
+    makeFrameWithMainMenu();
+    frame->show();
+    int opened = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        ScopedFakeMedia media;
+        media.camera.initializeFails = true;
+        const CMediaBackends::CaptureFactory fake = c.noBackEnd
+            ? CMediaBackends::SetCaptureFactory([]() -> std::unique_ptr<ICaptureManager> { return nullptr; })
+            : CMediaBackends::CaptureFactory();
+        host->boxes.clear();
+        QTimer::singleShot(0, [&opened] {
+            if (auto* dialog = qobject_cast<CCameraCaptureDlg*>(QApplication::activeModalWidget())) {
+                ++opened;
+                dialog->reject();
+            }
+        });
+        const QList<QAction*> items = frame->GetCommandActions(32946);
+        ASSERT_FALSE(items.isEmpty());
+        frame->UpdateCommandUI();
+        ASSERT_TRUE(items.front()->isEnabled());
+        items.front()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(host->prompts(),
+                  (std::vector<QString>{QString::fromLatin1(c.cause), QStringLiteral("No webcam capture device was found.")}));
+        if (fake)
+            CMediaBackends::SetCaptureFactory(fake);
+    }
 }
 
 TEST_F(MainFrameDialogsTest, TheZoneSelectorPreviewsInTheActiveLayoutViewOnly)
