@@ -350,13 +350,14 @@ bool CPSMRSTreeForm::AddElementCopy(Bloque* block, const BElement& element)
         return false;
     block->AddElement(element);
     RefreshBlockElements(blockItem);
-    recheckBlock(block, blockItem);
+    blockElementsChanged(block, blockItem);
     SetDocumentModified();
     return true;
 }
 
-void CPSMRSTreeForm::recheckBlock(Bloque* block, QTreeWidgetItem* blockItem)
+void CPSMRSTreeForm::blockElementsChanged(Bloque* block, QTreeWidgetItem* blockItem)
 {
+    ShowBlockValues(block, true);
     TreeCommands::clearLog();
     VerifyBlock(block, blockItem);
 }
@@ -408,9 +409,8 @@ void CPSMRSTreeForm::OnDeleteNode()
             DeleteBlock(GetChannelOfItem(parent), item);
         break;
     case PLTreeNodeData::NODE_ELEMENT:
-        if (Bloque* block = parentRecord ? ResolveNode(m_document, *parentRecord).block : nullptr;
-            block && removeElement(block, item))
-            ShowBlockValues(block, true);
+        if (Bloque* block = parentRecord ? ResolveNode(m_document, *parentRecord).block : nullptr)
+            removeElement(block, item);
         break;
     default:
         break;
@@ -537,7 +537,7 @@ bool CPSMRSTreeForm::removeElement(Bloque* block, QTreeWidgetItem* elementItem)
         return false;
     QTreeWidgetItem* blockItem = elementItem->parent();
     removeAndSync(elementItem);
-    recheckBlock(block, blockItem);
+    blockElementsChanged(block, blockItem);
     SetDocumentModified();
     return true;
 }

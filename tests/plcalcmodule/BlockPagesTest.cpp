@@ -255,6 +255,22 @@ TEST_F(BlockPages, BlockFromElementsAddsAnElement)
     EXPECT_TRUE(host->prompts().empty());
 }
 
+// The page shown again after the add gives the block's MTTFd with the new element counted:
+// 1 / (1/100 + 1/3) years.
+TEST_F(BlockPages, AnAddedElementCountsInTheBlocksMTTFdOnItsPage)
+{
+    nodeView->show();
+    CBlockDlg* page = infoPage(K1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(control<QLineEdit>(page, CBlockDlg::MTTFdId)->text(), QStringLiteral("100.00"));
+    QTest::mouseClick(page->Elements()->AddButton(), Qt::LeftButton);
+    ASSERT_EQ(objectsAt(K1).block->GetElementList().size(), 2u);
+    auto* shown = qobject_cast<CBlockDlg*>(nodeView->GetPage(CPerformanceLevel::BlockInfoPage));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_EQ(control<QLineEdit>(shown, CBlockDlg::MTTFdId)->text(), QStringLiteral("2.91"));
+}
+
 // ---- block MTTFd page
 
 TEST_F(BlockPages, SwitchingToDirectEntrySwitchesDCAndClearsFaultExclusion)
