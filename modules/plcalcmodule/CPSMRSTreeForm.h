@@ -325,8 +325,8 @@ private:
     void selectRecord(const PLTreeNodeData& record);
     // Deletes the element of the item from the block and removes the item.
     bool removeElement(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* elementItem);
-    // The block's figures computed again and its check on an emptied log, once its elements
-    // changed: pages, panel and log would otherwise speak of elements it no longer has.
+    // The block's figures computed again and its function checked on an emptied log, once its
+    // elements changed: pages, panel and log would otherwise speak of elements it no longer has.
     void blockElementsChanged(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* blockItem);
     // Moves the selected subsystem, block or element one place (-1 up, +1 down).
     void moveSelected(int step);

@@ -358,8 +358,17 @@ bool CPSMRSTreeForm::AddElementCopy(Bloque* block, const BElement& element)
 void CPSMRSTreeForm::blockElementsChanged(Bloque* block, QTreeWidgetItem* blockItem)
 {
     ShowBlockValues(block, true);
+    // The block's figures reach its subsystem and function: the whole function is checked, as
+    // when it is selected, so that their entries and colours follow too.
+    const auto isFunction = [this](const QTreeWidgetItem* item) {
+        const PLTreeNodeData* record = FindNodeData(item);
+        return record && record->kind == PLTreeNodeData::NODE_ZONEFUNC;
+    };
+    QTreeWidgetItem* sfItem = blockItem;
+    while (sfItem && !isFunction(sfItem))
+        sfItem = sfItem->parent();
     TreeCommands::clearLog();
-    VerifyBlock(block, blockItem);
+    VerifySF(NodeObjects(sfItem).sf, sfItem);
 }
 
 bool CPSMRSTreeForm::AddSubsystemCopyToSF(QTreeWidgetItem* sfItem, const Subsistema& subsystem)

@@ -419,8 +419,9 @@ TEST_F(VerifyTest, BlockWithoutElementsOrWithATooLowMTTFd)
 }
 
 // The log says what holds after the user adds an element to a block that had none with the
-// add button, and after the element is deleted again with the delete button.
-TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheBlockAsItIsNow)
+// add button, and after the element is deleted again with the delete button: what a check of
+// the block's function, selected again, lists.
+TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheFunctionAsItIsNow)
 {
     objects(S1BlockPath).block->DeleteElements();
     form->BuildPLTree();
@@ -428,21 +429,27 @@ TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheBlockAsItIsNow)
     const QStringList withoutElements{QStringLiteral("Info LOG_WARNING1002 S1"),
                                       QStringLiteral("Info LOG_WARNING1004 S1")};
     const auto blockRows = [this] { return logRows(*log, QStringLiteral(" S1")); };
-    form->GetTree()->setCurrentItem(item(DoorInterlockPath));
+    const auto functionRows = [this] {
+        form->GetTree()->setCurrentItem(item(DoorInterlockPath));
+        return rows();
+    };
+    functionRows();
     ASSERT_EQ(blockRows(), withoutElements);
     form->GetTree()->setCurrentItem(item(S1BlockPath));
     ASSERT_TRUE(form->GetAddButton()->isVisible());
     QTest::mouseClick(form->GetAddButton(), Qt::LeftButton);
     ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 1);
     EXPECT_EQ(blockRows(), QStringList());
+    const QStringList afterAdding = rows();
+    EXPECT_EQ(afterAdding, functionRows());
 
     form->GetTree()->setCurrentItem(item(S1ElementPath));
     ASSERT_TRUE(form->GetDeleteButton()->isVisible());
     QTest::mouseClick(form->GetDeleteButton(), Qt::LeftButton);
     ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 0);
     EXPECT_EQ(blockRows(), withoutElements);
-    ASSERT_GT(log->GetEntryCount(), 0);
-    EXPECT_EQ(log->GetEntry(0).node, *form->FindNodeData(item(S1BlockPath)));
+    const QStringList afterDeleting = rows();
+    EXPECT_EQ(afterDeleting, functionRows());
 }
 
 // A safety function checks its subsystems in tree order, each entry with its own node.
