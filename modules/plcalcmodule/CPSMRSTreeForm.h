@@ -328,6 +328,10 @@ private:
     // The block's figures computed again and its function checked on an emptied log, once its
     // elements changed: pages, panel and log would otherwise speak of elements it no longer has.
     void blockElementsChanged(PerformanceLevelCalculation::Bloque* block, QTreeWidgetItem* blockItem);
+    // The function of the item's branch checked on an emptied log: entries written before a
+    // change would speak of blocks or elements no longer there, lead to others now in their
+    // places, or come twice.
+    void checkFunctionAbove(QTreeWidgetItem* item);
     // Moves the selected subsystem, block or element one place (-1 up, +1 down).
     void moveSelected(int step);
 };

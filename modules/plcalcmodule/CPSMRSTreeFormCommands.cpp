@@ -358,13 +358,18 @@ bool CPSMRSTreeForm::AddElementCopy(Bloque* block, const BElement& element)
 void CPSMRSTreeForm::blockElementsChanged(Bloque* block, QTreeWidgetItem* blockItem)
 {
     ShowBlockValues(block, true);
-    // The block's figures reach its subsystem and function: the whole function is checked, as
-    // when it is selected, so that their entries and colours follow too.
-    const auto isFunction = [this](const QTreeWidgetItem* item) {
-        const PLTreeNodeData* record = FindNodeData(item);
+    checkFunctionAbove(blockItem);
+}
+
+// A change below a function reaches its subsystem and the function itself: the whole function
+// is checked, as when it is selected, so that their entries and colours follow too.
+void CPSMRSTreeForm::checkFunctionAbove(QTreeWidgetItem* item)
+{
+    const auto isFunction = [this](const QTreeWidgetItem* candidate) {
+        const PLTreeNodeData* record = FindNodeData(candidate);
         return record && record->kind == PLTreeNodeData::NODE_ZONEFUNC;
     };
-    QTreeWidgetItem* sfItem = blockItem;
+    QTreeWidgetItem* sfItem = item;
     while (sfItem && !isFunction(sfItem))
         sfItem = sfItem->parent();
     TreeCommands::clearLog();
@@ -529,7 +534,7 @@ bool CPSMRSTreeForm::DeleteBlock(SCanal* channel, QTreeWidgetItem* blockItem)
         SetValueField(BLDC, QStringLiteral("-"), NeutralColor);
     }
     ShowSubsystemValues(objects.subsystem, true);
-    VerifyChannel(channel, channelItem);
+    checkFunctionAbove(channelItem);
     SetDocumentModified();
     return true;
 }

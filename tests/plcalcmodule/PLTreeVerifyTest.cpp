@@ -99,6 +99,12 @@ struct VerifyTest : ::testing::Test, WithTexts, PLTreeFormSetup
 
     PLTreeNodeObjects objects(std::initializer_list<int> path) const { return form->NodeObjects(item(path)); }
     QStringList rows() const { return logRows(*log); }
+    // The log as selecting the door interlock lists it.
+    QStringList doorInterlockRows()
+    {
+        form->GetTree()->setCurrentItem(item(DoorInterlockPath));
+        return rows();
+    }
     QColor colour(std::initializer_list<int> path) const
     {
         // An item no check marked shows in the tree's own text colour.
@@ -429,11 +435,7 @@ TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheFunctionAsItIsNow)
     const QStringList withoutElements{QStringLiteral("Info LOG_WARNING1002 S1"),
                                       QStringLiteral("Info LOG_WARNING1004 S1")};
     const auto blockRows = [this] { return logRows(*log, QStringLiteral(" S1")); };
-    const auto functionRows = [this] {
-        form->GetTree()->setCurrentItem(item(DoorInterlockPath));
-        return rows();
-    };
-    functionRows();
+    doorInterlockRows();
     ASSERT_EQ(blockRows(), withoutElements);
     form->GetTree()->setCurrentItem(item(S1BlockPath));
     ASSERT_TRUE(form->GetAddButton()->isVisible());
@@ -441,7 +443,7 @@ TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheFunctionAsItIsNow)
     ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 1);
     EXPECT_EQ(blockRows(), QStringList());
     const QStringList afterAdding = rows();
-    EXPECT_EQ(afterAdding, functionRows());
+    EXPECT_EQ(afterAdding, doorInterlockRows());
 
     form->GetTree()->setCurrentItem(item(S1ElementPath));
     ASSERT_TRUE(form->GetDeleteButton()->isVisible());
@@ -449,7 +451,32 @@ TEST_F(VerifyTest, AddingOrDeletingAnElementLogsTheFunctionAsItIsNow)
     ASSERT_EQ(objects(S1BlockPath).block->GetElementCount(), 0);
     EXPECT_EQ(blockRows(), withoutElements);
     const QStringList afterDeleting = rows();
-    EXPECT_EQ(afterDeleting, functionRows());
+    EXPECT_EQ(afterDeleting, doorInterlockRows());
+}
+
+// Deleting a block with the delete button, once a second block was added, leaves the log as a
+// check of the function lists it: the deleted block's entries go, and those of the block now
+// in its place come once.
+TEST_F(VerifyTest, DeletingABlockLogsTheFunctionAsItIsNow)
+{
+    objects(S1BlockPath).block->DeleteElements();
+    form->BuildPLTree();
+    form->show();
+    const std::initializer_list<int> channelPath = {0, 2, 0, 0};
+    doorInterlockRows();
+    form->GetTree()->setCurrentItem(item(channelPath));
+    ASSERT_TRUE(form->GetAddButton()->isVisible());
+    QTest::mouseClick(form->GetAddButton(), Qt::LeftButton);
+    ASSERT_EQ(item(channelPath)->childCount(), 2);
+    EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1002 S1")).size(), 1);
+
+    form->GetTree()->setCurrentItem(item(S1BlockPath));
+    ASSERT_TRUE(form->GetDeleteButton()->isVisible());
+    QTest::mouseClick(form->GetDeleteButton(), Qt::LeftButton);
+    ASSERT_EQ(item(channelPath)->childCount(), 1);
+    EXPECT_EQ(logRows(*log, QStringLiteral(" S1")), QStringList());
+    const QStringList afterDeleting = rows();
+    EXPECT_EQ(afterDeleting, doorInterlockRows());
 }
 
 // A safety function checks its subsystems in tree order, each entry with its own node.
