@@ -2,6 +2,7 @@
 
 #include "controls/CListCtrlExModel.h"
 #include "controls/CMsgHook.h"
+#include "platform/CsvField.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -57,13 +58,10 @@ int listSign(qint64 value)
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
+// A carriage return alone would end the line for some readers; a blank keeps the row whole.
 QString listCsvField(QString text)
 {
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return CsvField::QuotedWhereNeeded(text.replace(QLatin1Char('\r'), QLatin1Char(' ')));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/CsvTable.h"
 
 #include "platform/CFileException.h"
+#include "platform/CsvField.h"
 #include "platform/WholeFileWriter.h"
 
 #include <utility>
@@ -21,8 +22,7 @@ void CsvTable::AddField(const QString& field)
 {
     QString text = field;
     text.replace(QLatin1Char('\n'), QLatin1Char(',')).remove(QLatin1Char('\r'));
-    text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    m_text += QLatin1Char('"') + text + QLatin1Char('"') + m_separator;
+    m_text += CsvField::Quoted(CsvField::Inert(text)) + m_separator;
 }
 
 void CsvTable::EndRow()

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// A table in the program's CSV form: every field in double quotes and followed by the
-// separator (after the last one too), line feeds inside a field turned into commas, quotes
+// A table in the program's CSV form: every field made inert, in double quotes and followed by
+// the separator (after the last one too), line feeds inside a field turned into commas, quotes
 // doubled, rows ending in CR LF; the file is UTF-8 with a byte order mark, so spreadsheet
 // programs read its accents.
 class CsvTable

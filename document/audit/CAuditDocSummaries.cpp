@@ -4,6 +4,7 @@
 #include "document/audit/AuditSummary.h"
 #include "document/audit/AuditWorkbookWriter.h"
 #include "document/audit/CAuditDoc.h"
+#include "platform/CsvField.h"
 #include "platform/CsvTable.h"
 #include "serialization/PathUtils.h"
 
@@ -92,7 +93,7 @@ int CAuditDoc::saveRowCSV(QStringList& lines, const QStringList* fields)
         return 0;
     QString line;
     for (qsizetype i = 0; i < fields->size(); ++i) {
-        const QString field = csvField(fields->at(i));
+        const QString field = CsvField::Inert(csvField(fields->at(i)));
         const bool quoted = i == 0 || !isPlainNumber(field);
         if (i > 0)
             line += QLatin1Char(';');

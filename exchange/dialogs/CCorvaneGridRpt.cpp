@@ -9,6 +9,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/CFileException.h"
+#include "platform/CsvField.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/WholeFileWriter.h"
 #include "riskdata/CRiskZone.h"
@@ -28,18 +29,6 @@ const QString GridRptRodeUi = QStringLiteral("RODEDEZAV_UI");
 constexpr unsigned GridRptColumnWidth = 120;
 constexpr unsigned GridRptRowHeight = 22;
 constexpr quint32 GridRptCellFormat = CustomUICtrls::DT_LEFT | CustomUICtrls::DT_WORDBREAK | CustomUICtrls::DT_NOPREFIX;
-
-// A field of the report's CSV: quoted, with its quotes doubled, only when it would otherwise
-// split its row or its line.
-QString gridRptCsvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -152,7 +141,7 @@ QString CCorvaneGridRpt::CsvText() const
         QStringList fields;
         for (int col = 0; col < m_grid->GetColCount(); ++col) {
             const base_cell_table* cell = m_grid->GetCell(unsigned(row), unsigned(col));
-            fields << gridRptCsvField(cell ? cell->GetText() : QString());
+            fields << CsvField::QuotedWhereNeeded(cell ? cell->GetText() : QString());
         }
         text += fields.join(QLatin1Char(';')) + QLatin1String("\r\n");
     }

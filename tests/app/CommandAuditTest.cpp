@@ -2,6 +2,7 @@
 // translates it, every button of the main tool bar, the frame's own command table and the
 // document's commands. Each is enabled exactly when its rule says and, enabled and clicked,
 // does something the user can see.
+#include "CsvFormulaCells.h"
 #include "DesktopLinkRecorder.h"
 #include "MainFrameFixture.h"
 #include "RiskAssessmentBuilder.h"
@@ -20,6 +21,8 @@
 #include "layoutui/CLayoutViewBasic.h"
 #include "plcalc/FuncData.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/ModeData.h"
+#include "riskdata/RiskData.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CAssessmentFormView.h"
 #include "riskui/hazards/CHazardsGrid.h"
@@ -636,6 +639,23 @@ TEST_F(CommandAudit, TheCSVExportWritesEveryHazardOrSaysItCouldNot)
     // Cancel in the file dialog ends the command without a word.
     dialogs.answer.clear();
     EXPECT_TRUE(click(32938).filter(QStringLiteral("box:")).isEmpty());
+}
+
+TEST_F(CommandAudit, TheCSVExportWritesHazardTextsThatLookLikeFormulasAsText)
+{
+    RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
+                                          QStringLiteral("{6a1b0c4e-0000-4000-8000-000000000001}"), 0);
+    RisksAssessmentSpace::ModeData& task = RiskAssessmentBuilder::AddTask(
+        *project->GetAccessPointsArray().GetAt(0), 1, QStringLiteral("Loading"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const QStringList texts = CsvFormulaCells::Texts();
+    ASSERT_EQ(task.GetCount(), int(texts.size()));
+    for (int hazard = 0; hazard < task.GetCount(); ++hazard)
+        task.GetAt(hazard)->SetDescription(texts[hazard]);
+    dialogs.answer = QDir(folder.path()).filePath(QStringLiteral("hazards.csv"));
+    click(32938);
+    QFile written(dialogs.answer);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    CsvFormulaCells::ExpectWrittenInert(QString::fromUtf8(written.readAll()));
 }
 
 TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)

@@ -1,6 +1,7 @@
 // The report of the components the Corvane export hands over, and its CSV file.
 #include "../document/DocumentTestHost.h"
 #include "CorvaneListsFixture.h"
+#include "CsvFormulaCells.h"
 
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/base_cell_table.h"
@@ -141,6 +142,20 @@ TEST_F(CorvaneGridReport, TheCsvKeepsAMultiLineCellInOneQuotedField)
                              "Robot cell;Muting;;;\r\n"));
     // Read back as CSV, each grid row is one record of five fields.
     EXPECT_EQ(QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 4);
+}
+
+TEST_F(CorvaneGridReport, TheCsvWritesNamesThatLookLikeFormulasAsText)
+{
+    CRiskZone& bay = addAccessPoint(3, QStringLiteral("Loading bay"));
+    quint32 code = 0;
+    for (const QString& name : CsvFormulaCells::Texts())
+        addFunction(bay, ++code, name, {}, {}, {});
+    dialogs.saveFile = QDir(files.path()).filePath(QStringLiteral("report.csv"));
+    open(document.get());
+    save();
+    QFile file(dialogs.saveFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CsvFormulaCells::ExpectWrittenInert(QString::fromUtf8(file.readAll()));
 }
 
 TEST_F(CorvaneGridReport, ACancelledOrFailedSaveWritesNothingAndAFailureIsTold)

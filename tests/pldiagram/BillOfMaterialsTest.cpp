@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
+#include "CsvFormulaCells.h"
 #include "DialogControl.h"
 #include "GoldenFile.h"
 #include "OpsTestSupport.h"
@@ -189,6 +190,20 @@ TEST_F(BillOfMaterials, ExportsWriteTheGoldenFilesUnderTheProposedNames)
     EXPECT_EQ(dialogs.saveFileRequests[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("*.csv"));
     EXPECT_EQ(dialogs.saveFileRequests[1].section(QLatin1Char('|'), 0, 1), QStringLiteral("BOM_Plant.xml|*.xml"));
     EXPECT_EQ(dialog->ProposedCSVName(), QStringLiteral("BOM_Plant.csv"));
+}
+
+TEST_F(BillOfMaterials, TheCSVExportWritesCodesThatLookLikeFormulasAsText)
+{
+    LayoutMatrixSpace::CLayoutElement* contactor = document.LayoutFindElementById(Contactor1);
+    QString written;
+    for (const QString& code : CsvFormulaCells::Texts()) {
+        contactor->SetUserCode(code);
+        auto dialog = shownDialog();
+        dialogs.saveFile = path("codes.csv");
+        DialogControl::control<QPushButton>(*dialog, CListOfPLComponentsDlg::IDC_EXPORTCSV)->click();
+        written += QString::fromUtf8(fileBytes(dialogs.saveFile));
+    }
+    CsvFormulaCells::ExpectWrittenInert(written);
 }
 
 TEST_F(BillOfMaterials, ExportsFollowTheSortedList)

@@ -1,4 +1,5 @@
 #include "AuditFormFixture.h"
+#include "CsvFormulaCells.h"
 #include "NextModalDialog.h"
 
 #include "app/CViewMessage.h"
@@ -13,6 +14,7 @@
 #include "modules/audit/MachineScoreList.h"
 #include "platform/ColorRef.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -388,6 +390,17 @@ TEST_F(CAuditFormTest, TheRemoveButtonFollowsTheActiveTab)
     EXPECT_TRUE(control<QPushButton>(*form, 1001)->isEnabled());
     EXPECT_TRUE(form->OnChangeActiveTab(1));
     EXPECT_FALSE(control<QPushButton>(*form, 1001)->isEnabled()) << "no tab of that index";
+}
+
+TEST_F(CAuditFormTest, TheCSVExportWritesNamesThatLookLikeFormulasAsText)
+{
+    fillMachines(CsvFormulaCells::Texts());
+    auto form = openForm();
+    chooser.answers.push_back(filePath(QStringLiteral("machines.csv")));
+    control<QPushButton>(*form, CAuditForm::IDC_EXPORTCSV)->click();
+    QFile written(filePath(QStringLiteral("machines.csv")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    CsvFormulaCells::ExpectWrittenInert(QString::fromUtf8(written.readAll()));
 }
 
 } // namespace
