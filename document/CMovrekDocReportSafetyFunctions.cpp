@@ -2,7 +2,7 @@
 #include "document/ReportTitleRow.h"
 
 #include "app/IAppInterface.h"
-#include "plcalc/CommonSFData.h"
+#include "platform/NumberText.h"
 #include "plcalc/safeLimitCollection.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
@@ -199,7 +199,7 @@ void CMovrekDoc::DoPrintSFData(CRTFWriter* file, const CPicture* picture, const 
     if (!conditions.isEmpty())
         addRow(movrekUI, "LABEL_SFCOND", "Success conditions:", run(conditions));
     addRow(movrekUI, "LABEL_NOPYEAR", "N\u00BA of operations per Year (nop):",
-         run(PerformanceLevelCalculation::CommonSFData::NopText(operationsPerYear)));
+         run(NumberText::Shortest(operationsPerYear)));
 
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = savedPadding;
 }

@@ -7,8 +7,6 @@
 #include "serialization/CPicture.h"
 #include "serialization/ISerializableObject.h"
 
-#include <QLocale>
-
 namespace PerformanceLevelCalculation {
 
 namespace {
@@ -30,11 +28,6 @@ CommonSFData::CommonSFData(const CommonSFData& source)
 }
 
 CommonSFData::~CommonSFData() = default;
-
-QString CommonSFData::NopText(double operations)
-{
-    return QString::number(operations, 'g', QLocale::FloatingPointShortest);
-}
 
 void CommonSFData::TakeDescription(const CommonSFData& source)
 {

@@ -76,10 +76,6 @@ public:
     void SetProb(qint32 branch) { CatProbability = branch; }
     double GetNop() const { return Nop; }
     void SetNop(double operations) { Nop = operations; }
-    // Operations per year as views and reports show them: the shortest form that still gives
-    // the number back, since six digits would show 1234567 as 1.23457e+06, a figure the PFH
-    // was not computed from.
-    static QString NopText(double operations);
     double GetPFh() const { return PFh; }
     void SetPFh(double pfh) { PFh = pfh; }
 

@@ -7,6 +7,7 @@
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "platform/CImageList.h"
+#include "platform/NumberText.h"
 #include "riskdata/CRiskZone.h"
 
 #include <QApplication>
@@ -162,7 +163,7 @@ QTreeWidgetItem* CSFView::AddFunctionRow(const CommonSFData& function, qint64 id
     row->setText(colType, function.GetType());
     row->setText(colPLr, QString(QChar::fromLatin1(function.GetPLr())));
     row->setText(colCategory, function.GetCategory() >= 1 ? QString::number(int(function.GetCategory())) : QStringLiteral("-"));
-    row->setText(colNop, CommonSFData::NopText(function.GetNop()));
+    row->setText(colNop, NumberText::Shortest(function.GetNop()));
     row->setData(colId, Qt::UserRole, QVariant::fromValue(data));
     row->setText(colCM, referenced ? m_yes : m_no);
     const CommonSFData::ComponentList* devices[3] = {function.GetCorvaneInputDevices(),

@@ -121,11 +121,6 @@ QString Exponent2(double value)
     return QString::asprintf("%.2e", value);
 }
 
-QString General(double value)
-{
-    return QString::asprintf("%g", value);
-}
-
 QString NoDecimals(double value)
 {
     // std::round leaves halves away from zero; adding zero turns a rounded -0 into 0.

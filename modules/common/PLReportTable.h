@@ -73,11 +73,10 @@ QString Text(const char* section, const char* key, const char* defaultText);
 int BodyFontSize(const CMovrekDoc& document);
 int TableFontSize(const CMovrekDoc& document);
 
-// Numbers as the report shows them, whatever the locale: "%.2f", "%.2e", "%g", and without
+// Numbers as the report shows them, whatever the locale: "%.2f", "%.2e", and without
 // decimals rounded half away from zero (2.5 gives "3", where "%.0f" would give "2").
 QString Fixed2(double value);
 QString Exponent2(double value);
-QString General(double value);
 QString NoDecimals(double value);
 
 // The bold colour of a fault exclusion, (255,180,70).

@@ -5,6 +5,7 @@
 #include "modules/pldiagram/CPLPropertyGrid.h"
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
+#include "platform/NumberText.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
 #include <QApplication>
@@ -329,7 +330,7 @@ PLCheckResult CPlDiagramForm::ShowElementProperties(QTreeWidgetItem* node, long 
             show(ELB10d, QStringLiteral("-"));
         } else if (element->GetMTTFdFrom() == ElementMTTFdFromB10d) {
             show(ELNop, QString::asprintf("%.0f + %0.f (%0.f)", element->GetSFNop(), element->GetProcCycles(), element->GetNop()));
-            show(ELB10d, QString::asprintf("%g", element->GetB10d()));
+            show(ELB10d, NumberText::Shortest(element->GetB10d()));
             show(ELMTTFd, QString::asprintf("%.4f [", element->GetMTTFdB10d()) + MTTFdBand(element->GetMTTFdB10d()) + u']');
         }
         show(ELDC, QString::asprintf("%.2f [", element->GetdDC()) + DCBand(element->GetdDC()) + u']');

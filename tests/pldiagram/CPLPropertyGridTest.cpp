@@ -208,7 +208,7 @@ TEST_F(PropertyGridTest, ElementRowsByTheSourceOfTheMTTFd)
 
     const BElement& s1 = *model().GetElById(ElementS1);
     form->ShowElementProperties(nullptr, ElementS1);
-    EXPECT_EQ(value(CPlDiagramForm::ElementGroup, CPlDiagramForm::ELB10d), QStringLiteral("2e+06"));
+    EXPECT_EQ(value(CPlDiagramForm::ElementGroup, CPlDiagramForm::ELB10d), QStringLiteral("2000000"));
     EXPECT_EQ(value(CPlDiagramForm::ElementGroup, CPlDiagramForm::ELNop),
               QStringLiteral("%1 + 0 (%1)").arg(s1.GetSFNop(), 0, 'f', 0));
     EXPECT_TRUE(value(CPlDiagramForm::ElementGroup, CPlDiagramForm::ELMTTFd).endsWith(QStringLiteral(" [High]")));

@@ -91,8 +91,6 @@ TEST(PLReportNumbers, FormatsHoldInAnyLocaleAndWholeNumbersRoundHalfAwayFromZero
         EXPECT_EQ(PLReport::NoDecimals(c.value), QLatin1String(c.noDecimals)) << c.value;
     EXPECT_EQ(PLReport::Fixed2(12.5), QStringLiteral("12.50"));
     EXPECT_EQ(PLReport::Exponent2(2.474e-8), QStringLiteral("2.47e-08"));
-    EXPECT_EQ(PLReport::General(3600.7), QStringLiteral("3600.7"));
-    EXPECT_EQ(PLReport::General(2e6), QStringLiteral("2e+06"));
 }
 
 TEST_F(ReportFixture, TablesRestoreTheirMarginsHeaderRowsRepeatAndFaultExclusionsAreBoldOrange)
@@ -506,8 +504,9 @@ TEST_F(ReplacementFixture, OnceOneElementOfABlockIsDueTheRestOfTheBlockFollows)
     BElement worn;
     worn.SetName(QStringLiteral("E4 worn"));
     worn.SetMTTFdFrom(ElementMTTFdFromB10d);
-    worn.SetB10d(300000);
-    worn.SetNop(20000);
+    // Round and long figures both with all their digits.
+    worn.SetB10d(2000000);
+    worn.SetNop(1234567);
     addElement(4, worn);
     addSubsystem(1, Category1, {{1, 2, 3}, {4}});
     useInFunction({1});
@@ -521,7 +520,7 @@ TEST_F(ReplacementFixture, OnceOneElementOfABlockIsDueTheRestOfTheBlockFollows)
                                                 QStringLiteral("B10d"), QStringLiteral("Nop")}));
     EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"E2 short", "", "15.00", "15000", "1000"},
                                                        {"E3 long", "", "", "", ""},
-                                                       {"E4 worn", "", "15.00", "300000", "20000"}}));
+                                                       {"E4 worn", "", "1.62", "2000000", "1234567"}}));
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("E2 short"))), 0);
     const RtfReader::Paragraph note = paragraphOf(rtf, ReplacementNote);
     EXPECT_TRUE(note.has("sb120"));

@@ -85,7 +85,7 @@ TEST_F(SFViewTest, ListsTheDiagramFunctionsInIdOrderWithTheirState)
     view->UpdateSFView();
     EXPECT_EQ(rowsOf(*view, {0, 1, 2, 3, 4, 5, 6, 7}),
               (QStringList{"1|Stop|A02 - Robot|STO|d|3|1234567|No", "2|Guard|A01 - Press|SS1|c|-|52.5|No",
-                           "3|Apron|<Not assigned>|SLS|e|4|2e+06|No"}));
+                           "3|Apron|<Not assigned>|SLS|e|4|2000000|No"}));
     EXPECT_EQ(view->headerItem()->text(5), QStringLiteral("Category"));
     EXPECT_EQ(view->GetRowFunction(1), &document.GetPLGfxData().GetSafetyFunctionMap()[2]);
     EXPECT_EQ(view->GetRowFunction(3), nullptr);

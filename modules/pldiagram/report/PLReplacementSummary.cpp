@@ -4,6 +4,7 @@
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
 #include "modules/common/PLReportTable.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -185,7 +186,7 @@ private:
         }
         const std::optional<double> t10d = wearOutYears(element);
         if (t10d && *t10d < ReplacementYears)
-            return {Fixed2(*t10d), General(element.GetB10d()), General(element.GetNop())};
+            return {Fixed2(*t10d), NumberText::Shortest(element.GetB10d()), NumberText::Shortest(element.GetNop())};
         if (t10d && std::isinf(*t10d))
             return {QStringLiteral("Error"), QString(), QString()};
         return {QString(), QString(), QString()};

@@ -97,14 +97,14 @@ TEST_F(SafetyFunctionsPartTest, TheDataTableWritesTheNameAndOperationsAlwaysAndO
     }
 }
 
-TEST(SafetyFunctionsData, TheOperationsPerYearPrintAsTheShortestNumberWhateverTheLocale)
+TEST(SafetyFunctionsData, TheOperationsPerYearPrintWholeOrInTheShortestFormWhateverTheLocale)
 {
     const ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     const struct
     {
         double operations;
         const char* shown;
-    } cases[] = {{8760, "8760"}, {0.5, "0.5"}, {1e6, "1e+06"}, {0, "0"}, {1234567, "1234567"}, {2102400.5, "2102400.5"}};
+    } cases[] = {{8760, "8760"}, {0.5, "0.5"}, {1e6, "1000000"}, {2e6, "2000000"}, {0, "0"}, {1234567, "1234567"}, {2102400.5, "2102400.5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         SafetyFunctionsPart part;

@@ -1,0 +1,14 @@
+#include "platform/NumberText.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+QString NumberText::Shortest(double value)
+{
+    // Up to 2^53 every whole double is exact, so its digits are the figure itself.
+    constexpr double exactWholes = 9007199254740992.0;
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= exactWholes)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Figures as views, reports and exports show them, whatever the user's locale.
+namespace NumberText {
+
+// A whole figure with all its digits (2000000, as 1234567 shows), any other in the shortest
+// form that gives the same number back: "2e+06" would read as an estimate to an engineer,
+// and six digits would change 1234567 into a figure nothing was computed from.
+QString Shortest(double value);
+
+} // namespace NumberText
