@@ -1071,6 +1071,10 @@ public:
     // directly stands for no device of a function and is left out.
     std::vector<std::pair<const LayoutMatrixSpace::CLayoutElement*, long>>
     LayoutGetSafetyFunctionEntries(const LayoutMatrixSpace::CLayoutInputElement& input) const;
+    // The functions the safety relays' tables say the relays realise for the input, each with
+    // the id of the device it acts on there (function id, device id): they are kept there, not
+    // on the links. Relays in layout order, each table in its own order.
+    std::vector<std::pair<long, long>> LayoutGetSafetyRelayFunctions(long inputId) const;
     // Appends where the block's safety functions end; the number appended.
     int LayoutGetOutputsAndAuxRelaysForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
                                                   LayoutMatrixSpace::CLayoutObjectList& list) const;

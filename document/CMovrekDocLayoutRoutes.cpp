@@ -198,6 +198,19 @@ CMovrekDoc::LayoutGetSafetyFunctionEntries(const CLayoutInputElement& input) con
     return entries;
 }
 
+std::vector<std::pair<long, long>> CMovrekDoc::LayoutGetSafetyRelayFunctions(long inputId) const
+{
+    std::vector<std::pair<long, long>> functions;
+    CLayoutObjectList relays;
+    LayoutGetAllElementsOfClass(relays, CLayoutSafetyRelay::staticClass(), 1, 0);
+    for (const CLayoutObject* relay : relays)
+        for (const auto& [functionId, pairs] : static_cast<const CLayoutSafetyRelay*>(relay)->GetSFTable().GetTable())
+            for (const auto& [input, device] : pairs)
+                if (input == inputId)
+                    functions.emplace_back(functionId, device);
+    return functions;
+}
+
 int CMovrekDoc::LayoutGetOutputsAndAuxRelaysForLogicBlock(const CLayoutLogicBlock* block,
                                                           CLayoutObjectList& list) const
 {

@@ -5,7 +5,6 @@
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutLink.h"
-#include "layout/CLayoutSafetyRelay.h"
 #include "reports/CRTFWriter.h"
 
 #include <QStringList>
@@ -18,7 +17,6 @@ using LayoutMatrixSpace::CLayoutInputElement;
 using LayoutMatrixSpace::CLayoutLink;
 using LayoutMatrixSpace::CLayoutObject;
 using LayoutMatrixSpace::CLayoutObjectList;
-using LayoutMatrixSpace::CLayoutSafetyRelay;
 
 namespace {
 
@@ -68,12 +66,6 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
     // One row per input of the layout: the outputs its signal reaches through the logic, and
     // the safety functions its links and the safety relays it feeds serve.
     const CLayoutObjectList* links = &LayoutLinks;
-    std::set<long> relayIds;
-    GetAllLayoutsIdsOfClass(relayIds, {CLayoutSafetyRelay::staticClass()});
-    std::vector<const CLayoutSafetyRelay*> relays;
-    for (const long id : relayIds)
-        if (const auto* relay = dynamic_cast<const CLayoutSafetyRelay*>(LayoutFindElementById(id)))
-            relays.push_back(relay);
     int rows = 0;
     for (CLayoutObject* object : LayoutObjects) {
         const auto* input = dynamic_cast<const CLayoutInputElement*>(object);
@@ -93,13 +85,8 @@ int CMovrekDoc::DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak)
         // device, as the PL matrix reads it.
         for (const auto& [output, sourceId] : LayoutGetSafetyFunctionEntries(*input))
             functionIds.push_back(output->GetLinkedSafetyFunctionByInput(sourceId, links));
-        // A safety relay keeps the functions it realises for an input in its own table, not
-        // on the input's links.
-        for (const CLayoutSafetyRelay* relay : relays)
-            for (const auto& [functionId, pairs] : relay->GetSFTable().GetTable())
-                for (const auto& [inputId, outputId] : pairs)
-                    if (inputId == input->GetId())
-                        functionIds.push_back(functionId);
+        for (const auto& [functionId, outputId] : LayoutGetSafetyRelayFunctions(input->GetId()))
+            functionIds.push_back(functionId);
         QStringList functions;
         std::set<long> listed;
         for (const long functionId : functionIds)

@@ -6,7 +6,6 @@
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
-#include "layout/CLayoutSafetyRelay.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
@@ -394,18 +393,10 @@ char PLMatrixSheet::writeLetters(const CLayoutInputElement& input, int row)
     char inputLetter = NoLetter;
     for (const auto& [output, sourceId] : m_pDoc->LayoutGetSafetyFunctionEntries(input))
         writeLetter(*output, output->GetLinkedSafetyFunctionByInput(sourceId, links()), row, inputLetter);
-    // A safety relay keeps the functions it realises for an input in its own table, not on
-    // the links, so without it the outputs behind a relay would show no PLr at all.
-    CLayoutObjectList relays;
-    m_pDoc->LayoutGetAllElementsOfClass(relays, CLayoutSafetyRelay::staticClass(), 1, 0);
-    for (const CLayoutObject* object : relays) {
-        const auto* relay = static_cast<const CLayoutSafetyRelay*>(object);
-        for (const auto& [functionId, pairs] : relay->GetSFTable().GetTable())
-            for (const auto& [inputId, outputId] : pairs)
-                if (const CLayoutElement* output = m_pDoc->LayoutFindElementById(outputId);
-                    output && inputId == input.GetId())
-                    writeLetter(*output, functionId, row, inputLetter);
-    }
+    // Without the relays' tables the outputs behind a safety relay would show no PLr at all.
+    for (const auto& [functionId, outputId] : m_pDoc->LayoutGetSafetyRelayFunctions(input.GetId()))
+        if (const CLayoutElement* output = m_pDoc->LayoutFindElementById(outputId))
+            writeLetter(*output, functionId, row, inputLetter);
     return inputLetter;
 }
 

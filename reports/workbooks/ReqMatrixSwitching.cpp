@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -76,7 +77,15 @@ unsigned ReqMatrix::GetTriggeredSafetyReferenceAsString(const CLayoutElement* in
     reference.clear();
     if (!input || !output || !m_pDoc || m_pDoc->GetPLCalculationModule() != CMovrekDoc::PLDiagramModel)
         return 0;
-    const long functionId = output->GetLinkedSafetyFunctionByInput(input->GetId(), &m_pDoc->GetLayoutLinkLst());
+    long functionId = output->GetLinkedSafetyFunctionByInput(input->GetId(), &m_pDoc->GetLayoutLinkLst());
+    if (functionId <= 0) {
+        // An output behind a safety relay gets its function from the relay's table.
+        const std::vector<std::pair<long, long>> viaRelays = m_pDoc->LayoutGetSafetyRelayFunctions(input->GetId());
+        const auto relayed = std::ranges::find_if(
+            viaRelays, [output](const std::pair<long, long>& function) { return function.second == output->GetId(); });
+        if (relayed != viaRelays.end())
+            functionId = relayed->first;
+    }
     if (functionId <= 0)
         return 0;
     const PerformanceLevelCalculation::FuncDataPLGfx* function =

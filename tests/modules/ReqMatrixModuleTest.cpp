@@ -5,6 +5,8 @@
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "platform/CRuntimeClass.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/QentarPrint.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace ReqMatrixModuleTest {
@@ -28,13 +31,16 @@ protected:
     {
     }
 
-    // The requirements matrix project open in the main frame with the module's tab; the
-    // report of the robot cell with the matrix workbook asked for through the zone list.
-    void reportOnTheRobotCell()
+    // The requirements matrix project open in the main frame with the module's tab, changed as
+    // the user would; the report of the robot cell with the matrix workbook asked for through
+    // the zone list.
+    void reportOnTheRobotCell(const std::function<void()>& change = {})
     {
         ASSERT_NO_FATAL_FAILURE(openProjectWithTab(ReqMatrixProject::FixturePath(), ReqMatrixProject::ElementTypes(),
                                                    QStringLiteral("SRS Layout Matrix"),
                                                    &CMainFrame::GetReqMatrixView, QStringLiteral("CMatrixView")));
+        if (change)
+            change();
         ASSERT_NO_FATAL_FAILURE(ReportFromZoneList(*frame, document, 2, QentarPrint::MatrixWorkbookGroup, report));
         host->window = nullptr;
         closeMainFrame();
@@ -119,6 +125,21 @@ TEST_F(ReqMatrixModuleTest, TheReportButtonWritesTheMatrixWorkbookTheOptionsAskF
         for (quint32 column = 5; column <= 7; ++column)
             crossings += at(row, column).isEmpty() ? 0 : 1;
     EXPECT_EQ(crossings, 3) << "no other input acts on the robot cell's outputs or the lamp";
+}
+
+// The light curtain acts on the cell's contactor and relay through the safety relay, whose
+// table, not a link, holds the function: the crossings name its drive sub-function.
+TEST_F(ReqMatrixModuleTest, OutputsBehindTheSafetyRelayShowTheDriveSubFunctionOfTheRelaysFunction)
+{
+    ASSERT_NO_FATAL_FAILURE(reportOnTheRobotCell([this] {
+        document.GetPLGfxData().GetSafetyFunctionMap()[ReqMatrixProject::RelayFunction].SetIEC61800Type(1);
+    }));
+    const XlsxCells cells = readXlsxSheet(workbook, 1);
+    ASSERT_EQ(cells.at({15, 4}).text, QStringLiteral("Cell light curtain"));
+    ASSERT_EQ(cells.at({10, 5}).text, QStringLiteral("Robot contactor"));
+    ASSERT_EQ(cells.at({10, 6}).text, QStringLiteral("Robot stop relay"));
+    EXPECT_EQ(cells.at({15, 5}).text, QStringLiteral("STO"));
+    EXPECT_EQ(cells.at({15, 6}).text, QStringLiteral("STO"));
 }
 
 // A workbook that cannot be written beside the report (a folder has its name) is not reported
