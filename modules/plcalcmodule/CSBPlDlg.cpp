@@ -9,6 +9,7 @@
 #include "modules/plcalcmodule/PLCalcModule.h"
 #include "modules/plcalcmodule/PLPageFields.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/Subsistema.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "riskui/DialogControls.h"
@@ -107,7 +108,7 @@ void CSBPlDlg::fill()
     m_reasoning->setPlainText(subsystem->GetPLrReaso());
     m_bound->setChecked(subsystem->IsPLPFhBinded() != 0);
     m_pfh = subsystem->GetPFh();
-    m_pfhEdit->setText(QString::asprintf("%g", m_pfh));
+    showPFh(m_pfh);
     showPLItem(*subsystem);
     m_filling = false;
     enableDirectFields(direct);
@@ -130,7 +131,8 @@ void CSBPlDlg::showPFh(double pfh)
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_pfhEdit->setText(QString::asprintf("%g", pfh));
+    // Cut to six digits, the text the user leaves or edits would be another figure than the one stored.
+    m_pfhEdit->setText(NumberText::Shortest(pfh));
     m_filling = filling;
 }
 

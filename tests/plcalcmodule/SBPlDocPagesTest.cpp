@@ -1,10 +1,13 @@
 #include "PLTreePageFixture.h"
+#include "EditedPFhCases.h"
+#include "ScopedDefaultLocale.h"
 
 #include "controls/CStaticPicture.h"
 #include "modules/plcalcmodule/CSBDocDlg.h"
 #include "modules/plcalcmodule/CSBPlDlg.h"
 #include "modules/plcalcmodule/PLPageFields.h"
 #include "plcalc/Subsistema.h"
+#include "plcalc/pages/PLPageControls.h"
 #include "riskdata/CAccessPoints.h"
 
 #include <QAbstractButton>
@@ -18,6 +21,7 @@
 namespace SBPlDocPagesTest {
 
 using PerformanceLevelCalculation::Subsistema;
+namespace Page = PerformanceLevelCalculation::PLPageControls;
 
 constexpr char DoorSwitches[] = "Door switches";
 constexpr char SafetyPLC[] = "Safety PLC";
@@ -106,11 +110,11 @@ protected:
 
     // The direct subsystem's page with PL and PFH bound or not and the project's PFH, the
     // document unmodified.
-    void openSafetyPLC(bool bound)
+    void openSafetyPLC(bool bound, double pfh = SafetyPLCPFh)
     {
         select(SafetyPLC);
         subsystem().EnablePLPFhBind(bound ? 1 : 0);
-        subsystem().SetDirectPFh(SafetyPLCPFh);
+        subsystem().SetDirectPFh(pfh);
         // Another node and back: the page is built anew from the changed subsystem.
         select(DoorSwitches);
         page = openPL(SafetyPLC);
@@ -135,7 +139,9 @@ TEST_F(PLPage, OpeningShowsTheSubsystemAndStoresNothing)
         EXPECT_EQ(fromTables()->isChecked(), !entered) << name;
         EXPECT_EQ(pfh()->isEnabled(), entered) << name;
         EXPECT_EQ(letters()->count(), CSBPlDlg::PLItemCount);
-        EXPECT_EQ(pfh()->text(), QString::asprintf("%g", subsystem().GetPFh())) << name;
+        double shown = 0.0;
+        EXPECT_TRUE(Page::ParseCNumber(pfh()->text(), shown)) << name;
+        EXPECT_EQ(shown, subsystem().GetPFh()) << pfh()->text().toStdString();
     }
     EXPECT_EQ(pfh()->text(), QStringLiteral("5e-09"));
     EXPECT_EQ(letters()->currentText(), QStringLiteral("e"));
@@ -177,6 +183,27 @@ TEST_F(PLPage, ATypedPFhSelectsItsLetterWhenBound)
         EXPECT_TRUE(tree.document.IsModified()) << typed.typed;
     }
     EXPECT_TRUE(host->boxes.empty()) << "a zero on the way to a number is no entry of 0";
+}
+
+// Leaving the entry or the subsystem hands back the PFH as shown with every digit, and one whose
+// exponent alone the user changed keeps the digits before it.
+TEST_F(PLPage, APFhLeftOrEditedAsShownKeepsEveryDigit)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const ScopedDefaultLocale user(locale);
+        for (const EditedPFhCases::Case& c : EditedPFhCases::Cases) {
+            for (const bool edit : {false, true}) {
+                openSafetyPLC(false, c.held);
+                if (edit)
+                    EditedPFhCases::TypeExponentDigit(pfh(), c.exponentDigit);
+                QTest::keyClick(pfh(), Qt::Key_Return);
+                const std::string shown = pfh()->text().toStdString();
+                select(DoorSwitches);
+                openPL(SafetyPLC);
+                EXPECT_EQ(subsystem().GetDirectPFh(), edit ? c.edited : c.held) << shown;
+            }
+        }
+    }
 }
 
 TEST_F(PLPage, AnUnboundPFhLeavesTheLetter)
@@ -241,7 +268,9 @@ TEST_F(PLPage, EnteringThePLTakesTheComputedPFhAndTurnsTheFiguresOff)
     EXPECT_EQ(subsystem().GetPLFrom(), PerformanceLevelCalculation::PLDirect);
     EXPECT_EQ(subsystem().GetDirectPFh(), computed);
     EXPECT_EQ(subsystem().GetPFh(), computed);
-    EXPECT_EQ(pfh()->text(), QString::asprintf("%g", computed));
+    double shown = 0.0;
+    EXPECT_TRUE(Page::ParseCNumber(pfh()->text(), shown));
+    EXPECT_EQ(shown, computed) << pfh()->text().toStdString();
     EXPECT_TRUE(pfh()->isEnabled());
     EXPECT_TRUE(tree.document.IsModified());
     EXPECT_EQ(item->childCount(), 0) << "an entered PL has no channels";

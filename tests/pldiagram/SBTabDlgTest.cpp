@@ -1,4 +1,6 @@
 #include "SBDialogFixture.h"
+#include "EditedPFhCases.h"
+#include "ScopedDefaultLocale.h"
 
 #include "DocumentLayoutBuilder.h"
 #include "app/CViewMessage.h"
@@ -289,20 +291,43 @@ TEST_F(SBTabDialog, UnreadablePFhKeepsTheDialogOpen)
     EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultCancel));
 }
 
-// A PFH given directly is read in full at the dialog's opening size, as long as "%g" writes it.
+// A PFH given directly is read in full at the dialog's opening size, with all the digits a double can need.
 TEST_F(SBTabDialog, DirectPFhIsShownWhole)
 {
-    data().SetDirectPFh(1.23457e-07);
+    data().SetDirectPFh(1.2345678901234566e-07);
     data().SetMT(20);
     open(true);
     auto* pfh = infoPage()->findChild<QLineEdit*>(QStringLiteral("1031"));
-    ASSERT_EQ(pfh->text(), QStringLiteral("1.23457e-07"));
+    ASSERT_EQ(pfh->text(), QStringLiteral("1.2345678901234566e-07"));
     QStyleOptionFrame option;
     option.initFrom(pfh);
     const QRect contents = pfh->style()->subElementRect(QStyle::SE_LineEditContents, &option, pfh);
     const QMargins margins = pfh->textMargins();
     EXPECT_GE(contents.width() - margins.left() - margins.right() - 4, pfh->fontMetrics().horizontalAdvance(pfh->text()))
         << pfh->width();
+}
+
+// OK hands back the PFH the user left as shown with every digit, and one whose exponent alone
+// the user changed keeps the digits before it.
+TEST_F(SBTabDialog, OkKeepsEveryDigitOfAPFhLeftOrEditedAsShown)
+{
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const ScopedDefaultLocale user(locale);
+        for (const EditedPFhCases::Case& c : EditedPFhCases::Cases) {
+            for (const bool edit : {false, true}) {
+                data().SetDirectPFh(c.held);
+                data().SetMT(20);
+                open(true);
+                auto* pfh = infoPage()->findChild<QLineEdit*>(QStringLiteral("1031"));
+                if (edit)
+                    EditedPFhCases::TypeExponentDigit(pfh, c.exponentDigit);
+                ASSERT_TRUE(button(CSBTabDlg::ResultOK)->isEnabled()) << c.held;
+                button(CSBTabDlg::ResultOK)->click();
+                EXPECT_EQ(dialog->result(), int(CSBTabDlg::ResultOK)) << c.held;
+                EXPECT_EQ(data().GetDirectPFh(), edit ? c.edited : c.held) << pfh->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(SBTabDialog, EnterInTheInformationPageIsIgnoredAndEscapeCancelsTheDialog)

@@ -12,6 +12,7 @@
 #include "plcalc/PLCommonSubsystemData.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,8 +152,8 @@ void CSBEditDlg::buildControls()
     m_bound = new QCheckBox(this);
     m_bound->setObjectName(QStringLiteral("1145"));
     m_pfhEdit = SBEdit::makeEdit(this, 1031, false);
-    // The longest text "%g" gives a PFH.
-    m_pfhEdit->setMinimumWidth(SBEdit::widthShowing(*m_pfhEdit, QStringLiteral("8.88888e-88")));
+    // The longest text a PFH shows with every digit it needs.
+    m_pfhEdit->setMinimumWidth(SBEdit::widthShowing(*m_pfhEdit, QStringLiteral("8.8888888888888888e-88")));
     m_reasoning = SBEdit::makeTextBox(this, 1026);
     m_missionTime = SBEdit::makeDigitsEdit(this, 1046);
     m_shortestPeriod = SBEdit::makeDigitsEdit(this, 1048);
@@ -326,7 +327,7 @@ void CSBEditDlg::loadFromData()
     m_documentation->setPlainText(m_data->GetDocumentation());
     showPicture();
     selectPLItem();
-    m_pfhEdit->setText(QString::asprintf("%g", m_pfh));
+    showPFh(m_pfh);
     m_filling = false;
 }
 
@@ -348,7 +349,8 @@ void CSBEditDlg::showPFh(double value)
 {
     const bool filling = m_filling;
     m_filling = true;
-    m_pfhEdit->setText(QString::asprintf("%g", value));
+    // Every digit: the text is what the user edits, and six digits would be another PFH.
+    m_pfhEdit->setText(NumberText::Shortest(value));
     m_filling = filling;
 }
 

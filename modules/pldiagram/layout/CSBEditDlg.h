@@ -84,7 +84,7 @@ private:
     void openPage();
     void loadFromData();
     void selectPLItem();
-    // Shows the number with "%g" without the entry's change handler taking it as typed.
+    // Shows the number with all its digits without the entry's change handler taking it as typed.
     void showPFh(double value);
     void showPicture();
     void storeText(const QString& text, QString (PerformanceLevelCalculation::PLCommonSubsystemData::*get)() const,
