@@ -164,24 +164,28 @@ QString ESafetySolutionCatalog::pictureSource(const ESafetySolutionDevice& devic
     return device.PictureInFolder(Path);
 }
 
-int ESafetySolutionCatalog::CopyPicturesToFolder(const QString& folder) const
+int ESafetySolutionCatalog::CopyPicturesToFolder(const QString& folder, QStringList* notCopied) const
 {
-    if (!QFileInfo(folder).isDir())
-        return 0;
+    const bool intoFolder = QFileInfo(folder).isDir();
     int copied = 0;
     for (const auto& [guid, device] : Devices) {
         const QString stored = device->GetPicPath();
         const QString name = GetFileNameFromPath(stored, false);
-        if (name.isEmpty())
+        if (name.isEmpty() || device->IsPathURL())
             continue;
         const QString source = pictureSource(*device);
-        if (source.isEmpty() || !QFileInfo(source).isFile())
-            continue;
         const QString target = QDir(folder).filePath(name);
-        if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
+        const bool present = intoFolder && !source.isEmpty() && QFileInfo(source).isFile();
+        if (present && QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath())
             continue;
-        if (ReplaceFileWith(target, source))
+        if (present && ReplaceFileWith(target, source))
             ++copied;
+        else if (notCopied)
+            notCopied->append(stored);
+    }
+    if (notCopied) {
+        notCopied->sort();
+        notCopied->removeDuplicates();
     }
     return copied;
 }

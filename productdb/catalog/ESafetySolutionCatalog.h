@@ -7,6 +7,7 @@
 #include "serialization/ISerializableObject.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <list>
@@ -63,8 +64,9 @@ public:
     std::set<QString> GetAllDeviceImagePaths() const;
     // Copies the devices' pictures into the folder under their file names; the number copied.
     // A relative path counts from the catalog's folder and is copied only when it stays
-    // inside it; an absolute one only when it names a picture; URLs never.
-    int CopyPicturesToFolder(const QString& folder) const;
+    // inside it; an absolute one only when it names a picture; URLs never. The stored paths of
+    // the pictures that should have been copied and were not go to notCopied, sorted, once each.
+    int CopyPicturesToFolder(const QString& folder, QStringList* notCopied = nullptr) const;
     // Absolute picture paths become prefix + file name; the number changed.
     int ReplacePicturePaths(const QString& prefix);
 

@@ -102,6 +102,24 @@ protected:
         texts.sort();
         return texts;
     }
+    // The user picks the export folder with its browse button, which exports at once.
+    void browseExportFolder(const QString& target)
+    {
+        struct FolderAnswer : CustomUICtrls::IBrowseDialogs
+        {
+            explicit FolderAnswer(QString folder) : folder(std::move(folder)) { Install(this); }
+            ~FolderAnswer() override { Install(nullptr); }
+            QString AskOpenFile(QWidget*, const FileRequest&) override { return {}; }
+            QString AskSaveFile(QWidget*, const FileRequest&) override { return {}; }
+            QString AskFolder(QWidget*, const QString&, const QString&) override { return folder; }
+            QString AskComputer(QWidget*, const QString&) override { return {}; }
+            QString folder;
+        } answer(target);
+        auto* browse = dialog.ExportFolderEdit()->findChild<QAbstractButton*>();
+        ASSERT_NE(browse, nullptr);
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     bool enabled(int id) { return control<QWidget>(dialog, id)->isEnabled(); }
     QString lastPrompt() const { return host->boxes.empty() ? QString() : host->boxes.back().prompt; }
 
@@ -249,6 +267,28 @@ TEST_F(CatalogEditor, AnExportCopiesThePicturesAndPointsTheCatalogAtThem)
     EXPECT_TRUE(dialog.GetCatalog().GetAllDeviceImagePaths().count(absolute));
 }
 
+// Pictures missing at the export are named in a warning instead of a plain success.
+TEST_F(CatalogEditor, AnExportNamesThePicturesItCouldNotCopy)
+{
+    const QString lock = savePicture(QStringLiteral("pictures/lock.png"));
+    const QString gone = path(QStringLiteral("pictures/%s gone.png"));
+    load(writeCatalog(QStringLiteral("src/cat.esc"),
+                      {{QStringLiteral("Lock"), lock}, {QStringLiteral("Gone"), gone},
+                       {QStringLiteral("Switch"), QStringLiteral("..\\Cat\\switch.png")}}));
+    const QString target = path(QStringLiteral("out"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    browseExportFolder(target);
+
+    const QString images = QDir(target).filePath(QStringLiteral("Guard_locks"));
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(lastPrompt(), QStringLiteral("Catalog exported, but 2 of its pictures could not be copied.\n\n"
+                                           "Destination: %1\n\nImages folder: %2\n\nNot copied:\n%3\n%4")
+                                .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(images),
+                                     QStringLiteral("..\\Cat\\switch.png"), gone));
+    EXPECT_EQ(host->boxes.back().style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_TRUE(QFileInfo(QDir(images).filePath(QStringLiteral("lock.png"))).isFile());
+}
+
 TEST_F(CatalogEditor, ASecondExportAsksAndKeepsWhatIsNotAStalePicture)
 {
     const QString absolute = savePicture(QStringLiteral("pictures/lock.png"));
@@ -304,22 +344,9 @@ TEST_F(CatalogEditor, APictureThatCannotBeReadKeepsTheCopyOfAnEarlierExport)
     // whoever runs the test, the administrator included.
     ASSERT_TRUE(QFile::remove(picture));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), picture));
-    struct FolderAnswer : CustomUICtrls::IBrowseDialogs
-    {
-        explicit FolderAnswer(QString folder) : folder(std::move(folder)) { Install(this); }
-        ~FolderAnswer() override { Install(nullptr); }
-        QString AskOpenFile(QWidget*, const FileRequest&) override { return {}; }
-        QString AskSaveFile(QWidget*, const FileRequest&) override { return {}; }
-        QString AskFolder(QWidget*, const QString&, const QString&) override { return folder; }
-        QString AskComputer(QWidget*, const QString&) override { return {}; }
-        QString folder;
-    } answer(target);
     host->boxes.clear();
     host->boxAnswers = {MsgBox::IDNO};
-    auto* browse = dialog.ExportFolderEdit()->findChild<QAbstractButton*>();
-    ASSERT_NE(browse, nullptr);
-    QTest::mouseClick(browse, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    browseExportFolder(target);
     ASSERT_EQ(host->boxes.size(), 2u) << "asked for the folder, then told the export's end";
 
     QFile kept(copy);

@@ -11,6 +11,7 @@
 #include "productdb/catalog/dialogs/CEESDeviceDialog.h"
 #include "productdb/catalog/dialogs/CatalogDialogPictures.h"
 #include "serialization/PathUtils.h"
+#include "serialization/ShortListing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,11 +47,14 @@ constexpr int SaveBitmap = 748;
 QString formatted(const char* key, const char* english, const QStringList& arguments)
 {
     QString text = Text(PLSection, key, english);
+    // The search goes on after each argument: a picture path may itself hold "%s".
+    qsizetype from = 0;
     for (const QString& argument : arguments) {
-        const qsizetype at = text.indexOf(QLatin1String("%s"));
+        const qsizetype at = text.indexOf(QLatin1String("%s"), from);
         if (at < 0)
             break;
         text.replace(at, 2, argument);
+        from = at + argument.size();
     }
     return text;
 }
@@ -548,16 +552,23 @@ void CESSEditorDlg::OnExport()
         const int rewritten = exported.ReplacePicturePaths(QStringLiteral("..\\%1\\").arg(name));
         if (PrepareOrTell(target, name) && WriteCatalog(exported, target)) {
             const QString images = QDir(folder).filePath(name);
-            if (QDir().mkpath(images))
-                m_catalog.CopyPicturesToFolder(images);
+            QStringList notCopied;
+            QDir().mkpath(images);
+            m_catalog.CopyPicturesToFolder(images, &notCopied);
             const QString done =
-                rewritten > 0
+                !notCopied.isEmpty()
+                    ? formatted("MSG_CATEXPIMGNOTCOPIED",
+                                "Catalog exported, but %s of its pictures could not be copied.\n\n"
+                                "Destination: %s\n\nImages folder: %s\n\nNot copied:\n%s",
+                                {QString::number(notCopied.size()), QDir::toNativeSeparators(folder),
+                                 QDir::toNativeSeparators(images), ShortListing(notCopied)})
+                : rewritten > 0
                     ? formatted("MSG_CATEXPIOK",
                                 "Catalog exported successfully.\n\nDestination: %s\n\nImages copied to: %s",
                                 {QDir::toNativeSeparators(folder), QDir::toNativeSeparators(images)})
                     : formatted("MSG_CATEXPOK", "Catalog exported successfully.\n\nDestination: %s",
                                 {QDir::toNativeSeparators(folder)});
-            Tell(done, MsgBox::MB_ICONINFORMATION);
+            Tell(done, notCopied.isEmpty() ? MsgBox::MB_ICONINFORMATION : MsgBox::MB_ICONEXCLAMATION);
         }
     }
 }

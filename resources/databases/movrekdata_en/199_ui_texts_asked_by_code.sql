@@ -631,6 +631,14 @@ Continue?'),
   ('MSG_CATCONDNOTFOUND', 'Category conditions where not found for indicated subsystem'),
   ('MSG_CATERRSELITYPE', 'You must select and input type.'),
   ('MSG_CATERRSELOTYPE', 'You must select and output type.'),
+  ('MSG_CATEXPIMGNOTCOPIED', 'Catalog exported, but %s of its pictures could not be copied.
+
+Destination: %s
+
+Images folder: %s
+
+Not copied:
+%s'),
   ('MSG_CATEXPIOK', 'Catalog exported successfully.
 
 Destination: %s
