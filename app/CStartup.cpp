@@ -97,8 +97,11 @@ bool CStartup::InitInstance(const QStringList& arguments)
         return false;
     translateMenus();
     trace(QStringLiteral("\nLoading test validations..."));
-    if (m_services.GetTestsValidationsManager().LoadAllTemplates() == 0)
+    QStringList refused;
+    if (m_services.GetTestsValidationsManager().LoadAllTemplates(&refused) == 0)
         trace(QStringLiteral("\nNo test validations templates were loaded..."));
+    for (const QString& name : refused)
+        trace(QStringLiteral("\nThe test validations template %1 could not be read and was left out.").arg(name));
 
     if (!startSplash())
         return false;

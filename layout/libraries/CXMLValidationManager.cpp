@@ -59,13 +59,13 @@ QString CXMLValidationManager::GetValidationsPath() const
 
 // ---- loading
 
-unsigned CXMLValidationManager::LoadAllTemplates()
+unsigned CXMLValidationManager::LoadAllTemplates(QStringList* refused)
 {
     DeleteResources();
-    return LoadAllTemplatesOnAppValidationsFolder();
+    return LoadAllTemplatesOnAppValidationsFolder(refused);
 }
 
-unsigned CXMLValidationManager::LoadAllTemplatesOnAppValidationsFolder()
+unsigned CXMLValidationManager::LoadAllTemplatesOnAppValidationsFolder(QStringList* refused)
 {
     const QString folder = GetValidationsPath();
     // Libraries the program brings since the last load join the user's own.
@@ -74,9 +74,17 @@ unsigned CXMLValidationManager::LoadAllTemplatesOnAppValidationsFolder()
     QStringList names;
     ListFilesRecursive(names, folder, QStringLiteral("xml"), false, true, false);
     unsigned loaded = 0;
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        // A second spelling of a held file name is no damaged file.
+        if (findByFileName(name) != m_libraries.end())
+            continue;
         if (AddFile(folder + name))
             ++loaded;
+        else if (refused)
+            refused->append(name);
+    }
+    if (refused)
+        refused->sort();
     SortByLibraryName();
     return loaded;
 }

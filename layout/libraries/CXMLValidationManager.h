@@ -4,6 +4,7 @@
 #include "layout/libraries/CXMLValidations.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     CXMLValidationManager& operator=(const CXMLValidationManager&) = delete;
 
     // Drops every library (earlier pointers become invalid) and loads the folder; gives the count.
-    unsigned LoadAllTemplates();
+    // The names of the folder's files that could not be read as libraries go to refused, sorted.
+    unsigned LoadAllTemplates(QStringList* refused = nullptr);
     // Loads one library file and appends it; null when it is missing, not a library, or a
     // library of the same file name is already held.
     CXMLValidations* AddFile(const QString& path);
@@ -55,7 +57,7 @@ public:
     QString GetValidationsPath() const;
 
 protected:
-    unsigned LoadAllTemplatesOnAppValidationsFolder();
+    unsigned LoadAllTemplatesOnAppValidationsFolder(QStringList* refused);
     // Deletes the library's file in the validations folder; 0 when there is none to delete.
     int DeleteTemplateFile(const CXMLValidations* library);
     void SortByLibraryName();

@@ -14,6 +14,7 @@
 #include "riskui/CLanguageCombo.h"
 #include "serialization/PathUtils.h"
 #include "serialization/SafeFormat.h"
+#include "serialization/ShortListing.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -283,13 +284,21 @@ void CUDMValidationsDlg::RefreshTemplates()
     m_library->clear();
     m_elementTypes->ResetContent();
     ShowTemplateDetails(nullptr);
-    const unsigned loaded = m_manager.LoadAllTemplates();
+    QStringList refused;
+    const unsigned loaded = m_manager.LoadAllTemplates(&refused);
     if (FillLibraries() > 0)
         OnCbnSelchangeLibrary();
-    if (loaded == 0)
+    const QString folder = QDir::toNativeSeparators(m_manager.GetValidationsPath());
+    if (!refused.isEmpty())
+        Texts::Tell(SafeFormat(Texts::Text(Texts::MovrekSection, "MSG_VALTEMPLATESREFUSED",
+                                             "These template files on folder '%s' could not be read and were left "
+                                             "out:\n%s"),
+                               {folder, ShortListing(refused)}),
+                    MsgBox::MB_ICONEXCLAMATION);
+    else if (loaded == 0)
         Texts::Tell(SafeFormat(Texts::Text(Texts::MovrekSection, "MSG_NOTEMPLATESONFOLDER",
                                              "No template files were found on folder '%s'"),
-                               {QDir::toNativeSeparators(m_manager.GetValidationsPath())}),
+                               {folder}),
                     MsgBox::MB_ICONINFORMATION);
     UpdateControlStates();
 }

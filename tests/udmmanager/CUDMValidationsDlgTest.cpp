@@ -1,5 +1,6 @@
 #include "DialogControl.h"
 #include "NextModalDialog.h"
+#include "PopupMenuAnswer.h"
 #include "ScriptedFileChooser.h"
 #include "UdmManagerFixture.h"
 #include "controls/CComboBoxImg.h"
@@ -124,6 +125,39 @@ TEST_F(UdmValidations, AnEmptyFolderOpensEmptyAndRefreshNamesTheFolder)
     dialog.OnBnClickedOk();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetSelectedValidationId(), 0);
+}
+
+// Refresh from the Library menu names the files it could not read instead of leaving them out
+// without a word.
+TEST_F(UdmValidations, RefreshNamesTheTemplateFilesItCouldNotRead)
+{
+    writeTemplate(QStringLiteral("good.xml"), {{SwitchType, 2}});
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"empty.xml", QByteArray()},
+        {"truncated.xml", "<?xml version=\"1.0\"?><Validations><Library"},
+        {"%s text.xml", "not a library at all"},
+    };
+    for (const auto& [name, content] : damaged) {
+        QFile file(folder + QString::fromUtf8(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+    CUDMValidationsDlg dialog({}, 0, CUDMValidationsDlg::ManagerMode);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    PopupMenuAnswer refresh(
+        [](const QAction& action) { return action.data().toInt() == CUDMValidationsDlg::CmdRefresh; });
+    QTest::mouseClick(control<QPushButton>(dialog, CUDMValidationsDlg::IDC_LIBRARYMENU), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    ASSERT_NE(refresh.shown, nullptr);
+    EXPECT_EQ(host->prompts(),
+              std::vector<QString>{QStringLiteral("These template files on folder '%1' could not be read and were left "
+                                                  "out:\n%s text.xml\nempty.xml\ntruncated.xml")
+                                       .arg(QDir::toNativeSeparators(folder))});
+    ASSERT_FALSE(host->boxes.empty());
+    EXPECT_EQ(host->boxes.back().style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(libraries(dialog)->count(), 1) << "the readable template stays listed";
 }
 
 TEST_F(UdmValidations, PickModePreselectsAndOffersOnlyTheTemplatesTypes)
