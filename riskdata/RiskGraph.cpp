@@ -67,7 +67,10 @@ const RiskGraph::Graph& ansiRiskGraph()
 }
 
 // The SIL of each W box, W1 to W3, from the slightest probability of the unwanted occurrence
-// to the highest; 0 is a box that asks for no SIL.
+// to the highest; 0 is a box that asks for no SIL. On S2 the boxes are the rows of the IEC
+// 61508-5 graph: F1 P1 is X2; F1 P2 and F2 P1 are both X3, the one step above X2; F2 P2 is X4.
+// S3 is not asked the avoidance and S4 neither the frequency nor the avoidance: their boxes are
+// those of the worst answer left out, or higher, X6's "a single system is not enough" being SIL 4.
 const RiskGraph::Graph& iecRiskGraph()
 {
     static const RiskGraph::Graph graph{
@@ -90,10 +93,10 @@ const RiskGraph::Graph& iecRiskGraph()
             {37, 35, 8, 495, 0, 0},
             {51, 37, 9, 472, 0, 0},
             {52, 37, 10, 473, 1, 0},
-            {53, 37, 11, 474, 1, 0},
+            {53, 37, 11, 474, 2, 0},
             {38, 34, 6, 496, 0, 0},
             {39, 38, 7, 499, 0, 0},
-            {54, 39, 9, 475, 1, 0},
+            {54, 39, 9, 475, 0, 0},
             {55, 39, 10, 476, 1, 0},
             {56, 39, 11, 477, 2, 0},
             {40, 38, 8, 500, 0, 0},

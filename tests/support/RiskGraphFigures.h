@@ -9,7 +9,8 @@
 
 // The required levels of the risk graphs' final paths, written from the figures: ISO 13849-1
 // Figure A.1; the ANSI/RIA task-based risk reduction table (PLr and category); the IEC 61508-5
-// risk graph (W1 the slightest probability, the SIL growing to W3; "-" asks for no SIL).
+// risk graph (W1 the slightest probability, the SIL growing to W3; "-" asks for no SIL; on S2
+// the rows X2, X3, X3, X4 of the figure, S2 F1 P2 and S2 F2 P1 alike).
 namespace RiskGraphFigures {
 
 struct LevelCase
@@ -30,7 +31,7 @@ inline const std::vector<LevelCase>& figureLevels()
         {1, "S3E1", "d", 3},     {1, "S3E2A1", "d", 3},   {1, "S3E2A2", "d", 3},   {1, "S3E2A3", "e", 4},
         {2, "S1W1", "-", 0},     {2, "S1W2", "-", 0},     {2, "S1W3", "-", 0},     {2, "S2F1P1W1", "-", 0},
         {2, "S2F1P1W2", "-", 0}, {2, "S2F1P1W3", "1", 0}, {2, "S2F1P2W1", "-", 0}, {2, "S2F1P2W2", "1", 0},
-        {2, "S2F1P2W3", "1", 0}, {2, "S2F2P1W1", "1", 0}, {2, "S2F2P1W2", "1", 0}, {2, "S2F2P1W3", "2", 0},
+        {2, "S2F1P2W3", "2", 0}, {2, "S2F2P1W1", "-", 0}, {2, "S2F2P1W2", "1", 0}, {2, "S2F2P1W3", "2", 0},
         {2, "S2F2P2W1", "1", 0}, {2, "S2F2P2W2", "2", 0}, {2, "S2F2P2W3", "3", 0}, {2, "S3F1W1", "2", 0},
         {2, "S3F1W2", "3", 0},   {2, "S3F1W3", "3", 0},   {2, "S3F2W1", "3", 0},   {2, "S3F2W2", "3", 0},
         {2, "S3F2W3", "4", 0},   {2, "S4W1", "3", 0},     {2, "S4W2", "4", 0},     {2, "S4W3", "4", 0},
