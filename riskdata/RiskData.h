@@ -208,7 +208,10 @@ private:
     void clearFactorMaps();
     void readOldFactors(CArchive& ar, int kind);
     void exchangeChemicalData(CArchive& ar, bool appendRead);
-    void storeMeasures(CArchive& ar, quint32 version);
+    // The project file re-links a clone to its key's list; a template keeps no link, so it
+    // needs the list itself.
+    enum class SharedList { Linked, Written };
+    void storeMeasures(CArchive& ar, quint32 version, SharedList clone);
     void readMeasures(CArchive& ar, quint32 version);
 
     HRNGapData m_gap;

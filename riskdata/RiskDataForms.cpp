@@ -79,7 +79,7 @@ void RiskData::Serialize(CArchive& ar, quint32 version, quint32 flags)
     exchangeChemicalData(ar, false);
     m_contact.Serialize(ar);
     m_calculatorValues.Serialize(ar);
-    storeMeasures(ar, version);
+    storeMeasures(ar, version, SharedList::Linked);
 }
 
 std::unique_ptr<RiskData> RiskData::Read(CArchive& ar, quint32 version, quint32 flags)
@@ -213,9 +213,9 @@ void RiskData::exchangeChemicalData(CArchive& ar, bool appendRead)
     }
 }
 
-void RiskData::storeMeasures(CArchive& ar, quint32 version)
+void RiskData::storeMeasures(CArchive& ar, quint32 version, SharedList clone)
 {
-    if (IsClone() || GetMCCount() == 0) {
+    if ((IsClone() && clone == SharedList::Linked) || GetMCCount() == 0) {
         ar << qint32(0);
         return;
     }
@@ -269,7 +269,7 @@ void RiskData::SerializeAsTemplate(CArchive& ar, quint32 version, int resetSafet
     exchangeChemicalData(ar, false);
     m_contact.Serialize(ar);
     m_calculatorValues.Serialize(ar);
-    storeMeasures(ar, IAppInterface::DocVersionInUse());
+    storeMeasures(ar, IAppInterface::DocVersionInUse(), SharedList::Written);
 }
 
 void RiskData::readTemplateForm(CArchive& ar, quint32 version, int resetSafetyFunctions)

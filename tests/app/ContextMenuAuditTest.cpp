@@ -5,6 +5,7 @@
 #include "ValidationProject.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
+#include "app/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/grid/base_cell_table.h"
 #include "platform/CSecretStore.h"
@@ -12,20 +13,29 @@
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/CPreferencesConfiguration.h"
+#include "riskdata/MCData.h"
+#include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskdata/userDefHRN.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CMovrekView.h"
+#include "riskui/CPasteHazardDlg.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "serialization/CPicture.h"
+#include "ArchiveBytes.h"
 #include "MouseInput.h"
+#include "NextModalDialog.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -287,7 +297,7 @@ protected:
         m_state = state;
     }
 
-    void openMenu()
+    void openMenu(int row = 2)
     {
         QWidget* table = grid().viewport();
         if (m_state == ByMenuKey) {
@@ -296,7 +306,7 @@ protected:
             return;
         }
         const int description = grid().GetColumnIndexById(RiskAssessmentUI::CHazardsGrid::colDescription);
-        const QPoint at = grid().GetCellRect(2, description).center();
+        const QPoint at = grid().GetCellRect(row, description).center();
         SendMouse(table, QEvent::MouseMove, Qt::RightButton, at);
         SendMouse(table, QEvent::MouseButtonPress, Qt::RightButton, at);
         SendMouse(table, QEvent::MouseButtonRelease, Qt::RightButton, at);
@@ -331,6 +341,20 @@ protected:
             break;
         default: break;
         }
+    }
+
+    // Paste from the row's menu, the whole hazard as the paste dialog offers it first.
+    void pasteWholeHazard(int row)
+    {
+        using Dialog = RiskAssessmentUI::CPasteHazardDlg;
+        // The dialog opens once the menu has closed.
+        ModalDialogScript answer;
+        answer.then<Dialog>([](Dialog& shown) {
+            auto* whole = shown.findChild<QRadioButton*>(QString::number(Dialog::IDC_COPYALL));
+            QTest::mouseClick(whole, Qt::LeftButton, {}, QPoint(5, whole->height() / 2));
+            QTest::mouseClick(shown.findChild<QPushButton*>(QString::number(Dialog::IDC_OK)), Qt::LeftButton);
+        });
+        ChooseMenuCommand(32906, [&] { openMenu(row); });
     }
 
     RiskAssessmentUI::CAssessmentByHazardsFrm* view = nullptr;
@@ -473,6 +497,66 @@ TEST_F(HazardTableMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         ChooseMenuCommand(item.command, [this] { openMenu(); }, &probe);
         QStringList seen;
         ExpectCommandDidItsWork(item, probe.effects(seen), seen);
+    }
+}
+
+// What the hazard table and its detail panes show of a hazard: its scores before and after the
+// measures, its gap analysis and every field of its measures.
+std::string hazardFacts(RisksAssessmentSpace::RiskData& hazard)
+{
+    using RisksAssessmentSpace::userDefHRN;
+    QString facts = QStringLiteral("%1, applied %2, HRNi %3, HRNf %4, factors")
+                        .arg(hazard.GetDescription())
+                        .arg(hazard.IsApplied())
+                        .arg(hazard.GetHRNi())
+                        .arg(hazard.GetHRNf());
+    for (const int kind : {int(userDefHRN::HRNInitial), int(userDefHRN::HRNFinal)})
+        if (const std::map<int, int>* factors = hazard.GetFactorsIdMap(kind))
+            for (const auto& [factor, value] : *factors)
+                facts += QStringLiteral(" %1:%2=%3").arg(kind).arg(factor).arg(value);
+    const quint32 version = IAppInterface::CurrentDocVersion;
+    const QByteArray gap = storedBytes([&](CArchive& ar) { hazard.GetGapData().Serialize(ar, version); });
+    facts += QStringLiteral(", gap ") + QString::fromLatin1(gap.toHex());
+    facts += QStringLiteral(", %1 measures").arg(hazard.GetMCCount());
+    for (int i = 0; i < hazard.GetMCCount(); ++i) {
+        const QByteArray measure = storedBytes([&](CArchive& ar) { hazard.GetMCAt(i)->Serialize(ar, version); });
+        facts += QLatin1Char(' ') + QString::fromLatin1(measure.toHex());
+    }
+    return facts.toStdString();
+}
+
+TEST_F(HazardTableMenuAudit, AHazardCopiedAndPastedFromTheMenuKeepsItsScoresGapAndMeasures)
+{
+    const struct
+    {
+        const char* name;
+        unsigned index;
+    } cases[] = {{"the key of a linked group", 0}, {"its linked copy", 1}, {"three measures, one validated", 4}};
+    for (const auto& c : cases) {
+        enter(OnSelectedRow);
+        int row = 1;
+        while (row < grid().GetRowCount() && grid().GetHazardIndexByRow(row) != c.index)
+            ++row;
+        ASSERT_LT(row, grid().GetRowCount()) << c.name;
+        grid().SelectRow(unsigned(row), true);
+        RisksAssessmentSpace::RiskData* copied = grid().GetHazardByRow(row);
+        ASSERT_NE(copied, nullptr) << c.name;
+        ASSERT_GT(copied->GetMCCount(), 0) << c.name;
+        const std::string before = hazardFacts(*copied);
+        ChooseMenuCommand(32905, [&] { openMenu(row); });
+        pasteWholeHazard(row);
+        const int last = grid().GetRowCount() - 1;
+        RisksAssessmentSpace::RiskData* pasted = grid().GetHazardByRow(last);
+        ASSERT_NE(pasted, nullptr) << c.name;
+        ASSERT_NE(pasted, copied) << c.name;
+        EXPECT_EQ(hazardFacts(*pasted), before) << c.name;
+        EXPECT_EQ(hazardFacts(*copied), before) << c.name;
+        // The pasted hazard's measures are its own: editing them leaves the copied one's alone.
+        EXPECT_FALSE(pasted->IsClone()) << c.name;
+        EXPECT_NE(pasted->GetMCData(), copied->GetMCData()) << c.name;
+        // Each case starts from the project as the file holds it.
+        ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
+        view->OnUpdate(nullptr, 0, nullptr);
     }
 }
 
