@@ -67,9 +67,14 @@ int CMovrekDoc::OnPasteHazardFromClipBoard(CRiskZone* point, ModeData* mode)
     HazardPasteChoice choice;
     if (!m_dialogs || !m_dialogs->ChooseHazardPaste(*point, mode, choice))
         return 0;
-    // Within one access point the measures keep their safety functions; elsewhere under the
-    // standard model those functions are not there.
-    const int resetSafetyFunctions = m_plModule == StandardPLModel && point != m_clipboardAccessPoint;
+    // A measure keeps its safety function only where that function is: the graphic model's are
+    // the project's, the standard model's the access point's. A hazard copied in another
+    // project (or from an access point deleted since) names functions this project lacks, or
+    // others of the same number.
+    const bool keepSafetyFunctions = m_plModule == PLDiagramModel ? m_clipboardAccessPoint != nullptr
+                                                                  : m_plModule == StandardPLModel
+                                                                        && point == m_clipboardAccessPoint;
+    const int resetSafetyFunctions = keepSafetyFunctions ? 0 : 1;
     QByteArray record = clipboardHazardRecord();
     int result = 0;
     try {

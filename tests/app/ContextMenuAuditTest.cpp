@@ -10,6 +10,7 @@
 #include "controls/grid/base_cell_table.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/CPreferencesConfiguration.h"
@@ -555,6 +556,41 @@ TEST_F(HazardTableMenuAudit, AHazardCopiedAndPastedFromTheMenuKeepsItsScoresGapA
         EXPECT_FALSE(pasted->IsClone()) << c.name;
         EXPECT_NE(pasted->GetMCData(), copied->GetMCData()) << c.name;
         // Each case starts from the project as the file holds it.
+        ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
+        view->OnUpdate(nullptr, 0, nullptr);
+    }
+}
+
+TEST_F(HazardTableMenuAudit, APastedMeasureKeepsItsSafetyFunctionOnlyInTheProjectItWasCopiedIn)
+{
+    const struct
+    {
+        const char* name;
+        bool intoAnotherProject;
+    } cases[] = {{"pasted where it was copied", false}, {"pasted into another project", true}};
+    for (const auto& c : cases) {
+        enter(OnSelectedRow);
+        grid().SelectRow(1, true);
+        RisksAssessmentSpace::RiskData* copied = grid().GetHazardByRow(1);
+        ASSERT_NE(copied, nullptr) << c.name;
+        ASSERT_GT(copied->GetMCCount(), 0) << c.name;
+        const auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
+        ASSERT_FALSE(functions.empty()) << c.name;
+        const long function = functions.begin()->first;
+        copied->GetMCAt(0)->SetSFId(quint32(function));
+        ChooseMenuCommand(32905, [this] { openMenu(1); });
+        if (c.intoAnotherProject) {
+            // The other project has a function of that number too, another one.
+            ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
+            document.GetPLGfxData().GetSafetyFunctionMap()[function].SetName(QStringLiteral("Another project's"));
+            view->OnUpdate(nullptr, 0, nullptr);
+            enter(OnSelectedRow);
+        }
+        pasteWholeHazard(1);
+        RisksAssessmentSpace::RiskData* pasted = grid().GetHazardByRow(grid().GetRowCount() - 1);
+        ASSERT_NE(pasted, nullptr) << c.name;
+        ASSERT_GT(pasted->GetMCCount(), 0) << c.name;
+        EXPECT_EQ(pasted->GetMCAt(0)->GetSFId(), c.intoAnotherProject ? 0u : quint32(function)) << c.name;
         ASSERT_TRUE(document.OnOpenDocument(ValidationProject::FixturePath()));
         view->OnUpdate(nullptr, 0, nullptr);
     }
