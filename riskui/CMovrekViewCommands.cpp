@@ -6,6 +6,7 @@
 #include "app/CViewPrinter.h"
 #include "app/IAppInterface.h"
 #include "controls/CModelessWithMenu.h"
+#include "document/AccessPointReferences.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
@@ -386,8 +387,11 @@ void CMovrekView::OnViewAssocRisk()
     if (!runAccessPointForm(*zone))
         return;
     zone->SetRequiresBackgroundUpdate(1);
-    if (zone->GetID() != oldId && document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
-        document->GetPLGfxData().ChangeAllSafetyFunctionsAccessPointId(oldId, zone->GetID());
+    if (zone->GetID() != oldId) {
+        if (document->GetPLCalculationModule() == CMovrekDoc::PLDiagramModel)
+            document->GetPLGfxData().ChangeAllSafetyFunctionsAccessPointId(oldId, zone->GetID());
+        MoveLayoutDevices(*document, oldId, zone->GetID());
+    }
     document->SortAccessPoints();
     document->SetModifiedFlag(true);
     if (IDocumentFrame* frame = document->GetFrame())

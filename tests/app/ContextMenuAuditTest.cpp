@@ -8,6 +8,7 @@
 #include "app/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/grid/base_cell_table.h"
+#include "layout/CLayoutElement.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -22,6 +23,7 @@
 #include "riskui/CAssessmentByHazardsFrm.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CPasteHazardDlg.h"
+#include "riskui/CRiskZoneForm.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/hazards/CHazardsGrid.h"
 #include "riskui/measures/CMCTreePane.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace ContextMenuAuditTest {
 
@@ -235,6 +239,57 @@ TEST_F(DrawingMenuAudit, EveryItemIsEnabledByItsRuleAndDoesItsWork)
         QStringList seen;
         ExpectCommandDidItsWork(item, probe.effects(seen), seen);
     }
+}
+
+// The numbers of the layout's devices that belong to the access point of the number.
+std::set<long> devicesOf(const CMovrekDoc& document, int accessPoint)
+{
+    LayoutMatrixSpace::CLayoutObjectList elements;
+    document.LayoutGetAllElementsOfClass(elements, LayoutMatrixSpace::CLayoutElement::staticClass(), 1, 0);
+    std::set<long> devices;
+    for (LayoutMatrixSpace::CLayoutObject* object : elements)
+        if (static_cast<LayoutMatrixSpace::CLayoutElement*>(object)->GetAccessPointId() == accessPoint)
+            devices.insert(static_cast<LayoutMatrixSpace::CLayoutElement*>(object)->GetId());
+    return devices;
+}
+
+TEST_F(DrawingMenuAudit, AnAccessPointNumberedAnewKeepsItsSafetyFunctionsAndDevicesAfterSaveAndReopen)
+{
+    enter(WithoutHazards);
+    const int old = view->GetSelectedAccessPoint()->GetID();
+    const std::set<long> functions = document.GetPLGfxData().GetSafetyFunctionsbyAPId(old);
+    const std::set<long> devices = devicesOf(document, old);
+    ASSERT_FALSE(functions.empty());
+    ASSERT_FALSE(devices.empty());
+    const int number = document.GetLastAccessPointID() + 5;
+    {
+        // The form opens once the menu has closed.
+        ModalDialogScript answer;
+        answer.then<RiskAssessmentUI::CRiskZoneForm>([number](RiskAssessmentUI::CRiskZoneForm& form) {
+            using Form = RiskAssessmentUI::CRiskZoneForm;
+            auto* edit = form.findChild<QLineEdit*>(QString::number(Form::IDC_NUMBER));
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(number));
+            QTest::mouseClick(form.findChild<QPushButton*>(QString::number(Form::IDC_OK)), Qt::LeftButton);
+        });
+        ChooseMenuCommand(32835, [this] { rightClick(); });
+    }
+    ASSERT_EQ(view->GetSelectedAccessPoint()->GetID(), number);
+    const auto expectFollowed = [&](const char* when) {
+        EXPECT_EQ(document.GetPLGfxData().GetSafetyFunctionsbyAPId(number), functions) << when;
+        EXPECT_TRUE(document.GetPLGfxData().GetSafetyFunctionsbyAPId(old).empty()) << when;
+        EXPECT_EQ(devicesOf(document, number), devices) << when;
+        EXPECT_TRUE(devicesOf(document, old).empty()) << when;
+    };
+    expectFollowed("numbered");
+    const QString path = config.filePath(QStringLiteral("renumbered.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(path));
+    host->boxes.clear();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    // Opening tells of every reference to an access point that is not there.
+    for (const auto& box : host->boxes)
+        EXPECT_FALSE(box.prompt.contains(QStringLiteral("access point"))) << box.prompt.toStdString();
+    expectFollowed("reopened");
 }
 
 // ---------------------------------------------------------------- the hazard table
