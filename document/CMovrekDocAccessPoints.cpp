@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "app/IAppInterface.h"
+#include "document/AccessPointReferences.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "document/IImageComboItems.h"
@@ -180,6 +181,7 @@ int CMovrekDoc::DeleteAccessPoint(CRiskZone* point)
     for (const auto& mode : point->GetModesLst())
         forgetWorkHazardIn(*mode);
     DeleteSafetyFunctionsByAccessPoint(point->GetID(), 0);
+    MoveLayoutDevices(*this, point->GetID(), -1);
     AccessPoints.RemoveAt(index);
     SetModifiedFlag(true);
     if (m_frame) {

@@ -292,6 +292,24 @@ TEST_F(DrawingMenuAudit, AnAccessPointNumberedAnewKeepsItsSafetyFunctionsAndDevi
     expectFollowed("reopened");
 }
 
+TEST_F(DrawingMenuAudit, TheDevicesOfADeletedAccessPointBelongToNoneAndNotToTheNextOfItsNumber)
+{
+    enter(WithHazards);
+    const int deleted = view->GetSelectedAccessPoint()->GetID();
+    // The next access point drawn takes the number after the last, which is this one's.
+    ASSERT_EQ(deleted, document.GetLastAccessPointID());
+    const std::set<long> devices = devicesOf(document, deleted);
+    ASSERT_FALSE(devices.empty());
+    std::set<long> none = devicesOf(document, -1);
+    none.insert(devices.begin(), devices.end());
+    // Yes to the deletion, and to that of its safety functions.
+    host->boxAnswers = {MsgBox::IDYES, MsgBox::IDYES};
+    ChooseMenuCommand(32823, [this] { rightClick(); });
+    ASSERT_LT(document.GetLastAccessPointID(), deleted);
+    EXPECT_TRUE(devicesOf(document, deleted).empty());
+    EXPECT_EQ(devicesOf(document, -1), none);
+}
+
 // ---------------------------------------------------------------- the hazard table
 
 // Where and how the hazard table's menu is opened.
