@@ -133,9 +133,21 @@ void CRiskZone::LoadTemplateContent(CArchive& ar, quint32 kind, quint32 version)
         Tasks.Add(*task);
     HazardEntries = std::move(read.HazardEntries);
     ZoneFuncLst = std::move(read.ZoneFuncLst);
-    for (auto& mode : read.Modes)
-        Modes.push_back(std::move(mode));
+    // A mode of the access point that has no hazards yet takes those of the template's mode of
+    // the same kind, rather than standing beside it twice; the others get the hazards as not
+    // applied, so that every mode has one hazard per entry.
+    for (auto& mode : read.Modes) {
+        ModeData* same = FindMode(mode->GetMode(), mode->GetDescription());
+        if (same && same->GetCount() == 0) {
+            for (int i = 0; i < mode->GetCount(); ++i)
+                same->Add(*mode->GetAt(i), 1);
+        } else {
+            Modes.push_back(std::move(mode));
+        }
+    }
     read.Modes.clear();
+    for (unsigned index = 0; index < GetRiskCount(); ++index)
+        GiveMissingHazards(index, 0);
     // A function no loaded measure refers to belongs to no hazard of this project.
     for (const auto& function : ZoneFuncLst) {
         if (function->GetCode() != 0 && !GetMCForSF(function->GetCode()))

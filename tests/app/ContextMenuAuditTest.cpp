@@ -50,6 +50,7 @@ namespace ContextMenuAuditTest {
 
 using RiskAssessmentUI::CMovrekView;
 using RisksAssessmentSpace::CRiskZone;
+using RisksAssessmentSpace::ModeData;
 
 constexpr int Dialog = CommandEffectProbe::Dialog;
 constexpr int Document = CommandEffectProbe::Document;
@@ -308,6 +309,38 @@ TEST_F(DrawingMenuAudit, TheDevicesOfADeletedAccessPointBelongToNoneAndNotToTheN
     ASSERT_LT(document.GetLastAccessPointID(), deleted);
     EXPECT_TRUE(devicesOf(document, deleted).empty());
     EXPECT_EQ(devicesOf(document, -1), none);
+}
+
+TEST_F(DrawingMenuAudit, ZoneDataPastedIntoAnAccessPointWithModesFillsThemAndDoublesNone)
+{
+    enter(WithHazards);
+    CRiskZone* from = view->GetSelectedAccessPoint();
+    ASSERT_EQ(from->GetModesLst().size(), 1u);
+    const ModeData& source = *from->GetModesLst().front();
+    ChooseMenuCommand(CMovrekView::CopyZoneDataCommand, [this] { rightClick(); });
+    enter(WithoutHazards);
+    CRiskZone* into = view->GetSelectedAccessPoint();
+    QStringList modes;
+    for (const auto& mode : into->GetModesLst())
+        modes << mode->GetDescription();
+    // The source's one mode is the first of these.
+    ASSERT_EQ(modes.join(", ").toStdString(), (source.GetDescription() + ", Setup").toStdString());
+    ChooseMenuCommand(CMovrekView::PasteZoneDataCommand, [this] { rightClick(); });
+    ASSERT_EQ(into->GetRiskCount(), from->GetRiskCount());
+    QStringList after;
+    for (const auto& mode : into->GetModesLst())
+        after << mode->GetDescription();
+    EXPECT_EQ(after.join(", ").toStdString(), modes.join(", ").toStdString());
+    const ModeData& filled = *into->GetModesLst().front();
+    const ModeData& other = *into->GetModesLst().back();
+    ASSERT_EQ(filled.GetCount(), source.GetCount());
+    ASSERT_EQ(other.GetCount(), source.GetCount());
+    for (int i = 0; i < source.GetCount(); ++i) {
+        EXPECT_EQ(filled.GetAt(i)->GetDescription(), source.GetAt(i)->GetDescription()) << i;
+        EXPECT_EQ(filled.GetAt(i)->IsApplied(), source.GetAt(i)->IsApplied()) << i;
+        EXPECT_EQ(filled.GetAt(i)->GetMCCount(), source.GetAt(i)->GetMCCount()) << i;
+        EXPECT_FALSE(other.GetAt(i)->IsApplied()) << i;
+    }
 }
 
 // ---------------------------------------------------------------- the hazard table
