@@ -12,3 +12,9 @@ QString NumberText::Shortest(double value)
         return QString::number(qint64(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
+
+QString NumberText::OperationsRoundedUp(double operations)
+{
+    // Adding zero turns a rounded -0 into 0.
+    return Shortest(std::ceil(operations) + 0.0);
+}

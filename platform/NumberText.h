@@ -10,4 +10,8 @@ namespace NumberText {
 // and six digits would change 1234567 into a figure nothing was computed from.
 QString Shortest(double value);
 
+// Operations per year where only a whole number has room, rounded up: more operations give
+// the lower MTTFd, so the figure read is never better than the one computed from.
+QString OperationsRoundedUp(double operations);
+
 } // namespace NumberText

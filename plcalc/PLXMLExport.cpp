@@ -23,6 +23,14 @@ QByteArray printed(const char* format, double value)
     return QString::asprintf(format, value).toLatin1();
 }
 
+// A count beyond 32 bits is written whole, not wrapped.
+QByteArray wholeText(double whole)
+{
+    if (whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max())
+        return QByteArray::number(qint32(whole));
+    return printed("%.0f", whole);
+}
+
 } // namespace
 
 XMLNode* PLXMLExport::AppendElement(XMLDocument& doc, XMLNode& parent, const char* name)
@@ -71,10 +79,12 @@ QByteArray PLXMLExport::Flag(int flag)
 
 QByteArray PLXMLExport::Truncated(double value)
 {
-    const double whole = std::trunc(value);
-    if (whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max())
-        return Integer(qint32(whole));
-    return printed("%.0f", whole);
+    return wholeText(std::trunc(value));
+}
+
+QByteArray PLXMLExport::OperationsRoundedUp(double value)
+{
+    return wholeText(std::ceil(value) + 0.0);
 }
 
 XMLNode* PLXMLExport::AppendSafetyFunction(XMLDocument& doc, XMLNode& parent, const CommonSFData& function,
@@ -130,7 +140,7 @@ int BElement::SaveAsXML(XMLDocument& doc, XMLNode& parent) const
     PLXMLExport::AddAttribute(doc, *element, "MTTFd", PLXMLExport::Years(GetMTTFd()));
     if (GetMTTFdFrom() == ElementMTTFdFromB10d) {
         PLXMLExport::AddAttribute(doc, *element, "B10d", PLXMLExport::Truncated(GetB10d()));
-        PLXMLExport::AddAttribute(doc, *element, "nop", PLXMLExport::Truncated(GetSFNop()));
+        PLXMLExport::AddAttribute(doc, *element, "nop", PLXMLExport::OperationsRoundedUp(GetSFNop()));
     }
     PLXMLExport::AddAttribute(doc, *element, "MissionTime", PLXMLExport::Years(GetMT()));
     PLXMLExport::AddAttribute(doc, *element, "FE", PLXMLExport::Flag(IsFaultExclusion()));

@@ -33,6 +33,9 @@ public:
     static QByteArray Flag(int flag);
     // A count truncated toward zero; one beyond 32 bits is written whole, not wrapped.
     static QByteArray Truncated(double value);
+    // Operations per year as a whole count, rounded up: more operations give the lower MTTFd,
+    // so a reader of the file never gets a better figure than the one computed.
+    static QByteArray OperationsRoundedUp(double value);
 
     // The "SF" element of either model with its attributes; the caller knows its id and
     // whether every subsystem is excluded from faults.

@@ -3,6 +3,7 @@
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IntRangeField.h"
+#include "platform/NumberText.h"
 #include "riskui/DialogControls.h"
 
 #include <QGridLayout>
@@ -103,7 +104,7 @@ bool CCalcNop::DoDataExchange(bool save)
     showNopText(m_days, QString::number(m_dop));
     showNopText(m_hours, QString::number(m_hop));
     showNopText(m_cycle, QString::number(m_tCycle));
-    m_nopText->setText(QString::asprintf("%g", double(m_nop)));
+    m_nopText->setText(NumberText::Shortest(m_nop));
     return true;
 }
 

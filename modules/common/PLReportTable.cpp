@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QImage>
 
-#include <cmath>
 #include <map>
 
 PLReportTable::PLReportTable(CRTFWriter& file, const CMovrekDoc& document, int cellMargin)
@@ -119,12 +118,6 @@ QString Fixed2(double value)
 QString Exponent2(double value)
 {
     return QString::asprintf("%.2e", value);
-}
-
-QString NoDecimals(double value)
-{
-    // std::round leaves halves away from zero; adding zero turns a rounded -0 into 0.
-    return QString::asprintf("%.0f", std::round(value) + 0.0);
 }
 
 int FaultExclusionColour(const CMovrekDoc& document)

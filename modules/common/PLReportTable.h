@@ -73,11 +73,9 @@ QString Text(const char* section, const char* key, const char* defaultText);
 int BodyFontSize(const CMovrekDoc& document);
 int TableFontSize(const CMovrekDoc& document);
 
-// Numbers as the report shows them, whatever the locale: "%.2f", "%.2e", and without
-// decimals rounded half away from zero (2.5 gives "3", where "%.0f" would give "2").
+// Numbers as the report shows them, whatever the locale: "%.2f" and "%.2e".
 QString Fixed2(double value);
 QString Exponent2(double value);
-QString NoDecimals(double value);
 
 // The bold colour of a fault exclusion, (255,180,70).
 int FaultExclusionColour(const CMovrekDoc& document);

@@ -12,6 +12,7 @@
 #include "plcalc/pages/CEN1394_C1Dlg.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "riskui/CCalcNop.h"
 
 #include <QCheckBox>
@@ -156,7 +157,7 @@ void CElementMTTFdDlg::fillData()
     showNumber(m_directMTTFd, selected->GetMTTFdDirect());
     showNumber(m_b10d, selected->GetB10d());
     // The operations that the field stores back; the element adds its own process cycles.
-    showNumber(m_nop, selected->GetSFNop());
+    showStoredNumber(m_nop, selected->GetSFNop());
     showNumber(m_fit, selected->GetDFT());
     m_faultExclusion->setChecked(selected->IsFaultExclusion() != 0);
     m_filling = false;
@@ -352,7 +353,7 @@ void CElementMTTFdDlg::onCalculateNop()
     calculator.SetTCycle(m_cycleTime);
     if (PLTree::RunModal(calculator) != MsgBox::IDOK)
         return;
-    m_nop->SetValue(calculator.GetNop());
+    m_nop->setText(NumberText::Shortest(calculator.GetNop()));
     m_hoursPerDay = calculator.GetHDop();
     m_daysPerYear = calculator.GetDop();
     m_cycleTime = calculator.GetTCycle();

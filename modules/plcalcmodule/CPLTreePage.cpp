@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 CPLTreePage::CPLTreePage(unsigned templateId, QWidget* parent) : RiskAssessmentUI::CDialogToolTips(templateId, parent)
 {
@@ -57,6 +58,12 @@ void CPLTreePage::showNumber(CustomUICtrls::CNumEditCtrl* entry, double value)
     m_filling = true;
     entry->SetValue(float(value));
     m_filling = filling;
+}
+
+void CPLTreePage::showStoredNumber(CustomUICtrls::CNumEditCtrl* entry, double value)
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    PerformanceLevelCalculation::PLPageControls::ShowStoredFigure(entry, value);
 }
 
 void CPLTreePage::lockIfReadOnly()

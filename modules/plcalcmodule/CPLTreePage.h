@@ -41,6 +41,9 @@ protected:
     void setLabels(std::initializer_list<std::pair<int, const char*>> labels);
     // Shows the value in the entry without its change handler taking it as an edit.
     void showNumber(CustomUICtrls::CNumEditCtrl* entry, double value);
+    // The same with every digit of the stored figure, for an entry that the page reads back
+    // to compute or store: a rounded text would become another figure.
+    void showStoredNumber(CustomUICtrls::CNumEditCtrl* entry, double value);
     // Without the right to edit: the page's entries read-only, its choices and buttons
     // disabled; controls for which showsOnly answers true stay usable. Run once the page's own
     // enabling rules have run.

@@ -208,7 +208,7 @@ PLCheckResult CPlDiagramForm::ShowSafetyFunctionProperties(long safetyFunctionId
         result.bCorrect = 0;
     }
     const bool noOperations = function->GetNop() == 0;
-    GetRow(SafetyFunctionGroup, SFNop)->Show(QString::asprintf("%.0f", function->GetNop()), noOperations ? Red : Black);
+    GetRow(SafetyFunctionGroup, SFNop)->Show(NumberText::Shortest(function->GetNop()), noOperations ? Red : Black);
     if (noOperations)
         result.bCorrect = 0;
     const bool components = function->HasComponents();
@@ -329,7 +329,9 @@ PLCheckResult CPlDiagramForm::ShowElementProperties(QTreeWidgetItem* node, long 
             show(ELNop, QStringLiteral("-"));
             show(ELB10d, QStringLiteral("-"));
         } else if (element->GetMTTFdFrom() == ElementMTTFdFromB10d) {
-            show(ELNop, QString::asprintf("%.0f + %0.f (%0.f)", element->GetSFNop(), element->GetProcCycles(), element->GetNop()));
+            show(ELNop, QStringLiteral("%1 + %2 (%3)")
+                            .arg(NumberText::Shortest(element->GetSFNop()), NumberText::Shortest(element->GetProcCycles()),
+                                 NumberText::Shortest(element->GetNop())));
             show(ELB10d, NumberText::Shortest(element->GetB10d()));
             show(ELMTTFd, QString::asprintf("%.4f [", element->GetMTTFdB10d()) + MTTFdBand(element->GetMTTFdB10d()) + u']');
         }

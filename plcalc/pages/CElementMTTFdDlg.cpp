@@ -194,7 +194,7 @@ void CElementMTTFdDlg::fillData()
     m_b10dRadio->setChecked(m_element->GetMTTFdOpt() != ElementMTTFdDirect);
     showNumber(m_directMTTFd, m_element->GetMTTFdDirect());
     showNumber(m_b10d, m_element->GetB10d());
-    showNumber(m_nop, m_element->GetNop());
+    showStoredNumber(m_nop, m_element->GetNop());
     showNumber(m_processCycles, m_element->GetProcCycles());
     showNumber(m_period, std::trunc(m_element->GetMT()));
     if (m_element->GetMTTFdOpt() != ElementMTTFdDirect && m_element->GetNop() == 0.0)
@@ -342,7 +342,7 @@ void CElementMTTFdDlg::onB10dChanged()
     if (!m_element || !canWrite() || !Page::ReadEntry(m_b10d, b10d) || b10d == m_element->GetB10d())
         return;
     m_element->SetB10d(b10d);
-    showNumber(m_nop, m_element->GetNop());
+    showStoredNumber(m_nop, m_element->GetNop());
     fillT10d();
 }
 
@@ -352,7 +352,7 @@ void CElementMTTFdDlg::onProcessCyclesChanged()
     if (!m_element || !canWrite() || !Page::ReadEntry(m_processCycles, cycles))
         return;
     m_element->SetProcCycles(cycles);
-    showNumber(m_nop, m_element->GetNop());
+    showStoredNumber(m_nop, m_element->GetNop());
     fillT10d();
 }
 
@@ -397,7 +397,7 @@ void CElementMTTFdDlg::onTypicalValues()
         m_b10dRadio->setChecked(true);
         toggleCtrlsOnOff();
         m_b10d->SetValue(float(list.m_value));
-        showNumber(m_nop, m_element->GetNop());
+        showStoredNumber(m_nop, m_element->GetNop());
     }
     updateMTTFdLvl();
     setFocus();

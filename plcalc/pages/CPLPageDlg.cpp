@@ -5,6 +5,7 @@
 #include "platform/MessageBoxStyles.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace PerformanceLevelCalculation {
 
@@ -76,6 +77,12 @@ void CPLPageDlg::showNumber(CustomUICtrls::CNumEditCtrl* entry, double value)
     m_filling = true;
     entry->SetValue(float(value));
     m_filling = filling;
+}
+
+void CPLPageDlg::showStoredNumber(CustomUICtrls::CNumEditCtrl* entry, double value)
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    Page::ShowStoredFigure(entry, value);
 }
 
 bool CPLPageDlg::showsOnly(const QWidget* control) const

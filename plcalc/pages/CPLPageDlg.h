@@ -45,6 +45,9 @@ protected:
     void tellHost(int message, qintptr number = 0);
     // Shows the value in the entry without its change handler taking it as an edit.
     void showNumber(CustomUICtrls::CNumEditCtrl* entry, double value);
+    // The same with every digit of the stored figure, for an entry that the page reads back
+    // to compute or store: a rounded text would become another figure.
+    void showStoredNumber(CustomUICtrls::CNumEditCtrl* entry, double value);
     // Whether a handler may store what the controls say.
     bool canWrite() const { return m_editAllowed && !m_filling; }
     // Read-only entries and disabled choices on a page that may not edit; run once its own

@@ -6,6 +6,7 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/ColorRef.h"
+#include "platform/NumberText.h"
 
 #include <QVBoxLayout>
 #include <set>
@@ -79,7 +80,7 @@ void CSFSTotalNop::populateSFList()
             continue;
         m_list->InsertItem(row, QString::asprintf("%02ld", id));
         m_list->SetItemText(row, ColumnSFName, function->GetName());
-        m_list->SetItemText(row, ColumnSFNop, QString::asprintf("%.0f", function->GetNop()));
+        m_list->SetItemText(row, ColumnSFNop, NumberText::Shortest(function->GetNop()));
         // A function that is never demanded adds nothing: the element's Nop may be short.
         if (function->GetNop() == 0.0)
             m_list->SetCellColors(row, ColumnSFNop, RGBValue(255, 0, 0),
@@ -91,7 +92,7 @@ void CSFSTotalNop::populateSFList()
     m_list->SetItemText(row, ColumnSFNop,
                         QStringLiteral("%1 %2").arg(Page::Text(QStringLiteral("LABEL_TSFNOP"),
                                                                QStringLiteral("Total SFs Nop:")),
-                                                    QString::asprintf("%.0f", total)));
+                                                    NumberText::Shortest(total)));
     m_list->SetCellColors(row, ColumnSFNop, systemColour(this, CustomUICtrls::ColorInfoBk),
                           systemColour(this, CustomUICtrls::ColorInfoText));
     m_list->SetCellColors(row, ColumnSFId, systemColour(this, CustomUICtrls::ColorWindow),

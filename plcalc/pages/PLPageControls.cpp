@@ -5,6 +5,7 @@
 #include "controls/CNumEditCtrl2Dec.h"
 #include "plcalc/PLCommonStringData.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/PLCommonStringData.h"
 
 #include <QAbstractItemView>
@@ -120,8 +121,16 @@ bool ReadEntry(CustomUICtrls::CNumEditCtrl* entry, double& value)
     // A sign alone, an empty entry or letters are no value: the one stored stays.
     if (entry->IsValid() != 0)
         return false;
-    value = double(entry->GetValue());
-    return true;
+    // Read as the double it is, not through the entry's float: 52.333333333333336 would come
+    // back as 52.33333206 and be stored as another figure.
+    return CustomUICtrls::NumericEditRules::ReadNumber(entry->text(), value);
+}
+
+void ShowStoredFigure(CustomUICtrls::CNumEditCtrl* entry, double value)
+{
+    entry->SetValue(float(value));
+    if (entry->text().toDouble() != value)
+        entry->setText(NumberText::Shortest(value));
 }
 
 QString LevelTexts::Of(double value) const

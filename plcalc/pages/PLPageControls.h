@@ -67,6 +67,9 @@ int RunModal(QDialog& dialog);
 CustomUICtrls::CNumEditCtrl* MakeNumEdit(QWidget* parent, int id, bool decimals, bool readOnly = false);
 // The number the entry holds; false, leaving value, for text that is none.
 bool ReadEntry(CustomUICtrls::CNumEditCtrl* entry, double& value);
+// The figure in the entry's own form where that gives it back, else with every digit: an
+// entry that is read back to compute or store must not hold a rounded, other figure.
+void ShowStoredFigure(CustomUICtrls::CNumEditCtrl* entry, double value);
 
 // The texts of the four bands of a level, from the lowest, and where each upper band starts.
 struct LevelTexts

@@ -8,6 +8,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "platform/ColorRef.h"
+#include "platform/NumberText.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -312,7 +313,7 @@ void CMCReviewRefs::showValues(const QString& plr, const QString& pl, double pfh
     m_values[0]->setText(plr);
     m_values[1]->setText(pl);
     m_values[2]->setText(QString::asprintf("%.2e", pfh));
-    m_values[3]->setText(QString::asprintf("%g", nop));
+    m_values[3]->setText(NumberText::Shortest(nop));
 }
 
 void CMCReviewRefs::clearValues()

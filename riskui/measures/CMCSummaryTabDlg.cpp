@@ -15,6 +15,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CRiskZone.h"
@@ -598,7 +599,7 @@ void CMCSummaryTabDlg::ShowSafetyFunction(MCData* measure, int accessPointId)
     m_loadSFPicture->setEnabled(m_functionFound && editable);
     m_removeSFPicture->setEnabled(m_functionFound && editable && function->GetPicture());
     m_sfType->setEnabled(false);
-    m_nop->setText(QString::number(nop, 'g', 15));
+    m_nop->setText(NumberText::Shortest(nop));
     const char required = measure ? measure->GetPLrAsLetter() : '-';
     m_sfPL->SetTextColor(required != '-' && required > letter ? ShortfallColour : NormalColour);
     SetTextQuietly(m_sfName, function ? function->GetName() : QString());

@@ -14,6 +14,7 @@
 #include "document/IDocumentDialogs.h"
 #include "exchange/dialogs/CCorvaneTabDlg.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "riskdata/RiskGraph.h"
 #include "riskdata/userDefHRN.h"
 #include "riskui/CCalcNop.h"
@@ -492,7 +493,7 @@ void CSFEditDlgBase::fillControls()
         m_textEdits[index]->setPlainText(*texts[index]);
     m_priorityEdit->setText(m_priority);
     m_runningTimeEdit->setText(m_runningTime);
-    m_nopEdit->setText(QString::number(m_nop, 'f', m_nop == std::trunc(m_nop) ? 0 : 6));
+    m_nopEdit->setText(NumberText::Shortest(m_nop));
     for (int option = CreateNew; option <= ImportTemplate; ++option)
         m_radios[option]->setChecked(option == m_option);
 }
@@ -643,8 +644,8 @@ void CSFEditDlgBase::OnCalculateNop()
     calculator.SetTCycle(0);
     if (calculator.DoModal() != QDialog::Accepted)
         return;
-    // The box takes whole operations only.
-    m_nop = std::trunc(std::max(0.0, double(calculator.GetNop())));
+    // The box takes whole operations only, rounded up as more operations give the lower MTTFd.
+    m_nop = std::ceil(std::max(0.0, double(calculator.GetNop())));
     m_nopEdit->setText(QString::number(m_nop, 'f', 0));
 }
 

@@ -149,6 +149,8 @@ protected:
 
 TEST_F(SafetyFunctionReportTest, SummaryIsLandscapeWithItsEdgesAndMergesRepeatedKinds)
 {
+    // The function's operations up to a whole count: 52 would read as a better MTTFd.
+    document->GetPLGfxData().GetSafetyFunctionMap()[MatrixLayout::DriveFunction].SetNop(52.2);
     const RtfReader read = headerPart();
     ASSERT_TRUE(read.isWellFormed());
     // The summary's section turns the page.
@@ -181,6 +183,7 @@ TEST_F(SafetyFunctionReportTest, SummaryIsLandscapeWithItsEdgesAndMergesRepeated
     EXPECT_EQ(body[0].cells[2].text.trimmed(), "Drive off");
     EXPECT_TRUE(body[1].cells[1].text.trimmed().isEmpty());
     EXPECT_EQ(body[0].cells[5].text.trimmed(), "1001 : Type 1\nFront guard switch");
+    EXPECT_EQ(body[0].cells[7].text.trimmed(), "53");
     // The contactor's row closes the function with a thick bottom border.
     EXPECT_TRUE(body[3].cells[5].format.end() != std::find(body[3].cells[5].format.begin(),
                                                              body[3].cells[5].format.end(), "brdrw25"));
@@ -231,12 +234,13 @@ TEST_F(SafetyFunctionReportTest, FunctionPictureGetsACellMergedOverTheFunctionsR
 
 TEST_F(SafetyFunctionReportTest, ComponentsTableHasItsNineEdgesAndListsTheFunctionsElements)
 {
-    // The door switch wears by its operations; the other elements have no count.
+    // The door switch wears by its operations, shown up to a whole count as one lower would
+    // read as a better MTTFd; the other elements have no count.
     PerformanceLevelCalculation::CPLDiagramData& model = document->GetPLGfxData();
     PerformanceLevelCalculation::BElement& worn = model.GetMapOfElements()[model.GetElRefByLayoutId(1001)];
     worn.SetMTTFdFrom(PerformanceLevelCalculation::ElementMTTFdFromB10d);
     worn.SetB10d(2000000);
-    worn.SetNop(8000);
+    worn.SetNop(7999.2);
     std::vector<CLayoutElement*> elements;
     const RtfReader read = functionPart(MatrixLayout::DriveFunction, elements);
     EXPECT_EQ(elements, (std::vector<CLayoutElement*>{input1, input2, ioModule, output}));

@@ -182,6 +182,10 @@ TEST_F(ElementMTTFdPage, B10dAndOperationsGiveT10dAndMTTFd)
     EXPECT_EQ(ShownText(&page, 1048), QStringLiteral("ERROR"));
     EXPECT_EQ(ShownText(&page, 1143), QStringLiteral("ERROR"));
     EXPECT_DOUBLE_EQ(element.GetMTTFdB10d(), 50);
+
+    // A count with more digits than the field's two decimals shows them all.
+    Ctrl<QLineEdit>(&page, 3117)->setText(QStringLiteral("40000.125"));
+    EXPECT_EQ(ShownText(&page, 1059), QStringLiteral("40000.125"));
 }
 
 TEST_F(ElementMTTFdPage, LevelBoundsOfTheMTTFdFromB10d)
@@ -412,7 +416,7 @@ TEST_F(ElementMTTFdPage, TotalNopListsTheFunctionsOfTheElement)
     EXPECT_NE(background(rows, 0, 2), QColor(255, 0, 0));
 }
 
-TEST_F(ElementMTTFdPage, TotalNopRoundsAndStaysEmptyWithoutFunctions)
+TEST_F(ElementMTTFdPage, TotalNopShowsTheStoredCountsAndStaysEmptyWithoutFunctions)
 {
     TotalNopModel model;
     model.model.GetSafetyFunctionMap()[3].SetNop(12.6);
@@ -420,7 +424,7 @@ TEST_F(ElementMTTFdPage, TotalNopRoundsAndStaysEmptyWithoutFunctions)
     used.SetElement(1);
     used.show();
     EXPECT_EQ(column(Ctrl<CustomUICtrls::CListCtrlEx>(&used, 1227), 2),
-              (QStringList{QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("Total SFs Nop: 13")}));
+              (QStringList{QStringLiteral("12.6"), QStringLiteral("0"), QStringLiteral("Total SFs Nop: 12.6")}));
 
     for (const long element : {2L, -1L, 99L}) {
         CSFSTotalNop unused(&model.model);

@@ -406,6 +406,24 @@ TEST_F(ElementPages, B10dWithTheCalculatedNopGivesOneMTTFdEverywhere)
     }
 }
 
+// A count of operations with a fraction reads as the element holds it: cut to the field's two
+// decimals, a B10d typed afterwards stored the cut count, a lower one and so a better MTTFd.
+TEST_F(ElementPages, AFractionalNopShowsAsStoredAndStaysWhenTheB10dChanges)
+{
+    const double nop = 157.0 / 3.0;
+    tree.form->GetTree()->setCurrentItem(tree.item(S1Contact));
+    ASSERT_EQ(element().GetMTTFdFrom(), PerformanceLevelCalculation::ElementMTTFdFromB10d);
+    element().SetNop(nop);
+    tree.form->GetTree()->setCurrentItem(tree.item(M1Drive));
+    MTTFdPage* page = open<MTTFdPage>(S1Contact);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ctrl<QLineEdit>(page, MTTFdPage::IDC_NOP)->text(), QStringLiteral("52.333333333333336"));
+
+    type(page, MTTFdPage::IDC_B10D, QStringLiteral("100000"));
+    EXPECT_EQ(element().GetSFNop(), nop);
+    EXPECT_DOUBLE_EQ(element().GetT10d(), 100000.0 / (nop + element().GetProcCycles()));
+}
+
 // ---------------------------------------------------------------- tabs
 
 TEST_F(ElementPages, TabsFollowTheBlockAndTheFaultExclusion)

@@ -221,7 +221,8 @@ TEST_F(PLTreeSFSummary, ChannelBlockAndElementRowsShowTheirValues)
     EXPECT_FALSE(captionSource.contains(QRegularExpression(QStringLiteral("\\\\b(?![a-z0])"))));
 }
 
-TEST_F(PLTreeSFSummary, AnElementFromB10dShowsItsT10dAndOperations)
+// The operations go up to a whole count: one lower would read as a better MTTFd.
+TEST_F(PLTreeSFSummary, AnElementFromB10dShowsItsT10dAndOperationsRoundedUp)
 {
     struct Case
     {
@@ -236,6 +237,7 @@ TEST_F(PLTreeSFSummary, AnElementFromB10dShowsItsT10dAndOperations)
         {1000, 1000 * 25, "25.00", 0, "1000"},
         {0, 1e6, "0.00", 1, "0"},
         {2.5, 100, "40.00", 0, "3"},
+        {1000.2, 1000.2 * 25, "25.00", 0, "1001"},
     };
     Subsistema& shown = contactors();
     BElement* coil = shown.GetFirstChannel()->GetBlockLst().front().GetBlockElements(0).front();

@@ -166,6 +166,36 @@ TEST(PropertyGridCCFTest, AFunctionWhoseSubsystemIsShortOfItsCCFPointsShowsNoPL)
     }
 }
 
+// A fractional count of operations reads as stored: cut to a whole number the row would
+// disagree with the element's page and the report, and 52 would read as a better MTTFd.
+TEST(PropertyGridNopTest, TheElementAndFunctionRowsShowTheStoredOperations)
+{
+    PLDiagramFormSetup setup;
+    setup.form->show();
+    CViewMessage::Send(setup.form.get(), CViewMessage::UpdateView, nullptr, 1);
+    CTreeCtrlPL* tree = setup.form->GetTree();
+    const auto click = [tree](long id, int image) {
+        QTreeWidgetItem* node = tree->FindItemByData(id, image, nullptr);
+        ASSERT_NE(node, nullptr) << id;
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        ASSERT_EQ(tree->currentItem(), node);
+    };
+    const auto shown = [&setup](CPlDiagramForm::GridGroup group, int row) {
+        return setup.form->GetRow(group, row)->GetValue().toString();
+    };
+    BElement& s1 = *setup.model().GetElById(ElementS1);
+    ASSERT_EQ(s1.GetMTTFdFrom(), ElementMTTFdFromB10d);
+    s1.SetProcCycles(0.25);
+    s1.SetNop(52.5);
+    click(ElementS1, CTreeCtrlPL::ImageElement);
+    EXPECT_EQ(shown(CPlDiagramForm::ElementGroup, CPlDiagramForm::ELNop), QStringLiteral("52.5 + 0.25 (52.75)"));
+
+    setup.model().GetSafetyFunctionById(GuardDoorSF)->SetNop(52.5);
+    click(GuardDoorSF, CTreeCtrlPL::ImageSafetyFunction);
+    EXPECT_EQ(shown(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFNop), QStringLiteral("52.5"));
+}
+
 TEST_F(PropertyGridTest, ADCAvgThatCannotBeComputedIsAnError)
 {
     contactors().SetDCFrom(DCFromChannels);

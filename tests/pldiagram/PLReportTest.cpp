@@ -13,6 +13,7 @@
 #include "modules/common/PLReportTable.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLReport.h"
+#include "platform/NumberText.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/CRTFWriter.h"
 #include "reports/QentarPrint.h"
@@ -78,17 +79,17 @@ struct ReportFixture : PLReportPartFixture
 
 // ---------------------------------------------------------------- conventions
 
-TEST(PLReportNumbers, FormatsHoldInAnyLocaleAndWholeNumbersRoundHalfAwayFromZero)
+TEST(PLReportNumbers, FormatsHoldInAnyLocaleAndOperationsRoundUp)
 {
     const ScopedDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     struct Case
     {
         double value;
-        const char* noDecimals;
+        const char* wholeOperations;
     };
-    const Case cases[] = {{2.5, "3"}, {1234.5, "1235"}, {-2.5, "-3"}, {0.4, "0"}, {-0.4, "0"}, {7.49, "7"}};
+    const Case cases[] = {{52.5, "53"}, {52.3, "53"}, {1234567.01, "1234568"}, {7, "7"}, {-0.4, "0"}, {0, "0"}};
     for (const Case& c : cases)
-        EXPECT_EQ(PLReport::NoDecimals(c.value), QLatin1String(c.noDecimals)) << c.value;
+        EXPECT_EQ(NumberText::OperationsRoundedUp(c.value), QLatin1String(c.wholeOperations)) << c.value;
     EXPECT_EQ(PLReport::Fixed2(12.5), QStringLiteral("12.50"));
     EXPECT_EQ(PLReport::Exponent2(2.474e-8), QStringLiteral("2.47e-08"));
 }

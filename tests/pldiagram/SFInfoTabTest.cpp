@@ -167,7 +167,8 @@ TEST_F(SFInfoPage, TheSharedInputsListNamesTheOtherFunctionsOnly)
     };
     open(GuardDoorSF);
     ASSERT_EQ(page->GetSharedInputsCount(), 1);
-    EXPECT_EQ(firstListed(), QStringLiteral("02-Emergency stop (nop = 1234)"));
+    // The operations as stored: 1234 would read as fewer, a better MTTFd for the shared input.
+    EXPECT_EQ(firstListed(), QStringLiteral("02-Emergency stop (nop = 1234.4)"));
 
     open(EmergencyStopSF);
     ASSERT_EQ(page->GetSharedInputsCount(), 1);
@@ -285,6 +286,27 @@ TEST_F(SFInfoPage, TheNopCalculatorFillsTheNopAndKeepsItsValuesUntilTheNextPage)
     page->OnCalculateNop();
     const std::vector<std::array<int, 3>> expected{{24, 0, 0}, {8, 200, 60}, {24, 0, 0}};
     EXPECT_EQ(presets, expected);
+}
+
+// The box takes whole operations: the calculator's 1028571.43 goes up to the next one, as one
+// operation fewer would give a better MTTFd than the operations computed.
+TEST_F(SFInfoPage, TheNopCalculatorsFractionRoundsUp)
+{
+    host->modal = [](QDialog& dialog) {
+        auto* calculator = dynamic_cast<RiskAssessmentUI::CCalcNop*>(&dialog);
+        if (!calculator)
+            return int(MsgBox::IDCANCEL);
+        for (const auto& [id, text] : {std::pair{int(RiskAssessmentUI::CCalcNop::IDC_DAYS), "250"},
+                                       std::pair{int(RiskAssessmentUI::CCalcNop::IDC_HOURS), "8"},
+                                       std::pair{int(RiskAssessmentUI::CCalcNop::IDC_CYCLE), "7"}})
+            calculator->findChild<QLineEdit*>(QString::number(id))->setText(QString::fromLatin1(text));
+        calculator->accept();
+        return int(MsgBox::IDOK);
+    };
+    open(GuardDoorSF);
+    button(CSFInfoTab::IDC_CALCNOP)->click();
+    EXPECT_EQ(ctrl<QLineEdit>(CSFInfoTab::IDC_NOP)->text(), QStringLiteral("1028572"));
+    EXPECT_EQ(copy.GetNop(), 1028572.0);
 }
 
 } // namespace SFInfoTabTest

@@ -306,14 +306,15 @@ TEST_F(SFSummaryReport, ChannelTablesFollowTheCategory)
     EXPECT_EQ(guards.text().count(QStringLiteral("MTTFd|DC|T10d|Nop|Ref.|")), 2);
 }
 
-TEST_F(SFSummaryReport, ElementValuesRoundAndMarkAsTheLimitsSay)
+TEST_F(SFSummaryReport, ElementOperationsRoundUpAndValuesMarkAsTheLimitsSay)
 {
     struct Case
     {
         double nop;
         const char* shown;
     };
-    const Case cases[] = {{1234.5, "1235"}, {2.5, "3"}, {2.4, "2"}, {0.5, "1"}};
+    // Up, never down: a count one lower would read as a higher MTTFd than the one computed.
+    const Case cases[] = {{1234.5, "1235"}, {2.5, "3"}, {2.4, "3"}, {52.01, "53"}, {0.5, "1"}, {7, "7"}};
     BElement* k1 = model().GetElById(Project::ElementK1);
     for (const Case& c : cases) {
         k1->SetProcCycles(c.nop - k1->GetSFNop());

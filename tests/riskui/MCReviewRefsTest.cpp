@@ -134,7 +134,8 @@ TEST_F(ReviewReferences, UnderTheStandardModelTheAccessPointsFunctionAndItsMeasu
     stop.SetName(QStringLiteral("Stop"));
     stop.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
     stop.SetDirectPLr('d');
-    stop.SetNop(5000);
+    // Shown with every digit: six would read 1.23457e+06, a count the PFH was not computed from.
+    stop.SetNop(1234567);
     // A PFH of 2e-6 from its one subsystem gives PL c, below its PLr d; the function was never
     // shown in the tree, so it holds no PFH of its own.
     auto* relay = new PerformanceLevelCalculation::Subsistema();
@@ -152,7 +153,7 @@ TEST_F(ReviewReferences, UnderTheStandardModelTheAccessPointsFunctionAndItsMeasu
     EXPECT_FALSE(componentsShown()) << "components belong to the PL diagram";
     EXPECT_EQ(page.SFName()->text(), QStringLiteral("Stop"));
     EXPECT_EQ(values(), (QStringList{QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("2.00e-06"),
-                                     QStringLiteral("5000")}));
+                                     QStringLiteral("1234567")}));
     EXPECT_EQ(rows(*page.SharedSFList()), (QStringList{QStringLiteral("A07 - Infeed | Normal | 3 - 1@Normal"),
                                                        QStringLiteral("A07 - Infeed | Setting | 1 - 7@Setting")}))
         << "the measures of this access point only, each mode by its own description";

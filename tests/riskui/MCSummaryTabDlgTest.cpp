@@ -106,7 +106,8 @@ protected:
 
         FuncData standard;
         describe(standard, QStringLiteral("Guard door"), 'c');
-        standard.SetNop(1200);
+        // A count of operations with more digits than fifteen, shown as the function holds it.
+        standard.SetNop(157.0 / 3.0);
         point->AddSF(5, standard);
         FuncDataPLGfx& diagram = document->GetPLGfxData().GetSafetyFunctionMap()[5];
         describe(diagram, QStringLiteral("Diagram door"), 'e');
@@ -205,7 +206,7 @@ TEST_F(MCSummaryTab, ShowsTheHazardTheMeasureAndItsFunction)
     EXPECT_EQ(control<QComboBox>(*page, CMCSummaryTabDlg::IDC_SF_TYPE)->currentText(), QStringLiteral("Stop function"));
     EXPECT_FALSE(control<QComboBox>(*page, CMCSummaryTabDlg::IDC_SF_TYPE)->isEnabled());
     EXPECT_EQ(control<QLabel>(*page, CMCSummaryTabDlg::IDC_SF_PL)->text(), QStringLiteral("c"));
-    EXPECT_EQ(control<QLineEdit>(*page, CMCSummaryTabDlg::IDC_NOP)->text(), QStringLiteral("1200"));
+    EXPECT_EQ(control<QLineEdit>(*page, CMCSummaryTabDlg::IDC_NOP)->text(), QStringLiteral("52.333333333333336"));
     EXPECT_EQ(row(*page, CMCSummaryTabDlg::RowEvent)->toPlainText(), QStringLiteral("Guard door opens"));
     EXPECT_EQ(row(*page, CMCSummaryTabDlg::RowRunningOnTime)->toPlainText(), QStringLiteral("80 ms"));
     EXPECT_EQ(row(*page, CMCSummaryTabDlg::RowPriority)->toPlainText(), QStringLiteral("High"));

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -307,7 +308,7 @@ TEST_F(SFEditDlgTest, ProposesTheLevelFromTheBuiltInScoring)
     EXPECT_EQ(editing->GetLesion(), 0);
 }
 
-TEST_F(SFEditDlgTest, NopCalculatorGivesWholeOperations)
+TEST_F(SFEditDlgTest, NopCalculatorGivesWholeOperationsRoundedUp)
 {
     auto dialog = open(&point, hazard.get(), 0, [](CSFEditDlg& d) { d.SetSF(5u); });
     NextModalDialog<CCalcNop> calculator([](CCalcNop& shown) {
@@ -315,12 +316,15 @@ TEST_F(SFEditDlgTest, NopCalculatorGivesWholeOperations)
         sfControl<QLineEdit>(shown, CCalcNop::IDC_DAYS)->setText(QStringLiteral("250"));
         sfControl<QLineEdit>(shown, CCalcNop::IDC_HOURS)->setText(QStringLiteral("8"));
         sfControl<QLineEdit>(shown, CCalcNop::IDC_CYCLE)->setText(QStringLiteral("7"));
+        // The calculator's single-precision result with all its digits, not 1.02857e+06.
+        EXPECT_EQ(sfControl<QLabel>(shown, CCalcNop::IDC_NOP)->text(), QStringLiteral("1028571.4375"));
         sfButton(shown, CCalcNop::IDC_OK)->click();
     });
     sfButton(*dialog, CSFEditDlg::IDC_CALCNOP)->click();
-    // 250 days of 8 hours at one cycle in 7 s: 1028571.43 operations.
-    EXPECT_EQ(dialog->GetNop(), 1028571.0);
-    EXPECT_EQ(sfControl<QLineEdit>(*dialog, CSFEditDlg::IDC_NOP)->text(), QStringLiteral("1028571"));
+    // 250 days of 8 hours at one cycle in 7 s: 1028571.43 operations, up to the next whole one
+    // as more operations give the lower MTTFd.
+    EXPECT_EQ(dialog->GetNop(), 1028572.0);
+    EXPECT_EQ(sfControl<QLineEdit>(*dialog, CSFEditDlg::IDC_NOP)->text(), QStringLiteral("1028572"));
 
     // A nop outside the range keeps the dialog open.
     sfControl<QLineEdit>(*dialog, CSFEditDlg::IDC_NOP)->setText(QStringLiteral("-3"));

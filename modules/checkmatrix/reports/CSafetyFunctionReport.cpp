@@ -17,6 +17,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/CImageList.h"
+#include "platform/NumberText.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/CRiskZone.h"
 
@@ -434,7 +435,7 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
     rtf.EndTableCell();
     paragraph.bold = false;
     paragraph.fontSize = size - 2;
-    paragraphIn(rtf, firstRow ? QString::asprintf("%.0f", entry.function->GetNop()) : QString(), Centred);
+    paragraphIn(rtf, firstRow ? NumberText::OperationsRoundedUp(entry.function->GetNop()) : QString(), Centred);
     rtf.EndTableCell();
     paragraph.fontSize = size;
     paragraphIn(rtf, firstRow ? (passed ? StatusMarking::PassText() : StatusMarking::FailText()) : QString(), Centred);
@@ -517,7 +518,7 @@ bool CSafetyFunctionReport::WriteSafetyFunctionPart(const QString& file, long id
                 Right);
     rtf.EndTableCell();
     paragraph.bold = false;
-    paragraphIn(rtf, QString::asprintf("%.0f", function.GetNop()), Left);
+    paragraphIn(rtf, NumberText::OperationsRoundedUp(function.GetNop()), Left);
     rtf.EndTableCell();
     paragraph.bold = true;
     paragraphIn(rtf, Text(PlUi, QStringLiteral("IDC_STATICREQPLR"), QStringLiteral("Performance Level (PLr):")), Left);
@@ -681,7 +682,7 @@ void CSafetyFunctionReport::writeComponentRow(CRTFWriter& rtf, const int edges[C
     double missionTime = 0.0;
     document.GetPLGfxData().GetNopAndMissionTimeFromLayoutElement(element.GetId(), nop, missionTime);
     paragraph.fontSize = size - 3;
-    paragraphIn(rtf, nop > 0 ? QString::asprintf("%.0f", nop) : QStringLiteral("-"), Centred);
+    paragraphIn(rtf, nop > 0 ? NumberText::OperationsRoundedUp(nop) : QStringLiteral("-"), Centred);
     rtf.EndTableCell();
     paragraphIn(rtf, missionTime > 0 ? QString::asprintf("%.1f", missionTime) : QStringLiteral("-"), Centred);
     rtf.EndTableCell();

@@ -2,6 +2,7 @@
 #include "modules/common/PLReportTable.h"
 #include "modules/common/PLSubsystemReport.h"
 #include "modules/plcalcmodule/report/PLTreeSFSummary.h"
+#include "platform/NumberText.h"
 #include "plcalc/Subsistema.h"
 
 using namespace PerformanceLevelCalculation;
@@ -72,7 +73,7 @@ void DoPrintBlockElements(PLReportTable& table, CMovrekDoc& document, Bloque& bl
             const double t10d = nop == 0 ? 0.0 : element->GetT10d();
             table.Cell(PLReport::Fixed2(t10d), PLReportTable::Centred,
                        nop == 0 || t10d < PLReport::MissionTimeYears ? PLReportTable::Failing : PLReportTable::Black);
-            table.Cell(PLReport::NoDecimals(nop), PLReportTable::Centred);
+            table.Cell(NumberText::OperationsRoundedUp(nop), PLReportTable::Centred);
         } else {
             table.Cell(dash, PLReportTable::Centred);
             table.Cell(dash, PLReportTable::Centred);

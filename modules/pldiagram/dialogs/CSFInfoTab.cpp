@@ -14,6 +14,7 @@
 #include "document/IDocumentDialogs.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskui/DialogControls.h"
 #include "riskui/CCalcNop.h"
@@ -410,7 +411,7 @@ int CSFInfoTab::FillSharedInputsList()
         m_shared->addItem(QStringLiteral("%1-%2 (nop = %3)")
                               .arg(id, 2, 10, QLatin1Char('0'))
                               .arg(other->GetName())
-                              .arg(QString::number(other->GetNop(), 'f', 0)));
+                              .arg(NumberText::Shortest(other->GetNop())));
     }
     return m_shared->count();
 }
@@ -440,7 +441,7 @@ void CSFInfoTab::RefreshFromSafetyFunction()
         m_runningTime->setText(m_safetyFunction->GetRunningOnTime());
         m_priority->setText(m_safetyFunction->GetPriority());
         m_type->setEditText(m_safetyFunction->GetType());
-        m_nop->setText(QString::number(m_safetyFunction->GetNop(), 'g', 15));
+        m_nop->setText(NumberText::Shortest(m_safetyFunction->GetNop()));
         m_plr->setText(QString(QChar::fromLatin1(m_safetyFunction->GetPLr())));
         const CPicture* picture = m_safetyFunction->GetPicture();
         if (picture && m_shownPicture.Copy(picture) && m_picture->SetPicture(&m_shownPicture))
@@ -525,8 +526,9 @@ void CSFInfoTab::OnCalculateNop()
     if (PLDiagram::RunModal(calculator) != MsgBox::IDOK)
         return;
     s_nopCalculator = {calculator.GetHDop(), calculator.GetDop(), calculator.GetTCycle()};
-    // The box takes whole operations; the function takes what the box then holds.
-    const double nop = std::trunc(std::clamp(double(calculator.GetNop()), 0.0, 4294967295.0));
+    // The box takes whole operations, rounded up as more operations give the lower MTTFd; the
+    // function takes what the box then holds.
+    const double nop = std::ceil(std::clamp(double(calculator.GetNop()), 0.0, 4294967295.0));
     m_nop->setText(QString::number(quint32(nop)));
 }
 

@@ -5,6 +5,7 @@
 #include "layout/drawing/CElementImage.h"
 #include "modules/common/PLReportTable.h"
 #include "modules/pldiagram/report/PLReport.h"
+#include "platform/NumberText.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
@@ -82,7 +83,7 @@ void DoPrintBlockElements(PLReportTable& table, CMovrekDoc& document, const Bloq
         table.Cell(Fixed2(element->GetdDC()), PLReportTable::Centred);
         const double t10d = element->GetT10d();
         table.Cell(Fixed2(t10d), PLReportTable::Centred, t10d < MissionTimeYears ? PLReportTable::Failing : PLReportTable::Black);
-        table.Cell(NoDecimals(element->GetNop()), PLReportTable::Centred);
+        table.Cell(NumberText::OperationsRoundedUp(element->GetNop()), PLReportTable::Centred);
         table.Cell(element->GetReference(), PLReportTable::Centred);
         table.EndRow();
     }
