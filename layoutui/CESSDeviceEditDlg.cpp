@@ -12,6 +12,7 @@
 #include "layoutui/IDeviceEditorHost.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "productdb/catalog/ESafetySolution.h"
@@ -314,7 +315,7 @@ int CESSDeviceEditDlg::RefreshSolutionList()
                                        QStringLiteral("SB%1 - %2").arg(id).arg(subsystem->GetName()), -1, quintptr(id));
         m_solutionList->SetItemText(row, SFCategory, QString(QLatin1Char(subsystem->GetCategoryAsChar())));
         m_solutionList->SetItemText(row, SFPL, QString(QLatin1Char(subsystem->GetPL())));
-        m_solutionList->SetItemText(row, SFPFHd, QString::asprintf("%g", subsystem->GetPFh()));
+        m_solutionList->SetItemText(row, SFPFHd, NumberText::Shortest(subsystem->GetPFh()));
         std::set<long> functions;
         diagram.GetSafetyFunctionsForSBRef(id, functions);
         m_solutionList->SetItemText(row, SFSafetyFunctions, essCount(functions.size()));

@@ -146,7 +146,10 @@ TEST_F(DeviceEditor, APictureChosenLaterReplacesThePathAndAnUnreadableOneSaysSo)
 TEST_F(DeviceEditor, RowsShowTheSolutionsNumberedWithTheirTypes)
 {
     device.Add(catalogSolution(QStringLiteral("In"), ESafetySolution::Input, 14));
-    device.Add(catalogSolution(QStringLiteral("Out"), ESafetySolution::Output, 13));
+    // A PFHd cut to six digits would be copied from the list as another figure.
+    ESafetySolution out = catalogSolution(QStringLiteral("Out"), ESafetySolution::Output, 13);
+    out.SetDirectPFh(1.23456789e-07);
+    device.Add(out);
     ESafetySolution noPL = catalogSolution(QStringLiteral("SF"), ESafetySolution::Safety);
     noPL.EnablePLData(0);
     device.Add(noPL);
@@ -156,7 +159,7 @@ TEST_F(DeviceEditor, RowsShowTheSolutionsNumberedWithTheirTypes)
     EXPECT_EQ(column(CEESDeviceDialog::ColumnType), QStringList({"Input", "Output", "SF", "Reset"}));
     EXPECT_EQ(column(CEESDeviceDialog::ColumnQentarType), QStringList({"Contactor", "Light curtain", "-", "Reset"}));
     EXPECT_EQ(column(CEESDeviceDialog::ColumnPL), QStringList({"d", "d", "-", "d"}));
-    EXPECT_EQ(column(CEESDeviceDialog::ColumnPFHd), QStringList({"1e-07", "1e-07", "-", "1e-07"}));
+    EXPECT_EQ(column(CEESDeviceDialog::ColumnPFHd), QStringList({"1e-07", "1.23456789e-07", "-", "1e-07"}));
 }
 
 TEST_F(DeviceEditor, ANewElectronicSolutionAfterAnOutputProposesACopyOfIt)

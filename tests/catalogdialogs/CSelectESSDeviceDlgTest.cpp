@@ -131,6 +131,26 @@ TEST_F(CatalogBrowser, OpensOnTheFirstCatalogAndDeviceWithTheirData)
     EXPECT_TRUE(host->boxes.empty());
 }
 
+// The PFHd as the catalog holds it: cut to six digits it would be copied as another figure.
+TEST_F(CatalogBrowser, TheSolutionsShowTheirPFHdWithEveryDigit)
+{
+    QFile golden(testDataPath(QStringLiteral("catalogs/electronic.esc")));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    QByteArray catalog = golden.readAll();
+    ASSERT_TRUE(catalog.contains("<PFHd>1.5e-08</PFHd>"));
+    catalog.replace("<PFHd>1.5e-08</PFHd>", "<PFHd>1.23456789e-08</PFHd>");
+    QFile relays(QDir(folder()).filePath(QStringLiteral("relays.esc")));
+    ASSERT_TRUE(relays.open(QIODevice::WriteOnly));
+    ASSERT_EQ(relays.write(catalog), catalog.size());
+    relays.close();
+    open();
+    QStringList shown;
+    for (int row = 0; row < list().rowCount(); ++row)
+        shown << list().item(row, CSelectESSDeviceDlg::ColumnPFHd)->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("1.23456789e-08"))) << qPrintable(shown.join(u' '));
+    EXPECT_TRUE(shown.contains(QStringLiteral("2e-07"))) << qPrintable(shown.join(u' '));
+}
+
 struct DefaultCase
 {
     const char* name;

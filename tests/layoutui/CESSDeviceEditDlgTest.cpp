@@ -45,7 +45,7 @@ protected:
         for (qint16 type : {DeviceSensorType, DeviceActuatorType})
             document.GetLayoutIdGenerator().AddGenForType(type, quint32(type) * 100);
         document.GetPLGfxData().InsertSBPair(
-            DeviceSubsystem, GraphicModelTestSupport::directSubsystem(QStringLiteral("Logic"), 'd', 2e-8));
+            DeviceSubsystem, GraphicModelTestSupport::directSubsystem(QStringLiteral("Logic"), 'd', 2.3456789e-8));
         dialog.SetHost(&host);
     }
 
@@ -126,7 +126,8 @@ TEST_F(ESSDeviceEditor, OpensWithTheDevicesDataItsContentsAndItsSubsystems)
     ASSERT_EQ(solutions.GetItemCount(), 1);
     EXPECT_EQ(solutions.GetItemText(0, CESSDeviceEditDlg::SFSubsystem), "SB5 - Logic");
     EXPECT_EQ(solutions.GetItemText(0, CESSDeviceEditDlg::SFPL), "d");
-    EXPECT_EQ(solutions.GetItemText(0, CESSDeviceEditDlg::SFPFHd), "2e-08");
+    // Every digit: six would be copied from the list as another PFHd.
+    EXPECT_EQ(solutions.GetItemText(0, CESSDeviceEditDlg::SFPFHd), "2.3456789e-08");
     EXPECT_EQ(solutions.GetItemText(0, CESSDeviceEditDlg::SFSafetyFunctions), "0");
     EXPECT_TRUE(app.boxes.empty());
 }

@@ -12,6 +12,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "platform/TaskDialogRequest.h"
 #include "productdb/catalog/EMechSafetySolution.h"
 #include "productdb/catalog/dialogs/CESDValidationDlg.h"
@@ -555,7 +556,7 @@ int CEESDeviceDialog::RefreshSolutionList()
         m_solutions->SetItemText(row, ColumnCategory, QString(QLatin1Char(solution.GetCategoryAsChar())));
         const bool withPL = solution.HasPLData() != 0;
         m_solutions->SetItemText(row, ColumnPL, withPL ? QString(QLatin1Char(solution.GetPL())) : QStringLiteral("-"));
-        m_solutions->SetItemText(row, ColumnPFHd, withPL ? QString::number(solution.GetPFh(), 'g', 6) : QStringLiteral("-"));
+        m_solutions->SetItemText(row, ColumnPFHd, withPL ? NumberText::Shortest(solution.GetPFh()) : QStringLiteral("-"));
         ShowTestCount(row);
     }
     const QPalette palette = QApplication::palette();

@@ -4,6 +4,7 @@
 #include "controls/CStaticPicture.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "productdb/catalog/dialogs/CatalogDialogPictures.h"
 #include "serialization/ISerializableXMLConfig.h"
 #include "serialization/WinUtils.h"
@@ -389,7 +390,7 @@ void CSelectESSDeviceDlg::fillSolutions()
         m_solutions->setItem(row, ColumnType, typeCell);
         m_solutions->setItem(row, ColumnCategory, cell(QString(QLatin1Char(solution.GetCategoryAsChar()))));
         m_solutions->setItem(row, ColumnPL, cell(QString(QLatin1Char(solution.GetPL()))));
-        m_solutions->setItem(row, ColumnPFHd, cell(QString::number(solution.GetPFh(), 'g', 6)));
+        m_solutions->setItem(row, ColumnPFHd, cell(NumberText::Shortest(solution.GetPFh())));
         m_solutions->setItem(row, ColumnTests, testsCell);
         m_solutions->setItem(row, ColumnDescription, cell(solution.GetDocumentation(), Qt::AlignLeft));
     }
