@@ -12,6 +12,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "platform/NumberText.h"
 
 #include <set>
 
@@ -45,6 +46,13 @@ CMFCPropertyGridProperty* textRow(const char* name, const QString& value, const 
     auto* row = new CMFCPropertyGridProperty(QString::fromLatin1(name), QVariant(value), QString::fromLatin1(description));
     row->AllowEdit(false);
     return row;
+}
+
+// A safety figure with every digit it needs: cut to six, the row would read or be copied as
+// another figure than the one computed.
+CMFCPropertyGridProperty* figureRow(const char* name, double value, const char* description)
+{
+    return textRow(name, NumberText::Shortest(value), description);
 }
 
 template <typename Number>
@@ -196,17 +204,17 @@ int CPLDataPropertyGrid::PopulateSubsystem(long id)
     const bool direct = subsystem->IsPLDirect() != 0;
     group->AddSubItem(booleanRow("PL is Direct", direct, "PL is specified by the manufacturer or directly"));
     group->AddSubItem(textRow("PL", letter(subsystem->GetPL()), "Performance Level"));
-    group->AddSubItem(numberRow("PFhd", subsystem->GetPFh(), "PFh"));
+    group->AddSubItem(figureRow("PFhd", subsystem->GetPFh(), "PFh"));
     group->AddSubItem(textRow("Category", letter(subsystem->GetCategoryAsChar()), "Safety Category"));
-    group->AddSubItem(numberRow("Mission Time", subsystem->GetMT(), "Mission time in years"));
-    group->AddSubItem(numberRow("Shortest M.Time", subsystem->GetShortestMT(), "Shortest Mission time in years"));
-    group->AddSubItem(numberRow("CCF Score", subsystem->GetCCF(), "CCF Scoring"));
+    group->AddSubItem(figureRow("Mission Time", subsystem->GetMT(), "Mission time in years"));
+    group->AddSubItem(figureRow("Shortest M.Time", subsystem->GetShortestMT(), "Shortest Mission time in years"));
+    group->AddSubItem(figureRow("CCF Score", subsystem->GetCCF(), "CCF Scoring"));
     if (!direct) {
         const PLSubsystemInterface& figures = *subsystem;
         group->AddSubItem(booleanRow("MTTFd is Direct", figures.IsMTTFdDirect() != 0,
                                      "MTTFd is specified by the manufacturer or directly"));
-        group->AddSubItem(numberRow("MTTFd", subsystem->GetMTTFd(), "Mean time to dangerous failure (Years)"));
-        group->AddSubItem(numberRow("DCAvg", subsystem->GetDCAvg(), "Average diagnostic coverage"));
+        group->AddSubItem(figureRow("MTTFd", subsystem->GetMTTFd(), "Mean time to dangerous failure (Years)"));
+        group->AddSubItem(figureRow("DCAvg", subsystem->GetDCAvg(), "Average diagnostic coverage"));
     }
     group->Enable(true);
     group->Expand(true);
@@ -236,8 +244,8 @@ int CPLDataPropertyGrid::PopulateSafetyFunction(long id)
     group->AddSubItem(booleanRow("PLr is Direct", function->IsDirectPLr() != 0,
                                  "PLr is specified directly (no risk assessment)"));
     group->AddSubItem(textRow("PLr", letter(function->GetPLr()), "Required Performance Level"));
-    group->AddSubItem(numberRow("PFHd", function->GetPFh(), "Calculated PFHd"));
-    group->AddSubItem(numberRow("Nop", function->GetNop(), "Number of operations per Year"));
+    group->AddSubItem(figureRow("PFHd", function->GetPFh(), "Calculated PFHd"));
+    group->AddSubItem(figureRow("Nop", function->GetNop(), "Number of operations per Year"));
     group->Expand(true);
     return 1;
 }

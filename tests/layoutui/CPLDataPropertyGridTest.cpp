@@ -50,7 +50,7 @@ struct PLDataGrid : ElementFixture
         direct.SetName(QStringLiteral("Guard switch"));
         direct.SetPLFrom(PerformanceLevelCalculation::PLDirect);
         direct.SetPL('d');
-        direct.SetDirectPFh(2.5e-7);
+        direct.SetDirectPFh(2.3456789e-7);
         direct.SetCategory(PerformanceLevelCalculation::Category3);
         direct.SetMT(20);
         model.GetMapOfSubsystems()[4] = direct;
@@ -63,7 +63,7 @@ struct PLDataGrid : ElementFixture
         function.SetName(QStringLiteral("Stop on opening"));
         function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
         function.SetDirectPLr('d');
-        function.SetNop(1200);
+        function.SetNop(1200.5);
         function.GetPLGfxSubsystems()->IdRefAdd(5);
         model.GetSafetyFunctionMap()[9] = function;
         grid.resize(400, 600);
@@ -112,7 +112,8 @@ TEST_F(PLDataGrid, ADirectSubsystemShowsSevenRowsAndAComputedOneItsMTTFdDataToo)
     EXPECT_EQ(rowNames(direct), (QStringList{"PL is Direct", "PL", "PFhd", "Category", "Mission Time",
                                              "Shortest M.Time", "CCF Score"}));
     EXPECT_EQ(shown(direct, "PL"), QStringLiteral("d"));
-    EXPECT_EQ(shown(direct, "PFhd"), QStringLiteral("2.5e-07"));
+    // Every digit of the figures: six would read and be copied as other ones.
+    EXPECT_EQ(shown(direct, "PFhd"), QStringLiteral("2.3456789e-07"));
     EXPECT_EQ(shown(direct, "Category"), QStringLiteral("3"));
     EXPECT_EQ(shown(direct, "Mission Time"), QStringLiteral("20"));
     EXPECT_TRUE(direct->GetSubItem(0)->GetValue().toBool());
@@ -130,7 +131,7 @@ TEST_F(PLDataGrid, ADirectSubsystemShowsSevenRowsAndAComputedOneItsMTTFdDataToo)
     EXPECT_EQ(function->GetName(), QStringLiteral("09 - Stop on opening"));
     EXPECT_EQ(rowNames(function), (QStringList{"PLr is Direct", "PLr", "PFHd", "Nop"}));
     EXPECT_EQ(shown(function, "PLr"), QStringLiteral("d"));
-    EXPECT_EQ(shown(function, "Nop"), QStringLiteral("1200"));
+    EXPECT_EQ(shown(function, "Nop"), QStringLiteral("1200.5"));
     EXPECT_FALSE(grid.GetSafetyFunctionsGroup()->isHidden());
 }
 
