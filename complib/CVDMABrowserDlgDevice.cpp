@@ -6,6 +6,7 @@
 #include "controls/CStaticPicture.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "platform/RunnableFile.h"
 
 #include <QDesktopServices>
@@ -120,7 +121,7 @@ void CVDMABrowserDlg::Private::PopulateDeviceType(const CUsecase& usecase)
         const CDeviceType1& data = *usecase.GetDeviceType1_Obj();
         rows = {{QStringLiteral("PL"), data.GetPL()},
                 {QStringLiteral("SILCL"), data.GetSILCL()},
-                {QStringLiteral("PFHd"), QString::asprintf("%g", data.GetPFH_D())},
+                {QStringLiteral("PFHd"), NumberText::Shortest(data.GetPFH_D())},
                 {QStringLiteral("MT"), QString::number(data.GetTM_T1())}};
         break;
     }

@@ -17,6 +17,7 @@
 #include "layoutui/CDlgElementSelect.h"
 #include "plcalc/pages/CElementDCDlg.h"
 #include "plcalc/pages/CSBCCFDlg.h"
+#include "platform/NumberText.h"
 #include "serialization/SafeFormat.h"
 
 #include <QCheckBox>
@@ -401,7 +402,7 @@ bool CChooseUseCaseForDeviceDlg::showPLData(const vdml::CUsecase& useCase)
         const vdml::CDeviceType1* data = useCase.GetDeviceType1_Obj();
         row(pl, data->GetPL());
         row(silcl, data->GetSILCL());
-        row(QStringLiteral("PFHd"), QString::asprintf("%g", data->GetPFH_D()));
+        row(QStringLiteral("PFHd"), NumberText::Shortest(data->GetPFH_D()));
         row(mt, number(data->GetTM_T1()));
         break;
     }

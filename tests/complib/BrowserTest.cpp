@@ -118,9 +118,12 @@ protected:
     }
 
     // The fixture library, and a second of another checksum, in the folder; loaded.
+    // The first library's logic with a PFHd of more digits than six.
     void loadTwoLibraries()
     {
-        Write(dir, QStringLiteral("a.xml"), LibraryVariant(crc));
+        Write(dir, QStringLiteral("a.xml"),
+              LibraryVariant(crc).replace(QStringLiteral("<PFH_d>2.5E-8</PFH_d>"),
+                                          QStringLiteral("<PFH_d>2.3456789E-8</PFH_d>")));
         Write(dir, QStringLiteral("b.xml"), LibraryVariant(otherCrc));
         ASSERT_EQ(manager.OpenLibrariesOnFolder(QSize(), 0xFF00, dir.path(), QStringLiteral("en"), nullptr, 0), 2u);
     }
@@ -303,7 +306,7 @@ TEST_F(VdmaBrowserTest, OneUseCaseStaysTickedAndShowsItsSafetyData)
     list->item(logicRow)->setCheckState(Qt::Checked);
     EXPECT_EQ(list->item(doorRow)->checkState(), Qt::Unchecked);
     EXPECT_EQ(parameters(*dialog), (std::vector<std::pair<QString, QString>>{
-                                       {"PL", "e"}, {"SILCL", "3"}, {"PFHd", "2.5e-08"}, {"MT", "20"}}));
+                                       {"PL", "e"}, {"SILCL", "3"}, {"PFHd", "2.3456789e-08"}, {"MT", "20"}}));
     EXPECT_TRUE(ok->isEnabled());
 
     ok->click();

@@ -41,7 +41,7 @@ vdml::CUsecase makeUseCase(const UseCaseSpec& spec)
     vdml::CUsecase useCase(constraints, function, spec.category, QStringLiteral("info"));
     useCase.SetDeviceType(spec.type);
     if (auto* data = useCase.GetDeviceType1_Obj())
-        data->SetFields(QStringLiteral("d"), QStringLiteral("3"), 1.5e-8, 20);
+        data->SetFields(QStringLiteral("d"), QStringLiteral("3"), 1.23456789e-8, 20);
     if (auto* data = useCase.GetDeviceType2_Obj())
         data->SetFields(150, 50, 20);
     if (auto* data = useCase.GetDeviceType3_Obj())
@@ -215,7 +215,7 @@ TEST(ChooseUseCaseForDevice, PLDataRowsFollowTheDeviceType)
         vdml::eDeviceType type;
         QStringList rows;
     } cases[] = {
-        {vdml::eDevType1, {"PL=d", "SILCL=3", "PFHd=1.5e-08", "MT=20"}},
+        {vdml::eDevType1, {"PL=d", "SILCL=3", "PFHd=1.23456789e-08", "MT=20"}},
         {vdml::eDevType2, {"MTTFd=150", "RDF=50", "MT=20"}},
         {vdml::eDevType3, {"B10d=2000000.50", "RDF=50", "MT=20"}},
         {vdml::eDevType4, {"PL=e", "SILCL=3", "MT=10"}},
