@@ -10,6 +10,7 @@
 using namespace PerformanceLevelCalculation;
 using Field = CSistemaProjectExporter::Field;
 using FieldList = CSistemaProjectExporter::FieldList;
+using SistemaNumbers::EveryDigitG;
 using SistemaNumbers::Format;
 
 namespace {
@@ -159,7 +160,7 @@ int CSistemaProjectExporter::WriteElementopsRows(XMLNode* table)
                     .set("parentopoid", parent)
                     .set("dcdet", fromMeasure ? QStringLiteral("detMeasures") : QStringLiteral("detDirect"))
                     .set("dcmeasureopoid", measure)
-                    .set("b10d", Format("%G", element.GetB10d()))
+                    .set("b10d", EveryDigitG(element.GetB10d()))
                     .set("technology", QString::fromLatin1(SistemaCodes::TechnologyCode(element.GetTechnology())))
                     .set("nop", Format("%f", element.GetNop()))
                     .set("mttfddet", element.GetMTTFdFrom() == ElementMTTFdDirect ? QStringLiteral("detDirect")

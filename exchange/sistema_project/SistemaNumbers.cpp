@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <locale.h>
 
 namespace SistemaNumbers {
@@ -42,6 +43,17 @@ QString Format(const char* format, double value)
         std::snprintf(text, sizeof text, format, value);
     }
     return QString::fromLatin1(text);
+}
+
+QString EveryDigitG(double value)
+{
+    constexpr int sixDigits = 6;
+    for (int digits = sixDigits; digits < std::numeric_limits<double>::max_digits10; ++digits) {
+        const QString text = Format(QByteArray("%." + QByteArray::number(digits) + 'G').constData(), value);
+        if (text.toDouble() == value)
+            return text;
+    }
+    return Format("%.17G", value);
 }
 
 QString Fraction(const char* format, double percent)

@@ -7,6 +7,9 @@
 namespace SistemaNumbers {
 
 QString Format(const char* format, double value);
+// "%G" where its six digits give the value back, else the "%G" form with as many digits as
+// that takes: six would change a B10d of 1234567 into the 1234570 SISTEMA then computes from.
+QString EveryDigitG(double value);
 // A fraction from a percent with the form; a value that is not a number gives "0.000000".
 QString Fraction(const char* format, double percent);
 // An MTTFd in years, never below 3 (a value that is not a number stays as printed), with "%G".

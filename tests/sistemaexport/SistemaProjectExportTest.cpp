@@ -283,6 +283,25 @@ TEST_F(SistemaExportFixture, RequestFrequencyKeepsEveryDigitOfTheOperationsPerYe
               (QStringList{"8760", "1234567.5", "1.5e+06"}));
 }
 
+// An element's B10d reaches SISTEMA with every digit; one that six give whole keeps their form.
+TEST_F(SistemaExportFixture, ElementB10dKeepsEveryDigit)
+{
+    const struct
+    {
+        double b10d;
+        const char* written;
+    } cases[] = {{1234567, "1234567"}, {2000000, "2E+06"}, {1234567.5, "1234567.5"}, {20000, "20000"}};
+    for (const auto& c : cases) {
+        document.GetPLGfxData().GetElById(1)->SetB10d(c.b10d);
+        const SistemaProjectFile file(exportOnce(path()));
+        ASSERT_TRUE(file.parsed());
+        const SistemaProjectFile::Table& elements = *file.table(QStringLiteral("elementops"));
+        const int s1 = elements.find("name", QStringLiteral("Door switch S1"));
+        ASSERT_GE(s1, 0);
+        EXPECT_EQ(elements.value(size_t(s1), "b10d"), QLatin1String(c.written)) << c.b10d;
+    }
+}
+
 namespace {
 
 // The documentation of each row as a conforming reader gives it; the reader must read the whole
