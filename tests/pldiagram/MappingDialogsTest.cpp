@@ -1,6 +1,7 @@
 #include "PLDiagramLayoutScene.h"
 #include "WizardScene.h"
 
+#include "AddressSpaceCap.h"
 #include "ArchiveBytes.h"
 #include "HexFixture.h"
 #include "TestData.h"
@@ -216,6 +217,29 @@ TEST_F(MappingManagerScene, FilesLoadSaveAndRefuseDamage)
     page.OnSaveMappings();
     ASSERT_EQ(host->boxes.size(), 2u);
     EXPECT_EQ(host->boxes[1].prompt, QStringLiteral("ERROR: Could not save template file."));
+}
+
+// A file that tells no size and never ends, as one another program keeps writing (here the
+// process's own page map), is refused once it passes the size of any mapping file, and the
+// template loaded before stays.
+TEST_F(MappingManagerScene, AFileThatNeverEndsIsRefusedOnceLargerThanAnyMappingFile)
+{
+    CMappingManagerDlg page;
+    open(page);
+    dialogs.openFile = writeFile(QStringLiteral("plant.map"), hexFixture(QStringLiteral("pldiagram/mappings.hex")));
+    button(page, CMappingManagerDlg::IDC_LOAD)->click();
+    ASSERT_EQ(page.MappingList()->count(), 3);
+
+    dialogs.openFile = folder.filePath(QStringLiteral("endless.map"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), dialogs.openFile));
+    {
+        const AddressSpaceCap cap(256 * AddressSpaceCap::MiB);
+        button(page, CMappingManagerDlg::IDC_LOAD)->click();
+    }
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("ERROR: Could not load template file."));
+    EXPECT_EQ(page.MappingList()->count(), 3);
+    EXPECT_EQ(page.findChild<QLineEdit*>(QStringLiteral("3088"))->text(), QStringLiteral("Plant"));
 }
 
 TEST_F(MappingManagerScene, MappingsRefusedByAFileAreNamedOnce)

@@ -4,6 +4,7 @@
 #include "platform/CArchive.h"
 #include "platform/CFileException.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/ReadFileUpTo.h"
 #include "platform/WholeFileWriter.h"
 
 #include <QFile>
@@ -48,12 +49,9 @@ QByteArray CMappingFile::ToBytes(const CLayoutElementToPLTemplate& source)
 bool CMappingFile::Load(const QString& path, CLayoutElementToPLTemplate& target)
 {
     QFile file(path);
-    if (!OpenRegularFile(file, path) || file.size() > MaxFileSize)
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return false;
-    return FromBytes(bytes, target);
+    QByteArray bytes;
+    return OpenRegularFile(file, path) && ReadFileUpTo(file, MaxFileSize, bytes) == FileUpToRead::Read
+           && FromBytes(bytes, target);
 }
 
 bool CMappingFile::Save(const QString& path, const CLayoutElementToPLTemplate& source)
