@@ -5,6 +5,7 @@
 
 #include "app/LanguageSections.h"
 #include "platform/CSettingsStore.h"
+#include "platform/OpenRegularFile.h"
 #include "platform/ProjectFileHeader.h"
 #include "platform/Windows1252.h"
 #include "serialization/PathUtils.h"
@@ -218,8 +219,8 @@ void CMovrekAppServices::MakeValidFileName(QString& name)
 
 int CMovrekAppServices::ReadProjectFileVersion(const QString& path, uint32_t& version)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 0;
     quint32 read = 0;
     if (!::ReadProjectFileVersion(file, read))

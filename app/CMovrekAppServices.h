@@ -301,6 +301,8 @@ public:
     // joined without their line feeds, with a terminating zero byte.
     static int ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes);
     static void MakeValidFileName(QString& name);
+    // 1 with the version of the project file at path, reading its header only; 0 when it is no
+    // plain file or no project.
     static int ReadProjectFileVersion(const QString& path, uint32_t& version);
     // The header of the exchange XML file named on the command line (see ExchangeXMLHeader);
     // the out values it does not set keep what they hold.

@@ -1,5 +1,6 @@
 // Program and user folders, folder creation, the small file services and outside programs.
 #include "AppServicesFixture.h"
+#include "PipeWithoutWriter.h"
 #include "ScopedHome.h"
 
 #include "platform/CArchive.h"
@@ -167,6 +168,16 @@ TEST_F(AppServicesFixture, ProjectFileVersionNeedsTheZubMagic)
     }
     uint32_t version = 7;
     EXPECT_EQ(CMovrekAppServices::ReadProjectFileVersion(path + QStringLiteral("x"), version), 0);
+}
+
+// A pipe named like a project would block the reading of its header until some writer came.
+TEST_F(AppServicesFixture, AProjectFileVersionIsReadFromAPlainFileOnly)
+{
+    uint32_t version = 7;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("p.zub"), [&](const QString& pipe) {
+        EXPECT_EQ(CMovrekAppServices::ReadProjectFileVersion(pipe, version), 0);
+    }));
+    EXPECT_EQ(version, 7u);
 }
 
 TEST_F(AppServicesFixture, SISTEMAIsReportedMissingWhenNoProgramHandlesItsFiles)
