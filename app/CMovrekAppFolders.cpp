@@ -11,6 +11,7 @@
 #include "serialization/PathUtils.h"
 #include "serialization/ShellUtils.h"
 #include "serialization/WinUtils.h"
+#include "serialization/XMLFileText.h"
 #include "serialization/SafeFormat.h"
 
 #include <QCursor>
@@ -196,11 +197,8 @@ int CMovrekAppServices::CopyDefaultWordTemplates(const QString& folder) const
 
 int CMovrekAppServices::ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray raw = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray raw;
+    if (ReadXMLFileBytes(path, raw) != FileUpToRead::Read)
         return 0;
     QStringDecoder decode(QStringDecoder::Utf16LE);
     const QString text = decode(raw);

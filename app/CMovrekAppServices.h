@@ -298,7 +298,8 @@ public:
 
     // ---- files
     // The bytes of a UTF-16 little-endian text file in the Western code page, the lines
-    // joined without their line feeds, with a terminating zero byte.
+    // joined without their line feeds, with a terminating zero byte; 0 for a file that is no
+    // plain file or is larger than any XML file the program reads.
     static int ConvertUTF16FileToAnsi(const QString& path, std::vector<char>& bytes);
     static void MakeValidFileName(QString& name);
     // 1 with the version of the project file at path, reading its header only; 0 when it is no

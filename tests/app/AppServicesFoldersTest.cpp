@@ -1,9 +1,11 @@
 // Program and user folders, folder creation, the small file services and outside programs.
 #include "AppServicesFixture.h"
+#include "PaddedFile.h"
 #include "PipeWithoutWriter.h"
 #include "ScopedHome.h"
 
 #include "platform/CArchive.h"
+#include "serialization/XMLFileText.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +145,21 @@ TEST_F(AppServicesFixture, Utf16FilesBecomeWesternBytesWithoutLineFeeds)
     }
     std::vector<char> untouched{'k'};
     EXPECT_EQ(CMovrekAppServices::ConvertUTF16FileToAnsi(path + QStringLiteral(".missing"), untouched), 0);
+    EXPECT_EQ(untouched, std::vector<char>{'k'});
+}
+
+// The XML files given to the conversion come from makers and other programs: a pipe would block
+// it until some writer came, and a file of any size would be read whole.
+TEST_F(AppServicesFixture, Utf16FilesAreConvertedOnlyFromPlainFilesOfASizeAnXMLFileHas)
+{
+    std::vector<char> untouched{'k'};
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("u16.xml"), [&](const QString& pipe) {
+        EXPECT_EQ(CMovrekAppServices::ConvertUTF16FileToAnsi(pipe, untouched), 0);
+    }));
+    const QString large = QDir(dir.path()).filePath(QStringLiteral("large.xml"));
+    writeFile(large, utf16le(QStringLiteral("<a/>"), true));
+    ASSERT_TRUE(padFileTo(large, MaxXMLFileBytes + 1));
+    EXPECT_EQ(CMovrekAppServices::ConvertUTF16FileToAnsi(large, untouched), 0);
     EXPECT_EQ(untouched, std::vector<char>{'k'});
 }
 
