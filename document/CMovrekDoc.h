@@ -1737,7 +1737,8 @@ public:
     void SerializeLayoutLinks(CArchive& ar, int deleteCurrent);
     bool IsPrjCertified() const { return IsCertified(); }
     // TRUE for a project that is not certified, else whether the digest of the file from
-    // FingerprintStart on is the fingerprint held; FALSE for a file that cannot be read.
+    // FingerprintStart on is the fingerprint held; FALSE for a file that cannot be read or is
+    // no plain file.
     bool IsCertificateHashValid(const QString& path) const;
     bool IsCertificateHashValid(QIODevice& device) const;
     // False after an open whose file did not match its fingerprint.

@@ -327,8 +327,8 @@ bool CMovrekDoc::IsCertificateHashValid(const QString& path) const
 {
     if (!IsCertified())
         return true;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && IsCertificateHashValid(file);
+    QFile file;
+    return OpenRegularFile(file, path) && IsCertificateHashValid(file);
 }
 
 bool CMovrekDoc::IsCertificateHashValid(QIODevice& device) const

@@ -611,12 +611,16 @@ TEST_F(CertificateTest, AByteChangedPastTheBlockShowsTheFingerprintIsInvalidAndS
     }
 }
 
-TEST_F(CertificateTest, AProjectWithoutFingerprintIsNotCertifiedAndNeedsNoFile)
+TEST_F(CertificateTest, AProjectWithoutFingerprintNeedsNoFileACertifiedOneAReadablePlainFile)
 {
     EXPECT_FALSE(document.IsPrjCertified());
     EXPECT_TRUE(document.IsCertificateHashValid(path(QStringLiteral("missing.zub"))));
     document.GetCertificate().fingerprint[3] = 1;
     EXPECT_FALSE(document.IsCertificateHashValid(path(QStringLiteral("missing.zub"))));
+    // Nor is a pipe waited on until some writer comes.
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.zub"), [&](const QString& pipe) {
+        EXPECT_FALSE(document.IsCertificateHashValid(pipe));
+    }));
     document.ClearCertificateData();
     EXPECT_FALSE(document.IsPrjCertified());
 }
