@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "productdb/FirebirdException.h"
 #include "productdb/FirebirdStatement.h"
+#include "serialization/XMLFileText.h"
 
 #include <QFile>
 
@@ -25,6 +26,15 @@ bool isReadableVersion(const QByteArray& version)
 {
     const QByteArray major = version.split('.').constFirst();
     return major == "0" || major == "1";
+}
+
+// The column's text, cut as every text of a library is when longer than any SISTEMA writes;
+// a NULL column leaves the text as it was.
+void readLibraryText(FirebirdStatement& statement, const char* column, QByteArray& text)
+{
+    statement.Get(QByteArray(column), text);
+    if (text.size() > IBPPDb::LongestText)
+        text = toWindows1252(cutText(fromWindows1252(text), IBPPDb::LongestText));
 }
 } // namespace
 
@@ -59,6 +69,9 @@ int IBPPDb::ReadMetadaData()
         auto transaction = FirebirdTransaction::Create(db);
         transaction->Start();
         auto statement = FirebirdStatement::Create(transaction);
+        // One byte beyond the longest text, so that a longer one is known and cut with its mark;
+        // a hostile library's blob of any size costs no more.
+        statement->SetTextLimit(LongestText + 1);
         statement->Execute("SELECT * FROM LIBMETADATA");
         if (!statement->Fetch()) {
             // The transaction must end before the attachment can.
@@ -74,13 +87,13 @@ int IBPPDb::ReadMetadaData()
         libInfo.clear();
         libVersion.clear();
         libOwner.clear();
-        statement->Get("NAME", libName);
-        statement->Get("INFO", libInfo);
-        statement->Get("SSMVERSION", libVersion);
+        readLibraryText(*statement, "NAME", libName);
+        readLibraryText(*statement, "INFO", libInfo);
+        readLibraryText(*statement, "SSMVERSION", libVersion);
         if (!libVersion.isEmpty() && !libVersion.startsWith('.')) {
             if (!isReadableVersion(libVersion)) {
                 majorVersion = 2;
-                statement->Get("AUTHOR", libOwner);
+                readLibraryText(*statement, "AUTHOR", libOwner);
                 statement.reset();
                 transaction.reset();
                 showMessage(QStringLiteral("This library from '%1' is not compatible with Qentar.\nLibrary version is "
@@ -91,10 +104,10 @@ int IBPPDb::ReadMetadaData()
                 return 0;
             }
             majorVersion = 1;
-            statement->Get("OWNER", libOwner);
+            readLibraryText(*statement, "OWNER", libOwner);
         }
         normVersion.clear();
-        statement->Get("NORMVERSION", normVersion);
+        readLibraryText(*statement, "NORMVERSION", normVersion);
         return 1;
     } catch (const FirebirdException& error) {
         showClientError(error);

@@ -13,6 +13,10 @@
 class IBPPDb
 {
 public:
+    // SISTEMA keeps no longer text in any of its fields: a library that holds one is not its
+    // work, and a longer text is cut to this length, ending in a mark.
+    static constexpr qsizetype LongestText = 4000;
+
     // Takes the login from the user's settings at each Open.
     IBPPDb();
     explicit IBPPDb(const SistemaLogin& login);
@@ -31,7 +35,7 @@ public:
     // The attached file's name as the client was given it; empty without a handle.
     QByteArray GetFileName() const;
 
-    // Library texts, narrow as the library holds them (Windows-1252).
+    // Library texts, narrow as the library holds them (Windows-1252), cut to LongestText.
     const QByteArray& GetInfo() const { return libInfo; }
     const QByteArray& GetName() const { return libName; }
     const QByteArray& GetOwner() const { return libOwner; }

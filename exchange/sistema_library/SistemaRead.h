@@ -1,6 +1,7 @@
 #pragma once
 
 #include "productdb/FirebirdStatement.h"
+#include "productdb/IBPPDb.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -35,9 +36,7 @@ private:
 class SistemaRow
 {
 public:
-    // SISTEMA keeps no longer text in any of its fields: a library that holds one is not its
-    // work, and a longer text is cut to this length, ending in a mark.
-    static constexpr qsizetype LongestText = 4000;
+    static constexpr qsizetype LongestText = IBPPDb::LongestText;
 
     explicit SistemaRow(FirebirdStatement& statement)
         : m_statement(statement)

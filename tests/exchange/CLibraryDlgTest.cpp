@@ -228,6 +228,29 @@ TEST_F(CLibraryDlgTest, LibraryFilesAreListedAsOpenedAndClosedFromTheList)
     EXPECT_EQ(library.IsConnected(), 1);
 }
 
+// A library's metadata are not trusted to keep within SISTEMA's lengths: a name and an
+// information text of a hundred thousand characters come in cut to the longest text SISTEMA
+// keeps, ending in a mark, and no more of them is read.
+TEST_F(CLibraryDlgTest, OverlongMetadataOfAHostileLibraryAreCutWhenItIsOpened)
+{
+    QByteArrayList statements = sistemaFixtureStatements();
+    for (QByteArray& statement : statements)
+        if (statement.startsWith("CREATE TABLE LIBMETADATA "))
+            statement.replace("NAME VARCHAR(60),", "NAME BLOB SUB_TYPE TEXT,");
+    statements << "UPDATE LIBMETADATA SET NAME = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x'), "
+                  "INFO = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'y')";
+    ScriptedFileChooser chooser;
+    chooser.answers = {createFile(QStringLiteral("hostile.SLB"), statements)};
+    auto dialog = browser();
+    control<QPushButton>(*dialog, 1119)->click();
+    auto* libraries = control<CListCtrlEx>(*dialog, 1227);
+    ASSERT_EQ(libraries->GetItemCount(), 1);
+    EXPECT_EQ(libraries->GetItemText(0, 0), QString(3996, u'x') + QStringLiteral(" [\u2026]"));
+    EXPECT_EQ(libraries->GetItemText(0, 1), QStringLiteral("1.1.9"));
+    EXPECT_EQ(library.GetInfo(), QByteArray(3996, 'y') + " [\x85]");
+    EXPECT_TRUE(host.boxes.empty());
+}
+
 // Activating a listed library opens that library and lists its tree; on the open one
 // it changes nothing.
 TEST_F(CLibraryDlgTest, ActivatingAListedLibraryOpensItAndListsItsTree)
