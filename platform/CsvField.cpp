@@ -20,6 +20,19 @@ QString CsvField::Inert(const QString& field)
     return QLatin1Char('\'') + field;
 }
 
+QString CsvField::InertCells(const QString& text)
+{
+    static const QRegularExpression cellBreak(QStringLiteral("[\t\r\n]"));
+    QString inert;
+    qsizetype start = 0;
+    for (QRegularExpressionMatchIterator breaks = cellBreak.globalMatch(text); breaks.hasNext();) {
+        const qsizetype at = breaks.next().capturedStart();
+        inert += Inert(text.mid(start, at - start)) + text.at(at);
+        start = at + 1;
+    }
+    return inert + Inert(text.mid(start));
+}
+
 QString CsvField::Quoted(QString field)
 {
     field.replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -13,6 +13,9 @@ public:
     // "-3.5" and the lone "-" of a missing value stay as they are. The writer must quote a
     // field made inert, or the apostrophe would not be read as part of it.
     static QString Inert(const QString& field);
+    // Text for the clipboard, which a spreadsheet program that takes it splits into cells at
+    // tabs and line breaks: each of those cells made inert as Inert does.
+    static QString InertCells(const QString& text);
     // In double quotes, its quotes doubled.
     static QString Quoted(QString field);
     // The ';'-separated form that quotes only what needs it: quoted when it holds a ';', a

@@ -3,6 +3,7 @@
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "platform/ColorRef.h"
+#include "platform/CsvField.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -211,8 +212,19 @@ int base_cell_table::OnCopyCellToClipBoard()
     QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
     if (!clipboard)
         return 0;
-    clipboard->setText(m_text);
+    // A spreadsheet program runs a pasted cell that begins with a formula sign; the table's own
+    // paste takes the text as it was.
+    auto* data = new QMimeData;
+    data->setText(CsvField::InertCells(m_text));
+    data->setData(QLatin1String(CellTextMimeType), m_text.toUtf8());
+    clipboard->setMimeData(data);
     return 1;
+}
+
+QString base_cell_table::ClipboardText(const QMimeData& data)
+{
+    return data.hasFormat(QLatin1String(CellTextMimeType)) ? QString::fromUtf8(data.data(QLatin1String(CellTextMimeType)))
+                                                           : data.text();
 }
 
 int base_cell_table::OnPasteCellFromClipboard()
@@ -222,7 +234,7 @@ int base_cell_table::OnPasteCellFromClipboard()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return 0;
-    SetText(data->text());
+    SetText(ClipboardText(*data));
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CImageList;
+class QMimeData;
 class QPainter;
 
 namespace CustomUICtrls {
@@ -47,6 +48,8 @@ public:
     static constexpr quint32 DefaultTextFormat = 0x2B10;
     // The width and height of a cell's left image, one for all grids.
     static inline unsigned m_defaultImgWidth = 16;
+    // The copied cell's text as it is, beside the plain text made inert for other programs.
+    static constexpr const char* CellTextMimeType = "application/x-qentar-cell-text";
 
     base_cell_table();
     // Copies start without a parent cell; assignment keeps the target's own.
@@ -97,7 +100,8 @@ public:
     virtual void Draw(QPainter* painter, long row, long col, const QRect& rect, int selected, const CImageList* images,
                       const CTableCtrl* table);
     virtual void OnDrawText(QPainter& painter, const QRect& rect);
-    // The text as plain clipboard text; 0 when the clipboard cannot take it.
+    // The text as plain clipboard text, made inert for a spreadsheet program (CsvField), and
+    // as it is for the tables' paste; 0 when the clipboard cannot take it.
     virtual int OnCopyCellToClipBoard();
     // Only a text-editable cell takes the clipboard's text; 1 when its text was replaced.
     virtual int OnPasteCellFromClipboard();
@@ -129,6 +133,8 @@ protected:
     bool HasIcon() const { return !m_hIcon.isNull(); }
     // The shared overlay of a selected cell.
     static void DrawSelection(QPainter& painter, const QRect& rect);
+    // The text a paste takes: a copied cell's own, else the clipboard's plain text.
+    static QString ClipboardText(const QMimeData& data);
 
     QString m_text;
     quint32 m_itemData = 0;

@@ -57,7 +57,7 @@ int cell_cimg_from_path::OnPasteCellFromClipboard()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return 0;
-    const QString text = data->text();
+    const QString text = ClipboardText(*data);
     const QString candidate = text.trimmed();
     if (IsWebURL(candidate)) {
         SetBitmap(candidate);

@@ -697,4 +697,37 @@ TEST_F(TableDragClipInput, CtrlCAndCtrlVCopyAndPasteTheActiveCell)
     EXPECT_EQ(dragClipCount(sink, TableNotify::CellEdited), 2);
 }
 
+// A cell copied for a spreadsheet program: every cell the program makes of the text (it splits
+// at tabs and line breaks) is text there, never a formula it runs; a number stays a number, and
+// pasted back into a table the text is as it was.
+TEST_F(TableDragClipInput, CopiedTextRunsNoFormulaInASpreadsheetAndPastesBackAsItWas)
+{
+    answers[TableNotify::CellClick] = -1;
+    const struct
+    {
+        QString text;
+        QString plain;
+    } cases[] = {
+        {QStringLiteral("=HYPERLINK(\"http://127.0.0.1/x\",\"Open\")"),
+         QStringLiteral("'=HYPERLINK(\"http://127.0.0.1/x\",\"Open\")")},
+        {QStringLiteral("+1+cmd|' /C calc'!A0"), QStringLiteral("'+1+cmd|' /C calc'!A0")},
+        {QStringLiteral("-K1"), QStringLiteral("'-K1")},
+        {QStringLiteral("@SUM(A1:A9)"), QStringLiteral("'@SUM(A1:A9)")},
+        {QStringLiteral("Guard\t=1+1\r\n+K2\n-2.5"), QStringLiteral("Guard\t'=1+1\r\n'+K2\n-2.5")},
+        {QStringLiteral("-1.5e-07"), QStringLiteral("-1.5e-07")},
+        {QStringLiteral("-"), QStringLiteral("-")},
+        {QStringLiteral("Crushing"), QStringLiteral("Crushing")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        table->GetCell(3, 2)->SetText(c.text);
+        Click(Centre(3, 2));
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.plain);
+        Click(Centre(1, 2));
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(1, 2), c.text);
+    }
+}
+
 } // namespace
