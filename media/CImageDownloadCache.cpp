@@ -2,6 +2,7 @@
 
 #include "media/ImageCacheNotifyEvent.h"
 #include "media/ImageCachePlaceholders.h"
+#include "platform/OpenRegularFile.h"
 #include "serialization/PathUtils.h"
 
 #include <QBuffer>
@@ -207,9 +208,11 @@ bool CImageDownloadCache::LoadEntry(const QString& key, ImageCacheEntry& entry)
 
 bool CImageDownloadCache::LoadFile(const QString& path, ImageCacheEntry& entry)
 {
-    // Decoded outside every lock, so that painting never waits for a disk.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Decoded outside every lock, so that painting never waits for a disk. The path comes from
+    // a product database: a pipe there would hold the worker, and every picture after it, until
+    // some writer came.
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return MarkMissing(entry);
     return StorePicture(m_environment.decode(file), entry);
 }

@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "PipeWithoutWriter.h"
 #include "media/CImageDownloadCache.h"
 #include "media/CurlHandle.h"
 #include "media/ImageCacheNotifyEvent.h"
@@ -254,6 +255,23 @@ TEST_F(ImageDownloadCacheTest, UnreadableFileBecomesMissingWithoutNotification)
         EXPECT_EQ(cache->GetImage(key), ImageCachePlaceholders::Missing());
         EXPECT_TRUE(cache->GetImage(key, true).isNull());
     }
+}
+
+// A product database may name a pipe as a picture: the worker must not wait on it for a writer,
+// holding back every picture asked for after it.
+TEST_F(ImageDownloadCacheTest, APipeNamedAsAPictureIsMissingWithoutHoldingTheWorker)
+{
+    auto cache = ApplicationCache();
+    NotifyRecorder window(AppMessage);
+    cache->RegisterNotifyWindow(&window);
+    const QString path = m_dir.filePath(QStringLiteral("pipe.png"));
+    PipeWithoutWriter pipe(path);
+    ASSERT_TRUE(pipe.IsMade());
+    EXPECT_FALSE(pipe.WaitedFor([&] {
+        cache->GetImage(path);
+        FinishPendingPasses(*cache, window);
+    }));
+    EXPECT_EQ(cache->GetImage(path), ImageCachePlaceholders::Missing());
 }
 
 TEST_F(ImageDownloadCacheTest, FileDeletedAfterLoadingAnswersMissing)
