@@ -2,10 +2,12 @@
 
 #include "app/IAppInterface.h"
 #include "platform/DibReader.h"
+#include "platform/OpenRegularFile.h"
 #include "serialization/CPicture.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -152,6 +154,16 @@ bool LoadImageFromMemory(const char* data, qsizetype size, QImage& image)
 bool LoadImageFromBytes(const QByteArray& bytes, QImage& image)
 {
     return LoadImageFromMemory(bytes.constData(), bytes.size(), image);
+}
+
+bool LoadImageFile(const QString& path, QImage& image)
+{
+    QFile file;
+    QImage read;
+    if (!OpenRegularFile(file, path) || !read.load(&file, nullptr))
+        return false;
+    image = std::move(read);
+    return true;
 }
 
 bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format)

@@ -27,6 +27,9 @@ QImage GetClipboardBitmap();
 
 bool LoadImageFromMemory(const char* data, qsizetype size, QImage& image);
 bool LoadImageFromBytes(const QByteArray& bytes, QImage& image);
+// The picture in the file at path, which must be a plain file: a pipe would block the reading
+// until some writer came. The image is left as it was on failure.
+bool LoadImageFile(const QString& path, QImage& image);
 // Encodes the picture (format null: JPEG); `bytes` is left as it was on failure.
 bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format = nullptr);
 

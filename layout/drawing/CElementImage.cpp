@@ -119,7 +119,7 @@ int CElementImage::LoadPicture(const QString& path)
         const CWaitCursor wait;
         if (!LoadImageFromURL(path, &picture))
             return 0;
-    } else if (!picture.load(path)) {
+    } else if (!LoadImageFile(path, picture)) {
         return 0;
     }
     takeOwnPicture(picture);

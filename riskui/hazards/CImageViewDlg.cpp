@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <QThread>
 #include <QUrl>
@@ -53,8 +52,8 @@ CImageViewDlg::CImageViewDlg(const QString& pathOrAddress, QWidget* parent)
     if (IsAddress(pathOrAddress)) {
         if (IsWebAddress(pathOrAddress))
             LoadImageFromBytes(Download(pathOrAddress, parent), bitmap);
-    } else if (QFileInfo::exists(pathOrAddress)) {
-        bitmap.load(pathOrAddress);
+    } else {
+        LoadImageFile(pathOrAddress, bitmap);
     }
     if (!bitmap.isNull()) {
         auto picture = std::make_unique<CPicture>();

@@ -1,3 +1,4 @@
+#include "PipeWithoutWriter.h"
 #include "layout/CLayoutInputElement.h"
 #include "serialization/CPicture.h"
 
@@ -92,6 +93,16 @@ TEST(ElementImage, LoadPicture)
     EXPECT_EQ(image.LoadPicture(folder.filePath("missing.png")), 0);
     EXPECT_EQ(image.GetImage(), nullptr);
     EXPECT_EQ(image.IsBitmapGeneric(), 1);
+}
+
+// A pipe chosen as the element's picture would block the program until some writer came.
+TEST(ElementImage, APipeChosenAsThePictureIsRefusedWithoutWaiting)
+{
+    CElementImage image;
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.png"), [&](const QString& pipe) {
+        EXPECT_EQ(image.LoadPicture(pipe), 0);
+    }));
+    EXPECT_EQ(image.GetImage(), nullptr);
 }
 
 struct ResizeCase

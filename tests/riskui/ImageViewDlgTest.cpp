@@ -1,6 +1,7 @@
 #include "riskui/hazards/CImageViewDlg.h"
 
 #include "../media/LoopbackHttpServer.h"
+#include "PipeWithoutWriter.h"
 #include "controls/CStaticPicture.h"
 #include "serialization/CPicture.h"
 
@@ -94,6 +95,15 @@ TEST_F(ImageViewDialog, UnreadableSourcesLeaveItEmpty)
         CImageViewDlg dialog(source, nullptr);
         ExpectEmpty(dialog);
     }
+}
+
+// A product database may name a pipe as its picture: the viewer must not wait for a writer.
+TEST_F(ImageViewDialog, APipeNamedAsThePictureLeavesItEmptyWithoutWaiting)
+{
+    EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.png"), [this](const QString& pipe) {
+        CImageViewDlg dialog(pipe, nullptr);
+        ExpectEmpty(dialog);
+    }));
 }
 
 TEST_F(ImageViewDialog, DownloadsAWebPictureWithinTheLimit)

@@ -13,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -187,8 +186,8 @@ CProductImagePickerDlg::SourceResult CProductImagePickerDlg::LoadPicture(const Q
     if (IsWebURL(pathOrAddress))
         LoadImageFromBytes(RiskAssessmentUI::CImageViewDlg::Download(pathOrAddress, this), picture);
     // Addresses of other schemes are no local files either: nothing is read for them.
-    else if (!IsURL(pathOrAddress) && QFileInfo(pathOrAddress).isFile())
-        picture.load(pathOrAddress);
+    else if (!IsURL(pathOrAddress))
+        LoadImageFile(pathOrAddress, picture);
     return TakePicture(picture);
 }
 
