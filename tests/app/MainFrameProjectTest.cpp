@@ -6,6 +6,7 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "MainFrameFixture.h"
 #include "PaddedFile.h"
+#include "PipeWithoutWriter.h"
 #include "app/CProjectFileCommands.h"
 #include "app/CRecentFileList.h"
 #include "platform/ProjectFileHeader.h"
@@ -381,6 +382,26 @@ TEST_F(MainFrameProjectTest, AFileLargerThanAnyProjectIsRefusedUnreadWhenOpenedF
                                                              "The file is larger than 512 MB, no project is that large.\n")
                                                   .arg(large)));
         expectSavedProjectStays();
+    }
+}
+
+// A pipe chosen in File > Open or listed among the recent files is refused at once, without
+// waiting for a writer, and the project that was open stays.
+TEST_F(MainFrameProjectTest, APipeOpenedFromTheMenuOrTheRecentFilesIsRefusedWithoutWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(saveProjectWithNotes());
+    for (const int command : {OpenCommand, CRecentFileList::FirstCommand}) {
+        SCOPED_TRACE(command);
+        host->boxes.clear();
+        EXPECT_FALSE(WaitedOnPipe(QStringLiteral("pipe.zub"), [&](const QString& pipe) {
+            dialogs.openFile = pipe;
+            if (command != OpenCommand)
+                recent->Add(pipe);
+            run(command);
+        }));
+        EXPECT_EQ(promptsShown(), QStringList(QStringLiteral("ERROR: The selected file is not a valid Qentar project file.")));
+        EXPECT_EQ(project.GetPathName(), dialogs.saveFile);
+        EXPECT_EQ(notesEdit()->toPlainText(), QStringLiteral("Check the guards"));
     }
 }
 
