@@ -42,8 +42,8 @@ bool FunctionCheck::IsInsufficient(const PL& result, char plr)
 FunctionCheck::FunctionCheck(FuncData& function)
 {
     // Also with a failing subsystem: its PFH is summed, as the tree sums it.
-    const bool insufficient = IsInsufficient(computePL(function, &m_failing), function.GetPLr());
-    m_passes = m_failing.empty() && !insufficient;
+    m_reached = computePL(function, &m_failing);
+    m_passes = m_failing.empty() && !IsInsufficient(m_reached, function.GetPLr());
 }
 
 } // namespace PerformanceLevelCalculation

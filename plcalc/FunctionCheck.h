@@ -30,6 +30,8 @@ public:
     explicit FunctionCheck(FuncData& function);
 
     bool Passes() const { return m_passes; }
+    // The PL the function reaches, as the tree shows it: none while a subsystem is not correct.
+    char ReachedPL() const { return m_reached.pl; }
     bool SubsystemsPass() const { return m_failing.empty(); }
     bool SubsystemPasses(const Subsistema& subsystem) const { return !m_failing.count(&subsystem); }
 
@@ -38,6 +40,7 @@ private:
     static PL computePL(FuncData& function, std::set<const Subsistema*>* failing);
 
     std::set<const Subsistema*> m_failing;
+    PL m_reached;
     bool m_passes = false;
 };
 

@@ -24,13 +24,14 @@ void writeHeaderRow(PLReportTable& table, const std::vector<int>& edges, const Q
 }
 
 // The PLr, the achieved PL and the PFH of a safety function: without a PFH no PL and a
-// failing "-"; a PL below the PLr (letters compare, "-" below all) fails.
+// failing "-"; no PL reached, or one below the PLr (letters compare), fails.
 void writeLevelCells(PLReportTable& table, const PLSummaryFunction& function)
 {
     table.Cell(QString(QLatin1Char(function.plr)), PLReportTable::Centred);
     if (function.pfh != 0.0) {
+        const bool fails = function.pl == '-' || function.pl < function.plr;
         table.Cell(QString(QLatin1Char(function.pl)), PLReportTable::Centred,
-                   function.pl < function.plr ? PLReportTable::Failing : PLReportTable::Black);
+                   fails ? PLReportTable::Failing : PLReportTable::Black);
         table.Cell(PLReport::Exponent2(function.pfh), PLReportTable::Centred);
     } else {
         table.EmptyCell();

@@ -25,7 +25,8 @@ struct PLSummaryFunction
     QString label;
     char plr = '-';
     double pfh = 0.0;
-    // The level the PFH reaches; without a PFH nothing reads it.
+    // The level the function reaches, "-" when it reaches none (a subsystem that fails takes
+    // it whatever the PFH sum reads); without a PFH nothing reads it.
     char pl = '-';
     bool componentsCorrect = true;
     std::vector<Subsystem> subsystems;

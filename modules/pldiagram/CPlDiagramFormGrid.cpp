@@ -191,21 +191,17 @@ PLCheckResult CPlDiagramForm::ShowSafetyFunctionProperties(long safetyFunctionId
     GetRow(SafetyFunctionGroup, SFPLr)->Show(letter(plr), plrMissing ? Red : Black);
     if (plrMissing)
         result.bCorrect = 0;
-    if (model.ComputePFh(function) && model.AreSafetyComponentsCorrect(function)) {
-        const char pl = model.ComputePLfromPFh(function);
-        if (pl == NoPL) {
-            GetRow(SafetyFunctionGroup, SFPFh)->Show(QStringLiteral("-"), Red);
-            result.bCorrect = 0;
-        } else {
-            GetRow(SafetyFunctionGroup, SFPFh)->Show(QString::asprintf("%.2e", function->GetPFh()), Black);
-        }
+    const char pl = model.ReachedPL(function);
+    if (pl == NoPL) {
+        GetRow(SafetyFunctionGroup, SFPFh)->Show(QStringLiteral("-"), Red);
+        GetRow(SafetyFunctionGroup, SFPL)->Show(QStringLiteral("-"), Red);
+        result.bCorrect = 0;
+    } else {
+        GetRow(SafetyFunctionGroup, SFPFh)->Show(QString::asprintf("%.2e", function->GetPFh()), Black);
         const bool tooLow = plr > pl;
         GetRow(SafetyFunctionGroup, SFPL)->Show(letter(pl), tooLow ? Red : Black);
         if (tooLow)
             result.bCorrect = 0;
-    } else {
-        GetRow(SafetyFunctionGroup, SFPL)->Show(QStringLiteral("-"), Red);
-        result.bCorrect = 0;
     }
     const bool noOperations = function->GetNop() == 0;
     GetRow(SafetyFunctionGroup, SFNop)->Show(NumberText::Shortest(function->GetNop()), noOperations ? Red : Black);

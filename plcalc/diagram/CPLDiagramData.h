@@ -222,6 +222,9 @@ public:
     int SBComputeMMTFdCh(SubsistemaPLGfx* subsystem);
     int ComputePFh(FuncDataPLGfx* safetyFunction);
     char ComputePLfromPFh(FuncDataPLGfx* safetyFunction);
+    // The PL the function reaches, as every view and report gives it: its PFH summed and its
+    // subsystems recalculated and judged, else none, whatever letter the sum alone would read.
+    char ReachedPL(FuncDataPLGfx* safetyFunction);
     double ComputeNopForElement(long elementId) const;
 
     // --- Verification, always with the model's elements as context

@@ -85,6 +85,13 @@ char CPLDiagramData::ComputePLfromPFh(FuncDataPLGfx* safetyFunction)
                                             elementsContext());
 }
 
+char CPLDiagramData::ReachedPL(FuncDataPLGfx* safetyFunction)
+{
+    if (!ComputePFh(safetyFunction) || !AreSafetyComponentsCorrect(safetyFunction))
+        return NoPL;
+    return ComputePLfromPFh(safetyFunction);
+}
+
 double CPLDiagramData::ComputeNopForElement(long elementId) const
 {
     if (!BElementExists(elementId))

@@ -11,6 +11,7 @@
 #include "platform/NumberText.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/FunctionCheck.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
@@ -251,10 +252,10 @@ bool CMCReviewRefs::PopulateRefs(CRiskZone* accessPoint, unsigned sfId)
             return false;
         if (PerformanceLevelCalculation::FuncData* function = accessPoint->GetSFByCode(sfId)) {
             name = function->GetName();
-            // The tree keeps a function's PFH only once it has shown it: sum it afresh.
-            function->ComputePFh();
-            showValues(QString(QLatin1Char(function->GetPLr())),
-                       QString(QLatin1Char(function->ComputePLfromPFh(function->GetPFh()))), function->GetPFh(),
+            // The tree keeps a function's PFH only once it has shown it: judged afresh as the tree
+            // judges it, which sums it too.
+            const char reached = PerformanceLevelCalculation::FunctionCheck::ComputePL(*function).pl;
+            showValues(QString(QLatin1Char(function->GetPLr())), QString(QLatin1Char(reached)), function->GetPFh(),
                        function->GetNop());
         }
         accessPoint->GetMCListForSFId(sfId, modes, measures, indexes, 1);
@@ -264,7 +265,7 @@ bool CMCReviewRefs::PopulateRefs(CRiskZone* accessPoint, unsigned sfId)
         PerformanceLevelCalculation::CPLDiagramData& diagram = m_document->GetPLGfxData();
         if (PerformanceLevelCalculation::FuncDataPLGfx* function = diagram.GetSafetyFunctionById(long(sfId))) {
             name = function->GetName();
-            showValues(QString(QLatin1Char(function->GetPLr())), QString(QLatin1Char(diagram.ComputePLfromPFh(function))),
+            showValues(QString(QLatin1Char(function->GetPLr())), QString(QLatin1Char(diagram.ReachedPL(function))),
                        function->GetPFh(), function->GetNop());
             FillComponentLists(*function);
         }

@@ -243,7 +243,8 @@ TEST_F(PLTreeReportFixture, PLrSummaryMergesEachAccessPointsRowsAndMarksWhatFail
         {{doorCell, "A02.01 - Reached", "c", "d", "5.00e-07"}, "clvmgf"},
         {{doorCell, "A02.02 - Below", "c", "b", "5.00e-06"}, "clvmrg"},
         {{doorCell, "A02.03 - No PFH", "d", "", "-"}, "clvmrg"},
-        {{hopperCell, "A04.01 - Incorrect", "b", "d", "5.00e-07"}, "clvmgf"},
+        // Its PFH alone would read d, but a subsystem that fails its checks reaches no PL.
+        {{hopperCell, "A04.01 - Incorrect", "b", "-", "5.00e-07"}, "clvmgf"},
         {{hopperCell, "A04.12 - Too high", "a", "-", "2.00e-04"}, "clvmrg"},
     };
     expectBodyRows(rows, expected);

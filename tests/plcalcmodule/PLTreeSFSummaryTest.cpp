@@ -314,9 +314,9 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
     EXPECT_EQ(subsystemRow.cells[3].text.trimmed(), QStringLiteral("e"));
 }
 
-// The door interlock's PL d reaches its PLr d whatever its contactors fail but their DCavg: the
-// tree shows them red, or their function without a PL, and so must a report written before the
-// tree was ever opened.
+// The door interlock's PL d reaches its PLr d; when its contactors fail their category the tree
+// shows them red and their function without a PL, and so must a report written before the tree
+// was ever opened.
 TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory)
 {
     const struct
@@ -327,13 +327,13 @@ TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory
         bool passes;
     } cases[] = {
         {"as built", [](Subsistema&) {}, "d", true},
-        {"CCF 64.9 points", [](Subsistema& s) { s.SetDirectCCF(64.9); }, "d", false},
+        {"CCF 64.9 points", [](Subsistema& s) { s.SetDirectCCF(64.9); }, "-", false},
         {"CCF 60 points from measures",
          [](Subsistema& s) {
              s.SetCCFFrom(CCFFromMeasures);
              s.SetMeasuresCCF(60);
          },
-         "d", false},
+         "-", false},
         {"basic principles not met", [](Subsistema& s) { s.SetRequeriment(BasicPrinciplesUsed, 0); }, "d", false},
         // Below 60 % category 2 has no PL at all.
         {"DCavg 55",

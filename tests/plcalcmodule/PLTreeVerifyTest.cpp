@@ -1,18 +1,26 @@
 #include "PLTreeFormFixture.h"
 
+#include "../document/report/ReportTestSupport.h"
+#include "RtfReader.h"
+#include "RtfReportCells.h"
+
 #include "app/CViewMessage.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CMFCButtonEx.h"
 #include "modules/plcalcmodule/CXPTabCtrl.h"
 #include "modules/plcalcmodule/PLPageFields.h"
+#include "modules/plcalcmodule/report/PLTreeReport.h"
 #include "plcalc/BElement.h"
 #include "plcalc/Bloque.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/SCanal.h"
 #include "plcalc/Subsistema.h"
+#include "reports/CRTFWriter.h"
+#include "reports/QentarPrint.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -221,9 +229,34 @@ TEST_F(VerifyLimitsTest, SubsystemLimitsGiveTheirEntriesWithTheirLinks)
     }
 }
 
+// The door interlock's PL as the report's PLr Summary and SF Summary give it, written as the
+// report command writes the module's part.
+std::pair<QString, QString> reportedDoorInterlockPL(CMovrekDoc& document)
+{
+    QTemporaryDir folder;
+    DocumentTestHost::RecordingFrame frame;
+    document.SetFrame(&frame);
+    ReportTest::setMainReportOptions(document, {QentarPrint::TableEN13894, QentarPrint::SFSummary});
+    const std::set<long> selected{PLTreeProject::RobotCellId};
+    const RtfReader read =
+        RtfReportCells::writtenPart(document, folder.filePath(QStringLiteral("part.rtf")), [&](CRTFWriter& file) {
+            EXPECT_EQ(PLTreeReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected), 1);
+        });
+    document.SetFrame(nullptr);
+    std::pair<QString, QString> shown{QStringLiteral("<no row>"), QStringLiteral("<no row>")};
+    for (const RtfReader::Row& row : read.rows())
+        if (row.cells.size() == 5 && row.cells[1].text.trimmed().endsWith(QStringLiteral(" - Door interlock")))
+            shown.first = row.cells[3].text.trimmed();
+    // The door interlock is the first function of the SF Summary.
+    if (const auto [calculated, index] = RtfReportCells::rowWithCell(read, QStringLiteral("PL CALCULATED:")); index == 0)
+        shown.second = calculated.cells[1].text.trimmed();
+    return shown;
+}
+
 // A subsystem of category 2 to 4 short of 65 points against common cause failure does not
 // reach its category: selecting its function lists the warning, shows the subsystem faulty and
-// leaves the function without a PL, whatever the source of its score.
+// leaves the function without a PL, whatever the source of its score; the report gives the
+// function the PL the tree gives it.
 TEST_F(VerifyLimitsTest, ASubsystemShortOfItsCCFPointsLeavesItsFunctionWithoutAPL)
 {
     const struct
@@ -256,6 +289,7 @@ TEST_F(VerifyLimitsTest, ASubsystemShortOfItsCCFPointsLeavesItsFunctionWithoutAP
         setup.form->GetTree()->setCurrentItem(setup.item(DoorInterlockPath));
         const auto* colour = setup.form->GetTree()->FindItemColor(switches);
         const QString pl = setup.form->GetValueField(CPSMRSTreeForm::SFPL)->text();
+        EXPECT_EQ(reportedDoorInterlockPL(setup.document), std::make_pair(pl, pl));
         if (c.reached) {
             EXPECT_TRUE(logRows(*setup.log, QStringLiteral("LOG_WARNING1010")).isEmpty());
             EXPECT_TRUE(!colour || colour->text == Black);

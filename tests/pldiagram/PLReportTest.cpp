@@ -338,8 +338,8 @@ TEST_F(ReportFixture, PLrSummaryMergesEachRunOfOneAccessPointAndMarksWhatFails)
     EXPECT_TRUE(paragraphOf(rtf, QStringLiteral("5.00e-07")).has("b0"));
 }
 
-// Given PLr b, the guard door reaches it on its PFH, but its contactors score 64.9 against
-// common cause failures: the verification fails it, and the tree shows it red.
+// Given PLr b, the guard door would reach it on its PFH, but its contactors score 64.9 against
+// common cause failures: the verification fails it, the tree shows it red and it reaches no PL.
 TEST_F(ReportFixture, PLrSummaryJudgesEachFunctionAsTheVerificationDoesWhenWritten)
 {
     PLDiagramProject::Fill(document);
@@ -360,10 +360,10 @@ TEST_F(ReportFixture, PLrSummaryJudgesEachFunctionAsTheVerificationDoesWhenWritt
         return row.cells.size() == 5 && row.cells[1].text.trimmed() == label;
     });
     ASSERT_NE(guardDoor, rows.end());
-    EXPECT_EQ(guardDoor->cells[3].text.trimmed(), QStringLiteral("b"));
+    EXPECT_EQ(guardDoor->cells[3].text.trimmed(), QStringLiteral("-"));
     EXPECT_EQ(guardDoor->cells[4].text.trimmed(), PLReport::Exponent2(guardDoorPFh)) << "summed from its subsystems";
     EXPECT_EQ(colourOf(paragraphOf(rtf, label)), 1) << "its contactors fail";
-    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("b"))), 0) << "its PL reaches its PLr";
+    EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("-"))), 1) << "no PL reached";
     // The project keeps the marks the tree shows.
     EXPECT_EQ(model().GetSBById(PLDiagramProject::ContactorsSB)->IsCorrect(), 0);
 }
@@ -430,6 +430,9 @@ TEST_F(ReportFixture, ASubsystemWithoutPFHShowsAFailingDash)
     selected = {PLDiagramProject::CellId};
     SubsistemaPLGfx* valve = model().GetSBById(PLDiagramProject::ValveSB);
     ASSERT_NE(valve, nullptr);
+    // An MTTFd below the tables gives it none, when the function is judged too.
+    valve->SetMTTFdFrom(MTTFdDirect);
+    valve->SetDirectMTTFd(1.0);
     valve->SetChannelsPFh(0.0);
     ASSERT_EQ(valve->GetPFh(), 0.0);
     options({QentarPrint::PLSummary});

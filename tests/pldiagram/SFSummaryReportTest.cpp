@@ -1,3 +1,4 @@
+#include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
 #include "GoldenFile.h"
 #include "PLDiagramProject.h"
@@ -14,6 +15,7 @@
 #include "modules/pldiagram/report/PLReport.h"
 #include "modules/pldiagram/report/PLSFSummary.h"
 #include "modules/pldiagram/report/PLSubsystemBox.h"
+#include "plcalc/PLWarningTexts.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/CRTFWriter.h"
@@ -376,9 +378,9 @@ TEST_F(SFSummaryReport, TheBoxesComeWithTheirOption)
 }
 
 // The guard door, given PLr b, reaches it on its PFH but its contactors score 64.9 against
-// common cause failures; the grid, shown for it first, judges its subsystems as the
-// verification does.
-TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridWasShown)
+// common cause failures: the grid, shown for it first, gives it no PL, and so does every table
+// of the report, the SF Summary with the reason; the emergency stop keeps the PL the grid gives.
+TEST_F(SFSummaryReport, TheReportGivesEachFunctionThePLTheGridShows)
 {
     model().GetSafetyFunctionById(Project::GuardDoorSF)->SetDirectPLr('b');
     CPlDiagramForm form;
@@ -390,32 +392,80 @@ TEST_F(SFSummaryReport, TheCalculatedLevelIsShadedByTheVerificationAfterTheGridW
     form.show();
     CViewMessage::Send(&form, CViewMessage::UpdateView, nullptr, 1);
     CTreeCtrlPL* tree = form.GetTree();
-    QTreeWidgetItem* node = tree->FindItemByData(Project::GuardDoorSF, CTreeCtrlPL::ImageSafetyFunction, nullptr);
-    ASSERT_NE(node, nullptr);
-    const auto* colour = tree->FindItemColor(node);
+    const auto shownPL = [&](long id) {
+        QTreeWidgetItem* node = tree->FindItemByData(id, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+        if (!node)
+            return QStringLiteral("<no node>");
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        EXPECT_EQ(tree->currentItem(), node);
+        return form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL)->text(1);
+    };
+    const QString stopPL = shownPL(Project::EmergencyStopSF);
+    ASSERT_NE(stopPL, QStringLiteral("-"));
+    const auto* colour = tree->FindItemColor(tree->FindItemByData(Project::GuardDoorSF, CTreeCtrlPL::ImageSafetyFunction, nullptr));
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->text, QColor::fromRgb(CTreeCtrlPL::ErrorColor)) << "the tree shows it failing";
-    tree->scrollToItem(node);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
-    ASSERT_EQ(tree->currentItem(), node);
-    // Its contactors short of their CCF points, the grid shows the function no PFH and no PL.
+    ASSERT_EQ(shownPL(Project::GuardDoorSF), QStringLiteral("-"));
     EXPECT_EQ(form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPFh)->text(1), QStringLiteral("-"));
-    EXPECT_EQ(form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL)->text(1), QStringLiteral("-"));
 
-    const RtfReader read = summary({QentarPrint::SFSummary}, false);
+    // The module's part as the report command writes it.
+    const auto report = [&](std::initializer_list<int> options) {
+        CPrintWorkList& works = document.GetPrintWork();
+        works.RemoveAll();
+        works.Add(std::make_unique<CPrintWorkWord>());
+        for (const int code : options)
+            works.AddOption(CPrintWorkList::MainReportKind, code, QString());
+        std::set<long> selected{Project::CellId, Project::PressId};
+        DocumentTestHost::RecordingFrame frame;
+        document.SetFrame(&frame);
+        const RtfReader written = part([&](CRTFWriter& file) {
+            EXPECT_EQ(PLReport::DoPrintSetOfAP(file, &document.GetAccessPointsArray(), &selected), 1);
+        });
+        document.SetFrame(nullptr);
+        return written;
+    };
+    const RtfReader summaries = report({QentarPrint::TableEN13894, QentarPrint::PLSummary});
+    const auto label = [&](long id) {
+        const FuncDataPLGfx& function = *model().GetSafetyFunctionById(id);
+        return QStringLiteral("%1.%2 - %3")
+            .arg(document.GetAccesPointById(function.GetAccessPointId())->GetAccessPointTag())
+            .arg(id, 2, 10, QLatin1Char('0'))
+            .arg(function.GetName());
+    };
+    // The PLr Summary and the PL Summary: the function's row, its PL in the fourth cell.
+    for (const auto& [text, pl] : {std::pair{label(Project::GuardDoorSF), QStringLiteral("-")},
+                                   std::pair{label(Project::EmergencyStopSF), stopPL}}) {
+        SCOPED_TRACE(qPrintable(text));
+        int rows = 0;
+        for (const RtfReader::Row& row : summaries.rows())
+            if (row.cells.size() == 5 && (row.cells[0].text.trimmed() == text || row.cells[1].text.trimmed() == text)) {
+                ++rows;
+                EXPECT_EQ(row.cells[3].text.trimmed(), pl);
+                EXPECT_EQ(colourOf(row.source, pl), pl == QStringLiteral("-") ? 1 : 0);
+            }
+        EXPECT_EQ(rows, 2) << "a row in each summary";
+    }
+
+    // The SF Summary: cell (3) comes first with the emergency stop, then Press with the guard door.
+    const RtfReader read = report({QentarPrint::SFSummary});
     const std::vector<RtfReader::Row> calculated = calculatedRows(read);
-    // Cell (3) comes first with the emergency stop, which passes; then Press with the guard door.
     ASSERT_EQ(calculated.size(), 2u);
     for (const RtfReader::Row& row : calculated) {
         ASSERT_EQ(row.edges(), (std::vector<int>{6804, 9780, 10204}));
         EXPECT_TRUE(row.cells[0].has("clcbpat2"));
     }
     EXPECT_TRUE(calculated[0].cells[1].has("clcbpat4") && calculated[0].cells[2].has("clcbpat4"));
+    EXPECT_EQ(calculated[0].cells[2].text.trimmed(), stopPL);
     EXPECT_TRUE(calculated[1].cells[1].has("clcbpat6") && calculated[1].cells[2].has("clcbpat6"));
-    EXPECT_EQ(calculated[1].cells[2].text.trimmed(), QStringLiteral("b")) << "the PL alone reaches the PLr";
+    EXPECT_EQ(calculated[1].cells[2].text.trimmed(), QStringLiteral("-"));
+    SubsistemaPLGfx& contactors = subsystem(Project::ContactorsSB);
+    const QString reason = PLWarningTexts::Format(CCFBelow65, {contactors.GetName()});
+    const auto [reasonRow, reasonCell] = rowWithCell(read, reason);
+    ASSERT_EQ(reasonCell, 0) << "the SF Summary says why";
+    EXPECT_EQ(colourOf(reasonRow.source, reason), 1);
 
     // Only the contactors fail, and the project keeps the marks the tree shows.
-    SubsistemaPLGfx& contactors = subsystem(Project::ContactorsSB);
     EXPECT_EQ(valueAfter(read, contactors.GetName()), std::make_pair(QString(QLatin1Char(contactors.GetPL())), 1));
     EXPECT_EQ(contactors.IsCorrect(), 0);
     for (long id : {Project::GuardSwitchesSB, Project::IoModuleSB, Project::AuxRelaySB, Project::ValveSB})

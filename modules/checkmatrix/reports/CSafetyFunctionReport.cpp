@@ -371,6 +371,8 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
     cell.cellColourIndex = BodyShade;
     rtf.StartTableCell(edges[3]);
     setBorders(cell, functionBorder, functionBorder);
+    // Judged before the verification, which leaves the subsystems' marks.
+    const char reached = model.ReachedPL(entry.function);
     const bool verified = model.Verify(entry.function) != 0;
     cell.cellColourIndex = verified ? functionShade : StatusMarking::FailColour();
     startGroupCell(rtf, edges[4], firstRow, grouped);
@@ -429,7 +431,7 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
 
     paragraph.bold = true;
     paragraphIn(rtf,
-                firstRow ? QString::asprintf("%c/%c", entry.function->GetPLr(), model.ComputePLfromPFh(entry.function))
+                firstRow ? QString::asprintf("%c/%c", entry.function->GetPLr(), reached)
                          : QString(),
                 Centred);
     rtf.EndTableCell();

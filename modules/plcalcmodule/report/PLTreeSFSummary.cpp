@@ -98,7 +98,7 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
     }
 
     const double pfh = safetyFunction.GetPFh();
-    const char achieved = pfh != 0 ? safetyFunction.ComputePLfromPFh(pfh) : NoPL;
+    const char achieved = check.ReachedPL();
     int shading = PLReportTable::HeaderShade;
     if (pfh != 0)
         shading = check.Passes() ? ReachedShade : MissedShade;

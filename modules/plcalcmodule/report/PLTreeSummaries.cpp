@@ -24,8 +24,7 @@ PLSummaryFunction summaryOf(RisksAssessmentSpace::CRiskZone& accessPoint, FuncDa
     summary.label = PLSummaryFunction::Label(accessPoint, long(function.GetCode()), function.GetName());
     summary.plr = function.GetPLr();
     summary.pfh = function.GetPFh();
-    if (summary.pfh != 0.0)
-        summary.pl = function.ComputePLfromPFh(summary.pfh);
+    summary.pl = check.ReachedPL();
     if (!withSubsystems)
         return summary;
     if (const FuncData::SubsystemList* subsystems = function.GetSubsistemas())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <set>
 #include <vector>
 
@@ -37,11 +39,22 @@ namespace PLReport {
 int DoPrintSetOfAP(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints* accessPoints,
                    const std::set<long>* selectedIds);
 void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const std::set<long>& selectedIds);
+// A function as a report judges it when it writes it.
+struct ReportVerdict
+{
+    // The function passes its verification.
+    bool verified = false;
+    // The PL the function reaches, as the grid shows it: none for a function whose subsystems
+    // fail, whatever letter its PFH sum alone would read.
+    char pl = '-';
+    // The verification's stops, which say why.
+    std::vector<QString> stops;
+};
 // Verifies the function and sums its PFH from its subsystems as they stand, so that what is
 // written is judged when it is written; the marks left are those the tree's verification and
-// the grid leave. True when the function passes.
-bool VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
-                     PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction);
+// the grid leave.
+ReportVerdict VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
+                              PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction);
 
 // The sections, each after its heading.
 void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& safetyFunctions);

@@ -3,6 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "modules/common/PLReportSection.h"
 #include "modules/pldiagram/PLDiagramModuleBase.h"
+#include "plcalc/SBError.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 
@@ -60,12 +61,19 @@ void BuildReportSFList(RisksAssessmentSpace::CAccessPoints& accessPoints, const 
 // The grid's recalculation leaves a subsystem marked correct when it can merely be worked
 // out, and a failing verification stops before it sums the PFH, which may still be the one
 // of an earlier state.
-bool VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
-                     PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction)
+// The reached PL is judged first, so that the subsystems keep the marks of the verification.
+ReportVerdict VerifyForReport(PerformanceLevelCalculation::CPLDiagramData& model,
+                              PerformanceLevelCalculation::FuncDataPLGfx& safetyFunction)
 {
-    const bool verified = model.Verify(&safetyFunction) != 0;
+    ReportVerdict verdict;
+    verdict.pl = model.ReachedPL(&safetyFunction);
+    std::vector<SBError> errors;
+    verdict.verified = model.Verify(&safetyFunction, errors) != 0;
+    for (const SBError& error : errors)
+        if (error.level == 0)
+            verdict.stops.push_back(error.text);
     model.ComputePFh(&safetyFunction);
-    return verified;
+    return verdict;
 }
 
 } // namespace PLReport

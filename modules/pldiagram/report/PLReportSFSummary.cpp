@@ -73,10 +73,9 @@ void addSubsystem(const CPLDiagramData& model, long subsystemId, SubsystemColumn
 }
 
 void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const FuncionData& entry,
-                          const SubsystemColumns& columns, bool verified)
+                          const SubsystemColumns& columns, const ReportVerdict& verdict)
 {
     CRTFWriter& file = table.File();
-    CPLDiagramData& model = document.GetPLGfxData();
     FuncDataPLGfx& safetyFunction = *entry.safetyFunction;
     const size_t rows = std::max({columns[0].size(), columns[1].size(), columns[2].size()});
     if (rows == 0)
@@ -126,10 +125,9 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
 
     // Colours 4 and 6 of the report's list: the first and the third HRN level colour.
     const double pfh = safetyFunction.GetPFh();
-    const char achieved = pfh != 0 ? model.ComputePLfromPFh(&safetyFunction) : NoPL;
     int valueShading = PLReportTable::HeaderShade;
     if (pfh != 0)
-        valueShading = verified ? 4 : 6;
+        valueShading = verdict.verified ? 4 : 6;
     file.StartTableRow();
     table.SetShading(PLReportTable::HeaderShade);
     file.StartTableCell(6804);
@@ -139,10 +137,18 @@ void writeSubsystemsTable(PLReportTable& table, CMovrekDoc& document, const Func
     table.Cell((Text("REPORT_MSG", "PLCALCULATED_LABEL", "PL CALCULATED") + QLatin1Char(':')).toUpper(),
                PLReportTable::Right, PLReportTable::Black, true);
     table.Cell(Exponent2(pfh), PLReportTable::Centred, PLReportTable::Black, true);
-    table.Cell(pfh != 0 ? QString(QLatin1Char(achieved)) : QString(), PLReportTable::Centred, PLReportTable::Black, true);
+    table.Cell(pfh != 0 ? QString(QLatin1Char(verdict.pl)) : QString(), PLReportTable::Centred, PLReportTable::Black,
+               true);
     table.EndRow();
     table.SetShading(PLReportTable::BodyShade);
     paragraph.alignment = PLReportTable::Left;
+    // A PFH that reaches no PL says why under it.
+    if (pfh != 0 && verdict.pl == NoPL)
+        for (const QString& stop : verdict.stops) {
+            table.StartRow({10204});
+            table.Cell(stop, PLReportTable::Left, PLReportTable::Failing);
+            table.EndRow();
+        }
 }
 
 // A new page for what follows, in the empty paragraphs the summary breaks with.
@@ -218,13 +224,13 @@ void DoPrintSFDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
                             safetyFunction.GetCatLesion(), safetyFunction.GetCatProb(), safetyFunction.GetCatFreq(),
                             safetyFunction.GetPLrReaso());
 
-    const bool verified = VerifyForReport(model, safetyFunction);
+    const ReportVerdict verdict = VerifyForReport(model, safetyFunction);
     std::list<long> ordered;
     model.GetSBListSortedbyILO(safetyFunction.GetPLGfxSubsystems(), ordered);
     SubsystemColumns columns;
     for (long id : ordered)
         addSubsystem(model, id, columns);
-    writeSubsystemsTable(table, document, entry, columns, verified);
+    writeSubsystemsTable(table, document, entry, columns, verdict);
 
     paragraph.leftIndent = paragraph.rightIndent = SummaryIndent;
     table.Finish();

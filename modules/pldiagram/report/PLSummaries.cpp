@@ -18,13 +18,11 @@ PLSummaryFunction summaryOf(CPLDiagramData& model, RisksAssessmentSpace::CRiskZo
                             FuncDataPLGfx& function, bool withSubsystems)
 {
     PLSummaryFunction summary;
-    VerifyForReport(model, function);
+    summary.pl = VerifyForReport(model, function).pl;
     summary.accessPoint = &accessPoint;
     summary.label = PLSummaryFunction::Label(accessPoint, id, function.GetName());
     summary.plr = function.GetPLr();
     summary.pfh = function.GetPFh();
-    if (summary.pfh != 0.0)
-        summary.pl = model.ComputePLfromPFh(&function);
     const std::set<long>& subsystemIds = function.GetPLGfxSubsystems()->IdRefGetSet();
     // A function of no subsystem has no components that could be correct.
     summary.componentsCorrect = !subsystemIds.empty();
