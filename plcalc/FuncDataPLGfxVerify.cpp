@@ -13,10 +13,11 @@ int FuncDataPLGfx::AreComponentsCorrect(const std::vector<PLSubsystemInterface*>
         PLCommonSubsystemData* data = subsystem ? subsystem->GetSubsystemData() : nullptr;
         if (!data)
             continue;
-        // The recalculation alone would let a subsystem short of its CCF points give its
+        // The recalculation alone would let a subsystem that fails its category give its
         // function the PL of its table row, whatever the verification found.
         const int computed = subsystem->ReCalculate(*data, 1, context);
-        data->SetCorrect(computed && (subsystem->IsFaultExclusion(*data, context) || !data->MissesCCFRequirement()) ? 1 : 0);
+        data->SetCorrect(
+            computed && (subsystem->IsFaultExclusion(*data, context) || !data->MissesCategoryRequirement()) ? 1 : 0);
         if (!data->IsCorrect())
             return 0;
     }

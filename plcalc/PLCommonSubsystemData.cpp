@@ -353,6 +353,38 @@ int PLCommonSubsystemData::FillCategoryRequeriments(int category)
     return category == -1 || category == 9 ? 0 : 1;
 }
 
+std::vector<sbRequeriments> PLCommonSubsystemData::UnconfirmedRequirements() const
+{
+    std::vector<sbRequeriments> missing;
+    if (PLFrom != PLFromCategory || Category < CategoryB || Category > Category4)
+        return missing;
+    const auto require = [&](sbRequeriments requirement) {
+        if (!Requeriments[size_t(requirement)])
+            missing.push_back(requirement);
+    };
+    require(BasicPrinciplesUsed);
+    if (Category >= Category1) {
+        require(WellTriedPrinciples);
+        // Well-tried components are what category 1 rests on; the higher categories cover them.
+        if (Category == Category1)
+            require(WellTriedComponents);
+    }
+    if (Category >= Category3)
+        require(SingleFault);
+    if (Category == Category2)
+        require(DemandRateLow);
+    if (Category == Category4)
+        require(AccumulatedFaultsNoLoss);
+    return missing;
+}
+
+bool PLCommonSubsystemData::MissesCategoryRequirement() const
+{
+    const std::vector<sbRequeriments> missing = UnconfirmedRequirements();
+    return MissesCCFRequirement()
+        || std::any_of(missing.begin(), missing.end(), [](sbRequeriments requirement) { return requirement != DemandRateLow; });
+}
+
 int PLCommonSubsystemData::checkRequeriment(sbRequeriments index, int text, std::vector<SBError>& errors) const
 {
     if (Requeriments[size_t(index)])

@@ -73,6 +73,13 @@ public:
     // Categories 2 to 4 reach the PL of their table row only with 65 points against common
     // cause failure; a score of unknown source has none.
     bool MissesCCFRequirement() const { return GetRequiredTestLvl() != 0 && PLFrom == PLFromCategory && IsCCFBelow65(); }
+    // The requirements of a category taken from the tables that the user has not confirmed, in
+    // the order the checks list them.
+    std::vector<sbRequeriments> UnconfirmedRequirements() const;
+    // A category taken from the tables is not reached short of its CCF points or with a
+    // requirement unconfirmed; a demand rate of category 2 not confirmed low costs it a higher
+    // PFH instead.
+    bool MissesCategoryRequirement() const;
     char GetCategoryAsChar() const;
 
     quint8 GetRequeriment(sbRequeriments index) const;

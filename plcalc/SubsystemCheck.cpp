@@ -13,6 +13,7 @@ SubsystemCheck::SubsystemCheck(Subsistema& subsystem)
     m_faultExcluded = subsystem.IsFaultExclusion(subsystem, 0) != 0;
     if (m_faultExcluded)
         return;
+    m_missesCategory = subsystem.MissesCategoryRequirement();
     checkCategory(subsystem);
     checkDiagnostics(subsystem);
     const double firstMTTFd = subsystem.GetFirstCanal().GetMTTFd();
@@ -26,23 +27,11 @@ void SubsystemCheck::checkCategory(Subsistema& subsystem)
     const sbCategories category = subsystem.GetCategory();
     if (subsystem.GetPLFrom() != PLFromCategory || category < CategoryB || category > Category4)
         return;
-    const auto require = [&](sbRequeriments requirement, Finding missing) {
-        if (!subsystem.GetRequeriment(requirement))
-            m_findings.push_back(missing);
-    };
-    require(BasicPrinciplesUsed, NoBasicPrinciples);
-    if (category >= Category1) {
-        require(WellTriedPrinciples, NoWellTriedPrinciples);
-        // Well-tried components are what category 1 rests on; the higher categories cover them.
-        if (subsystem.GetRequiredTestLvl() == 0)
-            require(WellTriedComponents, NoWellTriedComponents);
-    }
-    if (category >= Category3)
-        require(SingleFault, NoSingleFaultTolerance);
-    if (category == Category2)
-        require(DemandRateLow, HighDemandRate);
-    if (category == Category4)
-        require(AccumulatedFaultsNoLoss, AccumulatedFaultsLost);
+    // By requirement index.
+    static constexpr Finding unconfirmed[] = {NoBasicPrinciples,      NoWellTriedPrinciples, NoWellTriedComponents,
+                                              NoSingleFaultTolerance, HighDemandRate,        AccumulatedFaultsLost};
+    for (const sbRequeriments requirement : subsystem.UnconfirmedRequirements())
+        m_findings.push_back(unconfirmed[requirement]);
     const bool high = category == Category1 || category == Category4;
     const double lowest = high ? PLCommonSubsystemData::HighMTTFd : PLCommonSubsystemData::MinimumMTTFd;
     if (subsystem.PLCommonSubsystemData::GetMTTFd() < lowest)
@@ -82,6 +71,7 @@ bool SubsystemCheck::MarksFaulty(Finding finding)
     return finding != ShortMissionTime && finding != NoDiagnostics;
 }
 
+// The requirements and the CCF score are judged by the rule the diagram shares, not here.
 bool SubsystemCheck::ClearsCorrect(Finding finding)
 {
     switch (finding) {
@@ -93,6 +83,8 @@ bool SubsystemCheck::ClearsCorrect(Finding finding)
     case NoSingleFaultTolerance:
     case HighDemandRate:
     case AccumulatedFaultsLost:
+    case DirectCCFTooLow:
+    case MeasuresCCFTooLow:
         return false;
     default:
         return true;
@@ -101,13 +93,12 @@ bool SubsystemCheck::ClearsCorrect(Finding finding)
 
 bool SubsystemCheck::IsCorrect() const
 {
-    return std::none_of(m_findings.begin(), m_findings.end(), &SubsystemCheck::ClearsCorrect);
+    return !m_missesCategory && std::none_of(m_findings.begin(), m_findings.end(), &SubsystemCheck::ClearsCorrect);
 }
 
 bool SubsystemCheck::Passes() const
 {
-    return std::none_of(m_findings.begin(), m_findings.end(),
-                        [](Finding finding) { return MarksFaulty(finding) || ClearsCorrect(finding); });
+    return IsCorrect() && std::none_of(m_findings.begin(), m_findings.end(), &SubsystemCheck::MarksFaulty);
 }
 
 } // namespace PerformanceLevelCalculation

@@ -40,7 +40,8 @@ public:
     bool IsFaultExcluded() const { return m_faultExcluded; }
     // The findings that show the subsystem as faulty.
     static bool MarksFaulty(Finding finding);
-    // The findings that leave the subsystem without a PL its function could be judged on.
+    // The findings that leave the subsystem without a PL its function could be judged on, beside
+    // a category that is not reached.
     static bool ClearsCorrect(Finding finding);
     bool IsCorrect() const;
     // Neither shown as faulty nor without a usable PL.
@@ -52,6 +53,7 @@ private:
 
     std::vector<Finding> m_findings;
     bool m_faultExcluded = false;
+    bool m_missesCategory = false;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -18,12 +18,13 @@ void fillChannel(SCanalPLGfx& channel, std::initializer_list<long> elements)
 }
 
 // A category 1 subsystem from the tables on one element with a direct MTTFd of 50 years,
-// well-tried: it computes to a correct result.
+// its well-tried principles and components confirmed: it computes to a correct result.
 SubsistemaPLGfx soundSubsystem(long element)
 {
     SubsistemaPLGfx subsystem = GraphicModelTestSupport::categoryBSubsystem(QStringLiteral("Sound"), 50);
     subsystem.SetCategory(Category1);
     subsystem.SetMTTFdFrom(MTTFdFromChannels);
+    subsystem.SetRequeriment(WellTriedPrinciples, 1);
     subsystem.SetRequeriment(WellTriedComponents, 1);
     fillChannel(*subsystem.GetFirstChannelGfx(), {element});
     return subsystem;

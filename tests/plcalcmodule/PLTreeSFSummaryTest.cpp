@@ -334,7 +334,7 @@ TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory
              s.SetMeasuresCCF(60);
          },
          "-", false},
-        {"basic principles not met", [](Subsistema& s) { s.SetRequeriment(BasicPrinciplesUsed, 0); }, "d", false},
+        {"basic principles not confirmed", [](Subsistema& s) { s.SetRequeriment(BasicPrinciplesUsed, 0); }, "-", false},
         // Below 60 % category 2 has no PL at all.
         {"DCavg 55",
          [](Subsistema& s) {

@@ -253,32 +253,40 @@ std::pair<QString, QString> reportedDoorInterlockPL(CMovrekDoc& document)
     return shown;
 }
 
-// A subsystem of category 2 to 4 short of 65 points against common cause failure does not
-// reach its category: selecting its function lists the warning, shows the subsystem faulty and
-// leaves the function without a PL, whatever the source of its score; the report gives the
-// function the PL the tree gives it.
-TEST_F(VerifyLimitsTest, ASubsystemShortOfItsCCFPointsLeavesItsFunctionWithoutAPL)
+// A subsystem does not reach its category short of 65 points against common cause failure
+// (categories 2 to 4, whatever the source of its score) or with a requirement of its category
+// unconfirmed: selecting its function lists the entry that names why, shows the subsystem
+// faulty and leaves the function without a PL; the report gives the function the PL the tree
+// gives it.
+TEST_F(VerifyLimitsTest, ASubsystemThatFailsItsCategoryLeavesItsFunctionWithoutAPL)
 {
+    const QString ccfShort = QStringLiteral("Warning LOG_WARNING1010 Door switches");
     const struct
     {
         const char* name;
         std::function<void(Subsistema&)> change;
-        bool reached;
+        QString entry;
     } cases[] = {
-        {"65 points entered", [](Subsistema& s) { s.SetDirectCCF(65); }, true},
-        {"64 points entered", [](Subsistema& s) { s.SetDirectCCF(64); }, false},
+        {"65 points entered", [](Subsistema& s) { s.SetDirectCCF(65); }, {}},
+        {"64 points entered", [](Subsistema& s) { s.SetDirectCCF(64); }, ccfShort},
         {"64 points from measures",
          [](Subsistema& s) {
              s.SetCCFFrom(CCFFromMeasures);
              s.SetMeasuresCCF(64);
          },
-         false},
+         ccfShort},
         {"a source the program does not know",
          [](Subsistema& s) {
              s.SetDirectCCF(80);
              s.SetCCFFrom(7);
          },
-         false},
+         ccfShort},
+        {"single-fault tolerance not confirmed", [](Subsistema& s) { s.SetRequeriment(SingleFault, 0); },
+         QStringLiteral("Stop LOG_WARNING1022 Door switches")},
+        {"basic principles not confirmed", [](Subsistema& s) { s.SetRequeriment(BasicPrinciplesUsed, 0); },
+         QStringLiteral("Stop LOG_WARNING1018 Door switches")},
+        {"well-tried principles not confirmed", [](Subsistema& s) { s.SetRequeriment(WellTriedPrinciples, 0); },
+         QStringLiteral("Stop LOG_WARNING1019 Door switches")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,13 +298,13 @@ TEST_F(VerifyLimitsTest, ASubsystemShortOfItsCCFPointsLeavesItsFunctionWithoutAP
         const auto* colour = setup.form->GetTree()->FindItemColor(switches);
         const QString pl = setup.form->GetValueField(CPSMRSTreeForm::SFPL)->text();
         EXPECT_EQ(reportedDoorInterlockPL(setup.document), std::make_pair(pl, pl));
-        if (c.reached) {
-            EXPECT_TRUE(logRows(*setup.log, QStringLiteral("LOG_WARNING1010")).isEmpty());
+        const QStringList entries = logRows(*setup.log, QStringLiteral("Door switches"));
+        if (c.entry.isEmpty()) {
+            EXPECT_TRUE(entries.isEmpty()) << qPrintable(entries.join(QLatin1Char('|')));
             EXPECT_TRUE(!colour || colour->text == Black);
             EXPECT_NE(pl, QStringLiteral("-"));
         } else {
-            EXPECT_EQ(logRows(*setup.log, QStringLiteral("LOG_WARNING1010")),
-                      QStringList{QStringLiteral("Warning LOG_WARNING1010 Door switches")});
+            EXPECT_EQ(entries, QStringList{c.entry});
             ASSERT_NE(colour, nullptr);
             EXPECT_EQ(colour->text, Red);
             EXPECT_EQ(pl, QStringLiteral("-"));

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
+
 using namespace PLDiagramProject;
 using namespace PerformanceLevelCalculation;
 
@@ -139,14 +141,38 @@ TEST_F(PropertyGridTest, CommonCauseFailureScoreAgainstSixtyFive)
 }
 
 // The guard door's contactors are of category 2: short of 65 points against common cause
-// failure they do not reach it, and the function chosen in the tree shows no PL, as its
-// verification fails it.
-TEST(PropertyGridCCFTest, AFunctionWhoseSubsystemIsShortOfItsCCFPointsShowsNoPL)
+// failure or with a requirement of the category unconfirmed they do not reach it, and the
+// function chosen in the tree shows no PL, the contactors red in the tree. A demand rate not
+// confirmed low (as the project has it) costs them a higher PFH, not their category.
+TEST(PropertyGridCCFTest, AFunctionWhoseSubsystemFailsItsCategoryShowsNoPL)
 {
-    for (const double points : {65.0, 64.9}) {
-        SCOPED_TRACE(points);
+    const struct
+    {
+        const char* name;
+        std::function<void(SubsistemaPLGfx&)> change;
+        bool reached;
+    } cases[] = {
+        {"65 points", [](SubsistemaPLGfx& s) { s.SetDirectCCF(65); }, true},
+        {"64.9 points", [](SubsistemaPLGfx& s) { s.SetDirectCCF(64.9); }, false},
+        {"well-tried principles not confirmed",
+         [](SubsistemaPLGfx& s) {
+             s.SetDirectCCF(65);
+             s.SetRequeriment(WellTriedPrinciples, 0);
+         },
+         false},
+        {"basic principles not confirmed",
+         [](SubsistemaPLGfx& s) {
+             s.SetDirectCCF(65);
+             s.SetRequeriment(BasicPrinciplesUsed, 0);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         PLDiagramFormSetup setup;
-        setup.model().GetSBById(ContactorsSB)->SetDirectCCF(points);
+        SubsistemaPLGfx& contactors = *setup.model().GetSBById(ContactorsSB);
+        ASSERT_EQ(contactors.GetRequeriment(DemandRateLow), 0);
+        c.change(contactors);
         setup.form->show();
         CViewMessage::Send(setup.form.get(), CViewMessage::UpdateView, nullptr, 1);
         CTreeCtrlPL* tree = setup.form->GetTree();
@@ -156,12 +182,16 @@ TEST(PropertyGridCCFTest, AFunctionWhoseSubsystemIsShortOfItsCCFPointsShowsNoPL)
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
         ASSERT_EQ(tree->currentItem(), node);
         const auto* pl = setup.form->GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL);
-        if (points >= 65) {
+        const auto* shown = tree->FindItemColor(tree->FindItemByData(ContactorsSB, CTreeCtrlPL::ImageSubsystem, node));
+        const bool red = shown && shown->text == QColor::fromRgb(CTreeCtrlPL::ErrorColor);
+        if (c.reached) {
             EXPECT_NE(pl->GetValue().toString(), QStringLiteral("-"));
+            EXPECT_FALSE(red);
         } else {
             EXPECT_EQ(pl->GetValue().toString(), QStringLiteral("-"));
             EXPECT_EQ(pl->GetColor(), Red);
-            EXPECT_EQ(setup.model().GetSBById(ContactorsSB)->IsCorrect(), 0);
+            EXPECT_EQ(contactors.IsCorrect(), 0);
+            EXPECT_TRUE(red);
         }
     }
 }
