@@ -56,6 +56,7 @@ CMovrekDoc::CMovrekDoc(const IClock* clock)
     m_safetyStandardName = referenceText(-2, QStringLiteral("ISO 13849-1:2015, ISO 13849-2:2012"));
     PLDiagram.SetAccessPointArray(&AccessPoints);
     PLDiagram.SetLayoutElementList(&LayoutObjects);
+    PLDiagram.SetNormSet(&m_normativeGraph);
     const QString copyOf = documentText("PL_UI", "LABEL_COPYOF", QString());
     PLDiagram.SetPrefixLabelForReplication(&copyOf);
     RegisterISerializableObject(this, "CMovrekDoc");

@@ -78,8 +78,10 @@ public:
     // map the context stands for; missing ids are skipped.
     virtual std::vector<PLSubsystemInterface*> GetSubsystemInterfaces(long context);
 
-    // Verifies the subsystems given (with every check) and then the function itself.
-    int Verify(std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements, std::vector<SBError>& errors);
+    // Verifies the subsystems given (with every check) and then the function itself; its
+    // required level is a SIL when levelIsSIL.
+    int Verify(std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements, std::vector<SBError>& errors,
+               bool levelIsSIL);
 
     int MapMembersOfClassToXML() override;
 

@@ -1,6 +1,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 
 #include "plcalc/PLWarningTexts.h"
+#include "plcalc/RequiredLevel.h"
 
 namespace PerformanceLevelCalculation {
 
@@ -27,7 +28,7 @@ int FuncDataPLGfx::AreComponentsCorrect(const std::vector<PLSubsystemInterface*>
 // The subsystems first, so that a function is judged on its PL only when every part of
 // it is sound.
 int FuncDataPLGfx::Verify(std::vector<PLSubsystemInterface*>& subsystems, ElementMap& elements,
-                          std::vector<SBError>& errors)
+                          std::vector<SBError>& errors, bool levelIsSIL)
 {
     const long context = BloquePLGfx::ContextOf(elements);
     int verdict = 1;
@@ -52,7 +53,7 @@ int FuncDataPLGfx::Verify(std::vector<PLSubsystemInterface*>& subsystems, Elemen
             fail(SafetyFunctionNotComputable);
         } else {
             const char achieved = ComputePLfromPFh(GetPFh(), subsystems, context);
-            const char required = GetPLr();
+            const char required = RequiredLevel::PLFor(GetPLr(), levelIsSIL);
             if (achieved == '-' || required == '-')
                 fail(PLBelowPLr);
             // '-' sorts below 'a', so an undetermined PL is reported a second time here.

@@ -2,7 +2,10 @@
 
 #include "document/CMovrekDoc.h"
 #include "modules/common/PLReportTable.h"
+#include "plcalc/RequiredLevel.h"
 #include "riskdata/CRiskZone.h"
+
+using PerformanceLevelCalculation::RequiredLevel;
 
 namespace {
 
@@ -24,12 +27,12 @@ void writeHeaderRow(PLReportTable& table, const std::vector<int>& edges, const Q
 }
 
 // The PLr, the achieved PL and the PFH of a safety function: without a PFH no PL and a
-// failing "-"; no PL reached, or one below the PLr (letters compare), fails.
+// failing "-"; no PL reached, or one below the PLr or the PL its SIL needs (letters compare), fails.
 void writeLevelCells(PLReportTable& table, const PLSummaryFunction& function)
 {
-    table.Cell(QString(QLatin1Char(function.plr)), PLReportTable::Centred);
+    table.Cell(RequiredLevel::Text(function.plr, function.levelIsSIL), PLReportTable::Centred);
     if (function.pfh != 0.0) {
-        const bool fails = function.pl == '-' || function.pl < function.plr;
+        const bool fails = function.pl == '-' || function.pl < RequiredLevel::PLFor(function.plr, function.levelIsSIL);
         table.Cell(QString(QLatin1Char(function.pl)), PLReportTable::Centred,
                    fails ? PLReportTable::Failing : PLReportTable::Black);
         table.Cell(PLReport::Exponent2(function.pfh), PLReportTable::Centred);

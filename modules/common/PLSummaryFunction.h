@@ -24,6 +24,8 @@ struct PLSummaryFunction
     RisksAssessmentSpace::CRiskZone* accessPoint = nullptr;
     QString label;
     char plr = '-';
+    // The plr holds a SIL code (see RequiredLevel).
+    bool levelIsSIL = false;
     double pfh = 0.0;
     // The level the function reaches, "-" when it reaches none (a subsystem that fails takes
     // it whatever the PFH sum reads); without a PFH nothing reads it.

@@ -6,6 +6,7 @@
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/NumberText.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 
 #include <QApplication>
@@ -188,7 +189,8 @@ PLCheckResult CPlDiagramForm::ShowSafetyFunctionProperties(long safetyFunctionId
     m_groups[SafetyFunctionGroup]->SetName(caption(safetyFunctionId, function->GetName()));
     const char plr = function->GetPLr();
     const bool plrMissing = plr == NoPL;
-    GetRow(SafetyFunctionGroup, SFPLr)->Show(letter(plr), plrMissing ? Red : Black);
+    const bool levelIsSIL = model.RequiredLevelsAreSIL();
+    GetRow(SafetyFunctionGroup, SFPLr)->Show(RequiredLevel::Text(plr, levelIsSIL), plrMissing ? Red : Black);
     if (plrMissing)
         result.bCorrect = 0;
     const char pl = model.ReachedPL(function);
@@ -198,7 +200,7 @@ PLCheckResult CPlDiagramForm::ShowSafetyFunctionProperties(long safetyFunctionId
         result.bCorrect = 0;
     } else {
         GetRow(SafetyFunctionGroup, SFPFh)->Show(QString::asprintf("%.2e", function->GetPFh()), Black);
-        const bool tooLow = plr > pl;
+        const bool tooLow = RequiredLevel::PLFor(plr, levelIsSIL) > pl;
         GetRow(SafetyFunctionGroup, SFPL)->Show(letter(pl), tooLow ? Red : Black);
         if (tooLow)
             result.bCorrect = 0;

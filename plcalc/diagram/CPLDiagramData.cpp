@@ -1,5 +1,6 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "plcalc/diagram/DiagramToolsPicture.h"
+#include "riskdata/RiskGraph.h"
 
 #include <string_view>
 
@@ -86,6 +87,12 @@ void CPLDiagramData::DeepCopy(const CPLDiagramData& source)
         SafetyFunctionsMap.emplace(id, safetyFunction).first->second.SetApOrder(safetyFunction.GetApOrder());
     AccessPoints = source.AccessPoints;
     LayoutObjects = source.LayoutObjects;
+    NormSet = source.NormSet;
+}
+
+bool CPLDiagramData::RequiredLevelsAreSIL() const
+{
+    return NormSet && *NormSet == RisksAssessmentSpace::RiskGraph::IEC62061;
 }
 
 void CPLDiagramData::DeleteAll()

@@ -75,6 +75,11 @@ public:
     void SetAccessPointArray(RisksAssessmentSpace::CAccessPoints* accessPoints) { AccessPoints = accessPoints; }
     LayoutMatrixSpace::CLayoutObjectList* GetLayoutElementList() const { return LayoutObjects; }
     void SetLayoutElementList(LayoutMatrixSpace::CLayoutObjectList* objects) { LayoutObjects = objects; }
+    // The norm set (a RiskGraph::Norm) of the project, which says how the functions' required
+    // levels read; without one they are PLrs.
+    void SetNormSet(const int* normSet) { NormSet = normSet; }
+    // The required levels are SILs: the norm set is IEC 62061.
+    bool RequiredLevelsAreSIL() const;
     QString GetPrefixLabelForReplication() const { return PrefixLabelForReplication; }
     // Null empties it.
     void SetPrefixLabelForReplication(const QString* prefix);
@@ -290,6 +295,7 @@ private:
     SafetyFunctionMap SafetyFunctionsMap;
     RisksAssessmentSpace::CAccessPoints* AccessPoints = nullptr;
     LayoutMatrixSpace::CLayoutObjectList* LayoutObjects = nullptr;
+    const int* NormSet = nullptr;
 
 public:
     // --- Consistency checks

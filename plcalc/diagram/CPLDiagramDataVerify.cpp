@@ -30,7 +30,7 @@ int CPLDiagramData::Verify(FuncDataPLGfx* safetyFunction)
     if (!safetyFunction)
         return 0;
     std::vector<PLSubsystemInterface*> subsystems = safetyFunction->GetSubsystemInterfaces(subsystemsContext());
-    return safetyFunction->Verify(subsystems, ElementsMap, discarded);
+    return safetyFunction->Verify(subsystems, ElementsMap, discarded, RequiredLevelsAreSIL());
 }
 
 int CPLDiagramData::Verify(FuncDataPLGfx* safetyFunction, std::vector<SBError>& errors)
@@ -38,7 +38,7 @@ int CPLDiagramData::Verify(FuncDataPLGfx* safetyFunction, std::vector<SBError>& 
     if (!safetyFunction)
         return 0;
     std::vector<PLSubsystemInterface*> subsystems = safetyFunction->GetSubsystemInterfaces(subsystemsContext());
-    const int result = safetyFunction->Verify(subsystems, ElementsMap, errors);
+    const int result = safetyFunction->Verify(subsystems, ElementsMap, errors, RequiredLevelsAreSIL());
     if (safetyFunction->GetNop() == 0.0)
         errors.emplace_back(1, PLWarningTexts::Format(NoOperationsPerYear, {safetyFunction->GetName()}));
     return result;

@@ -11,19 +11,25 @@
 
 #include <memory>
 
-// The PL diagram form over the test project, set up as the tab sets it up, its bar's height
-// kept in a folder of the test.
+// The PL diagram form over the document, set up as the tab sets it up, its bar's height kept
+// in the folder; the module's form from then on.
+inline void SetUpPLDiagramForm(CPlDiagramForm& form, CMovrekDoc& document, const QString& profileFolder)
+{
+    form.SetDocument(&document);
+    form.SetProfileFolder(profileFolder);
+    form.resize(320, 700);
+    form.OnInitialUpdate();
+    g_pFormObj = &form;
+}
+
+// The PL diagram form over the test project, its bar's height kept in a folder of the test.
 struct PLDiagramFormSetup
 {
     PLDiagramFormSetup()
     {
         PLDiagramProject::Fill(document);
         form = std::make_unique<CPlDiagramForm>();
-        form->SetDocument(&document);
-        form->SetProfileFolder(profile.path());
-        form->resize(320, 700);
-        form->OnInitialUpdate();
-        g_pFormObj = form.get();
+        SetUpPLDiagramForm(*form, document, profile.path());
     }
     ~PLDiagramFormSetup() { g_pFormObj = nullptr; }
 

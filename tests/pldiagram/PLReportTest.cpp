@@ -2,15 +2,20 @@
 #include "../document/report/ReportTestSupport.h"
 #include "GoldenFile.h"
 #include "GraphicModelTestSupport.h"
+#include "PLDiagramFormFixture.h"
 #include "PLDiagramProject.h"
 #include "PLReportPartFixture.h"
 #include "RtfReader.h"
+#include "RtfReportCells.h"
 #include "ScopedDefaultLocale.h"
 
+#include "app/CViewMessage.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/CElementImage.h"
 #include "modules/common/PLReportTable.h"
+#include "modules/pldiagram/CMFCPropertyGridPropertyColor.h"
+#include "modules/pldiagram/CTreeCtrlPL.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/report/PLReport.h"
 #include "platform/NumberText.h"
@@ -18,9 +23,11 @@
 #include "reports/CRTFWriter.h"
 #include "reports/QentarPrint.h"
 #include "riskdata/CAccessPoints.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +373,95 @@ TEST_F(ReportFixture, PLrSummaryJudgesEachFunctionAsTheVerificationDoesWhenWritt
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("-"))), 1) << "no PL reached";
     // The project keeps the marks the tree shows.
     EXPECT_EQ(model().GetSBById(PLDiagramProject::ContactorsSB)->IsCorrect(), 0);
+}
+
+// Under IEC 62061 a function's stored 'c' is SIL 3, which only PL e reaches: with PL c the
+// grid, the PLr summary and the SF summary fail the function, with PL e they pass it.
+TEST_F(ReportFixture, UnderIEC62061ASILIsJudgedByThePLItNeeds)
+{
+    PLDiagramProject::Fill(document);
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    SubsistemaPLGfx& solution = *model().GetSBById(PLDiagramProject::SolutionSB);
+    solution.SetPL('c');
+    solution.SetPLDirectNoBind(QStringLiteral("c"));
+    solution.SetDirectPFh(2e-6);
+    const RisksAssessmentSpace::CRiskZone& door = addAccessPoint(2, QStringLiteral("Door"));
+    struct Case
+    {
+        long id;
+        long subsystem;
+        const char* pl;
+        bool fails;
+    };
+    // The safety solution and the safety PLC, each alone in a function of SIL 3.
+    const Case cases[] = {{11, PLDiagramProject::SolutionSB, "c", true}, {12, PLDiagramProject::PlcSB, "e", false}};
+    for (const Case& c : cases) {
+        FuncDataPLGfx function;
+        function.SetName(QStringLiteral("Reaches %1").arg(QLatin1String(c.pl)));
+        function.SetPLrOption(PLrDirect);
+        function.SetDirectPLr('c');
+        function.SetNop(8760);
+        function.SetAccessPointId(door.GetID());
+        function.GetPLGfxSubsystems()->IdRefAdd(c.subsystem);
+        ASSERT_EQ(model().AddSafetyFunction(c.id, function), 1);
+    }
+
+    CPlDiagramForm form;
+    SetUpPLDiagramForm(form, document, folder.path());
+    form.show();
+    CViewMessage::Send(&form, CViewMessage::UpdateView, nullptr, 1);
+    CTreeCtrlPL* tree = form.GetTree();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pl);
+        QTreeWidgetItem* node = tree->FindItemByData(c.id, CTreeCtrlPL::ImageSafetyFunction, nullptr);
+        ASSERT_NE(node, nullptr);
+        tree->scrollToItem(node);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+        ASSERT_EQ(tree->currentItem(), node);
+        EXPECT_EQ(form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPLr)->text(1),
+                  QStringLiteral("SIL 3"));
+        const auto* pl = form.GetRow(CPlDiagramForm::SafetyFunctionGroup, CPlDiagramForm::SFPL);
+        EXPECT_EQ(pl->text(1), QLatin1String(c.pl));
+        EXPECT_EQ(pl->IsError(), c.fails);
+    }
+    g_pFormObj = nullptr;
+
+    selected = {door.GetID()};
+    options({QentarPrint::TableEN13894, QentarPrint::SFSummary});
+    ASSERT_EQ(print(), 1);
+    const RtfReader rtf = closed();
+    const std::vector<RtfReader::Row> summary = rowsWithEdges(rtf, PLrSummaryEdges);
+    std::vector<RtfReader::Row> calculated;
+    for (const RtfReader::Row& row : rtf.rows())
+        if (!row.cells.empty() && row.cells.front().text.trimmed() == QStringLiteral("PL CALCULATED:"))
+            calculated.push_back(row);
+    ASSERT_EQ(summary.size(), 3u);
+    ASSERT_EQ(calculated.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.pl);
+        const RtfReader::Row& row = summary[i + 1];
+        ASSERT_EQ(row.cells.size(), 5u);
+        EXPECT_EQ(row.cells[2].text.trimmed(), QStringLiteral("SIL 3"));
+        EXPECT_EQ(row.cells[3].text.trimmed(), QLatin1String(c.pl));
+        EXPECT_EQ(RtfReportCells::colourOf(row.source.mid(row.source.indexOf("SIL 3")), QLatin1String(c.pl)),
+                  c.fails ? 1 : 0);
+        ASSERT_EQ(calculated[i].cells.size(), 3u);
+        EXPECT_EQ(calculated[i].cells[2].text.trimmed(), QLatin1String(c.pl));
+        EXPECT_TRUE(calculated[i].cells[2].has(c.fails ? "clcbpat6" : "clcbpat4"));
+    }
+
+    // The stored 'c' is still SIL 3 in the project read back.
+    const QString saved = folder.filePath(QStringLiteral("sil.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(saved));
+    CMovrekDoc reread{&clock};
+    ASSERT_TRUE(reread.OnOpenDocument(saved));
+    for (const Case& c : cases) {
+        FuncDataPLGfx* function = reread.GetPLGfxData().GetSafetyFunctionById(c.id);
+        ASSERT_NE(function, nullptr);
+        EXPECT_EQ(function->GetPLr(), 'c');
+        EXPECT_EQ(reread.GetPLGfxData().Verify(function), c.fails ? 0 : 1) << c.pl;
+    }
 }
 
 TEST_F(ReportFixture, AnEmptyListGivesTheHeaderRowAlone)

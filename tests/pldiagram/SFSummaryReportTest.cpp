@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
+#include "PLDiagramFormFixture.h"
 #include "GoldenFile.h"
 #include "PLDiagramProject.h"
 #include "RtfReader.h"
@@ -384,11 +385,7 @@ TEST_F(SFSummaryReport, TheReportGivesEachFunctionThePLTheGridShows)
 {
     model().GetSafetyFunctionById(Project::GuardDoorSF)->SetDirectPLr('b');
     CPlDiagramForm form;
-    form.SetDocument(&document);
-    form.SetProfileFolder(folder.path());
-    form.resize(320, 700);
-    form.OnInitialUpdate();
-    g_pFormObj = &form;
+    SetUpPLDiagramForm(form, document, folder.path());
     form.show();
     CViewMessage::Send(&form, CViewMessage::UpdateView, nullptr, 1);
     CTreeCtrlPL* tree = form.GetTree();

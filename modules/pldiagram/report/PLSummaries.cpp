@@ -22,6 +22,7 @@ PLSummaryFunction summaryOf(CPLDiagramData& model, RisksAssessmentSpace::CRiskZo
     summary.accessPoint = &accessPoint;
     summary.label = PLSummaryFunction::Label(accessPoint, id, function.GetName());
     summary.plr = function.GetPLr();
+    summary.levelIsSIL = model.RequiredLevelsAreSIL();
     summary.pfh = function.GetPFh();
     const std::set<long>& subsystemIds = function.GetPLGfxSubsystems()->IdRefGetSet();
     // A function of no subsystem has no components that could be correct.
