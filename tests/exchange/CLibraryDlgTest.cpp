@@ -233,12 +233,10 @@ TEST_F(CLibraryDlgTest, LibraryFilesAreListedAsOpenedAndClosedFromTheList)
 // keeps, ending in a mark, and no more of them is read.
 TEST_F(CLibraryDlgTest, OverlongMetadataOfAHostileLibraryAreCutWhenItIsOpened)
 {
-    QByteArrayList statements = sistemaFixtureStatements();
-    for (QByteArray& statement : statements)
-        if (statement.startsWith("CREATE TABLE LIBMETADATA "))
-            statement.replace("NAME VARCHAR(60),", "NAME BLOB SUB_TYPE TEXT,");
-    statements << "UPDATE LIBMETADATA SET NAME = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x'), "
-                  "INFO = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'y')";
+    const QByteArrayList statements = statementsWithOverlongText(
+        "LIBMETADATA", "NAME VARCHAR(60),",
+        "UPDATE LIBMETADATA SET NAME = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x'), "
+        "INFO = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'y')");
     ScriptedFileChooser chooser;
     chooser.answers = {createFile(QStringLiteral("hostile.SLB"), statements)};
     auto dialog = browser();

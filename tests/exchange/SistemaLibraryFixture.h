@@ -53,6 +53,19 @@ inline QByteArrayList sistemaFixtureStatements()
     return statements;
 }
 
+// The fixture library's statements with one column of a table made a text blob and filled by
+// the update: a hostile library that ignores SISTEMA's lengths.
+inline QByteArrayList statementsWithOverlongText(const QByteArray& table, const QByteArray& column,
+                                                 const QByteArray& update)
+{
+    QByteArrayList statements = sistemaFixtureStatements();
+    for (QByteArray& statement : statements)
+        if (statement.startsWith("CREATE TABLE " + table + ' '))
+            statement.replace(column, column.left(column.indexOf(' ')) + " BLOB SUB_TYPE TEXT,");
+    statements << update;
+    return statements;
+}
+
 // Library files made from the fixture library's SQL by the embedded engine, and the library
 // object that attaches them. Its host is the current application of the test.
 class SistemaLibraryFixture : public FirebirdFixture

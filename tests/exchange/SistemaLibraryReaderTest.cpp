@@ -421,12 +421,9 @@ TEST(PathIsNetworkPath, SharesAndNetworkFileSystemsAreNetworkPaths)
 // thousand characters comes in cut to the longest text SISTEMA keeps, ending in a mark.
 TEST_F(SistemaLibraryFixture, AnOverlongTextOfAHostileLibraryIsCut)
 {
-    QByteArrayList statements = sistemaFixtureStatements();
-    for (QByteArray& statement : statements)
-        if (statement.startsWith("CREATE TABLE BLOCS "))
-            statement.replace("DESCRIPTION VARCHAR(1000),", "DESCRIPTION BLOB SUB_TYPE TEXT,");
-    statements << "UPDATE BLOCS SET DESCRIPTION = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x') "
-                  "WHERE OID = 'bl-direct'";
+    const QByteArrayList statements = statementsWithOverlongText(
+        "BLOCS", "DESCRIPTION VARCHAR(1000),",
+        "UPDATE BLOCS SET DESCRIPTION = LPAD(CAST('' AS BLOB SUB_TYPE TEXT), 100000, 'x') WHERE OID = 'bl-direct'");
     ASSERT_EQ(library.Open(createFile(QStringLiteral("hostile.SLB"), statements)), 1);
     const SistemaLibraryReader::TechnologyMap technologies;
     const SistemaLibraryReader reader(&library, &technologies);
