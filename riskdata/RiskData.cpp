@@ -62,6 +62,13 @@ RiskData::RiskData(const RiskData& source, int taskId, int copyFinal, int copyMe
         m_final = source.m_initial;
         m_HRNf = source.m_HRNi;
     }
+    // The contact and the calculator's entries are the hazard's assessment as much as its
+    // factors are: a copied step without them would lose what the user measured. The
+    // contact after protection goes with the final factors.
+    m_contact = source.m_contact;
+    if (!copyFinal && !copyMeasures)
+        m_contact.CopyInitialToFinal();
+    m_calculatorValues = source.m_calculatorValues;
     copyChemicalUnits(source);
     CopyChemicalData(source);
 }

@@ -35,6 +35,8 @@ public:
 
     // The final values, and the initial ones when asked; never the body part.
     void CopyParameters(const collabHazardParams& source, int copyInitial);
+    // The contact after protection becomes the one before it, as for a hazard without measures.
+    void CopyInitialToFinal() { m_final = m_initial; }
 
     int GetBodyPart() const { return m_bodyPart; }
     void SetBodyPart(int code) { m_bodyPart = code; }

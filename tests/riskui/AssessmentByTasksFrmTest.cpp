@@ -173,6 +173,64 @@ TEST_F(AssessmentByTasks, AddsATaskFromTheEditorAndSelectsIt)
     EXPECT_TRUE(document.IsModified());
 }
 
+// A task added as a copy of another carries the collaborative contact and the calculator's
+// entries of each hazard of its steps; the contact after protection comes along with the final
+// assessment, and without it the copy starts from the contact before protection.
+TEST_F(AssessmentByTasks, ATaskCopiedFromAnotherKeepsTheContactAndTheCalculatorValuesOfItsHazards)
+{
+    RisksAssessmentSpace::RiskData& source = *ZoneTest::modeNamed(*point, QStringLiteral("Step 1"))->GetAt(0);
+    RisksAssessmentSpace::collabHazardParams& contact = source.GetCollabParams();
+    contact.SetBodyPart(12);
+    contact.SetForce(140.0);
+    contact.SetArea(2.5);
+    contact.SetSpeed(250.0);
+    contact.SetPayload(1.5);
+    contact.SetMass(18.0);
+    contact.SetFinalForce(65.0);
+    contact.SetFinalArea(4.0);
+    contact.SetFinalSpeed(100.0);
+    contact.SetFinalPayload(0.5);
+    contact.SetFinalMass(9.0);
+    source.GetCalculatorValues().SetDialogId(406);
+    const QVariant distance(320);
+    ASSERT_EQ(source.GetCalculatorValues().AddItem(1040, &distance, 1), 1);
+    view.show();
+    struct Case
+    {
+        int copyFinal;
+        double finalForce, finalArea, finalSpeed, finalPayload, finalMass;
+    };
+    for (const Case& copy : {Case{0, 140.0, 2.5, 250.0, 1.5, 18.0}, Case{1, 65.0, 4.0, 100.0, 0.5, 9.0}}) {
+        SCOPED_TRACE(copy.copyFinal);
+        dialogs.editTask = [&](int, CAnalisysTask& task, TaskEditorChoice& choice) {
+            task.SetName(QStringLiteral("Cleaning again"));
+            choice.sourceTaskId = ZoneTest::StepTask;
+            choice.copyFinalHRN = copy.copyFinal;
+            return true;
+        };
+        click(View::IDC_ADDTASK);
+        std::vector<ModeData*> copied;
+        ASSERT_EQ(point->GetTaskStepList(point->GetHazardTasks().GetLastId(), copied), 1);
+        RisksAssessmentSpace::RiskData& hazard = *copied[0]->GetAt(0);
+        const RisksAssessmentSpace::collabHazardParams& kept = hazard.GetCollabParams();
+        EXPECT_EQ(kept.GetBodyPart(), 12);
+        EXPECT_EQ(kept.GetForce(), 140.0);
+        EXPECT_EQ(kept.GetArea(), 2.5);
+        EXPECT_EQ(kept.GetSpeed(), 250.0);
+        EXPECT_EQ(kept.GetPayload(), 1.5);
+        EXPECT_EQ(kept.GetMass(), 18.0);
+        EXPECT_EQ(kept.GetFinalForce(), copy.finalForce);
+        EXPECT_EQ(kept.GetFinalArea(), copy.finalArea);
+        EXPECT_EQ(kept.GetFinalSpeed(), copy.finalSpeed);
+        EXPECT_EQ(kept.GetFinalPayload(), copy.finalPayload);
+        EXPECT_EQ(kept.GetFinalMass(), copy.finalMass);
+        EXPECT_EQ(hazard.GetCalculatorValues().GetDialogId(), 406u);
+        const RisksAssessmentSpace::ctrlValueItem* entry = hazard.GetCalculatorValues().GetItem(1040);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetValue(), distance);
+    }
+}
+
 TEST_F(AssessmentByTasks, EditsTheSelectedTaskOnlyOnOk)
 {
     view.show();
