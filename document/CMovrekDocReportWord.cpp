@@ -48,13 +48,16 @@ void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
     if (!GetRptFont().isEmpty())
         format.Font = GetRptFont();
     CWordReportGenerator generator(*this);
+    // The parts are given the ids themselves: the modules' parts and the measures' validation
+    // list only the access points whose ids they are given, so none marked is every one for them too.
+    const std::set<long> reported = reportedAccessPoints(*this, accessPointIds);
     bool written = false;
     bool workbooksWritten = false;
     {
         const CWaitCursor wait;
-        written = generator.Write(path, accessPointIds, format);
+        written = generator.Write(path, reported, format);
         // The workbooks go with a report that exists, beside it.
-        workbooksWritten = written && RunExcelReportWorks(path, reportedAccessPoints(*this, accessPointIds)) == 1;
+        workbooksWritten = written && RunExcelReportWorks(path, reported) == 1;
     }
     const QString section = QStringLiteral("REPORT_MSG");
     if (written && workbooksWritten)

@@ -4,6 +4,7 @@
 #include "PdfText.h"
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
+#include "app/CMenuResources.h"
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"
 #include "platform/CSecretStore.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,6 +42,8 @@ protected:
         ASSERT_EQ(manager().LoadModulesFromFolder(modules.path()), 1);
         ASSERT_EQ(manager().GetModuleCount(), int(fileNames.size()));
         logOnEditor();
+        // The main menu as the program hands it to its frame, so the report is asked for there.
+        host->SetMenus(mainMenu.get(), nullptr);
         frame = std::make_unique<CMainFrame>(*host, *settings, secrets, &document);
         document.SetFrame(frame.get());
     }
@@ -47,6 +51,7 @@ protected:
     {
         document.SetFrame(nullptr);
         frame.reset();
+        host->SetMenus(nullptr, nullptr);
         manager().UnloadModules();
         AppServicesFixture::TearDown();
     }
@@ -90,5 +95,6 @@ protected:
         std::make_unique<CSettingsStore>(QStringLiteral("Software\\Qentar\\Qentar"), config.path());
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     CMovrekDoc document;
+    std::unique_ptr<QMenuBar> mainMenu = CMenuResources::BuildMainMenu();
     std::unique_ptr<CMainFrame> frame;
 };

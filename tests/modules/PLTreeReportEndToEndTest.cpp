@@ -1,11 +1,25 @@
 #include "ModuleReportEndToEnd.h"
+#include "NextModalDialog.h"
 #include "PLTreeProject.h"
+#include "ReportOptionsInput.h"
 #include "RtfReader.h"
+#include "plcalc/FuncData.h"
 #include "reports/QentarPrint.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskui/CMovrekView.h"
+#include "riskui/CZoneViewFrm.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <map>
 
 namespace PLTreeReportEndToEndTest {
 
@@ -84,6 +98,117 @@ TEST_F(PLTreeReportEndToEnd, TheReportJoinsTheTreesPartWhichConvertsToPdfWithEve
     ASSERT_EQ(names.size(), 3);
     for (const QString& name : names)
         EXPECT_TRUE(text.contains(name)) << qPrintable(name);
+}
+
+// The report asked for from File > Generate report, as a user does: the access points marked in
+// the zone list by clicks on their rows (none marked is every one), the options dialog
+// confirmed with the safety functions' information, the PLr summary and the SF summary ticked.
+// The RTF the report leaves at its path.
+class PLTreeMenuReport : public PLTreeReportEndToEnd
+{
+protected:
+    RtfReader reportOf(const std::vector<int>& markedRows)
+    {
+        const QString path = output.filePath(QStringLiteral("report.rtf"));
+        ReportSaveDialogs dialogs;
+        dialogs.answer = path;
+        document.SetDialogs(&dialogs);
+        auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
+        auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
+        EXPECT_TRUE(drawing && list);
+        if (drawing && list) {
+            frame->SetActiveDocument(&document);
+            drawing->SetDocument(&document);
+            list->SetDocument(&document);
+            frame->show();
+            frame->OnSelectView(CMainFrame::FirstViewCommand + 1);
+            list->UpdateRpt();
+            auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
+            EXPECT_NE(rows, nullptr);
+            if (rows) {
+                rows->clearSelection();
+                for (const int row : markedRows)
+                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                      rows->visualRect(rows->model()->index(row, 1)).center());
+            }
+            EXPECT_EQ(list->GetSelectedAccessPointIds().size(), markedRows.size());
+            QAction* item = nullptr;
+            for (QAction* action : frame->GetCommandActions(CMovrekDoc::GenerateReportCommand))
+                if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
+                    item = action;
+            EXPECT_NE(item, nullptr) << "File > Generate report...";
+            frame->UpdateCommandUI();
+            if (item && item->isEnabled()) {
+                NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
+                    for (const int code : {QentarPrint::SFInfo, QentarPrint::TableEN13894, QentarPrint::SFSummary})
+                        if (shown.OptionItem(code) && shown.OptionItem(code)->checkState(0) != Qt::Checked)
+                            PressReportOption(shown, code);
+                    shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
+                });
+                item->trigger();
+            } else {
+                ADD_FAILURE() << "File > Generate report... is disabled";
+            }
+            drawing->SetDocument(nullptr);
+            list->SetDocument(nullptr);
+            frame->SetActiveDocument(nullptr);
+        }
+        document.SetDialogs(nullptr);
+        return RtfReader::fromFile(path);
+    }
+
+    // The rows of the PLr summary: each safety function's label with its PLr and PL.
+    static std::map<QString, QStringList> plrSummaryRows(const RtfReader& report)
+    {
+        std::map<QString, QStringList> found;
+        for (const RtfReader::Row& row : report.rows()) {
+            const QStringList cells = row.cellTexts();
+            if (cells.size() == 5 && cells[1].contains(QLatin1String(" - ")) && row.edges().front() == 2693)
+                found[cells[1].trimmed()] = {cells[2].trimmed(), cells[3].trimmed()};
+        }
+        return found;
+    }
+};
+
+TEST_F(PLTreeMenuReport, TheSummariesOfTheMenusReportHoldEveryFunctionOfTheAccessPointsReported)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> markedRows;
+        std::vector<int> reported; // access point ids
+    };
+    const Case cases[] = {
+        {"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
+        {"the conveyor marked", {1}, {Project::ConveyorId}},
+        {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfReader report = reportOf(c.markedRows);
+        ASSERT_TRUE(report.isWellFormed());
+        const QString text = report.text();
+        const std::map<QString, QStringList> rows = plrSummaryRows(report);
+        size_t expectedRows = 0;
+        for (const int id : {Project::RobotCellId, Project::ConveyorId}) {
+            RisksAssessmentSpace::CRiskZone& point = *document.GetAccessPointsArray().GetById(id);
+            const bool reported = std::count(c.reported.begin(), c.reported.end(), id) == 1;
+            for (const auto& function : point.GetZoneFuncLst()) {
+                const QString label = QStringLiteral("%1.%2 - %3")
+                                          .arg(point.GetAccessPointTag())
+                                          .arg(function->GetCode(), 2, 10, QLatin1Char('0'))
+                                          .arg(function->GetName());
+                SCOPED_TRACE(qPrintable(label));
+                const auto row = rows.find(label);
+                EXPECT_EQ(row != rows.end(), reported) << "in the PLr summary";
+                if (row != rows.end())
+                    EXPECT_EQ(row->second.value(0), QString(QLatin1Char(function->GetPLr())));
+                EXPECT_EQ(text.contains(QStringLiteral("SF: ") + label), reported) << "in the SF summary";
+                expectedRows += reported ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(rows.size(), expectedRows);
+    }
 }
 
 } // namespace PLTreeReportEndToEndTest
