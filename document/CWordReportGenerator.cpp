@@ -11,11 +11,17 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
 
 const QString WordReportSection = QStringLiteral("REPORT_MSG");
+
+// The options that the plug-in modules' report parts answer with a section.
+constexpr std::array<int, 5> ModuleSections{QentarPrint::SFInfo, QentarPrint::TableEN13894, QentarPrint::PLSummary,
+                                            QentarPrint::PLSBMTT10d, QentarPrint::SFSummary};
 
 } // namespace
 
@@ -112,7 +118,11 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
         WordAutomation::CSelection selection(m_report);
         document.DoPrintListOfNorms(base, &selection, accessPointIds);
     }
-    if (printed(QentarPrint::SFInfo)) {
+    // The modules write the summaries ticked beside the information, each an option of its own:
+    // a summary ticked without the information is still wanted.
+    const bool moduleSections = std::any_of(ModuleSections.begin(), ModuleSections.end(),
+                                            [this](int option) { return printed(option); });
+    if (moduleSections) {
         CMovrekDoc::ModuleReportParts modules;
         document.DoPrintModulesData(base, accessPointIds, format, modules);
         for (const auto& module : modules)

@@ -100,14 +100,24 @@ TEST_F(PLTreeReportEndToEnd, TheReportJoinsTheTreesPartWhichConvertsToPdfWithEve
         EXPECT_TRUE(text.contains(name)) << qPrintable(name);
 }
 
+// A report option as the user leaves it in the options dialog: its code, ticked or not.
+struct OptionChoice
+{
+    int code;
+    bool ticked;
+};
+
 // The report asked for from File > Generate report, as a user does: the access points marked in
 // the zone list by clicks on their rows (none marked is every one), the options dialog
-// confirmed with the safety functions' information, the PLr summary and the SF summary ticked.
-// The RTF the report leaves at its path.
+// confirmed with the choices made, by default the safety functions' information, the PLr
+// summary and the SF summary ticked. The RTF the report leaves at its path.
 class PLTreeMenuReport : public PLTreeReportEndToEnd
 {
 protected:
-    RtfReader reportOf(const std::vector<int>& markedRows)
+    RtfReader reportOf(const std::vector<int>& markedRows,
+                       std::vector<OptionChoice> choices = {{QentarPrint::SFInfo, true},
+                                                            {QentarPrint::TableEN13894, true},
+                                                            {QentarPrint::SFSummary, true}})
     {
         const QString path = output.filePath(QStringLiteral("report.rtf"));
         ReportSaveDialogs dialogs;
@@ -139,10 +149,11 @@ protected:
             EXPECT_NE(item, nullptr) << "File > Generate report...";
             frame->UpdateCommandUI();
             if (item && item->isEnabled()) {
-                NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([](RiskAssessmentUI::CReportOptionsDlg& shown) {
-                    for (const int code : {QentarPrint::SFInfo, QentarPrint::TableEN13894, QentarPrint::SFSummary})
-                        if (shown.OptionItem(code) && shown.OptionItem(code)->checkState(0) != Qt::Checked)
-                            PressReportOption(shown, code);
+                NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([&choices](RiskAssessmentUI::CReportOptionsDlg& shown) {
+                    for (const OptionChoice& choice : choices)
+                        if (shown.OptionItem(choice.code)
+                            && (shown.OptionItem(choice.code)->checkState(0) == Qt::Checked) != choice.ticked)
+                            PressReportOption(shown, choice.code);
                     shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
                 });
                 item->trigger();
@@ -209,6 +220,34 @@ TEST_F(PLTreeMenuReport, TheSummariesOfTheMenusReportHoldEveryFunctionOfTheAcces
         }
         EXPECT_EQ(rows.size(), expectedRows);
     }
+}
+
+TEST_F(PLTreeMenuReport, EachSummaryTickedIsReportedWithOrWithoutTheSafetyFunctionInformation)
+{
+    struct Case
+    {
+        int option;
+        const char* title;
+    };
+    const Case cases[] = {
+        {QentarPrint::TableEN13894, "PLr Summary by Access Point"},
+        {QentarPrint::PLSummary, "PL Summary (With Subsystems)"},
+        {QentarPrint::SFSummary, "SF Summary"},
+    };
+    const int sections[] = {QentarPrint::TableEN13894, QentarPrint::PLSummary, QentarPrint::SFSummary};
+    for (const bool information : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(information ? "with the information" : "without the information");
+            SCOPED_TRACE(c.title);
+            std::vector<OptionChoice> choices{{QentarPrint::SFInfo, information}};
+            for (const int section : sections)
+                choices.push_back({section, section == c.option});
+            const QString text = reportOf({}, choices).text();
+            for (const Case& other : cases)
+                EXPECT_EQ(text.contains(QLatin1String(other.title)), other.option == c.option) << other.title;
+            for (const QString& name : functionNames())
+                EXPECT_TRUE(text.contains(name)) << qPrintable(name);
+        }
 }
 
 } // namespace PLTreeReportEndToEndTest
