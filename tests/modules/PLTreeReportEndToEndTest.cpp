@@ -250,4 +250,20 @@ TEST_F(PLTreeMenuReport, EachSummaryTickedIsReportedWithOrWithoutTheSafetyFuncti
         }
 }
 
+TEST_F(PLTreeMenuReport, EachFunctionOfTheSFSummaryNamesTheReferencesOfItsOwnMeasuresOnly)
+{
+    // The door interlock of the robot cell and the emergency stop of the conveyor share the
+    // number 1, each at its own access point; the light curtain no measure names.
+    for (const int headings : {1, 0}) {
+        SCOPED_TRACE(headings);
+        document.EnablePrintAdditionalHeadings(headings);
+        QStringList titles;
+        for (const RtfReader::Paragraph& paragraph : reportOf({}).paragraphs())
+            if (paragraph.text.startsWith(QLatin1String("SF: ")) && paragraph.text.contains(QLatin1Char('(')))
+                titles << paragraph.text.trimmed();
+        EXPECT_EQ(titles.join(QStringLiteral(" | ")).toStdString(),
+                  "SF: A01.01 - Door interlock - (-S1) | SF: A02.01 - Emergency stop - (-E1)");
+    }
+}
+
 } // namespace PLTreeReportEndToEndTest

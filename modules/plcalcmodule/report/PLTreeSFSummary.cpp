@@ -49,9 +49,10 @@ void titleRow(PLReportTable& table, CMovrekDoc& document, const FuncionData& ent
     const bool breaks = document.GetRptStyle() != 1;
     const QString number = sfNumber(entry);
     const quint32 code = entry.safetyFunction->GetCode();
+    // A function of the tree is numbered within its access point, and only that access point's
+    // measures name it: the number of another access point's function is another function.
     QString references;
-    const bool referenced = additionalHeadings ? document.GetMCRefStrings(long(code), references) != 0
-                                               : entry.accessPoint && entry.accessPoint->GetMCRefStrings(code, references) != 0;
+    const bool referenced = entry.accessPoint && entry.accessPoint->GetMCRefStrings(code, references) != 0;
     const QString title = referenced && !references.isEmpty() ? QStringLiteral("SF: %1 - %2").arg(number, references)
                                                               : QStringLiteral("SF: %1").arg(number);
     table.Paragraph().bold = true;
