@@ -42,6 +42,7 @@ inline constinit const CLazyFunction<decltype(&::isc_dsql_sql_info)> isc_dsql_sq
 inline constinit const CLazyFunction<decltype(&::isc_open_blob2)> isc_open_blob2{Library, "isc_open_blob2", Unavailable};
 inline constinit const CLazyFunction<decltype(&::isc_get_segment)> isc_get_segment{Library, "isc_get_segment", Unavailable};
 inline constinit const CLazyFunction<decltype(&::isc_close_blob)> isc_close_blob{Library, "isc_close_blob", Unavailable};
+inline constinit const CLazyFunction<decltype(&::fb_cancel_operation)> fb_cancel_operation{Library, "fb_cancel_operation", Unavailable};
 inline constinit const CLazyFunction<decltype(&::fb_interpret)> fb_interpret{Library, "fb_interpret", UnavailableText};
 // Decodes the answer of a call that succeeded: it cannot be reached without the client.
 inline constinit const CLazyFunction<decltype(&::isc_vax_integer)> isc_vax_integer{Library, "isc_vax_integer"};

@@ -3,6 +3,7 @@
 #include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
+#include "productdb/FirebirdWatchdog.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -60,6 +61,13 @@ FirebirdDatabase::~FirebirdDatabase()
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     LazyFirebird::isc_detach_database(status, &m_handle);
+}
+
+FirebirdWatchdog& FirebirdDatabase::Watchdog()
+{
+    if (!m_watchdog)
+        m_watchdog = std::make_unique<FirebirdWatchdog>(&m_handle);
+    return *m_watchdog;
 }
 
 void FirebirdDatabase::Connect()

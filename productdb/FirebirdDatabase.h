@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 // The client's handle of an attachment, a transaction, a statement or a blob.
 using FirebirdHandle = unsigned int;
+
+class FirebirdWatchdog;
 
 // An attachment to a Firebird database through the client library. Copies of the
 // shared pointer share the attachment; the last one to go detaches it.
@@ -30,6 +34,13 @@ public:
 
     FirebirdHandle* Handle() { return &m_handle; }
 
+    // The time the engine may spend on each statement run on this attachment, from its run
+    // through its last row; a statement that outlasts it is cancelled. None unless set.
+    void SetStatementTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+    std::optional<std::chrono::milliseconds> StatementTimeLimit() const { return m_timeLimit; }
+    // What cancels a statement of this attachment that outlasts its limit.
+    FirebirdWatchdog& Watchdog();
+
 private:
     FirebirdDatabase(const QByteArray& server, const QByteArray& fileName, const QByteArray& user,
                      const QByteArray& password);
@@ -39,6 +50,8 @@ private:
     QByteArray m_user;
     QByteArray m_password;
     FirebirdHandle m_handle = 0;
+    std::optional<std::chrono::milliseconds> m_timeLimit;
+    std::unique_ptr<FirebirdWatchdog> m_watchdog;
 };
 
 using FirebirdDatabasePtr = std::shared_ptr<FirebirdDatabase>;

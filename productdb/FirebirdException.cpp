@@ -5,8 +5,9 @@
 
 #include <QByteArrayList>
 
-FirebirdException::FirebirdException(const QByteArray& message)
+FirebirdException::FirebirdException(const QByteArray& message, Cause cause)
     : m_message(message)
+    , m_cause(cause)
 {
 }
 

@@ -10,7 +10,17 @@
 class FirebirdException : public std::exception
 {
 public:
-    explicit FirebirdException(const QByteArray& message);
+    // What ended the call: the client, or a bound the program sets on what a database may cost.
+    enum class Cause
+    {
+        Client,
+        // A statement outlasted the attachment's time limit and was cancelled.
+        TimeLimit,
+    };
+
+    explicit FirebirdException(const QByteArray& message, Cause cause = Cause::Client);
+
+    Cause cause() const { return m_cause; }
 
     const QByteArray& message() const { return m_message; }
     const char* what() const noexcept override { return m_message.constData(); }
@@ -23,4 +33,5 @@ public:
 
 private:
     QByteArray m_message;
+    Cause m_cause;
 };

@@ -3,6 +3,7 @@
 #include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
+#include "productdb/FirebirdWatchdog.h"
 
 #include <iberror.h>
 
@@ -116,6 +117,7 @@ void FirebirdStatement::release()
     m_output.reset();
     m_cursorOpen = false;
     m_hasRow = false;
+    m_engineTime = {};
     if (m_handle == 0)
         return;
     const FirebirdClientLocale neutral;
@@ -136,8 +138,10 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
 
     auto output = std::make_unique<Descriptor>();
     output->area = Descriptor::makeArea(1);
-    LazyFirebird::isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.constData(), SQL_DIALECT_V6,
-                     output->area.get());
+    inEngine([&] {
+        LazyFirebird::isc_dsql_prepare(status, m_transaction->Handle(), &m_handle, 0, sql.constData(), SQL_DIALECT_V6,
+                                       output->area.get());
+    });
     FirebirdException::throwOnError(status);
     if (output->area->sqld > output->area->sqln) {
         output->area = Descriptor::makeArea(output->area->sqld);
@@ -166,8 +170,10 @@ void FirebirdStatement::Execute(const QByteArray& sql, const QByteArrayList& par
     }
 
     const bool query = statementType(&m_handle) == isc_info_sql_stmt_select;
-    LazyFirebird::isc_dsql_execute(status, m_transaction->Handle(), &m_handle, SQL_DIALECT_V6,
-                     input->sqld > 0 ? input.get() : nullptr);
+    inEngine([&] {
+        LazyFirebird::isc_dsql_execute(status, m_transaction->Handle(), &m_handle, SQL_DIALECT_V6,
+                                       input->sqld > 0 ? input.get() : nullptr);
+    });
     FirebirdException::throwOnError(status);
     m_output = std::move(output);
     m_cursorOpen = query;
@@ -179,7 +185,8 @@ bool FirebirdStatement::Fetch()
         throw FirebirdException(QByteArrayLiteral("No query is open to fetch from"));
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS result = LazyFirebird::isc_dsql_fetch(status, &m_handle, SQL_DIALECT_V6, m_output->area.get());
+    ISC_STATUS result = 0;
+    inEngine([&] { result = LazyFirebird::isc_dsql_fetch(status, &m_handle, SQL_DIALECT_V6, m_output->area.get()); });
     if (result == 100) {
         m_cursorOpen = false;
         m_hasRow = false;
@@ -188,6 +195,25 @@ bool FirebirdStatement::Fetch()
     FirebirdException::throwOnError(status);
     m_hasRow = true;
     return true;
+}
+
+void FirebirdStatement::inEngine(const std::function<void()>& call)
+{
+    FirebirdDatabase& database = *m_transaction->Database();
+    const std::optional<std::chrono::milliseconds> limit = database.StatementTimeLimit();
+    if (!limit) {
+        call();
+        return;
+    }
+    const auto left = *limit - m_engineTime;
+    const auto start = std::chrono::steady_clock::now();
+    // A statement whose time is spent goes no further, though its last call ended just in time.
+    const bool cancelled = left <= left.zero() || database.Watchdog().Run(left, call);
+    m_engineTime += std::chrono::steady_clock::now() - start;
+    if (cancelled)
+        throw FirebirdException(QByteArrayLiteral("Statement cancelled after ") + QByteArray::number(qint64(limit->count()))
+                                    + " ms",
+                                FirebirdException::Cause::TimeLimit);
 }
 
 int FirebirdStatement::Columns() const

@@ -4,13 +4,17 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 // An SQL statement run on a transaction, with the rows of a query read one at a time.
 // Columns are numbered from 1. Every failure throws FirebirdException with the client's
-// message (or the wrapper's, for a wrong column or a read of an incompatible type).
+// message (or the wrapper's, for a wrong column or a read of an incompatible type). Under
+// its attachment's time limit, the engine's time on the statement counts from Execute
+// through every Fetch; a statement that outlasts it throws with Cause::TimeLimit.
 class FirebirdStatement
 {
 public:
@@ -55,6 +59,8 @@ private:
     // The column's value in the current row, or null when it holds NULL.
     const void* value(int column) const;
     QByteArray readBlob(int column);
+    // Runs a call into the engine for this statement within what is left of its time limit.
+    void inEngine(const std::function<void()>& call);
 
     FirebirdTransactionPtr m_transaction;
     FirebirdHandle m_handle = 0;
@@ -62,6 +68,7 @@ private:
     bool m_cursorOpen = false;
     bool m_hasRow = false;
     std::optional<qsizetype> m_textLimit;
+    std::chrono::steady_clock::duration m_engineTime{};
 };
 
 using FirebirdStatementPtr = std::shared_ptr<FirebirdStatement>;

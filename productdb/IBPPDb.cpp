@@ -16,11 +16,6 @@ void showMessage(const QString& text, unsigned style)
         app->DoMessageBox(text, style);
 }
 
-void showClientError(const FirebirdException& error)
-{
-    showMessage(error.text(), MsgBox::MB_OK);
-}
-
 // A version whose major part (the text before the first point) is 0 or 1.
 bool isReadableVersion(const QByteArray& version)
 {
@@ -45,6 +40,13 @@ IBPPDb::IBPPDb(const SistemaLogin& login)
 {
 }
 
+void IBPPDb::SetReadLimits(const ReadLimits& limits)
+{
+    m_limits = limits;
+    if (db)
+        db->SetStatementTimeLimit(limits.answerTime);
+}
+
 int IBPPDb::Open(const QString& path)
 {
     try {
@@ -53,10 +55,11 @@ int IBPPDb::Open(const QString& path)
         const SistemaLogin login = m_login ? *m_login : SistemaLogin::Load();
         // The file name goes to the file system as it is encoded there, so every name opens.
         db = FirebirdDatabase::Create(login.server, QFile::encodeName(path), login.user, login.password);
+        db->SetStatementTimeLimit(m_limits.answerTime);
         db->Connect();
         return 1;
     } catch (const FirebirdException& error) {
-        showClientError(error);
+        showError(error);
         return 0;
     }
 }
@@ -110,9 +113,32 @@ int IBPPDb::ReadMetadaData()
         readLibraryText(*statement, "NORMVERSION", normVersion);
         return 1;
     } catch (const FirebirdException& error) {
-        showClientError(error);
+        showError(error);
+        // A library that did not answer in time is not kept for the reads that would follow.
+        if (error.cause() != FirebirdException::Cause::Client)
+            drop();
         return 0;
     }
+}
+
+QString IBPPDb::ErrorText(const FirebirdException& error) const
+{
+    const QString file = QFile::decodeName(GetFileName());
+    switch (error.cause()) {
+    case FirebirdException::Cause::TimeLimit:
+        return IAppInterface::TextOf(QStringLiteral("PL_UI"), QStringLiteral("MSG_LIBNOANSWER"),
+                                     QStringLiteral("ERROR: The library '%1' did not answer within %2 s; "
+                                                    "its reading was stopped."))
+            .arg(file, QString::number(double(m_limits.answerTime.count()) / 1000.0));
+    case FirebirdException::Cause::Client:
+        break;
+    }
+    return error.text();
+}
+
+void IBPPDb::showError(const FirebirdException& error) const
+{
+    showMessage(ErrorText(error), MsgBox::MB_OK);
 }
 
 int IBPPDb::IsConnected() const
@@ -129,5 +155,9 @@ void IBPPDb::drop()
 {
     // Copies that share the attachment see it disconnected; a refused library is never read.
     FirebirdDatabasePtr attached = std::move(db);
-    attached->Disconnect();
+    try {
+        attached->Disconnect();
+    } catch (const FirebirdException&) {
+        // Nothing is lost: the library is no longer this object's.
+    }
 }

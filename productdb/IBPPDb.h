@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <optional>
+
+class FirebirdException;
 
 // A SISTEMA component library (a Firebird database file) attached through the Firebird
 // client, with the metadata of the library last read. Copies share the attachment.
@@ -17,9 +20,26 @@ public:
     // work, and a longer text is cut to this length, ending in a mark.
     static constexpr qsizetype LongestText = 4000;
 
+    // The engine's time on any one statement of a library, from its run through its last row.
+    static constexpr std::chrono::seconds AnswerTime{30};
+
+    // What one library may cost: a library comes from outside and may hold a view or a
+    // procedure that runs for hours.
+    struct ReadLimits
+    {
+        std::chrono::milliseconds answerTime = AnswerTime;
+    };
+
     // Takes the login from the user's settings at each Open.
     IBPPDb();
     explicit IBPPDb(const SistemaLogin& login);
+
+    // The limits of every read from now on.
+    void SetReadLimits(const ReadLimits& limits);
+    const ReadLimits& GetReadLimits() const { return m_limits; }
+    // What a user reads of a failure of a read of this library: a limit it reached is told
+    // naming the library, any other failure by the client's message.
+    QString ErrorText(const FirebirdException& error) const;
 
     // Attaches the file as a local database, detaching the library attached before;
     // 1 when connected. A failure shows the client's message and leaves a handle that is
@@ -45,7 +65,9 @@ public:
     int32_t GetMajorVersion() const { return majorVersion; }
 
 private:
+    // Detaches the library; a detach that fails is tried again when the last copy goes.
     void drop();
+    void showError(const FirebirdException& error) const;
 
     int32_t majorVersion = 0;
     QByteArray libInfo;
@@ -55,4 +77,5 @@ private:
     QByteArray libVersion;
     FirebirdDatabasePtr db;
     std::optional<SistemaLogin> m_login;
+    ReadLimits m_limits;
 };

@@ -416,12 +416,7 @@ void CLibraryDlg::listSafely(const std::function<void(SistemaRead&)>& listing)
     if (!libraryReady())
         return;
     const ScopedNoRedraw quiet(m_treeDb);
-    try {
-        SistemaRead read(*m_pLibrary);
-        listing(read);
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-    }
+    SistemaRead::Attempt(*m_pLibrary, listing);
 }
 
 void CLibraryDlg::PopulateSubsystems()
@@ -568,7 +563,7 @@ void CLibraryDlg::DisplayInfo(const SistemaNodeData* node)
         m_listData->SetColumnColor(RGBValue(224, 218, 210), 0);
         m_listData->SetColumnWidthAuto(-1, true);
     } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
+        SistemaMessages::ShowClientError(*m_pLibrary, error);
         m_listData->DeleteAllItems();
     }
     m_listData->viewport()->update();

@@ -46,13 +46,9 @@ SistemaLibraryReader::SistemaLibraryReader(const IBPPDb* library, const Technolo
 
 int SistemaLibraryReader::guarded(const std::function<int(SistemaRead&)>& read) const
 {
-    try {
-        SistemaRead transaction(*m_library);
-        return read(transaction);
-    } catch (const FirebirdException& error) {
-        SistemaMessages::ShowClientError(error);
-        return 0;
-    }
+    int result = 0;
+    SistemaRead::Attempt(*m_library, [&](SistemaRead& transaction) { result = read(transaction); });
+    return result;
 }
 
 bool SistemaLibraryReader::canRead(const void* target) const
@@ -127,8 +123,10 @@ int SistemaLibraryReader::FillSubsystemData(QByteArray oid, Subsistema* subsyste
             try {
                 blocks = &read.Run(SistemaQueries::BlocksOfChannel, {channels[index].oid});
             } catch (const FirebirdException& error) {
+                if (SistemaRead::EndsTheRead(error))
+                    throw;
                 // The channels read so far keep their blocks.
-                SistemaMessages::ShowClientError(error);
+                SistemaMessages::ShowClientError(*m_library, error);
                 break;
             }
             SCanal* target = channels[index].test ? subsystem->GetSecondChannel()

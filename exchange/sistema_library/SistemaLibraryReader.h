@@ -61,7 +61,8 @@ private:
     int readDCMeasure(const QByteArray& oid, PerformanceLevelCalculation::PLCommonDCData& target,
                       const std::function<void(const QString&)>& setInsufficientPL) const;
     bool canRead(const void* target) const;
-    // Runs a read in a transaction of its own; a failure of the client is shown and answers 0.
+    // Runs a read in a transaction of its own; a failure is shown and answers 0 (see
+    // SistemaRead::Attempt for a limit the library reached).
     int guarded(const std::function<int(SistemaRead&)>& read) const;
 
     const IBPPDb* m_library;

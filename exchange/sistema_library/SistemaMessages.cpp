@@ -3,13 +3,14 @@
 #include "app/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/FirebirdException.h"
+#include "productdb/IBPPDb.h"
 #include "serialization/SafeFormat.h"
 
 namespace SistemaMessages {
 
-void ShowClientError(const FirebirdException& error)
+void ShowClientError(const IBPPDb& library, const FirebirdException& error)
 {
-    Show(error.text(), MsgBox::MB_OK);
+    Show(library.ErrorText(error), MsgBox::MB_OK);
 }
 
 void Show(const QString& text, unsigned style)

@@ -1,18 +1,54 @@
 #include "exchange/sistema_library/SistemaRead.h"
 
+#include "exchange/sistema_library/SistemaMessages.h"
 #include "platform/Windows1252.h"
+#include "productdb/FirebirdException.h"
 #include "productdb/IBPPDb.h"
 #include "serialization/XMLFileText.h"
+
+namespace {
+int& readsInProgress()
+{
+    static int reads = 0;
+    return reads;
+}
+} // namespace
 
 bool SistemaRead::CanRead(const IBPPDb* library)
 {
     return library && library->IsConnected();
 }
 
+bool SistemaRead::Attempt(const IBPPDb& library, const std::function<void(SistemaRead&)>& read)
+{
+    const bool nested = readsInProgress() > 0;
+    try {
+        SistemaRead transaction(library);
+        read(transaction);
+        return true;
+    } catch (const FirebirdException& error) {
+        if (nested && EndsTheRead(error))
+            throw;
+        SistemaMessages::ShowClientError(library, error);
+        return false;
+    }
+}
+
+bool SistemaRead::EndsTheRead(const FirebirdException& error)
+{
+    return error.cause() != FirebirdException::Cause::Client;
+}
+
 SistemaRead::SistemaRead(const IBPPDb& library)
     : m_transaction(FirebirdTransaction::Create(library.GetDb()))
 {
     m_transaction->StartReadOnly();
+    ++readsInProgress();
+}
+
+SistemaRead::~SistemaRead()
+{
+    --readsInProgress();
 }
 
 FirebirdStatement& SistemaRead::Run(const QByteArray& sql, const QByteArrayList& keys)

@@ -6,6 +6,7 @@
 #include <QByteArrayList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,23 @@ class IBPPDb;
 
 // One read of a SISTEMA library: a read-only transaction of its own and the statements run
 // on it, all released without a commit when it ends. Every failure throws FirebirdException.
+// A read begun while another is in progress (a subsystem's fill reading its blocks) is part of
+// that one. Reads run on the program's main thread.
 class SistemaRead
 {
 public:
     // True when the library object is there and its file attached.
     static bool CanRead(const IBPPDb* library);
+    // Runs the read in a read of its own; a failure is shown and answers false. A limit the
+    // library reached ends the read in progress too, when there is one: thrown on, it is told
+    // once, by that read, and no more of the library is asked for.
+    static bool Attempt(const IBPPDb& library, const std::function<void(SistemaRead&)>& read);
+    // True for a failure that ends the read it happened in, whatever the read would keep of
+    // what it read: a limit the library reached.
+    static bool EndsTheRead(const FirebirdException& error);
 
     explicit SistemaRead(const IBPPDb& library);
+    ~SistemaRead();
     SistemaRead(const SistemaRead&) = delete;
     SistemaRead& operator=(const SistemaRead&) = delete;
 

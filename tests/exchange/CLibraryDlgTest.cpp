@@ -7,10 +7,13 @@
 #include "platform/MessageBoxStyles.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -21,6 +24,29 @@ using CustomUICtrls::CListCtrlEx;
 const QString NetworkRefusal = QStringLiteral("ERROR: SISTEMA libraries must be stored in your local computer.\n"
                                               "Access to SISTEMA files from a network is not allowed.\n"
                                               "The file you've select is located in a network resource.");
+
+// The answer time of the libraries of the tests that bound it: long enough for any fixture
+// statement on a loaded machine, short enough for the tests.
+constexpr std::chrono::milliseconds AnswerBound{2000};
+// How long after the bound a reading that did not answer may take to end: generous, as the
+// machine may be loaded, and far below the hours the endless views run.
+constexpr qint64 EndMargin = 60000;
+
+QString noAnswer(const QString& file)
+{
+    return QStringLiteral("ERROR: The library '%1' did not answer within 2 s; its reading was stopped.").arg(file);
+}
+
+// Runs the action, which must end after the bound and within the margin after it.
+void expectEndsWithinTheBound(const std::function<void()>& action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    const qint64 took = timer.elapsed();
+    EXPECT_GE(took, AnswerBound.count());
+    EXPECT_LT(took, AnswerBound.count() + EndMargin);
+}
 
 QStringList childTexts(const QTreeWidgetItem* item)
 {
@@ -506,6 +532,91 @@ TEST_F(CLibraryDlgTest, PickAfterARefusedOneKeepsNothingOfIt)
     ASSERT_EQ(valve.GetFirstCanal().GetBlockLst().size(), 1u);
     EXPECT_EQ(valve.GetFirstCanal().GetBlockLst().front().GetName(), QStringLiteral("Sensor block"));
     EXPECT_DOUBLE_EQ(valve.GetDirectDCAvg(), 95.0);
+}
+
+// A library whose metadata never come, opened through the Open button with the answer time
+// shortened: the open ends after that time with the library named, the library is not kept,
+// and the next library opens.
+TEST_F(CLibraryDlgTest, ALibraryThatDoesNotAnswerIsRefusedWithinTheBoundAndAnotherOpens)
+{
+    library.SetReadLimits({.answerTime = AnswerBound});
+    const QString hostile = createFile(QStringLiteral("endless.SLB"),
+                                       statementsWithEndlessView("LIBMETADATA", {"NAME", "INFO", "SSMVERSION", "OWNER",
+                                                                                 "AUTHOR", "NORMVERSION"}));
+    const QString good = fixtureLibrary();
+    ScriptedFileChooser chooser;
+    chooser.answers = {hostile, good};
+    auto dialog = browser();
+    QPushButton* open = control<QPushButton>(*dialog, 1119);
+    expectEndsWithinTheBound([open] { open->click(); });
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, noAnswer(hostile));
+    auto* libraries = control<CListCtrlEx>(*dialog, 1227);
+    EXPECT_EQ(libraries->GetItemCount(), 0);
+    EXPECT_EQ(library.IsConnected(), 0);
+
+    open->click();
+    ASSERT_EQ(libraries->GetItemCount(), 1);
+    EXPECT_EQ(libraries->GetItemText(0, 4), good);
+    EXPECT_EQ(tree(*dialog)->topLevelItemCount(), 6);
+    EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+// A listing that reaches a table that never answers ends after the bound with one message,
+// also where the table is read once for each channel; the attachment answers the next listing.
+TEST_F(CLibraryDlgTest, AListingThatDoesNotAnswerEndsOnceWithinTheBound)
+{
+    library.SetReadLimits({.answerTime = AnswerBound});
+    const struct
+    {
+        QByteArray table;
+        QByteArrayList columns;
+    } cases[] = {
+        {"COMPONENTS", {"OID", "NAME", "CAT"}},
+        {"BLOCS", {"OID", "NAME"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.constData());
+        host.boxes.clear();
+        const QString file = createFile(QString::fromLatin1(c.table + ".SLB"), statementsWithEndlessView(c.table, c.columns));
+        ASSERT_EQ(library.Open(file), 1);
+        std::unique_ptr<CLibraryDlg> dialog;
+        expectEndsWithinTheBound([&] { dialog = browser(); });
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].prompt, noAnswer(file));
+        EXPECT_EQ(library.IsConnected(), 1);
+
+        control<QComboBox>(*dialog, 1136)->setCurrentIndex(2);
+        EXPECT_EQ(topTexts(tree(*dialog)), QStringList{QStringLiteral("<Unknown element>")});
+        EXPECT_EQ(host.boxes.size(), 1u);
+    }
+}
+
+// OK on a subsystem whose category conditions never come: the fill ends after the bound with
+// one message and fills nothing, and the dialog takes another pick.
+TEST_F(CLibraryDlgTest, AFillThatDoesNotAnswerEndsWithinTheBoundAndFillsNothing)
+{
+    library.SetReadLimits({.answerTime = AnswerBound});
+    const QString file = createFile(QStringLiteral("conditions.SLB"),
+                                    statementsWithEndlessView("CATCONDITIONOPS", {"OID", "CATCONDITION", "COMPONENT"}));
+    ASSERT_EQ(library.Open(file), 1);
+    auto dialog = browser(8);
+    ASSERT_TRUE(host.boxes.empty());
+    QPushButton* ok = control<QPushButton>(*dialog, 1);
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+    expectEndsWithinTheBound([ok] { ok->click(); });
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, noAnswer(file));
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->m_subsystem.GetName().isEmpty());
+    EXPECT_TRUE(dialog->m_subsystem.GetFirstCanal().GetBlockLst().empty());
+
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Reversed valve")));
+    ok->click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->m_subsystem.GetName(), QStringLiteral("Reversed valve"));
+    EXPECT_EQ(host.boxes.size(), 1u);
 }
 
 } // namespace

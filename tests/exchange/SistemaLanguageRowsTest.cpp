@@ -105,4 +105,16 @@ TEST_F(SistemaLanguageRows, WarningsKeepTheirPlacesForValues)
     }
 }
 
+// The message of a library that reached a read limit names the library and the limit.
+TEST_F(SistemaLanguageRows, ReadLimitMessagesKeepTheirPlacesForTheLibraryAndTheLimit)
+{
+    for (const QString& key : {QStringLiteral("MSG_LIBNOANSWER")}) {
+        const QStringList texts = column(QStringLiteral("SELECT Descripcion FROM [PL_UI_EN] WHERE CtrlID = '%1'").arg(key));
+        ASSERT_EQ(texts.size(), 1) << key.toStdString();
+        EXPECT_EQ(texts[0].count(QStringLiteral("%1")), 1) << key.toStdString();
+        EXPECT_EQ(texts[0].count(QStringLiteral("%2")), 1) << key.toStdString();
+        EXPECT_EQ(texts[0].count(QLatin1Char('%')), 2) << key.toStdString();
+    }
+}
+
 } // namespace

@@ -79,4 +79,5 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('ELEMENTFILL_NO_MEASURES', 'WARNING: The DC measure of element ''%s'' could not be read from the library.'),
   ('DCAVGDET_INVALID', 'WARNING: The library gives an unknown determination of the DCavg; the DCavg is taken as entered directly.'),
   ('CCFMEASURES_INVALID', 'WARNING: The CCF measures of the subsystem could not be read; the CCF score is taken as entered directly.'),
-  ('CAT_INVALID', 'WARNING: The library gives no valid category for the subsystem.');
+  ('CAT_INVALID', 'WARNING: The library gives no valid category for the subsystem.'),
+  ('MSG_LIBNOANSWER', 'ERROR: The library ''%1'' did not answer within %2 s; its reading was stopped.');
