@@ -16,6 +16,8 @@ public:
         Client,
         // A statement outlasted the attachment's time limit and was cancelled.
         TimeLimit,
+        // A query gave more rows than its allowance.
+        RowLimit,
     };
 
     explicit FirebirdException(const QByteArray& message, Cause cause = Cause::Client);

@@ -193,6 +193,11 @@ bool FirebirdStatement::Fetch()
         return false;
     }
     FirebirdException::throwOnError(status);
+    if (m_rowsLeft) {
+        if (*m_rowsLeft <= 0)
+            throw FirebirdException(QByteArrayLiteral("Row allowance used up"), FirebirdException::Cause::RowLimit);
+        --*m_rowsLeft;
+    }
     m_hasRow = true;
     return true;
 }

@@ -49,6 +49,9 @@ public:
     // Texts read from now on keep at most this many bytes; the rest of a longer blob is not
     // read at all. Without a limit a text is read whole.
     void SetTextLimit(qsizetype bytes) { m_textLimit = bytes; }
+    // Rows fetched from now on are taken from the allowance, which statements may share; a row
+    // beyond it throws with Cause::RowLimit. Without an allowance every row is read.
+    void SetRowAllowance(std::shared_ptr<qsizetype> rowsLeft) { m_rowsLeft = std::move(rowsLeft); }
 
 private:
     struct Descriptor;
@@ -68,6 +71,7 @@ private:
     bool m_cursorOpen = false;
     bool m_hasRow = false;
     std::optional<qsizetype> m_textLimit;
+    std::shared_ptr<qsizetype> m_rowsLeft;
     std::chrono::steady_clock::duration m_engineTime{};
 };
 

@@ -130,6 +130,11 @@ QString IBPPDb::ErrorText(const FirebirdException& error) const
                                      QStringLiteral("ERROR: The library '%1' did not answer within %2 s; "
                                                     "its reading was stopped."))
             .arg(file, QString::number(double(m_limits.answerTime.count()) / 1000.0));
+    case FirebirdException::Cause::RowLimit:
+        return IAppInterface::TextOf(QStringLiteral("PL_UI"), QStringLiteral("MSG_LIBTOOMANYROWS"),
+                                     QStringLiteral("ERROR: The library '%1' holds more than %2 rows for one "
+                                                    "reading; its reading was stopped."))
+            .arg(file, QString::number(m_limits.rowsPerRead));
     case FirebirdException::Cause::Client:
         break;
     }

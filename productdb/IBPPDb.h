@@ -22,12 +22,16 @@ public:
 
     // The engine's time on any one statement of a library, from its run through its last row.
     static constexpr std::chrono::seconds AnswerTime{30};
+    // The rows one read of a library may fetch, with the reads nested in it (a subsystem's
+    // blocks and their elements): far beyond what the largest libraries hold.
+    static constexpr qsizetype RowsPerRead = 250000;
 
     // What one library may cost: a library comes from outside and may hold a view or a
-    // procedure that runs for hours.
+    // procedure that runs for hours, or millions of rows.
     struct ReadLimits
     {
         std::chrono::milliseconds answerTime = AnswerTime;
+        qsizetype rowsPerRead = RowsPerRead;
     };
 
     // Takes the login from the user's settings at each Open.

@@ -7,10 +7,11 @@
 #include "serialization/XMLFileText.h"
 
 namespace {
-int& readsInProgress()
+// The allowance of rows of the read in progress; expired when none is.
+std::weak_ptr<qsizetype>& allowanceInProgress()
 {
-    static int reads = 0;
-    return reads;
+    static std::weak_ptr<qsizetype> allowance;
+    return allowance;
 }
 } // namespace
 
@@ -21,7 +22,7 @@ bool SistemaRead::CanRead(const IBPPDb* library)
 
 bool SistemaRead::Attempt(const IBPPDb& library, const std::function<void(SistemaRead&)>& read)
 {
-    const bool nested = readsInProgress() > 0;
+    const bool nested = !allowanceInProgress().expired();
     try {
         SistemaRead transaction(library);
         read(transaction);
@@ -40,15 +41,14 @@ bool SistemaRead::EndsTheRead(const FirebirdException& error)
 }
 
 SistemaRead::SistemaRead(const IBPPDb& library)
-    : m_transaction(FirebirdTransaction::Create(library.GetDb()))
+    : m_rowsLeft(allowanceInProgress().lock())
+    , m_transaction(FirebirdTransaction::Create(library.GetDb()))
 {
+    if (!m_rowsLeft) {
+        m_rowsLeft = std::make_shared<qsizetype>(library.GetReadLimits().rowsPerRead);
+        allowanceInProgress() = m_rowsLeft;
+    }
     m_transaction->StartReadOnly();
-    ++readsInProgress();
-}
-
-SistemaRead::~SistemaRead()
-{
-    --readsInProgress();
 }
 
 FirebirdStatement& SistemaRead::Run(const QByteArray& sql, const QByteArrayList& keys)
@@ -57,6 +57,7 @@ FirebirdStatement& SistemaRead::Run(const QByteArray& sql, const QByteArrayList&
     // One byte beyond the longest text, so that a longer one is known and cut with its mark;
     // a hostile file's text of any size costs no more.
     m_statements.back()->SetTextLimit(SistemaRow::LongestText + 1);
+    m_statements.back()->SetRowAllowance(m_rowsLeft);
     m_statements.back()->Execute(sql, keys);
     return *m_statements.back();
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,8 +15,9 @@ class IBPPDb;
 
 // One read of a SISTEMA library: a read-only transaction of its own and the statements run
 // on it, all released without a commit when it ends. Every failure throws FirebirdException.
-// A read begun while another is in progress (a subsystem's fill reading its blocks) is part of
-// that one. Reads run on the program's main thread.
+// The rows it may fetch are bounded by the library's limits; a read begun while another is in
+// progress (a subsystem's fill reading its blocks) shares that one's allowance, so that a
+// library cannot multiply it by nesting. Reads run on the program's main thread.
 class SistemaRead
 {
 public:
@@ -30,7 +32,6 @@ public:
     static bool EndsTheRead(const FirebirdException& error);
 
     explicit SistemaRead(const IBPPDb& library);
-    ~SistemaRead();
     SistemaRead(const SistemaRead&) = delete;
     SistemaRead& operator=(const SistemaRead&) = delete;
 
@@ -38,6 +39,7 @@ public:
     FirebirdStatement& Run(const QByteArray& sql, const QByteArrayList& keys = {});
 
 private:
+    std::shared_ptr<qsizetype> m_rowsLeft;
     FirebirdTransactionPtr m_transaction;
     std::vector<FirebirdStatementPtr> m_statements;
 };

@@ -619,4 +619,43 @@ TEST_F(CLibraryDlgTest, AFillThatDoesNotAnswerEndsWithinTheBoundAndFillsNothing)
     EXPECT_EQ(host.boxes.size(), 1u);
 }
 
+// A library of endless rows: a listing stops at the rows a reading may fetch with the library
+// named, a fill that meets them fills nothing, and each reading has an allowance of its own.
+TEST_F(CLibraryDlgTest, AReadingStopsAtTheRowsItMayFetch)
+{
+    constexpr qsizetype Allowance = 1000;
+    library.SetReadLimits({.rowsPerRead = Allowance});
+    const QString tooMany = QStringLiteral("ERROR: The library '%1' holds more than 1000 rows for one reading; its "
+                                           "reading was stopped.");
+    {
+        const QString file = createFile(QStringLiteral("subsystems.SLB"),
+                                        statementsWithEndlessView("COMPONENTS", {"OID", "NAME", "CAT"},
+                                                                  {"'ss-many'", "'Endless'", "'cat1'"}));
+        ASSERT_EQ(library.Open(file), 1);
+        auto dialog = browser();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].prompt, tooMany.arg(file));
+        EXPECT_GT(tree(*dialog)->topLevelItemCount(), 0);
+        EXPECT_LE(tree(*dialog)->topLevelItemCount(), Allowance);
+
+        control<QComboBox>(*dialog, 1136)->setCurrentIndex(2);
+        EXPECT_EQ(topTexts(tree(*dialog)), QStringList{QStringLiteral("<Unknown element>")});
+        EXPECT_EQ(host.boxes.size(), 1u);
+    }
+    host.boxes.clear();
+    const QString file = createFile(QStringLiteral("conditions.SLB"),
+                                    statementsWithEndlessView("CATCONDITIONS", {"OID", "CCID", "TEXT"},
+                                                              {"'cc-1'", "'76922f9c-e293-41a6-8691-ba2097b10128'",
+                                                               "'Basic safety principles'"}));
+    ASSERT_EQ(library.Open(file), 1);
+    auto dialog = browser(8);
+    ASSERT_TRUE(host.boxes.empty());
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+    control<QPushButton>(*dialog, 1)->click();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, tooMany.arg(file));
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->m_subsystem.GetName().isEmpty());
+}
+
 } // namespace

@@ -105,10 +105,10 @@ TEST_F(SistemaLanguageRows, WarningsKeepTheirPlacesForValues)
     }
 }
 
-// The message of a library that reached a read limit names the library and the limit.
+// The messages of a library that reached a read limit name the library and the limit.
 TEST_F(SistemaLanguageRows, ReadLimitMessagesKeepTheirPlacesForTheLibraryAndTheLimit)
 {
-    for (const QString& key : {QStringLiteral("MSG_LIBNOANSWER")}) {
+    for (const QString& key : {QStringLiteral("MSG_LIBNOANSWER"), QStringLiteral("MSG_LIBTOOMANYROWS")}) {
         const QStringList texts = column(QStringLiteral("SELECT Descripcion FROM [PL_UI_EN] WHERE CtrlID = '%1'").arg(key));
         ASSERT_EQ(texts.size(), 1) << key.toStdString();
         EXPECT_EQ(texts[0].count(QStringLiteral("%1")), 1) << key.toStdString();

@@ -67,17 +67,20 @@ inline QByteArrayList statementsWithOverlongText(const QByteArray& table, const 
 }
 
 // The fixture library's statements with the table made a view of a thousand numbers joined
-// with themselves four times, hours of reading on any machine, of which no row ever comes. Each
+// with themselves four times: a trillion rows, hours of reading on any machine. Each row holds
+// the values (SQL literals, one for each column). Without values no row ever comes, and each
 // column depends on all four numbers, so that no condition on it ends the join early.
-inline QByteArrayList statementsWithEndlessView(const QByteArray& table, const QByteArrayList& columns)
+inline QByteArrayList statementsWithEndlessView(const QByteArray& table, const QByteArrayList& columns,
+                                                const QByteArrayList& values = {})
 {
+    const bool rows = !values.isEmpty();
     QByteArrayList statements = sistemaFixtureStatements();
     statements << "DROP TABLE " + table
                << "CREATE VIEW " + table + " (" + columns.join(", ")
             + ") AS WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
               "SELECT "
-            + QByteArrayList(columns.size(), "CAST(A.I + B.I + C.I + D.I AS VARCHAR(38))").join(", ")
-            + " FROM N A, N B, N C, N D WHERE A.I + B.I + C.I + D.I < 0";
+            + (rows ? values : QByteArrayList(columns.size(), "CAST(A.I + B.I + C.I + D.I AS VARCHAR(38))")).join(", ")
+            + " FROM N A, N B, N C, N D" + (rows ? "" : " WHERE A.I + B.I + C.I + D.I < 0");
     return statements;
 }
 

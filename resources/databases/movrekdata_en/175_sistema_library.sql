@@ -80,4 +80,5 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('DCAVGDET_INVALID', 'WARNING: The library gives an unknown determination of the DCavg; the DCavg is taken as entered directly.'),
   ('CCFMEASURES_INVALID', 'WARNING: The CCF measures of the subsystem could not be read; the CCF score is taken as entered directly.'),
   ('CAT_INVALID', 'WARNING: The library gives no valid category for the subsystem.'),
-  ('MSG_LIBNOANSWER', 'ERROR: The library ''%1'' did not answer within %2 s; its reading was stopped.');
+  ('MSG_LIBNOANSWER', 'ERROR: The library ''%1'' did not answer within %2 s; its reading was stopped.'),
+  ('MSG_LIBTOOMANYROWS', 'ERROR: The library ''%1'' holds more than %2 rows for one reading; its reading was stopped.');
