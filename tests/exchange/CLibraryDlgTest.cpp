@@ -563,22 +563,29 @@ TEST_F(CLibraryDlgTest, ALibraryThatDoesNotAnswerIsRefusedWithinTheBoundAndAnoth
 }
 
 // A listing that reaches a table that never answers ends after the bound with one message,
-// also where the table is read once for each channel; the attachment answers the next listing.
+// also where the table is read once for each channel, and where it is a view over a stored
+// procedure that loops without end; the attachment answers the next listing.
 TEST_F(CLibraryDlgTest, AListingThatDoesNotAnswerEndsOnceWithinTheBound)
 {
     library.SetReadLimits({.answerTime = AnswerBound});
+    QByteArrayList endlessProcedure = sistemaFixtureStatements();
+    endlessProcedure << "DROP TABLE CHANNELS"
+                     << "CREATE PROCEDURE ENDLESS RETURNS (OID VARCHAR(38), NAME VARCHAR(100), ISTESTCHANNEL SMALLINT) "
+                        "AS DECLARE I INTEGER = 0; BEGIN WHILE (1 = 1) DO I = MOD(I + 1, 1000); SUSPEND; END"
+                     << "CREATE VIEW CHANNELS (OID, NAME, ISTESTCHANNEL) AS SELECT OID, NAME, ISTESTCHANNEL FROM ENDLESS";
     const struct
     {
-        QByteArray table;
-        QByteArrayList columns;
+        const char* label;
+        QByteArrayList statements;
     } cases[] = {
-        {"COMPONENTS", {"OID", "NAME", "CAT"}},
-        {"BLOCS", {"OID", "NAME"}},
+        {"COMPONENTS", statementsWithEndlessView("COMPONENTS", {"OID", "NAME", "CAT"})},
+        {"BLOCS", statementsWithEndlessView("BLOCS", {"OID", "NAME"})},
+        {"CHANNELS", endlessProcedure},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.table.constData());
+        SCOPED_TRACE(c.label);
         host.boxes.clear();
-        const QString file = createFile(QString::fromLatin1(c.table + ".SLB"), statementsWithEndlessView(c.table, c.columns));
+        const QString file = createFile(QString::fromLatin1(c.label) + QStringLiteral(".SLB"), c.statements);
         ASSERT_EQ(library.Open(file), 1);
         std::unique_ptr<CLibraryDlg> dialog;
         expectEndsWithinTheBound([&] { dialog = browser(); });
