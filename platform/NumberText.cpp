@@ -1,7 +1,9 @@
 #include "platform/NumberText.h"
 
+#include <QByteArray>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 QString NumberText::Shortest(double value)
@@ -11,6 +13,13 @@ QString NumberText::Shortest(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= exactWholes)
         return QString::number(qint64(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString NumberText::ShortestSingle(float value)
+{
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    return Shortest(QByteArray(digits, written.ptr - digits).toDouble());
 }
 
 QString NumberText::OperationsRoundedUp(double operations)

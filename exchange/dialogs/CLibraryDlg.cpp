@@ -13,6 +13,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "platform/Windows1252.h"
 #include "productdb/FirebirdException.h"
 #include "productdb/IBPPDb.h"
@@ -608,13 +609,15 @@ QString CLibraryDlg::valueText(FirebirdStatement& row, int kind, int column, con
         double value = 0.0;
         return row.Get(column, value) ? QString() : QString::number(value, 'f', 0);
     }
+    // A maker's PFHd of 1.5e-08 is no 0.000000, nor a B10d of 1234567 a 1.23457e+06: figures
+    // show every digit they hold.
     case FirebirdStatement::ColumnKind::Float: {
         double value = 0.0;
-        return row.Get(column, value) ? QString() : QString::asprintf("%f", value);
+        return row.Get(column, value) ? QString() : NumberText::ShortestSingle(float(value));
     }
     case FirebirdStatement::ColumnKind::Double: {
         double value = 0.0;
-        return row.Get(column, value) ? QString() : QString::asprintf("%g", value);
+        return row.Get(column, value) ? QString() : NumberText::Shortest(value);
     }
     default:
         return QStringLiteral("<Unknow field type>");

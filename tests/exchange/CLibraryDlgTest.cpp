@@ -398,7 +398,7 @@ TEST_F(CLibraryDlgTest, DataListShowsAliasedColumnsAsTheirTypesRead)
               QStringList({QStringLiteral("Name=Two-channel valve"), QStringLiteral("Category=2"),
                            QStringLiteral("MTTFd source=Entered directly"), QStringLiteral("PL=d"),
                            QStringLiteral("Bound=Yes, bound"), QStringLiteral("Worst case=No"),
-                           QStringLiteral("Revision=2"), QStringLiteral("Rating=0.500000"),
+                           QStringLiteral("Revision=2"), QStringLiteral("Rating=0.5"),
                            QStringLiteral("Weight=0.5"), QStringLiteral("Created=<Unknow field type>"),
                            QStringLiteral("Notes=<Unknow field type>")}));
     CColorListCtrl* list = data(*dialog);
@@ -431,6 +431,19 @@ TEST_F(CLibraryDlgTest, DataListShowsAliasedColumnsAsTheirTypesRead)
     dialog->DisplayInfo(nullptr);
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(CLibraryDlgTest, FiguresShowEveryDigitTheyHold)
+{
+    host.aliases[QStringLiteral("COMPONENTS")][QStringLiteral("PFH")] = {QStringLiteral("PFHd"), 1, 0};
+    // RATING is a single-precision column, PFH and WEIGHT double ones.
+    attachFixture({"UPDATE COMPONENTS SET RATING = 1.5E-8, PFH = 1.23456789E-7, WEIGHT = 1234567 "
+                   "WHERE OID = 'ss-cat2'"});
+    auto dialog = browser();
+    tree(*dialog)->setCurrentItem(topItem(*dialog, QStringLiteral("Two-channel valve")));
+    const QStringList rows = dataRows(*dialog);
+    for (const char* expected : {"Rating=1.5e-08", "PFHd=1.23456789e-07", "Weight=1234567"})
+        EXPECT_TRUE(rows.contains(QLatin1String(expected))) << expected << " in " << rows.join(u' ').toStdString();
 }
 
 TEST_F(CLibraryDlgTest, OkTakesTheWantedLevelOfTheSelectedItem)
