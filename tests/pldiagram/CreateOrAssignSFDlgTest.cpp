@@ -18,9 +18,11 @@
 #include "modules/pldiagram/CTreeCtrlPL.h"
 #include "plcalc/PLChannelInterface.h"
 #include "plcalc/SBError.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -209,6 +211,30 @@ TEST_F(CreateOrAssignSF, TheResultTellsWhatHappened)
     EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2) << "OK cannot be pressed without components";
     EXPECT_TRUE(functionSubsystems(EmptyFunction).empty());
     EXPECT_FALSE(document->IsModified());
+}
+
+// Under IEC 62061 the function's required level is a SIL, stored as a letter that must not
+// read as a PLr.
+TEST_F(CreateOrAssignSF, TheFunctionsRequiredLevelReadsAsTheProjectsNormNamesIt)
+{
+    PerformanceLevelCalculation::FuncDataPLGfx& function = *model().GetSafetyFunctionById(EmptyFunction);
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('c');
+    const struct
+    {
+        int norm;
+        QString shown;
+    } cases[] = {{RisksAssessmentSpace::RiskGraph::ISO13849, "SF PLr: c"},
+                 {RisksAssessmentSpace::RiskGraph::IEC62061, "SF PLr: SIL 3"}};
+    for (const auto& c : cases) {
+        document->SetNormativeGraph(c.norm);
+        QString shownLevel;
+        answers.assign({componentDialog(
+            [&shownLevel](Dialog& dialog) { shownLevel = control<QLabel>(dialog, Dialog::IDC_SF_PLR)->text(); },
+            false)});
+        EXPECT_EQ(view->AssignSFComponents(EmptyFunction), -2);
+        EXPECT_EQ(shownLevel, c.shown) << c.norm;
+    }
 }
 
 TEST_F(CreateOrAssignSF, AnInputBringsItsLogicAndTheOutputChosenFromThoseItDrives)

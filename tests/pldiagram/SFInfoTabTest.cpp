@@ -5,6 +5,7 @@
 #include "controls/CMultiLineListBox.h"
 #include "controls/CMultiTabDlg.h"
 #include "modules/pldiagram/dialogs/CSFInfoTab.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/CCalcNop.h"
 
 #include <QComboBox>
@@ -77,6 +78,29 @@ TEST_F(SFInfoPage, ShowsTheFunctionAndWritesEveryEditIntoTheCopy)
     ctrl<QLineEdit>(CSFInfoTab::IDC_NOP)->setText(QStringLiteral("-4"));
     EXPECT_EQ(copy.GetNop(), 2500.0) << "a negative count is not taken";
     EXPECT_EQ(function(GuardDoorSF).GetName(), QStringLiteral("Guard door")) << "the model waits for the owner";
+}
+
+// Under IEC 62061 the required level stored as a letter is a SIL: SIL 3 must not read "c".
+TEST_F(SFInfoPage, TheRequiredLevelReadsAsTheProjectsNormNamesIt)
+{
+    function(GuardDoorSF).SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    const struct
+    {
+        int norm;
+        char stored;
+        QString shown;
+    } cases[] = {
+        {RisksAssessmentSpace::RiskGraph::ISO13849, 'c', "c"},
+        {RisksAssessmentSpace::RiskGraph::IEC62061, 'a', "SIL 1"},
+        {RisksAssessmentSpace::RiskGraph::IEC62061, 'c', "SIL 3"},
+        {RisksAssessmentSpace::RiskGraph::IEC62061, 'd', "SIL 4"},
+    };
+    for (const auto& c : cases) {
+        document.SetNormativeGraph(c.norm);
+        function(GuardDoorSF).SetDirectPLr(c.stored);
+        open(GuardDoorSF);
+        EXPECT_EQ(ctrl<QLabel>(CSFInfoTab::IDC_PLR)->text(), c.shown) << c.norm << ' ' << c.stored;
+    }
 }
 
 TEST_F(SFInfoPage, TheRunningOnTimeTakesOnlyANumber)

@@ -10,6 +10,7 @@
 #include "modules/pldiagram/dialogs/CBlinkingCaption.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
 #include "platform/ColorRef.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "serialization/SafeFormat.h"
@@ -104,7 +105,8 @@ void CSFComponentsDlgBase::InitCommonControls(const QString& nameAndTypeFormat)
     m_name->SetBkColor(fromQColor(palette().color(QPalette::ToolTipBase)));
     m_name->setText(SafeFormat(nameAndTypeFormat, {m_working.GetName(), m_working.GetType()}));
     m_plr->SetBkColor(WindowColour());
-    m_plr->setText(QStringLiteral("SF PLr: %1").arg(QChar::fromLatin1(m_working.GetPLr())));
+    m_plr->setText(QStringLiteral("SF PLr: %1")
+                       .arg(RequiredLevel::Text(m_working.GetPLr(), m_model && m_model->RequiredLevelsAreSIL())));
     m_minimumPlr->SetBkColor(WindowColour());
     const char minimum = m_document ? m_document->GetMinimumPLorSILAsChar() : '-';
     m_minimumPlr->setText(QStringLiteral("%1 %2").arg(

@@ -15,6 +15,7 @@
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/NumberText.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskui/DialogControls.h"
 #include "riskui/CCalcNop.h"
@@ -37,6 +38,7 @@
 using CustomUICtrls::CMFCButtonEx;
 using PerformanceLevelCalculation::CommonSFData;
 using PerformanceLevelCalculation::CPLDiagramData;
+using PerformanceLevelCalculation::RequiredLevel;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 
 CSFInfoTab::NopCalculatorValues CSFInfoTab::s_nopCalculator;
@@ -442,7 +444,7 @@ void CSFInfoTab::RefreshFromSafetyFunction()
         m_priority->setText(m_safetyFunction->GetPriority());
         m_type->setEditText(m_safetyFunction->GetType());
         m_nop->setText(NumberText::Shortest(m_safetyFunction->GetNop()));
-        m_plr->setText(QString(QChar::fromLatin1(m_safetyFunction->GetPLr())));
+        m_plr->setText(RequiredLevel::Text(m_safetyFunction->GetPLr(), m_model && m_model->RequiredLevelsAreSIL()));
         const CPicture* picture = m_safetyFunction->GetPicture();
         if (picture && m_shownPicture.Copy(picture) && m_picture->SetPicture(&m_shownPicture))
             m_deletePicture->setEnabled(true);
