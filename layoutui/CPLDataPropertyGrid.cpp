@@ -10,6 +10,7 @@
 #include "layoutui/CMFCPropertyGridNumbers.h"
 #include "layoutui/CMFCPropertyGridPropertyEx.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "platform/NumberText.h"
@@ -23,6 +24,7 @@ using LayoutMatrixSpace::CLayoutElement;
 using LayoutMatrixSpace::CLayoutObject;
 using PerformanceLevelCalculation::FuncDataPLGfx;
 using PerformanceLevelCalculation::PLSubsystemInterface;
+using PerformanceLevelCalculation::RequiredLevel;
 using PerformanceLevelCalculation::SubsistemaPLGfx;
 
 namespace PropertyPanels {
@@ -243,7 +245,8 @@ int CPLDataPropertyGrid::PopulateSafetyFunction(long id)
     m_pSFRefsProps->AddSubItem(group);
     group->AddSubItem(booleanRow("PLr is Direct", function->IsDirectPLr() != 0,
                                  "PLr is specified directly (no risk assessment)"));
-    group->AddSubItem(textRow("PLr", letter(function->GetPLr()), "Required Performance Level"));
+    group->AddSubItem(textRow("PLr", RequiredLevel::Text(function->GetPLr(), diagram->RequiredLevelsAreSIL()),
+                              "Required Performance Level"));
     group->AddSubItem(figureRow("PFHd", function->GetPFh(), "Calculated PFHd"));
     group->AddSubItem(figureRow("Nop", function->GetNop(), "Number of operations per Year"));
     group->Expand(true);

@@ -7,6 +7,7 @@
 #include "layoutui/CPLPropPane.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/SubsistemaPLGfx.h"
+#include "riskdata/RiskGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,23 @@ TEST_F(PLDataGrid, ADirectSubsystemShowsSevenRowsAndAComputedOneItsMTTFdDataToo)
     EXPECT_EQ(shown(function, "PLr"), QStringLiteral("d"));
     EXPECT_EQ(shown(function, "Nop"), QStringLiteral("1200.5"));
     EXPECT_FALSE(grid.GetSafetyFunctionsGroup()->isHidden());
+}
+
+// Under IEC 62061 the function's stored letter is a SIL: 'd' is SIL 4, not PLr d.
+TEST_F(PLDataGrid, TheRequiredLevelReadsAsTheProjectsNormNamesIt)
+{
+    const struct
+    {
+        int norm;
+        QString shown;
+    } cases[] = {{RisksAssessmentSpace::RiskGraph::ISO13849, "d"},
+                 {RisksAssessmentSpace::RiskGraph::IEC62061, "SIL 4"}};
+    for (const auto& c : cases) {
+        document.SetNormativeGraph(c.norm);
+        ASSERT_TRUE(grid.SetLayoutElement(&inputReferring(101 + c.norm, {5}), CPLDataPropertyGrid::PLRowsFlag));
+        ASSERT_EQ(grid.GetSafetyFunctionsGroup()->GetSubItemsCount(), 1);
+        EXPECT_EQ(shown(grid.GetSafetyFunctionsGroup()->GetSubItem(0), "PLr"), c.shown) << c.norm;
+    }
 }
 
 TEST_F(PLDataGrid, SubsystemsMissingFromTheModelAreSkippedAndWithNoneFoundTheGroupIsDisabled)
