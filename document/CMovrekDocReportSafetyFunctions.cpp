@@ -3,6 +3,7 @@
 
 #include "app/IAppInterface.h"
 #include "platform/NumberText.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/safeLimitCollection.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <tuple>
 
+using PerformanceLevelCalculation::RequiredLevel;
 using RisksAssessmentSpace::RiskGraph;
 using RisksAssessmentSpace::RiskGraphPicture;
 
@@ -259,10 +261,11 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     }
 
     if (isPLrLetterSF(level)) {
-        const QString letter(QChar::fromLatin1(level));
+        // In a project of IEC 62061 the letter codes a SIL: SIL 3 would print as "PLr = c".
+        const QString required = RequiredLevel::Text(level, PLDiagram.RequiredLevelsAreSIL());
         file->StartParagraph(graph == RiskGraph::ISO13849
-                                 ? QStringLiteral("PLr = ") + letter
-                                 : QStringLiteral("PLr = %1 Cat. = %2").arg(letter).arg(category),
+                                 ? QStringLiteral("PLr = ") + required
+                                 : QStringLiteral("PLr = %1 Cat. = %2").arg(required).arg(category),
                              false);
         if (direct) {
             paragraph.bold = true;

@@ -214,7 +214,7 @@ TEST(SafetyFunctionsRequiredLevel, TheAnswersPrintWithTheSymbolsOfTheProjectsGra
          "S2 = Serious injury\nF2 = Frequent exposure\nP1 = Avoidable\n\nPLr = d", true},
         {1, 1, 5, 6, 'd', 3, "S1 = Minor\nE2 = Frequent\nA1 = Likely\n\nPLr = d Cat. = 3", true},
         {2, 2, 6, 7, 'b', 1,
-         "S2 = Permanent injury\nF2 = Frequent to permanent\nP1 = Possible\n\nPLr = b Cat. = 1", true},
+         "S2 = Permanent injury\nF2 = Frequent to permanent\nP1 = Possible\n\nPLr = SIL 2 Cat. = 1", true},
         {0, 2, 3, 0, 'c', 0, "S2 = Serious injury\nF1 = Seldom exposure\n\nPLr = c", false},
         {0, 0, 4, 5, 'c', 0, "PLr = c", false},
         {0, 2, 4, 7, 'e', 0, "S2 = Serious injury\nF2 = Frequent exposure\n\nPLr = e", true},
