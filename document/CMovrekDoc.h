@@ -296,6 +296,9 @@ public:
     // ---- derived queries and small operations
     void InitDocumentLanguage();
     char GetMinimumPLorSILAsChar() const;
+    // A required level as the project's norm names it: "SIL 3" under IEC 62061, the PLr letter
+    // otherwise (see RequiredLevel).
+    QString GetRequiredLevelText(char stored) const;
     void SetAssessmentType(int type);
     void SetProjectNotes(const QString& notes);
     const QString& GetProjectNotes() const { return m_projectNotes; }

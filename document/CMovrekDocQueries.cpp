@@ -8,6 +8,7 @@
 #include "layout/CIdRefList.h"
 #include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
+#include "plcalc/RequiredLevel.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
@@ -62,6 +63,11 @@ char CMovrekDoc::GetMinimumPLorSILAsChar() const
     if (m_normativeGraph == 2)
         return m_minimumPLorSIL >= 1 && m_minimumPLorSIL <= 4 ? char('0' + m_minimumPLorSIL) : '-';
     return '-';
+}
+
+QString CMovrekDoc::GetRequiredLevelText(char stored) const
+{
+    return PerformanceLevelCalculation::RequiredLevel::Text(stored, PLDiagram.RequiredLevelsAreSIL());
 }
 
 void CMovrekDoc::SetAssessmentType(int type)

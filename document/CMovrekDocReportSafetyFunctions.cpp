@@ -3,7 +3,6 @@
 
 #include "app/IAppInterface.h"
 #include "platform/NumberText.h"
-#include "plcalc/RequiredLevel.h"
 #include "plcalc/safeLimitCollection.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
@@ -19,7 +18,6 @@
 #include <functional>
 #include <tuple>
 
-using PerformanceLevelCalculation::RequiredLevel;
 using RisksAssessmentSpace::RiskGraph;
 using RisksAssessmentSpace::RiskGraphPicture;
 
@@ -262,7 +260,7 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
 
     if (isPLrLetterSF(level)) {
         // In a project of IEC 62061 the letter codes a SIL: SIL 3 would print as "PLr = c".
-        const QString required = RequiredLevel::Text(level, PLDiagram.RequiredLevelsAreSIL());
+        const QString required = GetRequiredLevelText(level);
         file->StartParagraph(graph == RiskGraph::ISO13849
                                  ? QStringLiteral("PLr = ") + required
                                  : QStringLiteral("PLr = %1 Cat. = %2").arg(required).arg(category),

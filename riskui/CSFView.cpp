@@ -161,7 +161,7 @@ QTreeWidgetItem* CSFView::AddFunctionRow(const CommonSFData& function, qint64 id
     row->setText(colName, function.GetName());
     row->setText(colAccessPoint, accessPoint);
     row->setText(colType, function.GetType());
-    row->setText(colPLr, QString(QChar::fromLatin1(function.GetPLr())));
+    row->setText(colPLr, m_document->GetRequiredLevelText(function.GetPLr()));
     row->setText(colCategory, function.GetCategory() >= 1 ? QString::number(int(function.GetCategory())) : QStringLiteral("-"));
     row->setText(colNop, NumberText::Shortest(function.GetNop()));
     row->setData(colId, Qt::UserRole, QVariant::fromValue(data));

@@ -4,6 +4,7 @@
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBox.h"
+#include "document/CMovrekDoc.h"
 #include "plcalc/CommonSFData.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
@@ -177,7 +178,7 @@ void CCopySFFilterDlg::ShowMCInfo(const CustomUICtrls::CMultiLineCheckListBox& l
         measure->GetSFId() != 0 && m_document ? MeasureSafetyFunction(*m_document, m_point, measure->GetSFId()) : nullptr;
     if (function)
         text = QStringLiteral("%1 %2\r\nPLr = %3\r\n\r\n")
-                   .arg(m_functionLabel, function->GetName(), QString(QChar(function->GetPLr())))
+                   .arg(m_functionLabel, function->GetName(), m_document->GetRequiredLevelText(function->GetPLr()))
             + text;
     m_info->setPlainText(text);
 }

@@ -255,8 +255,8 @@ bool CMCReviewRefs::PopulateRefs(CRiskZone* accessPoint, unsigned sfId)
             // The tree keeps a function's PFH only once it has shown it: judged afresh as the tree
             // judges it, which sums it too.
             const char reached = PerformanceLevelCalculation::FunctionCheck::ComputePL(*function).pl;
-            showValues(QString(QLatin1Char(function->GetPLr())), QString(QLatin1Char(reached)), function->GetPFh(),
-                       function->GetNop());
+            showValues(m_document->GetRequiredLevelText(function->GetPLr()), QString(QLatin1Char(reached)),
+                       function->GetPFh(), function->GetNop());
         }
         accessPoint->GetMCListForSFId(sfId, modes, measures, indexes, 1);
         points.assign(measures.size(), accessPoint);
@@ -265,8 +265,8 @@ bool CMCReviewRefs::PopulateRefs(CRiskZone* accessPoint, unsigned sfId)
         PerformanceLevelCalculation::CPLDiagramData& diagram = m_document->GetPLGfxData();
         if (PerformanceLevelCalculation::FuncDataPLGfx* function = diagram.GetSafetyFunctionById(long(sfId))) {
             name = function->GetName();
-            showValues(QString(QLatin1Char(function->GetPLr())), QString(QLatin1Char(diagram.ReachedPL(function))),
-                       function->GetPFh(), function->GetNop());
+            showValues(m_document->GetRequiredLevelText(function->GetPLr()),
+                       QString(QLatin1Char(diagram.ReachedPL(function))), function->GetPFh(), function->GetNop());
             FillComponentLists(*function);
         }
         m_document->GetMCListForSFId(long(sfId), points, modes, measures, indexes);

@@ -14,6 +14,7 @@
 #include "plcalc/FuncData.h"
 #include "plcalc/Subsistema.h"
 #include "riskdata/CAccessPoints.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -202,6 +203,11 @@ TEST_F(ReviewReferences, UnderThePLDiagramTheProjectsMeasuresAndTheFunctionsElem
     EXPECT_EQ(items(*page.LogicList()), QStringList{tag + QStringLiteral(" - Relay")});
     drive.GetTagId(tag);
     EXPECT_EQ(items(*page.OutputsList()), QStringList{tag + QStringLiteral(" - Drive")});
+
+    // Under IEC 62061 the stored letter is a SIL: SIL 3 must not read as PLr c.
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    show("Normal", 0, 20);
+    EXPECT_EQ(page.SFValue(0)->text(), QStringLiteral("SIL 3"));
 }
 
 TEST_F(ReviewReferences, WithoutADocumentNothingIsShown)

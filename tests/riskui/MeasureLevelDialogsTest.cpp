@@ -12,6 +12,7 @@
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/measures/CCategoriasDlg.h"
 #include "riskui/measures/CChangeMCPLr.h"
 #include "riskui/measures/CCopySFFilterDlg.h"
@@ -280,6 +281,12 @@ TEST_F(MeasureLevelDialogsTest, TheCopyListsStayComplementary)
     newPLr.setCurrentRow(0);
     EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QString::number(CCopySFFilterDlg::IDC_INFO))->toPlainText(),
               QStringLiteral("Safety Function:  Guard door\nPLr = d\n\nFixed guard\n"));
+    // Under IEC 62061 the stored letter is a SIL: SIL 4 must not read as PLr d.
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    newPLr.setCurrentRow(1);
+    newPLr.setCurrentRow(0);
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>(QString::number(CCopySFFilterDlg::IDC_INFO))->toPlainText(),
+              QStringLiteral("Safety Function:  Guard door\nPLr = SIL 4\n\nFixed guard\n"));
 
     button(dialog, CCopySFFilterDlg::IDC_NEXT)->click();
     std::vector<int> duplicated{9};

@@ -3,6 +3,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/CSFView.h"
 
 #include <QHeaderView>
@@ -89,6 +90,18 @@ TEST_F(SFViewTest, ListsTheDiagramFunctionsInIdOrderWithTheirState)
     EXPECT_EQ(view->headerItem()->text(5), QStringLiteral("Category"));
     EXPECT_EQ(view->GetRowFunction(1), &document.GetPLGfxData().GetSafetyFunctionMap()[2]);
     EXPECT_EQ(view->GetRowFunction(3), nullptr);
+}
+
+// Under IEC 62061 the stored letter is a SIL: SIL 4 must not read as PLr d.
+TEST_F(SFViewTest, TheRequiredLevelReadsAsTheProjectsNormNamesIt)
+{
+    diagramProject();
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    view->UpdateSFView();
+    EXPECT_EQ(rowsOf(*view, {0, 4}), (QStringList{"1|SIL 4", "2|SIL 3", "3|e"}));
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::ANSIRIA);
+    view->UpdateSFView();
+    EXPECT_EQ(rowsOf(*view, {0, 4}), (QStringList{"1|d", "2|c", "3|e"}));
 }
 
 TEST_F(SFViewTest, ListsTheStandardFunctionsPerAccessPoint)
