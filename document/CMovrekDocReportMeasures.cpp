@@ -79,7 +79,7 @@ void printMeasureFunctionMC(CMovrekDoc& document, CRTFWriter& file, unsigned fun
         paragraph.bold = false;
         return;
     }
-    const QString level(QChar::fromLatin1(function->GetPLr()));
+    const QString level = document.GetRequiredLevelText(function->GetPLr());
     file.StartParagraph(document.GetNormativeGraph() == 0
                             ? SafeFormat(levelFormat, {level})
                             : SafeFormat(levelFormat, {level, int(function->GetCategory())}),

@@ -4,7 +4,9 @@
 
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
 #include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/PLTypes.h"
+#include "riskdata/RiskGraph.h"
 #include "serialization/PathUtils.h"
 
 #include <QDir>
@@ -168,6 +170,24 @@ TEST_F(CMBlocks, RequiredLevelNamesTheSafetyFunctionOfTheModelInUse)
         EXPECT_EQ(read.text().contains(QStringLiteral("Safety Function Name:")), !c.name.isEmpty());
         EXPECT_EQ(paragraphStarting(read, named).text.trimmed(), c.name);
     }
+}
+
+// Under IEC 62061 the diagram function's stored letter is a SIL: SIL 2 must not read as PLr b.
+TEST_F(CMBlocks, UnderIEC62061TheRequiredLevelIsTheFunctionsSIL)
+{
+    PerformanceLevelCalculation::FuncDataPLGfx function;
+    function.SetName(QStringLiteral("Stop the ram"));
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('b');
+    ASSERT_EQ(doc->GetPLGfxData().AddSafetyFunction(3, function), 1);
+    doc->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    doc->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    first->SetSFId(3);
+    const RtfReader read = writePart([&](CMValidationReport& writer, CRTFWriter& rtf) {
+        writer.WriteCMBlockFull(rtf, first, press, 0, false);
+    });
+    EXPECT_EQ(paragraphStarting(read, QStringLiteral("Assignated PLr")).text.trimmed(),
+              QStringLiteral("Assignated PLr = SIL 2"));
 }
 
 TEST_F(CMBlocks, EmptyImplementationReadsAllImplementedOnlyInTheFullLayout)

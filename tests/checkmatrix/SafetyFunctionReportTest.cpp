@@ -19,6 +19,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/CRTFWriter.h"
+#include "riskdata/RiskGraph.h"
 #include "serialization/CPicture.h"
 
 #include <QDir>
@@ -283,6 +284,26 @@ TEST_F(SafetyFunctionReportTest, FunctionWithoutElementsHasNoComponentsTable)
     EXPECT_TRUE(rowsWithEdges(read, ComponentEdges).empty());
     EXPECT_FALSE(read.text().contains(QStringLiteral("COMPONENTS OF THE SAFETY FUNCTION")));
     EXPECT_TRUE(read.text().contains(QStringLiteral("Performance Level (PLr):")));
+}
+
+// Under IEC 62061 the function's stored letter is a SIL: SIL 3 must not read as PLr c.
+TEST_F(SafetyFunctionReportTest, UnderIEC62061TheRequiredLevelIsTheFunctionsSIL)
+{
+    PerformanceLevelCalculation::FuncDataPLGfx& function =
+        document->GetPLGfxData().GetSafetyFunctionMap()[MatrixLayout::DriveFunction];
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('c');
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    const std::vector<RtfReader::Row> body = rowsWithEdges(headerPart(), SummaryBodyEdges);
+    ASSERT_FALSE(body.empty());
+    const QString summaryLevels = body[0].cells[6].text.trimmed();
+    EXPECT_TRUE(summaryLevels.startsWith(QStringLiteral("SIL 3/"))) << summaryLevels.toStdString();
+
+    std::vector<CLayoutElement*> elements;
+    EXPECT_EQ(RtfReportCells::valueAfter(functionPart(MatrixLayout::DriveFunction, elements),
+                                         QStringLiteral("Performance Level (PLr):"))
+                  .first,
+              QStringLiteral("SIL 3"));
 }
 
 TEST_F(SafetyFunctionReportTest, NoteUnderTheComponentsOnlyWhenTheDatabaseHasOne)

@@ -138,9 +138,9 @@ void CMValidationReport::writeRequiredLevel(CRTFWriter& rtf, const MCData& measu
         rtf.StartParagraph(SafeFormat(level, {QStringLiteral("-")}), true);
         return;
     }
-    const QString letter(QChar::fromLatin1(function->GetPLr()));
-    rtf.StartParagraph(doc.GetNormativeGraph() == 0 ? SafeFormat(level, {letter})
-                                                    : SafeFormat(level, {letter, int(function->GetCategory())}),
+    const QString required = doc.GetRequiredLevelText(function->GetPLr());
+    rtf.StartParagraph(doc.GetNormativeGraph() == 0 ? SafeFormat(level, {required})
+                                                    : SafeFormat(level, {required, int(function->GetCategory())}),
                        true);
     rtf.StartParagraph(QString(), true);
     rtf.StartParagraph(Text(CheckMatrixModule::PlUi, QStringLiteral("IDC_STATICFUNCNAME"),

@@ -431,7 +431,7 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
 
     paragraph.bold = true;
     paragraphIn(rtf,
-                firstRow ? QString::asprintf("%c/%c", entry.function->GetPLr(), reached)
+                firstRow ? document.GetRequiredLevelText(entry.function->GetPLr()) + u'/' + QLatin1Char(reached)
                          : QString(),
                 Centred);
     rtf.EndTableCell();
@@ -526,7 +526,7 @@ bool CSafetyFunctionReport::WriteSafetyFunctionPart(const QString& file, long id
     paragraphIn(rtf, Text(PlUi, QStringLiteral("IDC_STATICREQPLR"), QStringLiteral("Performance Level (PLr):")), Left);
     rtf.EndTableCell();
     paragraph.bold = false;
-    paragraphIn(rtf, QString(QLatin1Char(function.GetPLr())), Centred);
+    paragraphIn(rtf, document.GetRequiredLevelText(function.GetPLr()), Centred);
     rtf.EndTableCell();
     rtf.EndTableRow();
     row = keptRow;

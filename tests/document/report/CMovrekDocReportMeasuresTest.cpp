@@ -184,6 +184,8 @@ TEST_F(MeasuresPartTest, AMeasureLinksToItsSafetyFunctionInEitherModel)
         {CMovrekDoc::PLDiagramModel, 0, 3, "Assignated PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
         {CMovrekDoc::StandardPLModel, 0, 12, "Assignated PLr = c", tag + ".12 - Light curtain", "SF_" + tag.toLatin1() + "-12_Light_curtain"},
         {CMovrekDoc::PLDiagramModel, 1, 3, "Assignated PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
+        // Under IEC 62061 the stored letter is a SIL.
+        {CMovrekDoc::PLDiagramModel, 2, 3, "Assignated PLr = SIL 4", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
         {CMovrekDoc::StandardPLModel, 0, 3, "Assignated PLr = -", {}, {}},
         {CMovrekDoc::PLDiagramModel, 0, 12, "Assignated PLr = -", {}, {}},
     };
