@@ -340,7 +340,7 @@ QString CMovrekDoc::FuncPrintSFPerformenceLevel(int row, int firstColumn, long c
     riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
         const CommonSFData* function = riskColumnFunction(*this, point, measure);
         const char level = function ? function->GetPLr() : 0;
-        return level >= 'a' && level <= 'e' ? QString(QLatin1Char(level)) : QString();
+        return level >= 'a' && level <= 'e' ? GetRequiredLevelText(level) : QString();
     });
     return {};
 }

@@ -31,29 +31,31 @@ struct SFSheetColumn
     const char* english;
     double width;
     short horizontal;
-    QString (*text)(const SFSheetData&);
+    QString (*text)(const SFSheetData&, const CMovrekDoc&);
 };
 
 // "PLr" is the same in every language, so it has no key.
 const SFSheetColumn sfSheetColumns[] = {
     {nullptr, nullptr, "PLr", 4, Excel::xlCenter,
-     [](const SFSheetData& function) { return QString(QLatin1Char(function.GetPLr())); }},
+     [](const SFSheetData& function, const CMovrekDoc& document) {
+         return document.GetRequiredLevelText(function.GetPLr());
+     }},
     {"RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description", 40, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetName(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetName(); }},
     {"RODEDEZAV_UI", "COL_TYPE", "Type", 16, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetType(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetType(); }},
     {"REPORT_MSG", "EVENT_LABEL", "Triggering event", 16, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetEvent(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetEvent(); }},
     {"REPORT_MSG", "REACT_LABEL", "Reaction", 16, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetReaction(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetReaction(); }},
     {"REPORT_MSG", "SSTATE_LABEL", "Safe state", 16, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetSState(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetSState(); }},
     {"REPORT_MSG", "DOC_LABEL", "Documentation", 32, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetDocumentation(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetDocumentation(); }},
     {"MOVREK_UI", "LABEL_REQPROC", "Process requirements", 20, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetProcReq(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetProcReq(); }},
     {"MOVREK_UI", "LABEL_REQFUNC", "Safety function requirements", 20, Excel::xlLeft,
-     [](const SFSheetData& function) { return function.GetRequeriments(); }},
+     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetRequeriments(); }},
 };
 
 QString sfSheetCode(int accessPointNumber, int code)
@@ -133,7 +135,7 @@ int CMovrekDoc::GenSFRowInSheet(const PerformanceLevelCalculation::CommonSFData*
     int column = int(firstColumn) + 1;
     for (const SFSheetColumn& table : sfSheetColumns) {
         const CExcelRange cell = ExcelGetCell(cells, int(row), column++);
-        const QString text = table.text(*function);
+        const QString text = table.text(*function, *this);
         if (!text.isEmpty())
             cell.SetValue2(text);
         cell.SetWrapText(true);

@@ -24,11 +24,6 @@ QString plMatrixText(const char* section, const char* key, const char* english)
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromUtf8(english));
 }
 
-QString plMatrixLetter(char letter)
-{
-    return QString(QChar::fromLatin1(letter));
-}
-
 const elementAddInfo* plMatrixOutputAddInfo(const CLayoutObject& element)
 {
     return element.IsOutput() ? static_cast<const CLayoutOutputElement&>(element).GetAddInfo() : nullptr;
@@ -317,7 +312,7 @@ void PLMatrixSheet::writeInputRows()
             if (accessPointBlocks())
                 enterAccessPointBlock(input, row);
             writeInputCells(input, row);
-            m_sheet.Label(row, minimumColumn(), plMatrixLetter(writeLetters(input, row)), m_xfCenter)
+            m_sheet.Label(row, minimumColumn(), m_pDoc->GetRequiredLevelText(writeLetters(input, row)), m_xfCenter)
                 .SetBorder(Xls::BorderBottom, Xls::BorderMedium);
             ++m_rowsWritten;
         }
@@ -415,7 +410,7 @@ void PLMatrixSheet::writeLetter(const CLayoutElement& output, long functionId, i
     columnLetter = std::max(columnLetter, letter);
     inputLetter = std::max(inputLetter, letter);
     const std::pair<int, int> cell{row, column->second};
-    QString text = plMatrixLetter(letter);
+    QString text = m_pDoc->GetRequiredLevelText(letter);
     QString earlier;
     if (GetLastValueOnCell(m_cellTexts, cell, earlier))
         text = earlier + QStringLiteral(",\n") + text;
@@ -431,7 +426,7 @@ void PLMatrixSheet::writeOutputMinimums()
                   m_xfHeaderCenter);
     box(row, BlockColumn, row, m_firstOutputColumn - 1);
     for (const auto& [column, letter] : m_columnLetters)
-        m_sheet.Label(row, column, plMatrixLetter(letter), m_xfCenter);
+        m_sheet.Label(row, column, m_pDoc->GetRequiredLevelText(letter), m_xfCenter);
 }
 
 void PLMatrixSheet::drawFrame()

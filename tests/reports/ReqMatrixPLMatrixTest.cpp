@@ -15,6 +15,7 @@
 #include "reports/spreadsheets/XlsWorkbook.h"
 #include "reports/workbooks/ReqMatrix.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,18 @@ TEST_F(PLMatrixLetters, CellsStackTheLettersAndTheMinimumsTakeTheHighest)
                 << "row " << 11 + row << " column " << 5 + column;
     EXPECT_EQ(text(6, 9), MinimumOfInputs);
     EXPECT_EQ(text(14, 1), MinimumOfOutputs);
+}
+
+// Under IEC 62061 the stored letters are SILs: SIL 4 must not read as PLr d.
+TEST_F(PLMatrixLetters, UnderIEC62061TheLevelsReadAsSILs)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    ASSERT_EQ(writeSheet({}), 1);
+    EXPECT_EQ(text(12, 5), "SIL 1");
+    EXPECT_EQ(text(11, 8), "SIL 4");
+    EXPECT_EQ(text(12, 9), "SIL 4") << "the input's minimum";
+    EXPECT_EQ(text(14, 8), "SIL 4") << "the output's minimum";
+    EXPECT_EQ(text(13, 6), "-");
 }
 
 TEST_F(PLMatrixSheetTest, AnOutputBehindASafetyRelayShowsThePLrTheRelayRealisesForTheInput)

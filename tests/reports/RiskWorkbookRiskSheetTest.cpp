@@ -422,7 +422,7 @@ TEST_F(RiskWorkbookRiskSheet, TheFunctionColumnsReadTheProjectsPLModelAndRiskGra
     point.AddSF(5, standard);
     PerformanceLevelCalculation::FuncDataPLGfx diagram;
     diagram.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
-    diagram.SetDirectPLr('e');
+    diagram.SetDirectPLr('c');
     document.GetPLGfxData().AddSafetyFunction(5, diagram);
     MCData linked = HazardTest::measure({1}, 0, 5);
     linked.SetLesion(1);
@@ -441,7 +441,8 @@ TEST_F(RiskWorkbookRiskSheet, TheFunctionColumnsReadTheProjectsPLModelAndRiskGra
         QString prefix;
     } cases[] = {
         {CMovrekDoc::StandardPLModel, RiskGraph::ISO13849, QStringLiteral("c"), QStringLiteral("ISO")},
-        {CMovrekDoc::PLDiagramModel, RiskGraph::IEC62061, QStringLiteral("e"), QStringLiteral("SIL")},
+        // Under IEC 62061 the stored letter is a SIL: SIL 3 must not read as PLr c.
+        {CMovrekDoc::PLDiagramModel, RiskGraph::IEC62061, QStringLiteral("SIL 3"), QStringLiteral("SIL")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);

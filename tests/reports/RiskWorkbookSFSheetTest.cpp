@@ -3,6 +3,7 @@
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/RiskGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,20 @@ TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPo
     EXPECT_EQ(host.codes(), (QStringList{"Z42.3", "Z02.5", "Z02.7"}));
     EXPECT_EQ(host.text(6, 3), "Stop");
     EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z42.3", 4}, {"Z02.5", 5}, {"Z02.7", 6}}));
+}
+
+// Under IEC 62061 the stored letter is a SIL: SIL 3 must not read as PLr c.
+TEST(RiskWorkbookSFSheet, UnderIEC62061ThePLrColumnShowsTheSIL)
+{
+    SFSheetTestHost host;
+    host.document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    PerformanceLevelCalculation::FuncDataPLGfx& function = host.addDiagramFunction(3, 2);
+    function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    function.SetDirectPLr('c');
+
+    host.write();
+
+    EXPECT_EQ(host.rowTexts(4, 2), (QStringList{"Z02.3", "SIL 3"}));
 }
 
 TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheRow)
