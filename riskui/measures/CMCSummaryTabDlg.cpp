@@ -451,6 +451,12 @@ CMovrekDoc* CMCSummaryTabDlg::document() const
     return m_document ? m_document : CMovrekDoc::GetActiveMovrekDoc();
 }
 
+QString CMCSummaryTabDlg::levelText(char stored) const
+{
+    const CMovrekDoc* project = document();
+    return project ? project->GetRequiredLevelText(stored) : QString(QLatin1Char(stored));
+}
+
 bool CMCSummaryTabDlg::editAllowed() const
 {
     const CMovrekDoc* project = document();
@@ -555,7 +561,7 @@ void CMCSummaryTabDlg::ShowMeasure(MCData* measure)
         for (CustomUICtrls::CMenuButtonImage* button : m_pictureButtons)
             button->RemovePicture();
     } else {
-        m_measurePLr->setText(QString(QLatin1Char(measure->GetPLrAsLetter())));
+        m_measurePLr->setText(levelText(measure->GetPLrAsLetter()));
         const CPicture* pictures[3] = {measure->GetPicture1(), measure->GetPicture2(), measure->GetPicture3()};
         for (int index = 0; index < 3; ++index)
             m_pictureButtons[index]->SetSelectedPicture(pictures[index], 0);
@@ -604,7 +610,7 @@ void CMCSummaryTabDlg::ShowSafetyFunction(MCData* measure, int accessPointId)
     m_sfPL->SetTextColor(required != '-' && required > letter ? ShortfallColour : NormalColour);
     SetTextQuietly(m_sfName, function ? function->GetName() : QString());
     m_sfType->setEditText(function ? function->GetType() : QString());
-    m_sfPL->setText(QString(QLatin1Char(letter)));
+    m_sfPL->setText(levelText(letter));
     showSFPicture(function);
     m_sfStack->EnableAll(m_functionFound);
     for (int id = RowEvent; id < RowEvent + m_sfStack->GetCtrlCount(); ++id)

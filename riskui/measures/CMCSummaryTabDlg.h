@@ -159,6 +159,8 @@ private:
     void BuildSFStack();
     void TranslateControls();
     CMovrekDoc* document() const;
+    // A measure's or a function's required level as the project's norm names it.
+    QString levelText(char stored) const;
     bool editAllowed() const;
     // The function the measure leads to in the project's PL model; null when there is none.
     PerformanceLevelCalculation::CommonSFData* findFunction(const RisksAssessmentSpace::MCData* measure,

@@ -17,6 +17,7 @@
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/measures/CMCSummaryTabDlg.h"
 #include "serialization/CPicture.h"
 
@@ -287,6 +288,19 @@ TEST_F(MCSummaryTab, TheFunctionsLetterIsRedWhenItFallsShortOfTheMeasure)
     EXPECT_TRUE(row(*page, CMCSummaryTabDlg::RowEvent)->toPlainText().isEmpty());
     EXPECT_FALSE(row(*page, CMCSummaryTabDlg::RowEvent)->isEnabled());
     EXPECT_FALSE(control<QPushButton>(*page, CMCSummaryTabDlg::IDC_SF_LOAD_PICTURE)->isEnabled());
+}
+
+// Under IEC 62061 the stored letters of the measure and of its function are SILs: SIL 3 must not
+// read as PLr c.
+TEST_F(MCSummaryTab, UnderIEC62061TheLevelsReadAsSILs)
+{
+    document->SetPLCalculationModule(CMovrekDoc::PLDiagramModel);
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    document->GetPLGfxData().GetSafetyFunctionMap()[5].SetDirectPLr('c');
+    measure->SetPlrOrSIL(3, 0);
+    const auto page = open();
+    EXPECT_EQ(control<QLabel>(*page, CMCSummaryTabDlg::IDC_MC_PLR)->text(), QStringLiteral("SIL 3"));
+    EXPECT_EQ(control<QLabel>(*page, CMCSummaryTabDlg::IDC_SF_PL)->text(), QStringLiteral("SIL 3"));
 }
 
 TEST_F(MCSummaryTab, EveryKeystrokeReachesTheProjectAndMarksItModified)
