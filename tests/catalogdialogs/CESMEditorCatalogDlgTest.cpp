@@ -346,6 +346,33 @@ TEST_F(ESMEditor, TheElementDCAvgButtonsFollowTheSolutionsDCSource)
     }
 }
 
+// The part's figures never read in a band above their own: rounded, a DC of 98.6 % or an MTTFd of
+// 29.96 years would read as a high one; and a B10d of 1234567 is no 1.23457e+06.
+TEST_F(ESMEditor, ThePartsFiguresShowEveryDigit)
+{
+    EMechSafetySolution solution;
+    solution.SetCategory(PerformanceLevelCalculation::Category3, 0);
+    putPart(solution.FirstChannel(), 1, true);
+    putPart(solution.SecondChannel(), 2, true);
+    const auto part = [](ESafetyChannel& channel) -> ESafetyChannelElement& {
+        return channel.GetBlockLst().front().GetElementList().front();
+    };
+    ESafetyChannelElement& direct = part(solution.FirstChannel());
+    direct.SetDCFrom(PerformanceLevelCalculation::ElementDCDirect);
+    direct.SetDirectDC(98.6);
+    direct.SetMTTFdFrom(PerformanceLevelCalculation::ElementMTTFdDirect);
+    direct.SetMTTFdDirect(29.96);
+    ESafetyChannelElement& worn = part(solution.SecondChannel());
+    worn.SetMTTFdFrom(PerformanceLevelCalculation::ElementMTTFdFromB10d);
+    worn.SetB10d(1234567);
+    open(solution);
+    list(1)->setCurrentRow(0);
+    list(2)->setCurrentRow(0);
+    EXPECT_EQ(item(Dlg::IDC_EL_DC_CH1)->text(), QStringLiteral("DCAvg: 98"));
+    EXPECT_EQ(item(Dlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 29.96"));
+    EXPECT_EQ(item(Dlg::IDC_EL_MTTFD_CH2)->text(), QStringLiteral("B10d: 1234567"));
+}
+
 TEST_F(ESMEditor, TheSolutionsMTTFdAndDCAvgDialogsKeepThePartsListed)
 {
     EMechSafetySolution solution;

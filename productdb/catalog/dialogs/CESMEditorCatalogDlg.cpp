@@ -7,7 +7,9 @@
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "layoutui/DeviceDialogTexts.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/pages/CSBCCFDlg.h"
+#include "plcalc/pages/PLPageControls.h"
 #include "plcalc/pages/CSBCategoryDlg.h"
 #include "plcalc/pages/CSBDCAvgDlg.h"
 #include "plcalc/pages/CSBMTTfdDlg.h"
@@ -409,10 +411,12 @@ void CESMEditorCatalogDlg::ShowElementValues(int channel, const ESafetyChannelEl
         m_elementDC[i]->setText(QStringLiteral("DCAvg: -"));
         return;
     }
+    // Never rounded into a band above: a DC of 98.6 % is cut to 98, an MTTFd of 29.96 years, which
+    // a tenth would round to 30.0, shows every digit; so does a B10d (1234567, not 1.23457e+06).
     m_elementMTTFd[i]->setText(element->GetMTTFdFrom() != ElementMTTFdDirect
-                                   ? QString::asprintf("B10d: %g", element->GetB10d())
-                                   : QString::asprintf("MTTFd: %.1f", element->GetMTTFd()));
-    m_elementDC[i]->setText(QString::asprintf("DCAvg: %.0f", element->GetdDC()));
+                                   ? QStringLiteral("B10d: ") + NumberText::Shortest(element->GetB10d())
+                                   : QStringLiteral("MTTFd: ") + NumberText::Shortest(element->GetMTTFd()));
+    m_elementDC[i]->setText(QStringLiteral("DCAvg: ") + PLPageControls::WholePercent(element->GetdDC()));
 }
 
 void CESMEditorCatalogDlg::showSelectedValues()
