@@ -261,7 +261,7 @@ TEST_F(ChannelsDlgEditing, EditedMTTFdReachesTheTwinAndTheFigures)
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(subsystem.GetFirstCanal().GetElements(0).front()->GetMTTFd(), 60.0);
     EXPECT_EQ(subsystem.GetRealSecondCanal().GetElements(0).front()->GetMTTFd(), 60.0);
-    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60.0"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 60"));
 }
 
 // An element whose MTTFd follows from its B10d: the page shows the operations and the MTTFd
@@ -398,7 +398,7 @@ TEST_F(ElementFromLibrary, SistemaElementReplacesTheSelectedOneAndItsTwin)
     EXPECT_EQ(rows(1), QStringList{QStringLiteral("3-Library relay")});
     EXPECT_EQ(rows(2), QStringList{QStringLiteral("3-Library relay")}) << "the twin follows";
     EXPECT_EQ(list(1)->currentRow(), 0);
-    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 150.0"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 150"));
 
     // Cancelling the library question loads nothing.
     host->taskAnswers.push_back({2, 1024});

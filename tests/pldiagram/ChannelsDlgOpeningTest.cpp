@@ -202,10 +202,11 @@ TEST_F(ChannelsDlgOpening, LogTellsOfSignalsAndUnlinkedElements)
 TEST_F(ChannelsDlgOpening, FiguresShowTheSubsystemAsComputed)
 {
     open(Category1, 0);
-    subsystem.GetFirstCanal().GetBlockLst().front().GetElementList().front().SetMTTFdDirect(40.0);
+    // Every digit of the MTTFds: rounded to a tenth, 29.96 years would read 30.0, a high one.
+    subsystem.GetFirstCanal().GetBlockLst().front().GetElementList().front().SetMTTFdDirect(29.96);
     list(1)->setCurrentRow(0);
-    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 40.0"));
-    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_MTTFD_CH1)->text(), QStringLiteral("MTTFd (40.0)"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_MTTFD_CH1)->text(), QStringLiteral("MTTFd: 29.96"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_MTTFD_CH1)->text(), QStringLiteral("MTTFd (29.96)"));
     EXPECT_TRUE(ctrl<QLabel>(CChannelsDlg::IDC_SB_PL)->text().startsWith(QStringLiteral("PL: ")));
 
     // Whole percents are cut, never rounded up into the band above.

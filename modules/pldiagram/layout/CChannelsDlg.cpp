@@ -6,6 +6,7 @@
 #include "layout/CLayoutElement.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "plcalc/Subsistema.h"
 #include "plcalc/pages/PLPageControls.h"
 
@@ -47,11 +48,6 @@ QPushButton* button(int id, QWidget* parent)
 QLabel* label(int id, QWidget* parent)
 {
     return control<QLabel>(id, parent);
-}
-
-QString figure(const char* format, double value)
-{
-    return QString::asprintf(format, value);
 }
 
 } // namespace
@@ -509,7 +505,9 @@ void CChannelsDlg::selectRow(int list, int row)
 void CChannelsDlg::showElementFigures(int list, const BElement* element)
 {
     const int i = list == FirstList ? 0 : 1;
-    m_elementMTTFd[i]->setText(element ? figure("MTTFd: %.1f", element->GetMTTFd()) : QStringLiteral("MTTFd: -"));
+    // MTTFds with every digit: rounded to a tenth, 29.96 years would read 30.0, a high one.
+    m_elementMTTFd[i]->setText(element ? QStringLiteral("MTTFd: ") + NumberText::Shortest(element->GetMTTFd())
+                                       : QStringLiteral("MTTFd: -"));
     m_elementDC[i]->setText(element ? QStringLiteral("DCAvg: ") + PLPageControls::WholePercent(element->GetdDC())
                                     : QStringLiteral("DCAvg: -"));
 }
@@ -523,14 +521,14 @@ void CChannelsDlg::UpdateFigures()
         SCanal& channel = channelOf(list);
         const int i = list == FirstList ? 0 : 1;
         channel.ComputeMTTFd(category, 0);
-        m_channelMTTFd[i]->setText(figure("MTTFd (%.1f)", channel.GetMTTFd()));
+        m_channelMTTFd[i]->setText(QStringLiteral("MTTFd (%1)").arg(NumberText::Shortest(channel.GetMTTFd())));
         m_channelDC[i]->setText(QStringLiteral("DCAvg (%1)").arg(PLPageControls::WholePercent(channel.ComputeDCAvg(0))));
     }
     PLCommonSubsystemData& data = *m_subsystem->GetSubsystemData();
     m_ccf->setText(QStringLiteral("CCF (%1)").arg(int(data.GetCCF())));
-    m_sbMTTFd->setText(figure("MTTFd: %.1f", data.GetMTTFd()));
+    m_sbMTTFd->setText(QStringLiteral("MTTFd: ") + NumberText::Shortest(data.GetMTTFd()));
     m_sbDC->setText(QStringLiteral("DCAvg: ") + PLPageControls::WholePercent(m_subsystem->GetChDCAvg()));
-    m_sbPFh->setText(figure("PFh: %.2e", data.GetPFh()));
+    m_sbPFh->setText(QString::asprintf("PFh: %.2e", data.GetPFh()));
     m_sbPL->setText(QStringLiteral("PL: %1").arg(QChar::fromLatin1(std::as_const(data).GetPL())));
 }
 
