@@ -645,8 +645,9 @@ public:
     int GetReportHazardKind(const RisksAssessmentSpace::CRiskZone& point, int index) const;
     // The mode in report tables: the standard name of its kind, else its own description.
     QString GetReportModeText(const RisksAssessmentSpace::ModeData& mode) const;
-    // A state's HRN with its band: level -1, name empty and colour index 3 (white) when the
-    // HRN is not a number or lies in no band; colourIndex is the band's place in the colour table.
+    // A state's HRN with the band the hazard table shows for it: level -1, name empty and colour
+    // index 3 (white) when the HRN is not a number or finds no band; colourIndex is the band's
+    // place in the colour table.
     struct ReportHRNBand
     {
         double hrn = 0.0;

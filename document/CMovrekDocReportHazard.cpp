@@ -83,7 +83,8 @@ CMovrekDoc::ReportHRNBand CMovrekDoc::GetReportHRNBand(const RiskData& hazard, i
     quint32 colour = userDefHRN::White;
     QString name;
     int level = -1;
-    if (!std::isnan(band.hrn) && m_hrnFactors.GetHRNDesc(band.hrn, level, colour, name)) {
+    // The band the hazard table shows: a figure above the last band is in the last one.
+    if (!std::isnan(band.hrn) && m_hrnFactors.GetNearestHRNDesc(band.hrn, level, colour, name)) {
         band.level = level;
         band.name = name;
         // A band colour the table lacks would shade in black; white keeps the text readable.

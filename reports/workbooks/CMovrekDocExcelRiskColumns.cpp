@@ -72,10 +72,10 @@ RiskColumnBand riskColumnBand(const userDefHRN& scoring, const RiskData& hazard,
     // Not a number, or the -1 of a matrix cell that holds no result: no figure at all.
     if (!(hrn >= 0.0))
         return band;
-    // An HRN between the bands, or above the last, is still the hazard's figure: the other
-    // files of the project show it, and it is often the one that needs the engineer most.
+    // An HRN above the last band is in that band, as the hazard table shows it: it is often
+    // the one that needs the engineer most.
     int code = 0;
-    if (!scoring.GetHRNDesc(hrn, code, band.colour, band.name))
+    if (!scoring.GetNearestHRNDesc(hrn, code, band.colour, band.name))
         band = RiskColumnBand{};
     band.hrn = WorkbookFigure(hrn);
     band.value = hrn;

@@ -256,7 +256,7 @@ RiskDataSheet::StageResult RiskDataSheet::Result(const userDefHRN& scoring, int 
     StageResult result;
     result.scored = true;
     quint32 colour = 0;
-    if (!scoring.GetHRNDesc(hrn, result.band, colour, result.description))
+    if (!scoring.GetNearestHRNDesc(hrn, result.band, colour, result.description))
         result.description.clear();
     result.value = WorkbookFigure(hrn);
     result.hrn = hrn;

@@ -219,8 +219,8 @@ int CMCUpdateDlg::UpdateHRN()
     const double hrn = m_template->CalculateHRNFromIds(m_factorValues);
     quint32 colour = 0;
     QString description;
-    if (std::isnan(hrn) || !m_template->GetHRNDesc(hrn, m_band, colour, description)) {
-        // A result that falls in no band is no result.
+    // The band the hazard table gives the result; one that finds none is no result.
+    if (std::isnan(hrn) || !m_template->GetNearestHRNDesc(hrn, m_band, colour, description)) {
         m_band = -1;
         m_result->clear();
         return 0;

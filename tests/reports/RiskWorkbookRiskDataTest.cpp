@@ -358,6 +358,22 @@ TEST_F(RiskDataWorkbook, AStageWhoseFactorsAreNotScoredYetShowsNoFigure)
     }
 }
 
+// The bands end at 3: an HRN of 8 lies above them and is in the last, as the hazard table shows it.
+TEST_F(RiskDataWorkbook, AnHRNAboveEveryBandIsInTheLastWithItsFigure)
+{
+    ModeData& mode = addMode(addPoint(7, QStringLiteral("Infeed"), {CrushingCode}), 1, -1, QStringLiteral("Normal"));
+    score(*mode.GetAt(0), HazardTest::Initial, 8);
+
+    const CExcelWs& sheet = write();
+
+    const ExcelCell band = cell(sheet, 2, resultColumn(0));
+    const ExcelCell figure = cell(sheet, 2, resultColumn(0) + 1);
+    EXPECT_EQ(band.text, QStringLiteral("Band 3"));
+    EXPECT_EQ(figure.number, std::optional<double>(8.0));
+    for (const ExcelCell& result : {band, figure})
+        EXPECT_EQ(result.style.fill, std::optional<quint32>(ThreeColours.back()));
+}
+
 TEST_F(RiskDataWorkbook, HazardsNotAppliedAreWrittenOnlyWhenAskedFor)
 {
     ModeData& mode = addMode(addPoint(7, QStringLiteral("Infeed"), {CrushingCode, CuttingCode}), 1, -1,

@@ -56,7 +56,7 @@ struct RiskSheetProject : RiskWorkbookSheetHost
 
     explicit RiskSheetProject(int factors = 2)
     {
-        // The "High" band ends at 20, so that two factors at "high" (25) lie outside every band.
+        // The "High" band ends at 20, so that two factors at "high" (25) lie above every band.
         document.GetHRNFactorsObj() = HazardReportTest::productScoring(factors);
         document.GetHRNFactorsObj().SetHRNMaxFactor(3, 20);
         services.scoring = &document.GetHRNFactorsObj();
@@ -278,14 +278,15 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
     EXPECT_EQ(gap.Cell(4, 23).style.borders[ExcelCellStyle::Left], Excel::xlMedium);
     EXPECT_EQ(gap.Cell(5, 27).style.borders[ExcelCellStyle::Right], Excel::xlMedium);
     EXPECT_EQ(gap.Cell(5, Safeguards).text, QStringLiteral("Fence\r\nLight curtain\r\n"));
-    // high x high = 25 lies in no band: empty and white.
+    // Left out of the gap analysis: no gap result, empty and white.
     EXPECT_TRUE(gap.Cell(5, GapHRN).text.isEmpty());
     EXPECT_TRUE(gap.Cell(5, GapHRN - 1).text.isEmpty());
     EXPECT_EQ(gap.Cell(5, GapHRN).style.fill, std::optional<quint32>(White));
     EXPECT_EQ(gap.Cell(5, 23).text, QStringLiteral("5 - high"));
 }
 
-TEST_F(RiskWorkbookRiskSheet, AnHRNOutsideEveryBandKeepsItsFigureWithoutABand)
+// An HRN above the last band is in that band, as the hazard table shows it, with its figure.
+TEST_F(RiskWorkbookRiskSheet, AnHRNAboveEveryBandIsInTheLastWithItsFigure)
 {
     CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     // high x high = 25 lies above the last band.
@@ -293,10 +294,10 @@ TEST_F(RiskWorkbookRiskSheet, AnHRNOutsideEveryBandKeepsItsFigureWithoutABand)
 
     EXPECT_EQ(write(), 1);
 
-    EXPECT_TRUE(text(5, InitialLevel).isEmpty());
+    EXPECT_EQ(text(5, InitialLevel), QStringLiteral("High"));
     EXPECT_EQ(text(5, InitialHRN), QStringLiteral("25.00"));
     EXPECT_EQ(sheet.Cell(5, InitialHRN).number, std::optional<double>(25.0));
-    EXPECT_EQ(style(5, InitialHRN).fill, std::optional<quint32>(White));
+    EXPECT_EQ(style(5, InitialHRN).fill, std::optional<quint32>(HazardReportTest::HighColour));
 }
 
 TEST_F(RiskWorkbookRiskSheet, OnlyAHazardInTheGapAnalysisShowsAGapResult)

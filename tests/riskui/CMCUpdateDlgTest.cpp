@@ -19,8 +19,8 @@ using RisksAssessmentSpace::userDefHRN;
 
 namespace {
 
-// Two factors of values "low" (coefficient 1) and "high" (10); one band up to 50, so that
-// high times high falls in none.
+// Two factors of values "low" (coefficient 1) and "high" (10); a band up to 10 and one from 11
+// to 50, so that high times high lies above the last.
 struct TwoFactorScoring
 {
     explicit TwoFactorScoring(const QString& bandName = QStringLiteral("Acceptable"))
@@ -39,12 +39,15 @@ struct TwoFactorScoring
         scoring.SetFactorGuidance(1, high, QStringLiteral("Keep away"));
         scoring.AddHRNRange(bandName, band);
         scoring.SetHRNMinFactor(band, 0);
-        scoring.SetHRNMaxFactor(band, 50);
+        scoring.SetHRNMaxFactor(band, 10);
+        scoring.AddHRNRange(QStringLiteral("Unacceptable"), top);
+        scoring.SetHRNMaxFactor(top, 50);
     }
     userDefHRN scoring;
     int low = 0;
     int high = 0;
     int band = 0;
+    int top = 0;
 };
 
 struct UpdateDialog
@@ -67,7 +70,9 @@ struct UpdateDialog
 
 } // namespace
 
-TEST(MCUpdateDlg, OKWaitsForEveryAnswerAndAResultInABand)
+// A result above the last band is in that band, as the hazard table shows it: the engineer
+// can confirm the values of the worst hazards.
+TEST(MCUpdateDlg, OKWaitsForEveryAnswerAndGivesTheBandTheHazardTableShows)
 {
     RecordingApp app;
     TwoFactorScoring s;
@@ -90,7 +95,9 @@ TEST(MCUpdateDlg, OKWaitsForEveryAnswerAndAResultInABand)
         bool ok;
         QString result;
         int band;
-    } steps[] = {{s.low, true, "10-Acceptable", s.band}, {s.high, false, "", -1}, {s.low, true, "10-Acceptable", s.band}};
+    } steps[] = {{s.low, true, "10-Acceptable", s.band},
+                 {s.high, true, "100-Unacceptable", s.top},
+                 {s.low, true, "10-Acceptable", s.band}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.second);
         update.choose(2, step.second);
@@ -103,12 +110,10 @@ TEST(MCUpdateDlg, OKWaitsForEveryAnswerAndAResultInABand)
 
     update.choose(2, s.high);
     update.ok()->click();
-    EXPECT_TRUE(update.dlg.isVisible());
-    update.choose(2, s.low);
-    update.ok()->click();
     EXPECT_FALSE(update.dlg.isVisible());
     EXPECT_EQ(update.dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(update.dlg.GetFactorValues(), (std::map<int, int>{{1, s.high}, {2, s.low}}));
+    EXPECT_EQ(update.dlg.GetFactorValues(), (std::map<int, int>{{1, s.high}, {2, s.high}}));
+    EXPECT_EQ(update.dlg.GetHrn(), s.top);
     // The hazard is the caller's to change.
     EXPECT_EQ(hazard.GetFactorValue(userDefHRN::HRNFinal, 1), -1);
 }
@@ -145,7 +150,7 @@ TEST(MCUpdateDlg, StartsFromTheHazardsValuesOfTheUseAndHeadsItByTheUse)
         QString heading;
         bool ok;
     } cases[] = {{CMCUpdateDlg::HRNInitial, s.low, s.low, "Initial conditions", true},
-                 {CMCUpdateDlg::HRNFinal, s.high, s.high, "After the measures", false},
+                 {CMCUpdateDlg::HRNFinal, s.high, s.high, "After the measures", true},
                  {CMCUpdateDlg::HRNGap, s.high, s.low, "", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.use);

@@ -160,6 +160,22 @@ TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
     EXPECT_FALSE(rows[2].source.contains("\\cbpat"));
 }
 
+// The hazard table shows an HRN above the last band in that band: so does the table of the
+// access point, in the band's colour and with the final value that follows a high band.
+TEST_F(APTablesTest, AnHRNAboveTheLastBandIsInItAndHasItsFinalValue)
+{
+    ASSERT_EQ(document.GetHRNFactorsObj().SetHRNMaxFactor(2, 10), 1);
+    RiskData& above = hazard("Normal", 0);
+    score(above, userDefHRN::HRNInitial, 3);
+    score(above, userDefHRN::HRNFinal, 1);
+    ASSERT_EQ(above.ScoredBand(userDefHRN::HRNInitial, document.GetHRNFactorsObj()), 2);
+    ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);
+    const std::vector<RtfReader::Row> rows = hazardRows(closed());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(ReportTest::cellTexts(rows[0]).mid(3), (QStringList{QStringLiteral("20.00"), QStringLiteral("1.00")}));
+    EXPECT_TRUE(rows[0].source.contains("\\cbpat5")) << "the High band's colour";
+}
+
 TEST_F(APTablesTest, ASmallHRNKeepsItsFiguresAndNeverReadsAsNone)
 {
     document.GetHRNFactorsObj().GetMapByType(1)->SetFactorValue(1, 0.033);

@@ -84,17 +84,18 @@ TEST(CMovrekDocReportGap, TheGapTableByTasksHasNoModeCell)
     EXPECT_EQ(read.rows().at(0).edges(), (std::vector<int>{3969, 10206}));
 }
 
-TEST(CMovrekDocReportGap, AGapHRNWithoutBandOrNumberShowsNotAssignedOrNoHRN)
+// A gap HRN above the last band is in that band, as the hazard table shows it.
+TEST(CMovrekDocReportGap, AGapHRNAboveTheBandsIsInTheLastAndOneWithoutNumberIsNotAssigned)
 {
     const struct
     {
-        double bandMax; // of the highest band: below the gap HRN of 25 it leaves no band
+        double bandMax; // of the highest band: below the gap HRN of 25 it leaves the HRN above it
         bool negativeFirstFactor;
         QString level;
         bool hrnShown;
     } cases[] = {
         {1000, false, QStringLiteral("High"), true},
-        {20, false, QStringLiteral("Not assigned"), true},
+        {20, false, QStringLiteral("High"), true},
     };
     for (const auto& c : cases) {
         HazardPart part;
