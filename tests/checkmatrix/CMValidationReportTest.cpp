@@ -7,10 +7,14 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/PLTypes.h"
 #include "riskdata/RiskGraph.h"
+#include "riskdata/mapOfFactors.h"
+#include "riskdata/userDefHRN.h"
 #include "serialization/PathUtils.h"
 
 #include <QDir>
 #include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -373,6 +377,25 @@ TEST_F(CMReport, FullPartNamesHazardsWithModeAndHRNAndWritesClonesWithTheirKey)
     EXPECT_FALSE(paragraphStarting(part, QStringLiteral("-")).has(shading));
     EXPECT_GE(RtfReportCells::rowWithCell(part, tag + QStringLiteral(".02")).second, 0) << "the clone is listed";
     EXPECT_GE(RtfReportCells::rowWithCell(part, tag).second, 0) << "the access point row";
+}
+
+// An HRN of a few thousandths is a figure the engineer checks against the scoring, never 0.01.
+TEST_F(CMReport, ASmallHRNKeepsItsFiguresInTheHazardRow)
+{
+    using RisksAssessmentSpace::userDefHRN;
+    userDefHRN& scoring = doc->GetHRNFactorsObj();
+    ASSERT_TRUE(scoring.GetMapByType(userDefHRN::Probability)->SetFactorValue(6, 0.033));
+    RisksAssessmentSpace::RiskData& key = *mode->GetAt(0);
+    // 0.1 x 0.033 x 2 x 1
+    for (const auto& [factor, value] : std::map<int, int>{{userDefHRN::Frequency, 1},
+                                                          {userDefHRN::Probability, 6},
+                                                          {userDefHRN::Perdida, 4},
+                                                          {userDefHRN::Personas, 5}})
+        key.SetFactorValue(userDefHRN::HRNInitial, factor, value, &scoring, 1);
+    const RtfReader part = accessPointPart(false);
+    const auto [row, at] = RtfReportCells::rowWithCell(part, press->GetAccessPointTag() + QStringLiteral(".01"));
+    ASSERT_EQ(at, 0);
+    EXPECT_EQ(row.cellTexts().value(3), QStringLiteral("0.0066"));
 }
 
 TEST_F(CMReport, DefaultResponsiblesCloseTheLastAccessPointThatWroteAPart)

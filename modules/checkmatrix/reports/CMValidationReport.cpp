@@ -8,6 +8,7 @@
 #include "document/CMovrekDoc.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -280,7 +281,7 @@ void CMValidationReport::writeHRNCell(CRTFWriter& rtf, const RiskData& hazard, i
     } else {
         paragraph.colourOn = true;
         paragraph.colourIndex = band.colourIndex;
-        rtf.StartParagraph(QString::asprintf("%.2f", band.hrn), true);
+        rtf.StartParagraph(RisksAssessmentSpace::HRNFigure(band.hrn), true);
         paragraph.colourOn = false;
     }
     rtf.EndTableCell();
