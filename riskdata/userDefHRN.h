@@ -45,6 +45,9 @@ public:
         NoSeverityFactor = -9,
         NoMatrixValues = -10,
         MatrixCellCountMismatch = -11,
+        // A product of coefficients below zero would lie below every band and read as the
+        // lowest risk; the index is the factor's id.
+        CoefficientOutOfRange = -12,
     };
 
     using FactorMap = std::map<int, std::unique_ptr<mapOfFactors>>;

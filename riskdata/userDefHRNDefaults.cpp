@@ -3,6 +3,9 @@
 #include "platform/Windows1252.h"
 #include "riskdata/HRNLanguageDefaults.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace RisksAssessmentSpace {
 
 namespace {
@@ -30,6 +33,19 @@ bool hasIdsFromOne(const Map& map, std::size_t count)
     int expected = 0;
     return map.size() == count
         && std::all_of(map.begin(), map.end(), [&](const auto& entry) { return entry.first == ++expected; });
+}
+
+// The id of the first factor holding a coefficient below zero or that is no finite number; 0 when none.
+int factorWithCoefficientOutOfRange(const userDefHRN::FactorMap& factors)
+{
+    for (const auto& [id, factor] : factors) {
+        const auto& values = factor->GetMap();
+        if (std::any_of(values.begin(), values.end(), [](const auto& value) {
+                return !(std::isfinite(value.second->GetFactor()) && value.second->GetFactor() >= 0.0);
+            }))
+            return id;
+    }
+    return 0;
 }
 
 QString scoringText(const char* key, const char* english)
@@ -84,8 +100,13 @@ int userDefHRN::VerifyScoring(int& index) const
             return FuncRangesNotAdjacent;
         if (!HasFuncRangeDifferentDescriptions(m_funcRanges, index))
             return FuncRangeDescriptionDuplicated;
-    } else if (!AreHRNRangesAdjacent(index)) {
-        return HRNRangesNotAdjacent;
+    } else {
+        if (const int factor = factorWithCoefficientOutOfRange(m_factors)) {
+            index = factor;
+            return CoefficientOutOfRange;
+        }
+        if (!AreHRNRangesAdjacent(index))
+            return HRNRangesNotAdjacent;
     }
     if (!HasFactorsDifferentDescriptions(index))
         return FactorNameDuplicated;
@@ -138,6 +159,8 @@ QString userDefHRN::ErrorToString(int code, int index) const
         return scoringText("MSG_SCORINGERR11", "No HRN Scoring values are defined to compose a valid HRN matrix.");
     case MatrixCellCountMismatch:
         return scoringText("MSG_SCORINGERR12", "The number of cells in the HRN Matrix Scoring does not match.");
+    case CoefficientOutOfRange:
+        return text("MSG_SCORINGERR13", "A value of factor '%s' is below zero or is no number.", factorName);
     default:
         return {};
     }

@@ -340,6 +340,10 @@ TEST_F(HRNScoring, VerificationCodes)
              s.AddFactorMap(6, extra);
          }), -1, 0},
         {"empty factor", product([](userDefHRN& s) { s.GetMapByType(3)->Clear(); }), 3, 3},
+        // A negative product lies below every band: it would read as the lowest risk.
+        {"coefficient below zero", product([](userDefHRN& s) { s.GetMapByType(2)->SetFactorValue(5, -5.0); }), -12, 2},
+        {"coefficient infinite", product([](userDefHRN& s) { s.GetMapByType(4)->SetFactorValue(1, INFINITY); }), -12, 4},
+        {"coefficient zero", product([](userDefHRN& s) { s.GetMapByType(4)->SetFactorValue(1, 0.0); }), 0, -1},
         {"band 2 above", product([](userDefHRN& s) { s.SetHRNMinFactor(2, 7); }), -8, 2},
         {"band overlapping", product([](userDefHRN& s) { s.SetHRNMinFactor(3, 49); }), -8, 3},
         {"names repeat", product([](userDefHRN& s) { s.SetFactorName(4, QStringLiteral("Degree of Possible Harm")); }), -6, 4},
@@ -358,6 +362,7 @@ TEST_F(HRNScoring, VerificationCodes)
         {"ranges apart", matrix([](userDefHRN& s) { s.GetFuncRanges()[1]->SetMin(11); }), -3, 0},
         {"range names repeat", matrix([](userDefHRN& s) { s.GetFuncRanges()[1]->SetDescription(QStringLiteral("Low")); }), -5, 1},
         {"valid matrix", matrix([](userDefHRN&) {}), 0, -1},
+        {"formula of a coefficient below zero", matrix([](userDefHRN& s) { s.GetMapByType(1)->SetFactorValue(1, -1.0); }), 0, -1},
         {"valid product", product([](userDefHRN&) {}), 0, -1},
     };
     for (const auto& c : cases) {
@@ -382,7 +387,8 @@ TEST_F(HRNScoring, ErrorTexts)
     } cases[] = {
         {3, 3, "There are no factor values defined for factor 'Degree of Possible Harm'"},
         {0, 4, ""},
-        {-12, 0, ""},
+        {-13, 0, ""},
+        {-12, 2, "A value of factor 'Likelihood of Occurrence' is below zero or is no number."},
         {-1, 0, "Scoring template has and invalid number of factors defined or has no factors at all."},
         {-2, 0, "Formula for function factor 'Number of Persons at Risk' is invalid"},
         {-4, 0, "Range values for function factor 'Number of Persons at Risk' are empty"},

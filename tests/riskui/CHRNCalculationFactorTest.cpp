@@ -384,6 +384,10 @@ TEST_F(HRNTemplateDialog, AFileThatCannotBeTakenChangesNothing)
     ASSERT_TRUE(foreign.AddMapFactor(userDefHRN::Frequency, QStringLiteral("Hourly"), id));
     ASSERT_FALSE(foreign.HasGUID());
     ASSERT_TRUE(foreign.WriteXML(scoringFile(QStringLiteral("foreign.xml"))));
+    // A likelihood typed as -5 would put every hazard that has it below the lowest band.
+    userDefHRN negative;
+    ASSERT_TRUE(negative.GetMapByType(userDefHRN::Probability)->SetFactorValue(5, -5.0));
+    ASSERT_TRUE(negative.WriteXML(scoringFile(QStringLiteral("negative.xml"))));
 
     struct LoadCase
     {
@@ -393,7 +397,9 @@ TEST_F(HRNTemplateDialog, AFileThatCannotBeTakenChangesNothing)
     for (const LoadCase& c :
          {LoadCase{"damaged.xml", "ERROR: Could not load HRN scoring template file or format is invalid."},
           LoadCase{"incomplete.xml", "The scoring template is incomplete or has and error:"},
-          LoadCase{"foreign.xml", "ERROR: Could not load HRN scoring XML file. Template is for default scoring"}}) {
+          LoadCase{"foreign.xml", "ERROR: Could not load HRN scoring XML file. Template is for default scoring"},
+          LoadCase{"negative.xml",
+                   "The scoring template is incomplete or has and error:\nDetailed information:\nA value of factor '"}}) {
         const auto scoring = matrixTemplate();
         const auto dialog = open(*scoring);
         dialog->OnAddEntry();
