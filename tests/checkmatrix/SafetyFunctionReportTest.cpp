@@ -6,9 +6,12 @@
 #include "ValidationProject.h"
 #include "ValidationTabFixture.h"
 
+#include "document/CPrintWorkList.h"
 #include "layout/CLayoutIOModule.h"
+#include "layout/CLayoutLink.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"
+#include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/reports/CSafetyFunctionReport.h"
 #include "modules/checkmatrix/reports/CValidationReport.h"
 #include "modules/checkmatrix/reports/OutLinkPairs.h"
@@ -18,6 +21,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "reports/QentarPrint.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
 #include "serialization/CPicture.h"
@@ -473,6 +477,49 @@ TEST_F(SafetyFunctionReportTest, NothingIsWrittenWithoutElementsOrWhenReconcilia
     CSafetyFunctionReport(emptyReport).WriteSafetyFunctionReport(target, true, flags);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(flags, ReportPartFlags::ReportStart);
+}
+
+// The emergency stop was validated on all its outputs when it came to act on the contactor as
+// well; the report the user asks for reconciles the contactor's steps, which were never run.
+TEST_F(SafetyFunctionReportTest, StepsTheReportReassignsAreUntestedAndFailTheirFunction)
+{
+    knowStatusTexts();
+    completeAll();
+    CLayoutLink* stopToContactor = nullptr;
+    for (CLayoutObject* object : document->GetLayoutLinkLst()) {
+        auto* link = static_cast<CLayoutLink*>(object);
+        if (link->GetInputElement() == input2 && link->GetOutputElement() == output)
+            stopToContactor = link;
+    }
+    ASSERT_NE(stopToContactor, nullptr);
+    stopToContactor->DeleteValidationForOutput(output->GetId());
+
+    CValidationView view;
+    view.SetDocument(document.get());
+    CPrintWorkWord work;
+    work.SetKind(QentarPrint::StepByStep);
+    work.AddOption(QentarPrint::StepByStepSF, QString());
+    const QString target = folder.filePath(QStringLiteral("report.rtf"));
+    ZubFormatRpt format;
+    RTF_DOCUMENT_FORMAT paper;
+    host->boxAnswers = {MsgBox::IDYES};
+    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("Inconsistencies")));
+
+    const ValidationParamList* steps = stopToContactor->GetStepbyStepValParams(output->GetId(), 0);
+    ASSERT_NE(steps, nullptr);
+    ASSERT_FALSE(steps->empty());
+    for (const auto& step : *steps) {
+        EXPECT_EQ(step->GetPassed(), 0) << qPrintable(step->GetDescription());
+        EXPECT_TRUE(step->GetNote().isEmpty());
+    }
+    EXPECT_EQ(dynamic_cast<CValidableElement*>(input2)->HasValTestCompleted(), 0);
+
+    const std::vector<RtfReader::Row> body = rowsWithEdges(RtfReader::fromFile(target), SummaryBodyEdges);
+    ASSERT_EQ(body.size(), 4u);
+    EXPECT_EQ(body[0].cells[1].text.trimmed(), "A01.01 - Guard stop");
+    EXPECT_EQ(body[0].cells[8].text.trimmed(), "Fail");
 }
 
 } // namespace SafetyFunctionReportTest

@@ -397,12 +397,6 @@ void CEasyValidationDlg::SaveStepResults()
                 validated = validated && pair.link->HasValStepByStepCompleted(elementOf(pair.output)->GetId());
         link->SetValidation(validated ? 1 : 0);
     }
-    for (const auto& test : validable->GetValidationParams()) {
-        const bool passed = std::all_of(m_outputs.begin(), m_outputs.end(), [&test](const OutLinkPair& pair) {
-            return pair.link->IsTestPass(elementOf(pair.output)->GetId(), test->GetTestNum()) != 0;
-        });
-        test->SetPassed(passed ? 1 : 0);
-    }
-    validable->SetFuncValidation(validable->HasValTestCompleted());
+    FollowOutputSteps(*validable, m_outputs);
     m_modified = false;
 }

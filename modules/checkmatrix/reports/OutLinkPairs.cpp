@@ -80,6 +80,17 @@ long elementId(const CLayoutObject* object)
 } // namespace OutLinkPairsDetail
 using namespace OutLinkPairsDetail;
 
+void FollowOutputSteps(CValidableElement& input, const OutLinkPairs& outputs)
+{
+    for (const auto& test : input.GetValidationParams()) {
+        const bool passed = std::all_of(outputs.begin(), outputs.end(), [&test](const OutLinkPair& pair) {
+            return pair.link->IsTestPass(elementId(pair.output), test->GetTestNum()) != 0;
+        });
+        test->SetPassed(passed ? 1 : 0);
+    }
+    input.SetFuncValidation(input.HasValTestCompleted());
+}
+
 int CollectOutLinkPairs(const CMovrekDoc* document, SeenOutLinks& seen, CLayoutElement* input, OutLinkPairs& outputs,
                         ResetLinkPairs& resets, LogicBlockList& blocks)
 {
@@ -149,7 +160,7 @@ bool visitInconsistentSteps(const CMovrekDoc* document, const CLayoutObjectList&
     bool found = false;
     for (CLayoutObject* object : inputs) {
         auto* input = static_cast<CLayoutElement*>(object);
-        const auto* validable = dynamic_cast<const CValidableElement*>(input);
+        auto* validable = dynamic_cast<CValidableElement*>(input);
         if (!validable)
             continue;
         SeenOutLinks seen;
@@ -157,6 +168,7 @@ bool visitInconsistentSteps(const CMovrekDoc* document, const CLayoutObjectList&
         ResetLinkPairs resets;
         LogicBlockList blocks;
         CollectOutLinkPairs(document, seen, input, outputs, resets, blocks);
+        bool mended = false;
         for (const OutLinkPair& pair : outputs) {
             const long id = elementId(pair.output);
             static const ValidationParamList noSteps;
@@ -165,9 +177,13 @@ bool visitInconsistentSteps(const CMovrekDoc* document, const CLayoutObjectList&
                 continue;
             if (!mend)
                 return true;
-            found = true;
-            pair.link->ReplaceStepByStepValParams(id, validable->GetValidationParams());
+            mended = true;
+            // The input's results were earned on its other outputs.
+            pair.link->ReplaceStepByStepValParams(id, UntestedCopies(validable->GetValidationParams()));
         }
+        if (mended)
+            FollowOutputSteps(*validable, outputs);
+        found = found || mended;
     }
     return found;
 }

@@ -10,6 +10,7 @@ namespace LayoutMatrixSpace {
 class CLayoutElement;
 class CLayoutLink;
 class CLayoutObject;
+class CValidableElement;
 } // namespace LayoutMatrixSpace
 
 // An output an input acts on, with the link that leaves the input on the way to it (also
@@ -50,7 +51,10 @@ int AddOutLinkPair(SeenOutLinks& seen, LayoutMatrixSpace::CLayoutObject* output,
 // the outputs of any other; the number of output pairs.
 int CollectLogicBlockLinks(const CMovrekDoc* document, SeenOutLinks& seen, LayoutMatrixSpace::CLayoutObject* block,
                            LayoutMatrixSpace::CLayoutLink* link, OutLinkPairs& outputs, ResetLinkPairs& resets);
+// Step by step an input's test is passed once every output it acts on passed it, and the input
+// is validated once all its tests are.
+void FollowOutputSteps(LayoutMatrixSpace::CValidableElement& input, const OutLinkPairs& outputs);
 // Step by step, the steps a link holds for an output are made the input's tests again where
-// they describe other tests, after the user agreed once; false when the user declined, and
-// then nothing was changed.
+// they describe other tests, after the user agreed once, untested as they were never run on
+// that output; false when the user declined, and then nothing was changed.
 bool ReassignInconsistentTests(CMovrekDoc* document);
