@@ -22,6 +22,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "reports/QentarPrint.h"
+#include "riskdata/CRiskZone.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/RiskGraph.h"
 #include "serialization/CPicture.h"
@@ -129,6 +130,21 @@ protected:
         return RtfReader::fromFile(path);
     }
 
+    // The safety functions' report, as the host's report writer asks the tab's view for it.
+    RtfReader reportAsTheHostAsks()
+    {
+        CValidationView view;
+        view.SetDocument(document.get());
+        CPrintWorkWord work;
+        work.SetKind(QentarPrint::StepByStep);
+        work.AddOption(QentarPrint::StepByStepSF, QString());
+        const QString target = folder.filePath(QStringLiteral("report.rtf"));
+        ZubFormatRpt format;
+        RTF_DOCUMENT_FORMAT paper;
+        EXPECT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+        return RtfReader::fromFile(target);
+    }
+
     // Every element complete: its tests passed and its validations done.
     void completeAll()
     {
@@ -170,12 +186,13 @@ TEST_F(SafetyFunctionReportTest, SummaryIsLandscapeWithItsEdgesAndMergesRepeated
     EXPECT_EQ(headings[0].cellTexts(), (QStringList{"ACCESS POINT", "SAFETY FUNCTION", "REACTION", "ELEMENT",
                                                     "PLr/PL", "Nop", "Status"}));
 
+    // The guard stop's four elements, then a row for each of the functions without elements.
     const std::vector<RtfReader::Row> body = rowsWithEdges(read, SummaryBodyEdges);
-    ASSERT_EQ(body.size(), 4u);
+    ASSERT_EQ(body.size(), 6u);
     const QByteArray kindMerges[] = {"clvmgf", "clvmrg", "", ""};
     // The IO module is of no kind.
     const QString kinds[] = {"Inputs", "", "", "Outputs"};
-    for (size_t r = 0; r < body.size(); ++r) {
+    for (size_t r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(mergeOf(body[r].cells[4]), kindMerges[r]);
         EXPECT_EQ(body[r].cells[4].text.trimmed(), kinds[r]);
@@ -194,7 +211,7 @@ TEST_F(SafetyFunctionReportTest, SummaryIsLandscapeWithItsEdgesAndMergesRepeated
                                                              body[3].cells[5].format.end(), "brdrw25"));
 }
 
-TEST_F(SafetyFunctionReportTest, SummaryCountsFunctionsWithoutElementsButGivesThemNoRow)
+TEST_F(SafetyFunctionReportTest, SummaryCountsFunctionsWithoutElementsAndGivesThemARow)
 {
     CRTFWriter rtf;
     const QString path = folder.filePath(QStringLiteral("summary.rtf"));
@@ -204,7 +221,7 @@ TEST_F(SafetyFunctionReportTest, SummaryCountsFunctionsWithoutElementsButGivesTh
     EXPECT_EQ(writer->WriteSafetyFunctionSummary(rtf, edges, flags), 3);
     ASSERT_EQ(rtf.Close(), CRTFWriter::Success);
     const RtfReader read = RtfReader::fromFile(path);
-    EXPECT_EQ(rowsWithEdges(read, SummaryBodyEdges).size(), 4u);
+    EXPECT_EQ(rowsWithEdges(read, SummaryBodyEdges).size(), 6u);
     // Without headings for titles the title is a repeated row of its own, in capitals.
     const std::vector<RtfReader::Row> title = rowsWithEdges(read, {L});
     ASSERT_EQ(title.size(), 1u);
@@ -479,6 +496,36 @@ TEST_F(SafetyFunctionReportTest, NothingIsWrittenWithoutElementsOrWhenReconcilia
     EXPECT_EQ(flags, ReportPartFlags::ReportStart);
 }
 
+// A function nothing realises yet has nothing validated: the summary the engineer signs lists it
+// as failing rather than leaving it out, while the function beside it passes.
+TEST_F(SafetyFunctionReportTest, FunctionsWithoutElementsFailInTheSummaryOfTheReport)
+{
+    knowStatusTexts();
+    completeAll();
+    const std::vector<RtfReader::Row> body = rowsWithEdges(reportAsTheHostAsks(), SummaryBodyEdges);
+    EXPECT_TRUE(host->boxes.empty());
+    ASSERT_EQ(body.size(), 6u);
+    QStringList functions;
+    QStringList states;
+    for (const RtfReader::Row& row : body) {
+        functions << row.cells[1].text.trimmed();
+        states << row.cells[8].text.trimmed();
+    }
+    const auto functionText = [this](long id) {
+        const auto& function = document->GetPLGfxData().GetSafetyFunctionMap()[id];
+        const RisksAssessmentSpace::CRiskZone* point = document->GetAccesPointById(function.GetAccessPointId());
+        return (point->GetAccessPointTag() + QString::asprintf(".%02ld - ", id) + function.GetName()).trimmed();
+    };
+    EXPECT_EQ(functions.mid(4),
+              (QStringList{functionText(MatrixLayout::DirectFunction), functionText(MatrixLayout::RelayFunction)}));
+    EXPECT_EQ(states, (QStringList{"Pass", "", "", "", "Fail", "Fail"}));
+    for (size_t r = 4; r < body.size(); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_TRUE(body[r].cells[5].text.trimmed().isEmpty()) << "no element";
+        EXPECT_TRUE(mergeOf(body[r].cells[1]).isEmpty()) << "a row of its own";
+    }
+}
+
 // The emergency stop was validated on all its outputs when it came to act on the contactor as
 // well; the report the user asks for reconciles the contactor's steps, which were never run.
 TEST_F(SafetyFunctionReportTest, StepsTheReportReassignsAreUntestedAndFailTheirFunction)
@@ -494,16 +541,8 @@ TEST_F(SafetyFunctionReportTest, StepsTheReportReassignsAreUntestedAndFailTheirF
     ASSERT_NE(stopToContactor, nullptr);
     stopToContactor->DeleteValidationForOutput(output->GetId());
 
-    CValidationView view;
-    view.SetDocument(document.get());
-    CPrintWorkWord work;
-    work.SetKind(QentarPrint::StepByStep);
-    work.AddOption(QentarPrint::StepByStepSF, QString());
-    const QString target = folder.filePath(QStringLiteral("report.rtf"));
-    ZubFormatRpt format;
-    RTF_DOCUMENT_FORMAT paper;
     host->boxAnswers = {MsgBox::IDYES};
-    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+    const RtfReader read = reportAsTheHostAsks();
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("Inconsistencies")));
 
@@ -516,8 +555,8 @@ TEST_F(SafetyFunctionReportTest, StepsTheReportReassignsAreUntestedAndFailTheirF
     }
     EXPECT_EQ(dynamic_cast<CValidableElement*>(input2)->HasValTestCompleted(), 0);
 
-    const std::vector<RtfReader::Row> body = rowsWithEdges(RtfReader::fromFile(target), SummaryBodyEdges);
-    ASSERT_EQ(body.size(), 4u);
+    const std::vector<RtfReader::Row> body = rowsWithEdges(read, SummaryBodyEdges);
+    ASSERT_GE(body.size(), 4u);
     EXPECT_EQ(body[0].cells[1].text.trimmed(), "A01.01 - Guard stop");
     EXPECT_EQ(body[0].cells[8].text.trimmed(), "Fail");
 }

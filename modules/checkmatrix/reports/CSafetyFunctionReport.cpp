@@ -77,9 +77,11 @@ bool isComplete(const CLayoutElement& element)
 }
 
 // A function passes once each of its elements that could be a subsystem and can be validated
-// is complete.
+// is complete; one that nothing realises yet has nothing validated.
 bool isFunctionComplete(const std::vector<CLayoutElement*>& elements)
 {
+    if (elements.empty())
+        return false;
     for (const CLayoutElement* element : elements)
         if (element->CouldBeSubsystem() && dynamic_cast<const CValidableElement*>(element) && !isComplete(*element))
             return false;
@@ -106,6 +108,12 @@ void setBorders(RTF_TABLECELL_FORMAT& cell, int top, int bottom)
 void setRowMargins(RTF_TABLEROW_FORMAT& row, int margin)
 {
     row.cellPaddingLeft = row.cellPaddingTop = row.cellPaddingRight = row.cellPaddingBottom = margin;
+}
+
+// A function takes a row for each of its elements, and one row without an element when it has none.
+size_t summaryRows(const std::vector<CLayoutElement*>& elements)
+{
+    return std::max<size_t>(1, elements.size());
 }
 
 // A new section on the paper turned with its longer side across, with its margins.
@@ -279,12 +287,12 @@ int CSafetyFunctionReport::WriteSafetyFunctionSummary(CRTFWriter& rtf, const int
             if (!function)
                 continue;
             functions.push_back({id, function, elementsOf(document, *function)});
-            rows += functions.back().elements.size();
+            rows += summaryRows(functions.back().elements);
         }
         bool firstOfPoint = true;
         for (const SummaryFunction& entry : functions) {
             const int s = met++;
-            for (size_t r = 0; r < entry.elements.size(); ++r) {
+            for (size_t r = 0; r < summaryRows(entry.elements); ++r) {
                 SummaryRow place{*points[i], int(i), entry, s, r, firstOfPoint, rows > 1, previousWidth};
                 writeSummaryRow(rtf, edges, place, icons);
                 previousWidth = s % 2 ? ThickBorder : ThinBorder;
@@ -331,16 +339,16 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     RTF_TABLECELL_FORMAT& cell = rtf.GetTableCellFormat();
     const SummaryFunction& entry = place.entry;
-    CLayoutElement& element = *entry.elements[place.row];
+    CLayoutElement* element = place.row < entry.elements.size() ? entry.elements[place.row] : nullptr;
     const bool firstRow = place.row == 0;
-    const bool lastRow = place.row + 1 == entry.elements.size();
-    const bool grouped = entry.elements.size() > 1;
+    const bool lastRow = place.row + 1 == summaryRows(entry.elements);
+    const bool grouped = summaryRows(entry.elements) > 1;
     const int size = paragraph.fontSize;
     const int functionShade = place.number % 2 ? BodyShade : document.GetColorAfterHRNIndex(0);
     const int functionBorder = place.number % 2 ? ThickBorder : ThinBorder;
     const int elementTop = firstRow && grouped ? ThickBorder : ThinBorder;
     const int elementBottom = lastRow ? ThickBorder : ThinBorder;
-    const QString kind = elementKind(element);
+    const QString kind = element ? elementKind(*element) : QString();
     const bool kindStarts = firstRow || elementKind(*entry.elements[place.row - 1]) != kind;
     const bool kindGoesOn = !lastRow && elementKind(*entry.elements[place.row + 1]) == kind;
     const bool passed = isFunctionComplete(entry.elements);
@@ -420,13 +428,19 @@ void CSafetyFunctionReport::writeSummaryRow(CRTFWriter& rtf, const int edges[Sum
 
     paragraph.leftIndent = paragraph.rightIndent = 0;
     paragraphIn(rtf, QString(), Centred);
-    m_report.InsertElementPicture(rtf, &element, ElementPictureWidth);
+    if (element)
+        m_report.InsertElementPicture(rtf, element, ElementPictureWidth);
     rtf.EndTableCell();
     paragraph.leftIndent = paragraph.rightIndent = TextIndent;
     paragraph.fontSize = size - 2;
     paragraphIn(rtf, kindStarts ? kind : QString(), Centred);
     rtf.EndTableCell();
-    writeElementName(rtf, element);
+    if (element) {
+        writeElementName(rtf, *element);
+    } else {
+        paragraphIn(rtf, QString(), Left);
+        rtf.EndTableCell();
+    }
     paragraph.fontSize = size;
 
     paragraph.bold = true;
