@@ -123,7 +123,7 @@ void AuditWorkbookWriter::GenSummaryInSheet(CExcelWs& sheet)
     for (const CAuditMachine* machine : machines) {
         setStatus(QStringLiteral("Writing Summary of Machine: %1, step 1 of 2").arg(machine->GetName()));
         const float total = m_audit.CalculateTotalScore(*machine);
-        const Priorities* priority = audit.getPriorityForNum(total);
+        const Priorities* priority = m_audit.PriorityOf(*machine);
         putStringOnCell(row, 1, White, machine->GetName(), sheet);
         putStringOnCell(row, 2, White, machine->GetModel(), sheet);
         putStringOnCell(row, 3, White, machine->GetSerial(), sheet);
@@ -148,7 +148,7 @@ void AuditWorkbookWriter::GenSummaryInSheet(CExcelWs& sheet)
 void AuditWorkbookWriter::GenHdrMachine(CExcelWs& sheet, const CAuditMachine& machine)
 {
     const float total = m_audit.CalculateTotalScore(machine);
-    const Priorities* priority = m_audit.getAuditTemplate()->getPriorityForNum(total);
+    const Priorities* priority = m_audit.PriorityOf(machine);
     m_format.flags = ExcelCellFormat::AllBorders | ExcelCellFormat::BorderAround | ExcelCellFormat::Fill;
     const CExcelRange cells = sheet.Cells();
     ExcelGetRange(cells, 6, 2, 6, 2).SetColumnWidth(32);

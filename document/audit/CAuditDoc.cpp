@@ -179,6 +179,25 @@ float CAuditDoc::CalculateTotalScore(const CAuditMachine& machine) const
     return total;
 }
 
+bool CAuditDoc::IsFullyAnswered(const CAuditMachine& machine) const
+{
+    for (const auto& answer : machine.GetListOfCriterios()) {
+        if (!answer)
+            continue;
+        const auto offered = m_template.getAnswersForCriteriaQuestion(answer->getCriterio(), answer->getDesc());
+        if (std::none_of(offered.begin(), offered.end(), [&answer](const CScoreAnswers* candidate) {
+                return candidate->getAnswer() == answer->getPrioridad();
+            }))
+            return false;
+    }
+    return true;
+}
+
+const Priorities* CAuditDoc::PriorityOf(const CAuditMachine& machine) const
+{
+    return IsFullyAnswered(machine) ? m_template.getPriorityForNum(CalculateTotalScore(machine)) : nullptr;
+}
+
 int CAuditDoc::WriteXML(const QString& path)
 {
     if (path.isEmpty())

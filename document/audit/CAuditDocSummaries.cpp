@@ -117,7 +117,7 @@ int CAuditDoc::SaveToCSV(const QString& path) const
     const QStringList project = projectFields();
     for (const CAuditMachine* machine : m_machines.pointers()) {
         const float total = CalculateTotalScore(*machine);
-        const Priorities* priority = m_template.getPriorityForNum(total);
+        const Priorities* priority = PriorityOf(*machine);
         QStringList fields = project;
         fields << machine->GetName() << machine->GetModel() << machine->GetSerial()
                << QString::asprintf("%.2f", double(total)) << (priority ? priority->getName() : QString())

@@ -208,7 +208,7 @@ void CAuditForm::appendMachineRow(const CAuditMachine& machine)
 void CAuditForm::colourMachineRow(int row, const CAuditMachine& machine)
 {
     const CAuditDoc* audit = GetAuditDocument();
-    const Priorities* range = audit->getAuditTemplate()->getPriorityForNum(audit->CalculateTotalScore(machine));
+    const Priorities* range = audit->PriorityOf(machine);
     if (!range) {
         m_machines->ResetItemColors(row);
         return;

@@ -42,7 +42,7 @@ int MachineScoreList::InsertMachine(int row, CAuditMachine& machine)
     const float score = m_audit.CalculateTotalScore(machine);
     const int inserted = InsertItem(row, machine.GetName(), -1, reinterpret_cast<quintptr>(&machine));
     SetItemText(inserted, ScoreColumn, ScoreText(score));
-    if (const Priorities* range = m_audit.getAuditTemplate()->getPriorityForNum(score))
+    if (const Priorities* range = m_audit.PriorityOf(machine))
         SetCellColors(inserted, ScoreColumn, range->getColor(), RGBValue(0, 0, 0));
     return inserted;
 }

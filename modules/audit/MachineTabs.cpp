@@ -245,7 +245,7 @@ void MachineTabs::UpdateTotalScore()
     emit totalScoreChanged();
     const float total = m_audit.CalculateTotalScore(m_machine);
     const AuditTemplate& model = *m_audit.getAuditTemplate();
-    const Priorities* priority = model.getCountScores() ? model.getPriorityForNum(total) : nullptr;
+    const Priorities* priority = model.getCountScores() ? m_audit.PriorityOf(m_machine) : nullptr;
     const QString number = QString::asprintf("%.2f", double(total));
     if (!priority) {
         m_total->setText(number);

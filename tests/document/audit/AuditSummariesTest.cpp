@@ -73,15 +73,16 @@ CAuditMachine* addMachine(CAuditDoc& audit, const QString& name, const std::vect
     return audit.addMachine(machine);
 }
 
-// Press: High with personnel (4.5) and Low (1): 5.5, Urgent; three Guards rows, then
-// Controls unanswered. Saw: Low alone, 1, no range.
+// Press: High with personnel (4.5) and Low (1): 5.5; three Guards rows, one of a question the
+// template does not offer, then Controls unanswered: no range while questions lack answers.
+// Saw: High with personnel alone, 4.5, Urgent.
 void fillSample(CAuditDoc& audit)
 {
     audit.setAuditTemplate(sampleTemplate());
     addMachine(audit, QStringLiteral("Press"),
                {answer("Guards", "Fixed guards in place?", "High", true), answer("Guards", "Doors interlocked?", "Low"),
                 answer("Guards", "Not in the template?", "High"), answer("Controls", "Stop reachable?", "")});
-    addMachine(audit, QStringLiteral("Saw"), {answer("Guards", "Fixed guards in place?", "Low")});
+    addMachine(audit, QStringLiteral("Saw"), {answer("Guards", "Fixed guards in place?", "High", true)});
 }
 
 struct AuditSummaries : ::testing::Test
@@ -149,10 +150,10 @@ TEST_F(AuditSummaries, TheSummaryWorkbookHoldsASheetPerMachineAfterTheSummary)
                  {1, 6, "Fixed guards in place?", "808080", 90}, {1, 7, "Doors interlocked?", "808080", 90},
                  {1, 8, "Stop reachable?", "FFC040", 90},
                  {2, 0, "Press", "FFFFFF"}, {2, 1, "Press model", "FFFFFF"}, {2, 2, "Press serial", "FFFFFF"},
-                 {2, 3, "5.500000", "FFFFFF"}, {2, 4, "Urgent", "0000FF"}, {2, 5, "Press comment", "FFFFFF"},
+                 {2, 3, "5.500000", "FFFFFF"}, {2, 4, "", "FFFFFF"}, {2, 5, "Press comment", "FFFFFF"},
                  {2, 6, "High", "FF0000"}, {2, 7, "Low", "00FF00"}, {2, 8, "", "FFFFFF"},
-                 {3, 0, "Saw", "FFFFFF"}, {3, 3, "1.000000", "FFFFFF"}, {3, 4, "", "FFFFFF"},
-                 {3, 6, "Low", "00FF00"}, {3, 7, "", "FFFFFF"}});
+                 {3, 0, "Saw", "FFFFFF"}, {3, 3, "4.500000", "FFFFFF"}, {3, 4, "Urgent", "0000FF"},
+                 {3, 6, "High", "FF0000"}, {3, 7, "", "FFFFFF"}});
     EXPECT_EQ(readXlsxSheet(path, 1).count({1, 9}), 0u) << "the criterion without questions has no column";
     // Question columns fit their widest text: "Controls" is wider than "High".
     const std::map<quint32, double> widths = readXlsxColumnWidths(path, 1);
@@ -184,7 +185,7 @@ TEST_F(AuditSummaries, AMachineSheetShowsItsHeaderAndOneRowPerAnswer)
                 {{0, 0, "Machine Name:", "C8C8C8"}, {0, 1, "Press", "FFFFFF"}, {0, 3, "Comment", "C8C8C8"},
                  {1, 1, "Press model", "FFFFFF"}, {2, 1, "Press serial", "FFFFFF"},
                  {3, 0, "Score:", "C8C8C8"}, {3, 1, "5.50", "FFFFFF"},
-                 {4, 0, "Priority:", "C8C8C8"}, {4, 1, "Urgent", "0000FF"},
+                 {4, 0, "Priority:", "C8C8C8"}, {4, 1, "", "FFFFFF"},
                  {5, 0, "Comment:", "C8C8C8"}, {5, 1, "Press comment", "FFFFFF"},
                  {6, 0, "Guards", "808080"}, {6, 1, "Fixed guards in place?", "00FFD8"},
                  {6, 2, "High", "FF0000"}, {6, 3, "Seen Fixed guards in place?", "FFFFFF"},
@@ -284,8 +285,8 @@ TEST_F(AuditSummaries, TheCSVFileHoldsAHeaderAndALinePerMachine)
               csvFileLines({R"("FileName";"Company name";"Person Responsible";"Date";"Machine Name";"Model Name";)"
                           R"("Serial Number";"Score";"Priority";"Comment";"Fixed guards in place?";)"
                           R"("Doors interlocked?";"Stop reachable?")",
-                          project + R"(;"Press";"Press model";"Press serial";5.50;"Urgent";"Press comment";"High";"Low";)",
-                          project + R"(;"Saw";"Saw model";"Saw serial";1.00;;"Saw comment";"Low";;)"}));
+                          project + R"(;"Press";"Press model";"Press serial";5.50;;"Press comment";"High";"Low";)",
+                          project + R"(;"Saw";"Saw model";"Saw serial";4.50;"Urgent";"Saw comment";"High";;)"}));
 }
 
 TEST_F(AuditSummaries, ACSVFileWithoutCriteriaHasTenHeaderFields)

@@ -276,7 +276,9 @@ TEST_F(AuditRoadTest, ATemplateDefinedAgainOffersEachRowItsQuestionsAnswers)
     closeMainFrame();
 }
 
-TEST_F(AuditRoadTest, TheMachineListShowsThePriorityTheAnswersGiveTheShownMachine)
+// A question left unanswered adds nothing to the total, which would rank the machine in the
+// template's best range: the machine takes a range only once every question has its answer.
+TEST_F(AuditRoadTest, TheMachineListShowsThePriorityOnlyOnceEveryQuestionIsAnswered)
 {
     ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
     steps = {newMachine(QStringLiteral("Press"))};
@@ -284,22 +286,46 @@ TEST_F(AuditRoadTest, TheMachineListShowsThePriorityTheAnswersGiveTheShownMachin
     Audit::MachineTabs* view = static_cast<Audit::CAuditForm&>(*form).GetMachineView();
     ASSERT_NE(view, nullptr);
     auto* machines = control<CustomUICtrls::CComboBoxImg>(*form, Audit::CAuditForm::IDC_MACHINES);
+    auto* total = view->findChild<CustomUICtrls::CColorStaticST*>(QString::number(Audit::MachineTabs::IDC_TOTAL));
+    ASSERT_NE(total, nullptr);
     const Audit::AuditTemplate& model = *audit().getAuditTemplate();
-    const Priorities* unanswered = model.getPriorityForNum(0.0f);
-    ASSERT_NE(unanswered, nullptr);
-    EXPECT_EQ(machines->GetItemColor(0), unanswered->getColor());
+    const QPalette colours = machines->palette();
+    const auto expectNoRange = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QString sum = QString::asprintf("%.2f", double(audit().CalculateTotalScore(*audit().getMachine(0))));
+        EXPECT_EQ(total->text(), sum);
+        EXPECT_EQ(machines->GetItemColor(0), fromQColor(colours.color(QPalette::Base)));
+        EXPECT_EQ(machines->GetForegroundColor(0), fromQColor(colours.color(QPalette::Text)));
+    };
+    expectNoRange("new machine");
 
-    // Every question answered with its worst answer takes the total out of the first range.
+    // The best answer everywhere but the last question, which the engineer skips.
     const size_t rows = audit().getMachine(0)->GetListOfCriterios().pointers().size();
-    for (size_t row = 0; row < rows; ++row)
-        steps.push_back(pick(3, QString()));
+    ASSERT_GT(rows, 1u);
+    for (size_t row = 0; row + 1 < rows; ++row)
+        steps.push_back(pick(0, QString()));
+    steps.push_back([](QDialog& dialog) {
+        control<QPushButton>(dialog, Audit::CAnswerPickDlg::IDC_CANCEL)->click();
+        return result(dialog);
+    });
     control<QPushButton>(*view, Audit::MachineTabs::IDC_QUESTIONNAIRE)->click();
     EXPECT_TRUE(steps.empty());
-    const Priorities* answered = model.getPriorityForNum(audit().CalculateTotalScore(*audit().getMachine(0)));
+    const Priorities* best = model.getPriorityForNum(audit().CalculateTotalScore(*audit().getMachine(0)));
+    ASSERT_NE(best, nullptr);
+    ASSERT_NE(best->getColor(), fromQColor(colours.color(QPalette::Base)));
+    expectNoRange("one question unanswered");
+
+    // The questionnaire goes on with the question left, which stays selected.
+    steps.push_back(pick(3, QString()));
+    control<QPushButton>(*view, Audit::MachineTabs::IDC_QUESTIONNAIRE)->click();
+    EXPECT_TRUE(steps.empty());
+    ASSERT_TRUE(audit().IsFullyAnswered(*audit().getMachine(0)));
+    const float sum = audit().CalculateTotalScore(*audit().getMachine(0));
+    const Priorities* answered = model.getPriorityForNum(sum);
     ASSERT_NE(answered, nullptr);
-    ASSERT_NE(answered->getColor(), unanswered->getColor());
     EXPECT_EQ(machines->GetItemColor(0), answered->getColor()) << qPrintable(answered->getName());
     EXPECT_EQ(machines->GetForegroundColor(0), ReadableTextColor(answered->getColor()));
+    EXPECT_EQ(total->text(), QStringLiteral("%1: %2").arg(answered->getName(), QString::asprintf("%.2f", double(sum))));
     document.SetFrame(nullptr);
     closeMainFrame();
 }

@@ -79,13 +79,22 @@ protected:
         EXPECT_EQ(audit.getMachine()->GetName(), name);
         EXPECT_NE(form.GetMachineView(), nullptr);
     }
-    // A range of the colour over every total the sample machines can reach.
+    // A range of the colour over every total the sample machines can reach, and each of their
+    // questions answered with the first answer the template offers it, as a ranked machine is.
     void colourEveryTotal(quint32 colour)
     {
         Audit::AuditTemplate coloured = *audit().getAuditTemplate();
         coloured.emptyPriorities();
         coloured.addPriority(Priorities(QStringLiteral("All"), -1000.0f, 1000.0f, colour));
         audit().setAuditTemplate(coloured);
+        for (const auto& machine : audit().getMachines())
+            for (Audit::Criterio* criterion : machine->GetListOfCriterios().pointers()) {
+                const auto offered =
+                    coloured.getAnswersForCriteriaQuestion(criterion->getCriterio(), criterion->getDesc());
+                ASSERT_FALSE(offered.empty());
+                criterion->setPrioridad(offered.front()->getAnswer());
+            }
+        ASSERT_TRUE(audit().IsFullyAnswered(*audit().getMachines().front()));
     }
 
     std::function<int(QDialog&)> modal;

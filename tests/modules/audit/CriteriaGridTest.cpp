@@ -227,7 +227,7 @@ TEST_F(CriteriaGridTest, TheDeleteKeyAsksThenRemovesTheSelectedCriteriaAndUpdate
     EXPECT_EQ(grid().RowCount(), 4);
     for (const Audit::Criterio* left : criteria())
         EXPECT_TRUE(left->getPrioridad().isEmpty());
-    EXPECT_EQ(total->text(), QStringLiteral("None: 0.00"));
+    EXPECT_EQ(total->text(), QStringLiteral("0.00")) << "no range for questions without answers";
 }
 
 TEST_F(CriteriaGridTest, ACompletedClickTicksNamedRowsOnlyAndAnAnswerPickRecolours)

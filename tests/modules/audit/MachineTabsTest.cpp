@@ -116,23 +116,24 @@ TEST_F(MachineTabsTest, ClearedModelSerialAndCommentAreStoredEmpty)
 TEST_F(MachineTabsTest, TheTotalShowsItsRangeNameAndColourWithReadableText)
 {
     openTemplateMachine();
-    criteria()[0]->setPrioridad(QStringLiteral("No")); // 12.5: High
+    CustomUICtrls::CColorStaticST uncoloured;
+    uncoloured.SetBkColor(0xFFFFFFFFu);
+    answerAll(QStringLiteral("Yes")); // 3: no range holds it
+    EXPECT_EQ(total()->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(total()->GetBkColor(), uncoloured.GetBkColor()) << "no colour of a range that does not hold the total";
+
+    criteria()[0]->setPrioridad(QStringLiteral("No")); // 14.5: High
     view->FillFromMachine();
-    EXPECT_EQ(total()->text(), QStringLiteral("High: 12.50"));
+    EXPECT_EQ(total()->text(), QStringLiteral("High: 14.50"));
     EXPECT_EQ(total()->GetBkColor(), PureBlue);
     EXPECT_EQ(total()->GetTextColor(), 0x00FFFFFFu);
 
-    answerAll(QStringLiteral("Yes")); // 3: no range holds it
-    EXPECT_EQ(total()->text(), QStringLiteral("3.00"));
-    CustomUICtrls::CColorStaticST uncoloured;
-    uncoloured.SetBkColor(0xFFFFFFFFu);
-    EXPECT_EQ(total()->GetBkColor(), uncoloured.GetBkColor()) << "no colour of a range that does not hold the total";
-
+    // 1 lies in None, yet two questions have no answer to rank the machine by.
     criteria()[0]->setPrioridad(QString());
-    criteria()[1]->setPrioridad(QString()); // 1: None, white
+    criteria()[1]->setPrioridad(QString());
     view->FillFromMachine();
-    EXPECT_EQ(total()->text(), QStringLiteral("None: 1.00"));
-    EXPECT_EQ(total()->GetTextColor(), 0x00000000u);
+    EXPECT_EQ(total()->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(total()->GetBkColor(), uncoloured.GetBkColor());
 }
 
 TEST_F(MachineTabsTest, WithoutScoresTheTotalStandsAlone)

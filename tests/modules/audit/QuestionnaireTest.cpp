@@ -101,8 +101,9 @@ TEST_F(QuestionnaireTest, ARunThatConfirmsSkipsAndExitsChangesOnlyTheFirstRow)
     EXPECT_EQ(criteria()[1]->getComment(), QString());
     EXPECT_EQ(text(1, CriteriaGrid::ColPriority), QStringLiteral("No"));
     EXPECT_EQ(text(1, CriteriaGrid::ColComment), QStringLiteral("Seen"));
+    // The skipped questions leave the machine without a range.
     EXPECT_EQ(view->findChild<QLabel*>(QString::number(Audit::MachineTabs::IDC_TOTAL))->text(),
-              QStringLiteral("High: 12.50"));
+              QStringLiteral("12.50"));
 }
 
 TEST_F(QuestionnaireTest, TheAnswerColumnWidensToAConfirmedAnswerAsReopeningWouldSizeIt)
