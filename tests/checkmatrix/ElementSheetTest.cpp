@@ -6,6 +6,7 @@
 #include "ValidationProject.h"
 
 #include "document/CMovrekDoc.h"
+#include "document/CPrintWorkList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutInputElement.h"
@@ -14,6 +15,7 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutTypedElement.h"
 #include "layout/CValidableElement.h"
+#include "modules/checkmatrix/CValidationView.h"
 #include "modules/checkmatrix/reports/CElementSheetWriter.h"
 #include "modules/checkmatrix/reports/CValidationReport.h"
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
@@ -21,6 +23,7 @@
 #include "modules/common/ModuleTexts.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/CRTFWriter.h"
+#include "reports/QentarPrint.h"
 
 #include <QTemporaryDir>
 
@@ -291,6 +294,38 @@ TEST_F(ElementSheet, TenOutputsShareOneTableAndElevenGetTheTestListAndStatusTabl
             EXPECT_EQ(read.rows()[5].cells.size(), 3u);
         }
     }
+}
+
+// In fast mode the status of each test over an input's many outputs stands for the test itself as
+// well as for the links: a test the engineer recorded as failed does not read Pass in the report
+// the host asks the tab's view for, because the input's links were validated.
+TEST_F(ElementSheet, FastModeStatusOfAFailedTestOverElevenOutputsIsFail)
+{
+    WideInput wide(11);
+    wide.document.SetValidationMethod(CValidableElement::FastMethod);
+    wide.input->GetValidationParams().back()->SetPassed(0);
+    for (CLayoutObject* link : wide.document.GetLayoutLinkLst())
+        static_cast<CLayoutLink*>(link)->SetValidation(1);
+
+    CValidationView view;
+    view.SetDocument(&wide.document);
+    CPrintWorkWord work;
+    work.SetKind(QentarPrint::StepByStep);
+    work.AddOption(QentarPrint::StepByStepElements, QString());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("report.rtf"));
+    ZubFormatRpt format;
+    RTF_DOCUMENT_FORMAT paper;
+    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+
+    const RtfReader read = RtfReader::fromFile(target);
+    ASSERT_TRUE(read.isWellFormed());
+    std::vector<QStringList> statusRows;
+    for (const RtfReader::Row& row : read.rows())
+        if (row.cells.size() == 3u && row.cells.front().text.trimmed() == QStringLiteral("Status"))
+            statusRows.push_back(row.cellTexts());
+    ASSERT_EQ(statusRows.size(), 1u);
+    EXPECT_EQ(statusRows[0].mid(1), (QStringList{QStringLiteral("Pass"), QStringLiteral("Fail")}));
 }
 
 TEST_F(ElementSheet, StatusColumnsNarrowerThanAQuarterInchWarnButTheTableIsWritten)

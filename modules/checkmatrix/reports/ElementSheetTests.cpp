@@ -508,10 +508,10 @@ int CElementSheetWriter::WriteOutputTestStatusTable(CRTFWriter& rtf, CValidableE
               CheckMatrixModule::Text(CheckMatrixModule::RodeUi, QStringLiteral("COL_STATUS"), QStringLiteral("Status")),
               1, true);
     for (int k = 0; k < testCount; ++k) {
-        const bool passed = method == CValidableElement::StepByStep ? tests[size_t(k)]->GetPassed() != 0
-                                                                     : method == CValidableElement::FastMethod
-                                                                           && allLinksValidated;
-        WriteStatusCell(rtf, labelWidth + (k + 1) * columnWidth, passed);
+        // Validated links do not make a test the engineer recorded as failed pass.
+        const bool linksAllow = method == CValidableElement::StepByStep
+                                || (method == CValidableElement::FastMethod && allLinksValidated);
+        WriteStatusCell(rtf, labelWidth + (k + 1) * columnWidth, linksAllow && tests[size_t(k)]->GetPassed() != 0);
     }
     rtf.EndTableRow();
 
