@@ -181,16 +181,18 @@ float CAuditDoc::CalculateTotalScore(const CAuditMachine& machine) const
 
 bool CAuditDoc::IsFullyAnswered(const CAuditMachine& machine) const
 {
+    bool asked = false;
     for (const auto& answer : machine.GetListOfCriterios()) {
         if (!answer)
             continue;
+        asked = true;
         const auto offered = m_template.getAnswersForCriteriaQuestion(answer->getCriterio(), answer->getDesc());
         if (std::none_of(offered.begin(), offered.end(), [&answer](const CScoreAnswers* candidate) {
                 return candidate->getAnswer() == answer->getPrioridad();
             }))
             return false;
     }
-    return true;
+    return asked;
 }
 
 const Priorities* CAuditDoc::PriorityOf(const CAuditMachine& machine) const

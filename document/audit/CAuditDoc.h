@@ -81,8 +81,8 @@ public:
     // text is the chosen one, each with its personnel value when the answer requires access
     // of personnel; summed in single precision.
     float CalculateTotalScore(const CAuditMachine& machine) const;
-    // Whether every answer of the machine is one its question offers: an empty answer, or one
-    // the template no longer offers, adds nothing to the total.
+    // Whether the machine has questions and every answer of it is one its question offers: an
+    // empty answer, or one the template no longer offers, adds nothing to the total.
     bool IsFullyAnswered(const CAuditMachine& machine) const;
     // The range of the template that holds the machine's total; none while a question is
     // unanswered, since nothing added would rank the machine better than its answers can.

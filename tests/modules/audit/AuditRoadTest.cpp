@@ -86,14 +86,19 @@ protected:
             return result(dialog);
         };
     }
-    // A new machine of that name, from the template or as a copy of the listed machine.
-    static Step newMachine(const QString& name, int copyOf = -1)
+    // A new machine of that name, from the template, without criteria or as a copy of the
+    // listed machine.
+    static constexpr int FromTemplate = -1;
+    static constexpr int WithoutCriteria = -2;
+    static Step newMachine(const QString& name, int copyOf = FromTemplate)
     {
         return [name, copyOf](QDialog& dialog) {
             using Audit::CNewTabDlg;
             EXPECT_NE(dynamic_cast<CNewTabDlg*>(&dialog), nullptr);
-            if (copyOf < 0) {
+            if (copyOf == FromTemplate) {
                 control<QRadioButton>(dialog, CNewTabDlg::IDC_RADIO_TEMPLATE)->click();
+            } else if (copyOf == WithoutCriteria) {
+                control<QRadioButton>(dialog, CNewTabDlg::IDC_RADIO_EMPTY)->click();
             } else {
                 control<QRadioButton>(dialog, CNewTabDlg::IDC_RADIO_COPY)->click();
                 control<QListWidget>(dialog, CNewTabDlg::IDC_MACHINES)->setCurrentRow(copyOf);
@@ -326,6 +331,15 @@ TEST_F(AuditRoadTest, TheMachineListShowsThePriorityOnlyOnceEveryQuestionIsAnswe
     EXPECT_EQ(machines->GetItemColor(0), answered->getColor()) << qPrintable(answered->getName());
     EXPECT_EQ(machines->GetForegroundColor(0), ReadableTextColor(answered->getColor()));
     EXPECT_EQ(total->text(), QStringLiteral("%1: %2").arg(answered->getName(), QString::asprintf("%.2f", double(sum))));
+
+    // A machine without questions has nothing that could rank it.
+    steps = {newMachine(QStringLiteral("Saw"), WithoutCriteria)};
+    click(Audit::CAuditForm::IDC_ADDMACHINE);
+    EXPECT_TRUE(steps.empty());
+    ASSERT_EQ(machines->count(), 2);
+    ASSERT_TRUE(audit().getMachine(1)->GetListOfCriterios().pointers().empty());
+    EXPECT_EQ(machines->GetItemColor(1), fromQColor(colours.color(QPalette::Base)));
+    EXPECT_EQ(machines->GetItemColor(0), answered->getColor()) << "the first keeps its range";
     document.SetFrame(nullptr);
     closeMainFrame();
 }
