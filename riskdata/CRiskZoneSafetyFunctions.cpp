@@ -389,6 +389,9 @@ int CRiskZone::RestartCMValidation(int flag)
             return;
         measure.GetMCImplData()->Clear(flag);
         measure.GetMCValData()->Clear(flag);
+        // The measure's validated mark follows its validation's state, which is cleared too.
+        if (!flag)
+            measure.SetValidated(0);
     });
     return 1;
 }

@@ -171,4 +171,23 @@ TEST_F(MeasureValidationMainRoad, AMeasurePassedOnItsPageReachesTheWorkbookTheRe
     EXPECT_TRUE(kept.IsValidated());
 }
 
+// The restart of the measures' responsibles and states, chosen from the tab's menu, leaves no
+// measure marked validated in the workbook that the same menu writes afterwards.
+TEST_F(MeasureValidationMainRoad, ARestartOfTheStatesLeavesNoMeasureValidatedInTheWorkbook)
+{
+    ASSERT_GT(validatedColumn(files.filePath(QStringLiteral("before.xlsx"))).count(QStringLiteral("Yes")), 0);
+    // The measures' validation, then their responsibles with their states.
+    host->taskAnswers = {{MsgBox::IDOK, MsgBox::FirstTaskOptionId + 1}, {MsgBox::IDOK, MsgBox::FirstTaskOptionId + 1}};
+    view->OnHandleContextCommand(CValidationView::RestartMenuCommand, QPoint());
+    ASSERT_EQ(host->questions.size(), 2u);
+    EXPECT_EQ(openMeasure(*document).GetMCValData()->getStatus(), 0);
+
+    // Only the measure of the hazard that is not applied, which the restart passes over, keeps
+    // its state and its mark.
+    const QStringList after = validatedColumn(files.filePath(QStringLiteral("after.xlsx")));
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_EQ(after.count(QStringLiteral("Yes")), 1) << qPrintable(after.join(u','));
+    EXPECT_EQ(after.count(QStringLiteral("No")), after.size() - 1);
+}
+
 } // namespace MeasureValidationMainRoadTest
