@@ -183,6 +183,7 @@ void CEN15066Dlg::SetControlTexts()
 
 void CEN15066Dlg::OnInputChanged()
 {
+    m_bResultCurrent = false;
     if (ValidateInputs())
         ComputeContact();
 }
@@ -218,6 +219,7 @@ bool CEN15066Dlg::ValidateInputs()
 
 bool CEN15066Dlg::ComputeContact()
 {
+    m_bResultCurrent = false;
     const double mass = m_editRobotMass->GetValue();
     const double payload = m_editPayload->GetValue();
     const double speed = m_editSpeed->GetValue();
@@ -264,6 +266,7 @@ bool CEN15066Dlg::ComputeContact()
     params.SetFinalSpeed(speed);
     params.SetFinalPayload(payload);
     params.SetFinalMass(mass);
+    m_bResultCurrent = true;
     UpdateGraph();
     return within;
 }

@@ -141,6 +141,7 @@ void CEN15066QSDlg::SetControlTexts()
 
 void CEN15066QSDlg::OnInputChanged()
 {
+    m_bResultCurrent = false;
     m_txtMessage->clear();
     if (m_editArea->IsValid() == 0 && m_editForce->IsValid() == 0) {
         const float area = m_editArea->GetValue();
@@ -159,6 +160,7 @@ void CEN15066QSDlg::OnInputChanged()
 
 bool CEN15066QSDlg::ComputeContact()
 {
+    m_bResultCurrent = false;
     const double force = m_editForce->GetValue();
     const double area = m_editArea->GetValue();
     const iso15066Entry* region = HazardRegion();
@@ -194,6 +196,7 @@ bool CEN15066QSDlg::ComputeContact()
     m_result.strResult = lines.join(QStringLiteral("\r\n"));
     if (auto* result = control<QPlainTextEdit>(IdResult))
         result->setPlainText(m_result.strResult);
+    m_bResultCurrent = true;
     ComputeAreaVsPressureCurve(*region);
     return true;
 }

@@ -133,6 +133,8 @@ bool CISO15066ContactDlg::Plot(const RisksAssessmentSpace::collabHazardParams::C
 
 void CISO15066ContactDlg::OnOK()
 {
+    if (!m_bResultCurrent)
+        return;
     if (m_btnPicture->IsPictureSelected())
         m_result.strPicture1 = m_btnPicture->GetImageFileName();
     CTableOpDlg::OnOK();

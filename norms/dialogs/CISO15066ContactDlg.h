@@ -81,7 +81,10 @@ protected:
     // At least two points go to the graph, with their x step when one is given (> 0);
     // fewer leave the curve on screen.
     bool Plot(const RisksAssessmentSpace::collabHazardParams::CurvePoints& points, double step, double limit);
-    // The additional picture becomes the result's first picture; then the base's OK.
+    // Nothing is taken while the inputs on screen gave no result: the record would still hold
+    // the last one computed, from values typed on the way (a speed of 2 while 250 was being
+    // cleared). Otherwise the additional picture becomes the result's first picture; then the
+    // base's OK.
     void OnOK() override;
     // The picture button and its display, the region label and picture, the graph and its
     // coordinates, laid out as one column.
@@ -91,6 +94,8 @@ protected:
     QWidget* MakeButtonRow();
 
     std::map<int, iso15066Entry> m_iso15066Table;
+    // The result record holds the computation of the inputs as they stand.
+    bool m_bResultCurrent = false;
     QImage m_bodyPartImage;
     CustomUICtrls::CColorStaticST* m_lblBodyPart = nullptr;
     CustomUICtrls::CStaticPicture* m_picBodyPart = nullptr;

@@ -53,6 +53,20 @@ void retype(QWidget& dialog, int id, const QString& text)
         field->clear();
 }
 
+// Deletes the field's text a character at a time from its end, as the engineer clears it.
+void eraseByBackspace(QWidget& dialog, int id)
+{
+    auto* field = byId<QLineEdit>(dialog, id);
+    field->end(false);
+    while (!field->text().isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+void clickOk(QWidget& dialog)
+{
+    QTest::mouseClick(byId<QPushButton>(dialog, 1), Qt::LeftButton);
+}
+
 QString textOf(QWidget& dialog, int id)
 {
     QWidget* control = byId(dialog, id);
@@ -421,6 +435,23 @@ TEST_F(TransientCalculator, NoAreaIsRefusedAndLeavesTheLastResult)
     }
 }
 
+// Clearing the speed passes through 25 and 2 mm/s, each computed: OK must not take the last of
+// them, a pass, into the measure while the field is empty.
+TEST_F(TransientCalculator, OkTakesNothingWhileTheInputsGiveNoResult)
+{
+    open(22);
+    enter("10", "2", "1", "2000");
+    eraseByBackspace(dlg, CEN15066Dlg::IDC_SPEED);
+    EXPECT_EQ(textOf(dlg, CEN15066Dlg::IDC_MESSAGE),
+              QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
+    clickOk(dlg);
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    retype(dlg, CEN15066Dlg::IDC_SPEED, "250");
+    clickOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetResult().collabParams.GetFinalSpeed(), 250.0);
+}
+
 TEST_F(TransientCalculator, TransientContactWithTheFaceAlwaysFails)
 {
     open(3);
@@ -496,6 +527,21 @@ TEST_F(QuasiStaticCalculator, NoAreaIsRefusedWithBothLabelsRed)
         EXPECT_EQ(paintedBackground(dlg, CEN15066QSDlg::IDC_LBLPRESSURE), Red);
         EXPECT_EQ(dlg.GetResult().strResult, last);
     }
+}
+
+TEST_F(QuasiStaticCalculator, OkTakesNothingWhileTheInputsGiveNoResult)
+{
+    open(9);
+    retype(dlg, CEN15066QSDlg::IDC_AREA, "2");
+    retype(dlg, CEN15066QSDlg::IDC_FORCE, "300");
+    eraseByBackspace(dlg, CEN15066QSDlg::IDC_FORCE);
+    EXPECT_EQ(textOf(dlg, CEN15066QSDlg::IDC_MESSAGE), QStringLiteral("Invalid force or area value, should be > 0."));
+    clickOk(dlg);
+    EXPECT_NE(dlg.result(), QDialog::Accepted) << "the force of 3 N typed on the way is no result";
+    retype(dlg, CEN15066QSDlg::IDC_FORCE, "120");
+    clickOk(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.GetResult().collabParams.GetFinalForce(), 120.0);
 }
 
 TEST_F(QuasiStaticCalculator, AnUnknownRegionShowsNoBodyValues)
