@@ -31,10 +31,15 @@ double EffectiveRobotMass(double mass, double payload)
     return mass * 0.5 + payload;
 }
 
+bool ImpactInputsPlausible(double mass, double payload, double speed)
+{
+    return speed > 0.0 && mass >= 0.0 && payload >= 0.0;
+}
+
 std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, double mass, double payload,
                                                   double speed, double area)
 {
-    if (!(EffectiveRobotMass(mass, payload) > 0.0) || !(area > 0.0))
+    if (!ImpactInputsPlausible(mass, payload, speed) || !(EffectiveRobotMass(mass, payload) > 0.0) || !(area > 0.0))
         return std::nullopt;
     RisksAssessmentSpace::collabHazardParams params;
     params.SetMass(mass);

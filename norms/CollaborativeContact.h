@@ -48,7 +48,12 @@ struct TransientContact
 };
 // The effective robot mass of a moving mass and its payload.
 double EffectiveRobotMass(double mass, double payload);
-// None when the effective robot mass or the area is not above 0 (speeds in mm/s, area in cm2).
+// Whether a robot can move so: a speed above 0 and neither its moving mass nor its payload
+// below 0. A mass typed with a sign by mistake would lower the effective mass, and with it the
+// force, and pass an impact that is beyond its limit.
+bool ImpactInputsPlausible(double mass, double payload, double speed);
+// None for inputs that are not plausible, and when the effective robot mass or the area is
+// not above 0 (speeds in mm/s, area in cm2).
 std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, double mass, double payload,
                                                   double speed, double area);
 

@@ -197,7 +197,7 @@ bool CEN15066Dlg::ValidateInputs()
             return false;
         }
     }
-    if (!(m_editSpeed->GetValue() > 0.0f)) {
+    if (!ImpactInputsPlausible(m_editRobotMass->GetValue(), m_editPayload->GetValue(), m_editSpeed->GetValue())) {
         m_txtMessage->setText(m_strMsgInvalidInput);
         return false;
     }

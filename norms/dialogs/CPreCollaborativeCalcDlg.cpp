@@ -439,7 +439,8 @@ bool CPreCollaborativeCalcDlg::ValidateTransient()
 {
     m_stcMsgT->clear();
     if (!preHoldsNumber(m_editSpeed) || !preHoldsNumber(m_editMass) || !preHoldsNumber(m_editPayload) ||
-        !preHoldsNumber(m_editAreaT) || !(m_editSpeed->GetValue() > 0.0f)) {
+        !preHoldsNumber(m_editAreaT)
+        || !ImpactInputsPlausible(m_editMass->GetValue(), m_editPayload->GetValue(), m_editSpeed->GetValue())) {
         m_stcMsgT->setText(m_strMsgInvalidSpeedMass);
         return false;
     }

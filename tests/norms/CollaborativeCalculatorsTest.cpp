@@ -25,6 +25,8 @@
 #include <QTest>
 
 #include <set>
+#include <string>
+#include <utility>
 
 using namespace NormativeDialogs;
 using CustomUICtrls::CColorStaticST;
@@ -232,16 +234,41 @@ TEST_F(PreCollaborative, TransientRefusesNoAreaAndNoMass)
     EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGT), QStringLiteral("Invalid force or area value, should be > 0."));
 
     retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
-    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "-10");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "0");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "0");
     EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGT),
               QStringLiteral("Efecctive robot mass mR evaluates to 0, correct M or mL."));
     EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_FORCET), QStringLiteral("-"));
     EXPECT_EQ(paintedBackground(dlg, CPreCollaborativeCalcDlg::IDC_LBLENERGY), Red);
 
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "10");
     retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
     EXPECT_NEAR(dlg.m_params.GetForce(), 50.90, 0.005);
     dlg.OnOK();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+// A payload of 2 kg typed as -2 kg would make mR 3 kg instead of 7 kg: 1400 mm/s on the palm
+// would give 271 N, a pass, where the robot gives 285 N, beyond 280 N.
+TEST_F(PreCollaborative, ANegativeMassOrPayloadIsRefused)
+{
+    open(CPreCollaborativeCalcDlg::Transient, 22);
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_SPEED, "1400");
+    for (const auto& [mass, payload] : {std::pair{"10", "-2"}, std::pair{"-4", "12"}}) {
+        retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, mass);
+        retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, payload);
+        SCOPED_TRACE(std::string(mass) + " kg, " + payload + " kg");
+        EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGT),
+                  QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
+        dlg.OnOK();
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.GetPreResultStr().contains(QStringLiteral("below or equal")));
+    }
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "10");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
+    EXPECT_NEAR(dlg.m_params.GetForce(), 285.0, 0.1);
+    EXPECT_TRUE(dlg.IsApplied());
 }
 
 TEST_F(PreCollaborative, ARobotFillsForceSpeedAndMassButClampingKeepsOnlyTheForce)
@@ -450,6 +477,20 @@ TEST_F(TransientCalculator, OkTakesNothingWhileTheInputsGiveNoResult)
     clickOk(dlg);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.GetResult().collabParams.GetFinalSpeed(), 250.0);
+}
+
+TEST_F(TransientCalculator, ANegativeMassOrPayloadIsRefused)
+{
+    open(22);
+    for (const auto& [mass, payload] : {std::pair{"10", "-2"}, std::pair{"-4", "12"}}) {
+        enter(mass, payload, "1", "1400");
+        SCOPED_TRACE(std::string(mass) + " kg, " + payload + " kg");
+        EXPECT_EQ(textOf(dlg, CEN15066Dlg::IDC_MESSAGE),
+                  QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
+        EXPECT_FALSE(dlg.GetResult().strResult.contains(QStringLiteral("below or equal")));
+        clickOk(dlg);
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(TransientCalculator, TransientContactWithTheFaceAlwaysFails)

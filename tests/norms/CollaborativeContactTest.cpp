@@ -104,6 +104,10 @@ TEST(CollaborativeContact, TransientRefusalsAndForbiddenRegions)
     EXPECT_FALSE(EvaluateTransient(PalmD, 10, 2, 250, -1)) << "negative area";
     EXPECT_FALSE(EvaluateTransient(PalmD, 10, -5, 250, 1)) << "mR = 0";
     EXPECT_FALSE(EvaluateTransient(PalmD, 2, -2, 250, 1)) << "M + mL > 0 but mR < 0";
+    EXPECT_FALSE(EvaluateTransient(PalmD, 10, -2, 1400, 1)) << "mR > 0 of a negative payload";
+    EXPECT_FALSE(EvaluateTransient(PalmD, -4, 12, 1400, 1)) << "mR > 0 of a negative mass";
+    EXPECT_FALSE(EvaluateTransient(PalmD, 10, 2, -250, 1)) << "a negative speed gives a negative pressure";
+    EXPECT_TRUE(EvaluateTransient(PalmD, 0, 2, 250, 1)) << "a payload alone";
 
     // Transient contact with the forehead is not permitted: the slowest contact fails.
     const auto forehead = EvaluateTransient(Forehead, 1, 0, 1, 10);
