@@ -153,7 +153,8 @@ private:
         m_file.StartTableCell(edge);
         paragraph().alignment = 1;
         paragraph().colourOn = true;
-        paragraph().colourIndex = value <= 0 || value > limit ? CollabLightRed : CollabWhite;
+        paragraph().colourIndex =
+            value <= 0 || !RisksAssessmentSpace::collabHazardParams::WithinLimit(value, limit) ? CollabLightRed : CollabWhite;
         if (rawRtf)
             m_file.StartParagraph(shown.toLatin1(), false, -1, 0);
         else

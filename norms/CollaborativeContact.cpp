@@ -4,6 +4,8 @@
 
 namespace NormativeDialogs {
 
+using RisksAssessmentSpace::collabHazardParams;
+
 ContactLimits QuasiStaticLimits(const iso15066Entry& region)
 {
     return {region.maxF, region.maxP, 0.0};
@@ -21,8 +23,8 @@ std::optional<QuasiStaticContact> EvaluateQuasiStatic(const iso15066Entry& regio
     const ContactLimits limits = QuasiStaticLimits(region);
     QuasiStaticContact contact;
     contact.pressure = force / area;
-    contact.forceWithin = force <= limits.force;
-    contact.pressureWithin = contact.pressure <= limits.pressure;
+    contact.forceWithin = collabHazardParams::WithinLimit(force, limits.force);
+    contact.pressureWithin = collabHazardParams::WithinLimit(contact.pressure, limits.pressure);
     return contact;
 }
 
@@ -41,7 +43,7 @@ std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, d
 {
     if (!ImpactInputsPlausible(mass, payload, speed) || !(EffectiveRobotMass(mass, payload) > 0.0) || !(area > 0.0))
         return std::nullopt;
-    RisksAssessmentSpace::collabHazardParams params;
+    collabHazardParams params;
     params.SetMass(mass);
     params.SetPayload(payload);
     params.SetSpeed(speed);
@@ -53,9 +55,9 @@ std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, d
     contact.force = params.GetInitialForce(region);
     contact.pressure = params.GetInitialPressure(region);
     const ContactLimits limits = TransientLimits(region);
-    contact.forceWithin = contact.force <= limits.force;
-    contact.pressureWithin = contact.pressure <= limits.pressure;
-    contact.energyWithin = contact.energy <= limits.energy;
+    contact.forceWithin = collabHazardParams::WithinLimit(contact.force, limits.force);
+    contact.pressureWithin = collabHazardParams::WithinLimit(contact.pressure, limits.pressure);
+    contact.energyWithin = collabHazardParams::WithinLimit(contact.energy, limits.energy);
     return contact;
 }
 

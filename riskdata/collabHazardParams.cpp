@@ -5,6 +5,7 @@
 #include "riskdata/ArchiveForms.h"
 
 #include <cmath>
+#include <limits>
 
 namespace RisksAssessmentSpace {
 
@@ -49,6 +50,11 @@ int areaCurve(double area, collabHazardParams::CurvePoints& points, Point point)
 }
 
 } // namespace
+
+bool collabHazardParams::WithinLimit(double value, double limit)
+{
+    return value <= limit + std::abs(limit) * 16.0 * std::numeric_limits<double>::epsilon();
+}
 
 collabHazardParams::collabHazardParams()
 {

@@ -197,11 +197,11 @@ bool CEN15066Dlg::ValidateInputs()
             return false;
         }
     }
-    if (!ImpactInputsPlausible(m_editRobotMass->GetValue(), m_editPayload->GetValue(), m_editSpeed->GetValue())) {
+    if (!ImpactInputsPlausible(ContactInput(m_editRobotMass), ContactInput(m_editPayload), ContactInput(m_editSpeed))) {
         m_txtMessage->setText(m_strMsgInvalidInput);
         return false;
     }
-    if (!(double(m_editRobotMass->GetValue()) + m_editPayload->GetValue() > 0.0)) {
+    if (!(ContactInput(m_editRobotMass) + ContactInput(m_editPayload) > 0.0)) {
         for (QLineEdit* field : {static_cast<QLineEdit*>(m_editEffectiveMass), static_cast<QLineEdit*>(m_editReducedMass),
                                  static_cast<QLineEdit*>(m_editForce), static_cast<QLineEdit*>(m_editEnergy)})
             field->setText(QStringLiteral("-"));
@@ -210,7 +210,7 @@ bool CEN15066Dlg::ValidateInputs()
         return false;
     }
     // Over no area, or a negative one, a pressure means nothing: refused, never passed.
-    if (!(m_editArea->GetValue() > 0.0f)) {
+    if (!(ContactInput(m_editArea) > 0.0)) {
         m_txtMessage->setText(m_strMsgInvalidArea);
         return false;
     }
@@ -220,10 +220,10 @@ bool CEN15066Dlg::ValidateInputs()
 bool CEN15066Dlg::ComputeContact()
 {
     m_bResultCurrent = false;
-    const double mass = m_editRobotMass->GetValue();
-    const double payload = m_editPayload->GetValue();
-    const double speed = m_editSpeed->GetValue();
-    const double area = m_editArea->GetValue();
+    const double mass = ContactInput(m_editRobotMass);
+    const double payload = ContactInput(m_editPayload);
+    const double speed = ContactInput(m_editSpeed);
+    const double area = ContactInput(m_editArea);
     m_editEffectiveMass->SetValue(float(EffectiveRobotMass(mass, payload)));
     const iso15066Entry* region = HazardRegion();
     const auto contact = region ? EvaluateTransient(*region, mass, payload, speed, area) : std::nullopt;

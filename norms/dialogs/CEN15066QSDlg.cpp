@@ -144,13 +144,13 @@ void CEN15066QSDlg::OnInputChanged()
     m_bResultCurrent = false;
     m_txtMessage->clear();
     if (m_editArea->IsValid() == 0 && m_editForce->IsValid() == 0) {
-        const float area = m_editArea->GetValue();
-        if (area > 0.0f && m_editForce->GetValue() > 0.0f) {
+        const double area = ContactInput(m_editArea);
+        if (area > 0.0 && ContactInput(m_editForce) > 0.0) {
             m_lblArea->SetBkColor(ContactVerdictColour(true));
             ComputeContact();
             return;
         }
-        if (!(area > 0.0f))
+        if (!(area > 0.0))
             m_lblArea->SetBkColor(ContactVerdictColour(false));
     }
     m_txtMessage->setText(m_strMsgInvalidInput);
@@ -161,8 +161,8 @@ void CEN15066QSDlg::OnInputChanged()
 bool CEN15066QSDlg::ComputeContact()
 {
     m_bResultCurrent = false;
-    const double force = m_editForce->GetValue();
-    const double area = m_editArea->GetValue();
+    const double force = ContactInput(m_editForce);
+    const double area = ContactInput(m_editArea);
     const iso15066Entry* region = HazardRegion();
     const auto contact = region ? EvaluateQuasiStatic(*region, force, area) : std::nullopt;
     if (!contact)

@@ -7,6 +7,7 @@
 #include "controls/CColorStaticST.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMenuButtonImage.h"
+#include "controls/CNumEditCtrl.h"
 #include "controls/CStaticPicture.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/ColorRef.h"
@@ -21,6 +22,14 @@
 namespace NormativeDialogs {
 
 using CalculatorDialogSupport::WithId;
+
+double ContactInput(CustomUICtrls::CNumEditCtrl* field)
+{
+    double typed = 0.0;
+    if (field->IsValid() == 0 && CustomUICtrls::NumericEditRules::ReadNumber(field->text(), typed))
+        return typed;
+    return field->GetValue();
+}
 
 CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QString& text)
 {

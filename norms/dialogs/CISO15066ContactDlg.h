@@ -15,6 +15,7 @@ namespace CustomUICtrls {
 class C2DGraphCtrl;
 class CColorStaticST;
 class CMenuButtonImage;
+class CNumEditCtrl;
 class CStaticPicture;
 }
 
@@ -28,6 +29,11 @@ inline quint32 ContactVerdictColour(bool within)
 }
 inline constexpr int ContactInputCharacters = 6;
 inline constexpr int AssignSafetyFunctionBitmap = 326;
+
+// The number a contact field holds, read from its text in double precision: in single
+// precision 0.7 cm2 is less than 0.7, and 56 N on it beyond 80 N/cm2. The field's own value
+// when it holds no number in range.
+double ContactInput(CustomUICtrls::CNumEditCtrl* field);
 
 // A label of its own background colour, with its id.
 CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QString& text);

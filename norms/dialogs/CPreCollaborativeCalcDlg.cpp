@@ -428,8 +428,8 @@ void CPreCollaborativeCalcDlg::EnableByContactType()
 bool CPreCollaborativeCalcDlg::ValidateQuasiStatic()
 {
     m_stcMsgQS->clear();
-    if (preHoldsNumber(m_editAreaQS) && preHoldsNumber(m_editForceQS) && m_editAreaQS->GetValue() > 0.0f &&
-        m_editForceQS->GetValue() > 0.0f)
+    if (preHoldsNumber(m_editAreaQS) && preHoldsNumber(m_editForceQS) && ContactInput(m_editAreaQS) > 0.0 &&
+        ContactInput(m_editForceQS) > 0.0)
         return true;
     m_stcMsgQS->setText(m_strMsgInvalidForceArea);
     return false;
@@ -440,11 +440,11 @@ bool CPreCollaborativeCalcDlg::ValidateTransient()
     m_stcMsgT->clear();
     if (!preHoldsNumber(m_editSpeed) || !preHoldsNumber(m_editMass) || !preHoldsNumber(m_editPayload) ||
         !preHoldsNumber(m_editAreaT)
-        || !ImpactInputsPlausible(m_editMass->GetValue(), m_editPayload->GetValue(), m_editSpeed->GetValue())) {
+        || !ImpactInputsPlausible(ContactInput(m_editMass), ContactInput(m_editPayload), ContactInput(m_editSpeed))) {
         m_stcMsgT->setText(m_strMsgInvalidSpeedMass);
         return false;
     }
-    if (!(m_editMass->GetValue() + m_editPayload->GetValue() > 0.0f)) {
+    if (!(ContactInput(m_editMass) + ContactInput(m_editPayload) > 0.0)) {
         for (QLineEdit* edit : {static_cast<QLineEdit*>(m_editMr), static_cast<QLineEdit*>(m_editU),
                                 static_cast<QLineEdit*>(m_editForceT), static_cast<QLineEdit*>(m_editEnergy)})
             edit->setText(QStringLiteral("-"));
@@ -453,7 +453,7 @@ bool CPreCollaborativeCalcDlg::ValidateTransient()
         return false;
     }
     // An impact over no area has no pressure to compare: it is refused, not passed or failed.
-    if (!(m_editAreaT->GetValue() > 0.0f)) {
+    if (!(ContactInput(m_editAreaT) > 0.0)) {
         m_stcMsgT->setText(m_strMsgInvalidForceArea);
         return false;
     }
@@ -462,8 +462,8 @@ bool CPreCollaborativeCalcDlg::ValidateTransient()
 
 bool CPreCollaborativeCalcDlg::ComputeQuasiStatic()
 {
-    const double area = m_editAreaQS->GetValue();
-    const double force = m_editForceQS->GetValue();
+    const double area = ContactInput(m_editAreaQS);
+    const double force = ContactInput(m_editForceQS);
     m_dPressureQS = area > 0.0 ? force / area : std::numeric_limits<double>::infinity();
     m_strPreResult.clear();
     const iso15066Entry* entry = region();
@@ -473,7 +473,7 @@ bool CPreCollaborativeCalcDlg::ComputeQuasiStatic()
     }
     const ContactLimits limits = QuasiStaticLimits(*entry);
     const auto contact = EvaluateQuasiStatic(*entry, force, area);
-    const bool forceWithin = force <= limits.force;
+    const bool forceWithin = RisksAssessmentSpace::collabHazardParams::WithinLimit(force, limits.force);
     const bool pressureWithin = contact && contact->pressureWithin;
     QStringList lines;
     lines << SafeFormat(Text(QStringLiteral("MSG_RESBODYPART"), QStringLiteral("Body part in contact: %s")), {entry->name})
@@ -510,10 +510,10 @@ bool CPreCollaborativeCalcDlg::ComputeQuasiStatic()
 bool CPreCollaborativeCalcDlg::ComputeTransient()
 {
     m_strPreResult.clear();
-    const double mass = m_editMass->GetValue();
-    const double payload = m_editPayload->GetValue();
-    const double speed = m_editSpeed->GetValue();
-    const double area = m_editAreaT->GetValue();
+    const double mass = ContactInput(m_editMass);
+    const double payload = ContactInput(m_editPayload);
+    const double speed = ContactInput(m_editSpeed);
+    const double area = ContactInput(m_editAreaT);
     const double massR = EffectiveRobotMass(mass, payload);
     m_editMr->SetValue(float(massR));
     const iso15066Entry* entry = region();

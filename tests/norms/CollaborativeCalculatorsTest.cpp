@@ -596,6 +596,52 @@ TEST_F(QuasiStaticCalculator, AnUnknownRegionShowsNoBodyValues)
     EXPECT_TRUE(dlg.GetResult().strResult.isEmpty());
 }
 
+// Equality is within, whatever decimals make it: 56 N over 0.7 cm2 is 80 N/cm2 exactly, though
+// in binary 0.7 is a little less. A value beyond, even one shown as its limit, stays beyond.
+TEST_F(CollaborativeCalculators, AClampingAtItsLimitIsWithinAndJustBeyondItIsNot)
+{
+    const struct
+    {
+        int region;
+        const char* force;
+        const char* area;
+        const char* pressure;
+        bool forceWithin;
+        bool pressureWithin;
+    } cases[] = {
+        {8, "56", "0.7", "80.00", true, true},
+        {9, "49.7", "0.71", "70.00", true, true},
+        {9, "132.3", "1.89", "70.00", true, true},
+        {8, "99.995", "1.2499", "80.00", true, false},
+        {8, "140.01", "2", "70.00", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.force) + " N on " + c.area + " cm2");
+        const bool within = c.forceWithin && c.pressureWithin;
+
+        CPreCollaborativeCalcDlg pre;
+        pre.m_params.SetBodyPart(c.region);
+        pre.OnInitDialog();
+        retype(pre, CPreCollaborativeCalcDlg::IDC_FORCEQS, c.force);
+        retype(pre, CPreCollaborativeCalcDlg::IDC_AREAQS, c.area);
+        EXPECT_EQ(textOf(pre, CPreCollaborativeCalcDlg::IDC_PRESSUREQS), QString::fromLatin1(c.pressure));
+        EXPECT_EQ(pre.IsApplied(), !within);
+        EXPECT_EQ(paintedBackground(pre, CPreCollaborativeCalcDlg::IDC_LBLFORCEQS), c.forceWithin ? Green : Red);
+        EXPECT_EQ(paintedBackground(pre, CPreCollaborativeCalcDlg::IDC_LBLPRESSUREQS), c.pressureWithin ? Green : Red);
+
+        RisksAssessmentSpace::RiskData measured;
+        measured.GetCollabParams().SetBodyPart(c.region);
+        CEN15066QSDlg wizard;
+        wizard.SetMCData(nullptr, &measured);
+        wizard.OnInitDialog();
+        retype(wizard, CEN15066QSDlg::IDC_FORCE, c.force);
+        retype(wizard, CEN15066QSDlg::IDC_AREA, c.area);
+        EXPECT_EQ(wizard.GetResult().strResult.endsWith(QStringLiteral("no corrective measures are required.")), within);
+        EXPECT_EQ(paintedBackground(wizard, CEN15066QSDlg::IDC_LBLFORCE), c.forceWithin ? Green : Red);
+        EXPECT_EQ(paintedBackground(wizard, CEN15066QSDlg::IDC_LBLPRESSURE), c.pressureWithin ? Green : Red);
+    }
+}
+
 TEST_F(CollaborativeCalculators, TheWizardsNameOpensTheCalculatorOfTheSecondOperation)
 {
     CalculatorRegistry registry;

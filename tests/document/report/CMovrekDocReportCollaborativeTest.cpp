@@ -272,8 +272,11 @@ TEST_F(CollaborativeBlock, TheQuasiStaticPressureAgainstItsLimit)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {{100, 2, QStringLiteral("50.0 N/cm2"), 3},
                           {400, 2, QStringLiteral("200.0 N/cm2"), 1},
-                          // Not a number counts as within; no area at all as infinite and red.
-                          {100, nan, QStringLiteral("\u221E N/cm2"), 3},
+                          // At the limit, though in binary 134.9 / 0.71 comes out a little above it.
+                          {134.9, 0.71, QStringLiteral("190.0 N/cm2"), 3},
+                          // A figure that is no number is not within its limit: red, as is no
+                          // area at all, infinite.
+                          {100, nan, QStringLiteral("\u221E N/cm2"), 1},
                           {100, 0, QStringLiteral("\u221E N/cm2"), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
