@@ -390,6 +390,69 @@ TEST_F(CollaborativeCalculators, TheHazardTakesTheResultOnOkAndNothingOnCancel)
     EXPECT_EQ(hazard.GetCollabParams().GetForce(), 100.0);
 }
 
+// Figures with decimals, typed into the pre-calculation, reach the hazard as typed and come back
+// so into the pre-calculation opened again and into the wizard's calculators.
+TEST_F(CollaborativeCalculators, TypedDecimalsAreKeptAndReadBackUnchanged)
+{
+    CDocumentDialogs dialogs([] { return static_cast<QWidget*>(nullptr); });
+    hazard.GetCollabParams().SetBodyPart(22);
+    int contactType = CPreCollaborativeCalcDlg::Transient;
+    {
+        NextModalDialog<CPreCollaborativeCalcDlg> ok([](CPreCollaborativeCalcDlg& dlg) {
+            retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "13.35");
+            retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "0.7");
+            retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "1.5");
+            retype(dlg, CPreCollaborativeCalcDlg::IDC_SPEED, "250.5");
+            clickOk(dlg);
+        });
+        ASSERT_TRUE(HazardCalculations::CalculateCollaborative(dialogs, hazard, contactType));
+    }
+    const RisksAssessmentSpace::collabHazardParams& stored = hazard.GetCollabParams();
+    EXPECT_EQ(stored.GetMass(), 13.35);
+    EXPECT_EQ(stored.GetPayload(), 0.7);
+    EXPECT_EQ(stored.GetArea(), 1.5);
+    EXPECT_EQ(stored.GetSpeed(), 250.5);
+    // mR = 13.35 / 2 + 0.7 = 7.375 kg, mu = 1 / (1 / 0.6 + 1 / 7.375) = 0.55486 kg,
+    // F = 0.2505 m/s x sqrt(0.55486 kg x 75000 N/m) = 51.10 N.
+    EXPECT_NEAR(stored.GetForce(), 51.10, 0.005);
+
+    CPreCollaborativeCalcDlg again;
+    again.m_nContactType = CPreCollaborativeCalcDlg::Transient;
+    again.m_params = stored;
+    again.OnInitDialog();
+    CEN15066Dlg wizard;
+    wizard.SetMCData(nullptr, &hazard);
+    wizard.OnInitDialog();
+    const struct
+    {
+        int pre, wizard;
+        const char* shown;
+    } fields[] = {{CPreCollaborativeCalcDlg::IDC_MASS, CEN15066Dlg::IDC_ROBOTMASS, "13.35"},
+                  {CPreCollaborativeCalcDlg::IDC_PAYLOAD, CEN15066Dlg::IDC_PAYLOAD, "0.7"},
+                  {CPreCollaborativeCalcDlg::IDC_AREAT, CEN15066Dlg::IDC_AREA, "1.5"},
+                  {CPreCollaborativeCalcDlg::IDC_SPEED, CEN15066Dlg::IDC_SPEED, "250.5"}};
+    for (const auto& f : fields) {
+        EXPECT_EQ(textOf(again, f.pre), QString::fromLatin1(f.shown));
+        EXPECT_EQ(textOf(wizard, f.wizard), QString::fromLatin1(f.shown));
+    }
+    EXPECT_NEAR(again.m_params.GetForce(), 51.10, 0.005);
+    clickOk(wizard);
+    ASSERT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(wizard.GetResult().collabParams.GetFinalMass(), 13.35);
+    EXPECT_EQ(wizard.GetResult().collabParams.GetFinalPayload(), 0.7);
+    EXPECT_EQ(wizard.GetResult().collabParams.GetFinalSpeed(), 250.5);
+    EXPECT_EQ(wizard.GetResult().collabParams.GetFinalArea(), 1.5);
+
+    // The quasi-static calculator takes a force with decimals as typed.
+    CEN15066QSDlg clamping;
+    clamping.SetMCData(nullptr, &hazard);
+    clamping.OnInitDialog();
+    retype(clamping, CEN15066QSDlg::IDC_FORCE, "20.5");
+    retype(clamping, CEN15066QSDlg::IDC_AREA, "0.25");
+    EXPECT_DOUBLE_EQ(clamping.GetPressure(), 82.0);
+    EXPECT_EQ(clamping.GetResult().collabParams.GetFinalForce(), 20.5);
+}
+
 // ---------------------------------------------------------------- the wizard's calculators
 
 namespace {
