@@ -394,16 +394,19 @@ void CPreCollaborativeCalcDlg::SelectBodyPart(int id)
         m_editFMax->SetValue(0.0f);
         m_editPMax->SetValue(0.0f);
     }
-    if (m_nContactType == QuasiStatic) {
-        if (ValidateQuasiStatic())
-            ComputeQuasiStatic();
-        else
-            m_strPreResult.clear();
-    } else {
-        if (ValidateTransient())
+    recompute();
+}
+
+void CPreCollaborativeCalcDlg::recompute()
+{
+    const bool transient = m_nContactType == Transient;
+    if (transient ? ValidateTransient() : ValidateQuasiStatic()) {
+        if (transient)
             ComputeTransient();
         else
-            m_strPreResult.clear();
+            ComputeQuasiStatic();
+    } else {
+        m_strPreResult.clear();
     }
     showResult();
 }
@@ -568,14 +571,14 @@ void CPreCollaborativeCalcDlg::showResult()
 
 void CPreCollaborativeCalcDlg::onQuasiStaticInput()
 {
-    if (m_nContactType == QuasiStatic && ValidateQuasiStatic())
-        ComputeQuasiStatic();
+    if (m_nContactType == QuasiStatic)
+        recompute();
 }
 
 void CPreCollaborativeCalcDlg::onTransientInput()
 {
-    if (m_nContactType == Transient && ValidateTransient())
-        ComputeTransient();
+    if (m_nContactType == Transient)
+        recompute();
 }
 
 void CPreCollaborativeCalcDlg::OnBnClickedContactType(int type)

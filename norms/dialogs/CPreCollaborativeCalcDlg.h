@@ -139,6 +139,9 @@ private:
     void EnableByContactType();
     void OnBnClickedSpeedCalc();
     void showResult();
+    // The contact of the current type computed again; while its inputs are refused no verdict
+    // is shown, not the one of the inputs before.
+    void recompute();
     void onQuasiStaticInput();
     void onTransientInput();
     const iso15066Entry* region() const;

@@ -271,6 +271,31 @@ TEST_F(PreCollaborative, ANegativeMassOrPayloadIsRefused)
     EXPECT_TRUE(dlg.IsApplied());
 }
 
+// The verdict shown belongs to the inputs shown: a clamping that passed over 1.25 cm2 shows no
+// pass once the area is 0, nor an impact once its speed is cleared.
+TEST_F(PreCollaborative, RefusedInputsShowNoVerdict)
+{
+    open(CPreCollaborativeCalcDlg::QuasiStatic, 8);
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_FORCEQS, "100");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAQS, "1.25");
+    ASSERT_TRUE(textOf(dlg, CPreCollaborativeCalcDlg::IDC_RESULT).contains(QStringLiteral("below or equal")));
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAQS, "0");
+    EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGQS), QStringLiteral("Invalid force or area value, should be > 0."));
+    EXPECT_TRUE(textOf(dlg, CPreCollaborativeCalcDlg::IDC_RESULT).isEmpty());
+    EXPECT_TRUE(dlg.GetPreResultStr().isEmpty());
+
+    QTest::mouseClick(byId<QRadioButton>(dlg, CPreCollaborativeCalcDlg::IDC_TRANSIENT), Qt::LeftButton);
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "20");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "5");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "4");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_SPEED, "276");
+    ASSERT_TRUE(textOf(dlg, CPreCollaborativeCalcDlg::IDC_RESULT).contains(QStringLiteral("below or equal")));
+    eraseByBackspace(dlg, CPreCollaborativeCalcDlg::IDC_SPEED);
+    EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGT),
+              QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
+    EXPECT_TRUE(textOf(dlg, CPreCollaborativeCalcDlg::IDC_RESULT).isEmpty());
+}
+
 TEST_F(PreCollaborative, ARobotFillsForceSpeedAndMassButClampingKeepsOnlyTheForce)
 {
     open(CPreCollaborativeCalcDlg::QuasiStatic, 8);
