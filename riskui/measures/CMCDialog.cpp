@@ -649,8 +649,10 @@ void CMCDialog::StoreCalculatorResult(const TableOpResult& accepted, int option)
     m_measure->SetResultStr(result.strResult);
     m_measure->GetCalculatorValues().CopyFrom(result.savedValues);
     m_measure->GetSecondCalculatorValues().CopyFrom(result.savedValues2);
+    // The calculators give the contact after the measure; the one estimated before it is the
+    // pre-calculation's and stays.
     if (wizardSetsCollabParams(option) && m_hazard)
-        m_hazard->GetCollabParams().CopyParameters(result.collabParams, 1);
+        m_hazard->GetCollabParams().CopyParameters(result.collabParams, 0);
     for (int index = 0; index < 3; ++index)
         storePicture(index, result);
     m_measure->ReplaceOptions(m_optionPath);

@@ -228,6 +228,9 @@ TEST_F(CMCDialogTest, AnAcceptedResultIsStoredWholeAndClosesWithOk)
     script.result.savedValues.SetDialogId(77);
     script.result.savedValues2.SetDialogId(78);
     script.result.collabParams.SetFinalForce(140.0);
+    hazard.GetCollabParams().SetBodyPart(22);
+    hazard.GetCollabParams().SetForce(100.0);
+    hazard.GetCollabParams().SetArea(1.25);
     measure().SetManualInfoStr(QStringLiteral("kept"));
     auto wizard = openWizard(118);
     walk(*wizard, {500, 240, 272});
@@ -246,8 +249,12 @@ TEST_F(CMCDialogTest, AnAcceptedResultIsStoredWholeAndClosesWithOk)
     EXPECT_EQ(measure().GetOptionsCount(), 3);
     EXPECT_EQ((std::vector<int>{measure().GetOptionAt(0), measure().GetOptionAt(1), measure().GetOptionAt(2)}),
               (std::vector<int>{500, 240, 272}));
-    // A table calculator of option 272 gives the hazard its collaborative parameters.
+    // A table calculator of option 272 gives the hazard its final collaborative parameters; the
+    // contact estimated before the measures, and its body region, stay.
     EXPECT_EQ(hazard.GetCollabParams().GetFinalForce(), 140.0);
+    EXPECT_EQ(hazard.GetCollabParams().GetForce(), 100.0);
+    EXPECT_EQ(hazard.GetCollabParams().GetArea(), 1.25);
+    EXPECT_EQ(hazard.GetCollabParams().GetBodyPart(), 22);
     EXPECT_TRUE(host->prompts().empty());
 }
 
