@@ -43,6 +43,8 @@ std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, d
 {
     if (!ImpactInputsPlausible(mass, payload, speed) || !(EffectiveRobotMass(mass, payload) > 0.0) || !(area > 0.0))
         return std::nullopt;
+    if (!(region.EffectiveMass > 0.0) || region.KConstant <= 0)
+        return std::nullopt;
     collabHazardParams params;
     params.SetMass(mass);
     params.SetPayload(payload);

@@ -52,8 +52,10 @@ double EffectiveRobotMass(double mass, double payload);
 // below 0. A mass typed with a sign by mistake would lower the effective mass, and with it the
 // force, and pass an impact that is beyond its limit.
 bool ImpactInputsPlausible(double mass, double payload, double speed);
-// None for inputs that are not plausible, and when the effective robot mass or the area is
-// not above 0 (speeds in mm/s, area in cm2).
+// None for inputs that are not plausible, when the effective robot mass or the area is not
+// above 0 (speeds in mm/s, area in cm2), and for a region without its effective mass or its
+// spring constant (a table row with them empty): on no spring, or no mass, every impact would
+// come out as no force at all, and pass.
 std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, double mass, double payload,
                                                   double speed, double area);
 

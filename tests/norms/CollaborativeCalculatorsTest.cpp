@@ -296,6 +296,28 @@ TEST_F(PreCollaborative, RefusedInputsShowNoVerdict)
     EXPECT_TRUE(textOf(dlg, CPreCollaborativeCalcDlg::IDC_RESULT).isEmpty());
 }
 
+// A region whose row lacks its effective mass or its spring constant gives no impact: on no
+// spring, or no body mass, every impact would come out as 0 N, and pass.
+TEST_F(PreCollaborative, ARegionWithoutItsMassOrSpringGivesNoImpact)
+{
+    exec(QStringLiteral("INSERT INTO [EN-15066_EN] VALUES (12, 'Upper arms', 'Deltoid', 190, 150, 1.5, NULL, 30, 2, 2);"
+                        "INSERT INTO [EN-15066_EN] VALUES (13, 'Upper arms', 'Humerus', 220, 150, 1.5, 3, NULL, 2, 2);"));
+    for (int region : {12, 13}) {
+        SCOPED_TRACE(region);
+        CPreCollaborativeCalcDlg impact;
+        impact.m_nContactType = CPreCollaborativeCalcDlg::Transient;
+        impact.m_params.SetBodyPart(region);
+        impact.OnInitDialog();
+        retype(impact, CPreCollaborativeCalcDlg::IDC_MASS, "10");
+        retype(impact, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
+        retype(impact, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
+        retype(impact, CPreCollaborativeCalcDlg::IDC_SPEED, "2000");
+        EXPECT_TRUE(impact.GetPreResultStr().isEmpty());
+        clickOk(impact);
+        EXPECT_NE(impact.result(), QDialog::Accepted);
+    }
+}
+
 TEST_F(PreCollaborative, ARobotFillsForceSpeedAndMassButClampingKeepsOnlyTheForce)
 {
     open(CPreCollaborativeCalcDlg::QuasiStatic, 8);

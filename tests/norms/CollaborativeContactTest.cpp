@@ -108,6 +108,8 @@ TEST(CollaborativeContact, TransientRefusalsAndForbiddenRegions)
     EXPECT_FALSE(EvaluateTransient(PalmD, -4, 12, 1400, 1)) << "mR > 0 of a negative mass";
     EXPECT_FALSE(EvaluateTransient(PalmD, 10, 2, -250, 1)) << "a negative speed gives a negative pressure";
     EXPECT_TRUE(EvaluateTransient(PalmD, 0, 2, 250, 1)) << "a payload alone";
+    EXPECT_FALSE(EvaluateTransient(region(260, 140, 0.523, 0, 75, 2), 10, 2, 250, 1)) << "no body mass";
+    EXPECT_FALSE(EvaluateTransient(region(260, 140, 0.523, 0.6, 0, 2), 10, 2, 250, 1)) << "no spring";
 
     // Transient contact with the forehead is not permitted: the slowest contact fails.
     const auto forehead = EvaluateTransient(Forehead, 1, 0, 1, 10);
