@@ -1754,6 +1754,9 @@ public:
     // Writes through a file committed only when every write succeeded; never for a certified
     // project. A failure is reported and leaves the previous file as it was.
     bool OnSaveDocument(const QString& path);
+    // A copy of the project as it is now, written as a save writes it; the project stays bound
+    // to its own file and keeps its modified mark, since that file does not hold it.
+    bool SaveCopy(const QString& path);
     // To path, or after the save dialog for an empty path; the path and title follow a save.
     bool DoSave(const QString& path);
     // The one report of a failed open or save, none for a failure already reported.

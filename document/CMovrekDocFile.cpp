@@ -532,16 +532,18 @@ bool CMovrekDoc::writeProjectFile(const QString& path, bool report)
 
 bool CMovrekDoc::OnSaveDocument(const QString& path)
 {
-    if (IsCertified())
-        return false;
-    bool written;
-    {
-        const CWaitCursor wait;
-        written = writeProjectFile(path, true);
-    }
+    const bool written = SaveCopy(path);
     if (written)
         SetModifiedFlag(false);
     return written;
+}
+
+bool CMovrekDoc::SaveCopy(const QString& path)
+{
+    if (IsCertified())
+        return false;
+    const CWaitCursor wait;
+    return writeProjectFile(path, true);
 }
 
 void CMovrekDoc::AutoSaveBackup(const QString& path)

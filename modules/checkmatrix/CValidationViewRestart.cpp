@@ -69,8 +69,10 @@ void CValidationView::RestartValidation()
         options.SetMethod(document->GetValidationMethod());
         if (RunModal(options) != MsgBox::IDOK)
             return;
-        // The file keeps the project as validated so far; without it nothing is reset.
-        if (options.GetTarget() == 1 && !document->DoSave(options.GetNewPath())) {
+        // The new file keeps the project as validated so far, and the reset goes on in the
+        // project's own file: bound to the new file, the next save would overwrite the validated
+        // project with the reset one. Without the copy nothing is reset.
+        if (options.GetTarget() == 1 && !document->SaveCopy(options.GetNewPath())) {
             MessageBox(QStringLiteral("ERROR: Could not write new project file"), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
             return;
         }

@@ -214,28 +214,37 @@ TEST_F(RestartValidation, CancelledOptionsChangeNothing)
     EXPECT_EQ(document().GetValidationMethod(), CValidableElement::StepByStep);
 }
 
-TEST_F(RestartValidation, NewFileKeepsTheProjectAsValidatedAndBecomesItsFile)
+TEST_F(RestartValidation, NewFileKeepsTheProjectAsValidatedWhileTheResetGoesOnInTheProjectsOwnFile)
 {
     host->taskAnswers = {{MsgBox::IDOK, MsgBox::FirstTaskOptionId}};
+    const QString own = QDir(folder.path()).filePath(QStringLiteral("machine.zub"));
+    ASSERT_TRUE(document().DoSave(own));
     const QString typed = QDir(folder.path()).filePath(QStringLiteral("validated"));
     chooseOptions(CValidableElement::StepByStep, typed);
-    view->RestartValidation();
+    view->OnHandleContextCommand(CValidationView::RestartMenuCommand, QPoint());
     const QString written = typed + QStringLiteral(".zub");
     ASSERT_TRUE(QFile::exists(written));
-    EXPECT_EQ(document().GetPathName(), written);
     EXPECT_TRUE(validationsReset());
+    EXPECT_EQ(document().GetPathName(), own);
+    EXPECT_TRUE(document().IsModified()) << "the reset is in no file yet";
+    // File > Save after the restart: bound to the new file, it overwrote the validated project.
+    ASSERT_TRUE(document().DoFileSave());
     // Reading checks the element types against the language database's.
     std::vector<QVariantList> types;
     for (int type = 7; type <= 40; ++type)
         types.push_back({type, 200 + type, 0, 0, 0, 0, QStringLiteral("Type %1").arg(type), "T"});
     insert("MATRIX_ELEMENTS", types);
     host->LoadReferenceCaches();
-    CMovrekDoc reopened;
-    ASSERT_TRUE(reopened.OnOpenDocument(written)) << host->prompts().back().toStdString();
-    bool validatedLinkKept = false;
-    for (CLayoutObject* object : reopened.GetLayoutLinkLst())
-        validatedLinkKept |= static_cast<CLayoutLink*>(object)->GetValidation() == 1;
-    EXPECT_TRUE(validatedLinkKept) << "the file holds the project before the reset";
+    const auto holdsAValidatedLink = [this](const QString& path) {
+        CMovrekDoc reopened;
+        EXPECT_TRUE(reopened.OnOpenDocument(path)) << host->prompts().back().toStdString();
+        bool validated = false;
+        for (CLayoutObject* object : reopened.GetLayoutLinkLst())
+            validated |= static_cast<CLayoutLink*>(object)->GetValidation() == 1;
+        return validated;
+    };
+    EXPECT_TRUE(holdsAValidatedLink(written)) << "the new file holds the project before the reset";
+    EXPECT_FALSE(holdsAValidatedLink(own)) << "the project's own file holds the reset";
 }
 
 TEST_F(RestartValidation, FailedSaveResetsNothing)
