@@ -1131,8 +1131,10 @@ int CListCtrlEx::SaveToCSV(const QString& path, bool selectedOnly, int filterCol
         ++written;
     }
     out.flush();
+    // A full disk shows only when the buffered rows reach the file: such a file is not written.
+    const bool complete = out.status() == QTextStream::Ok && file.flush();
     file.close();
-    return written;
+    return complete ? written : -1;
 }
 
 int CListCtrlEx::CompareUserData(quintptr a, quintptr b)

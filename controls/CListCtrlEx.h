@@ -150,7 +150,7 @@ public:
     // The selected rows as they are drawn, on a transparent background; hotSpot receives the
     // cursor's place in the picture. A null picture without a selected row on screen.
     QPixmap CreateDragImageEx(QPoint* hotSpot = nullptr) const;
-    // The rows written, or -1 when the file cannot be opened. Fields are separated by ";" and
+    // The rows written, or -1 when the file cannot be opened or not all of it is written. Fields are separated by ";" and
     // quoted when they hold ";", a quote or a line break.
     int SaveToCSV(const QString& path, bool selectedOnly = false, int filterColumn = -1,
                   const QString& filterText = QString(), bool append = false) const;

@@ -276,6 +276,23 @@ TEST_F(BillOfMaterials, AFailedXMLExportKeepsTheOldFileAndTellsSo)
     EXPECT_TRUE(host->boxes.empty()) << "a cancelled file dialog writes and tells nothing";
 }
 
+TEST_F(BillOfMaterials, ACSVExportThatCannotBeWrittenTellsSoAndNeverThatItWasExported)
+{
+    auto dialog = shownDialog();
+    // A folder that is not there, and a disk that is full once the rows reach it.
+    for (const QString& target : {path("missing/bom.csv"), QStringLiteral("/dev/full")}) {
+        SCOPED_TRACE(target.toStdString());
+        host->boxes.clear();
+        dialogs.saveFile = target;
+        DialogControl::control<QPushButton>(*dialog, CListOfPLComponentsDlg::IDC_EXPORTCSV)->click();
+        ASSERT_EQ(host->boxes.size(), 1u);
+        EXPECT_EQ(host->boxes.front().prompt,
+                  QStringLiteral("Could not open file for writing, check you've writting permissions"));
+        EXPECT_EQ(host->boxes.front().style & MsgBox::MB_ICONERROR, unsigned(MsgBox::MB_ICONERROR));
+    }
+    EXPECT_FALSE(QFile::exists(path("missing/bom.csv")));
+}
+
 TEST_F(BillOfMaterials, TheLayoutCommandShowsTheListAlsoToAReader)
 {
     CPLDiagramLayout view;

@@ -172,6 +172,11 @@ void CListOfPLComponentsDlg::OnExportCSV()
         PLDiagram::MessageBox(PLDiagram::Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_RPTEXPORTOK"),
                                               QStringLiteral("File exported successfully")),
                               MsgBox::MB_ICONINFORMATION);
+    // The engineer would otherwise take the old or a missing file for the list.
+    else if (written < 0)
+        PLDiagram::MessageBox(PLDiagram::Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ERR_FILESAVE"),
+                                              QStringLiteral("Could not open file for writing, check you've writting permissions")),
+                              MsgBox::MB_ICONERROR);
 }
 
 void CListOfPLComponentsDlg::OnExportXML()
