@@ -7,6 +7,7 @@
 #include "controls/grid/fixed_cell_data.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
+#include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/userDefHRN.h"
 
@@ -120,7 +121,7 @@ int CHazardsGrid::OnSaveToCSV()
     if (!m_pDoc)
         return 0;
     IDocumentDialogs* dialogs = m_pDoc->GetDialogs();
-    const IAppInterface* app = IAppInterface::instance();
+    IAppInterface* app = IAppInterface::instance();
     if (!dialogs || !app)
         return 0;
     const QString name = QFileInfo(QString(m_pDoc->GetPathName()).replace(QStringLiteral(".zub"), QStringLiteral(".csv"))).fileName();
@@ -140,7 +141,13 @@ int CHazardsGrid::OnSaveToCSV()
         text = box->GetCheck() ? yes : no;
         return 1;
     };
-    return SaveToCSV(path, QStringLiteral(";"), tickAsText) ? 1 : 0;
+    if (SaveToCSV(path, QStringLiteral(";"), tickAsText))
+        return 1;
+    // Without a word the engineer would take an old or a missing file for the table.
+    app->DoMessageBox(IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ERR_FILESAVE"),
+                                            QStringLiteral("Could not open file for writing, check you've writting permissions")),
+                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
+    return 0;
 }
 
 } // namespace RiskAssessmentUI

@@ -206,7 +206,7 @@ TEST_F(HazardsGridSortExport, TheTableIsWrittenAsCsvToTheChosenFile)
     EXPECT_EQ(fileBytes(dialogs.chosen), fileBytes(testDataPath(QStringLiteral("hazards/assessment.csv"))));
 }
 
-TEST_F(HazardsGridSortExport, NoFileIsWrittenWithoutAChoice)
+TEST_F(HazardsGridSortExport, NoFileIsWrittenWithoutAChoiceAndAFileThatCannotBeWrittenIsSaidToBe)
 {
     grid.Populate(1, -1, -1);
     // An unsaved project proposes no name in the reports folder.
@@ -214,10 +214,21 @@ TEST_F(HazardsGridSortExport, NoFileIsWrittenWithoutAChoice)
     ASSERT_FALSE(dialogs.asked.isEmpty());
     EXPECT_EQ(dialogs.asked[0], QStringLiteral("/reports"));
 
+    EXPECT_TRUE(host->boxes.empty()) << "no choice, nothing to tell";
+
+    // A file that cannot be written is said to be so.
+    insert("MOVREK_UI", {{"FILE_FILTER_CSV", "CSV (*.csv)|*.csv||"}});
+    exec(QStringLiteral("CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
     QTemporaryDir folder;
-    dialogs.chosen = folder.filePath(QStringLiteral("missing/table.csv"));
-    EXPECT_EQ(grid.OnSaveToCSV(), 0);
-    EXPECT_FALSE(QFile::exists(dialogs.chosen));
+    for (const QString& chosen : {folder.filePath(QStringLiteral("missing/table.csv")), QStringLiteral("/dev/full")}) {
+        host->boxes.clear();
+        dialogs.chosen = chosen;
+        EXPECT_EQ(grid.OnSaveToCSV(), 0) << qPrintable(chosen);
+        ASSERT_EQ(host->boxes.size(), 1u) << qPrintable(chosen);
+        EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Could not open file for writing, check you've writting permissions"));
+        EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONERROR));
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("missing/table.csv"))));
 
     CHazardsGrid lone;
     EXPECT_EQ(lone.OnSaveToCSV(), 0);
