@@ -15,15 +15,17 @@ FuncData::FuncData(int allocate)
         AllocateSubsystems();
 }
 
+// A copy of the function is whole: an access point copied, pasted or read from a template keeps
+// the devices of its functions.
 FuncData::FuncData(const FuncData& source) : CommonSFData()
 {
-    Copy(source, 0, 0);
+    copyFrom(source, 0, 0, 1);
 }
 
 FuncData& FuncData::operator=(const FuncData& source)
 {
     if (&source != this)
-        Copy(source, 0, 0);
+        copyFrom(source, 0, 0, 1);
     return *this;
 }
 
@@ -34,8 +36,13 @@ FuncData::~FuncData()
 
 void FuncData::Copy(const FuncData& source, int subsystemsOnly, int append)
 {
+    copyFrom(source, subsystemsOnly, append, 0);
+}
+
+void FuncData::copyFrom(const FuncData& source, int subsystemsOnly, int append, int copyLists)
+{
     if (!subsystemsOnly) {
-        DeepCopy(source, 0);
+        DeepCopy(source, copyLists);
         Code = source.Code;
     }
     if (!source.hasSubsystems())

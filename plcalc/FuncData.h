@@ -36,9 +36,10 @@ public:
     virtual int ComputePFh();
     virtual char ComputePLfromPFh(double pfh);
 
-    // The common data and code unless subsystemsOnly; then copies of the source's
-    // subsystems, after the own with append, else in their place. A source without
-    // subsystems leaves the own.
+    // The common data but the device lists, and the code, unless subsystemsOnly; then copies
+    // of the source's subsystems, after the own with append, else in their place. A source
+    // without subsystems leaves the own. The copy constructor and assignment copy the device
+    // lists too.
     void Copy(const FuncData& source, int subsystemsOnly, int append);
 
     quint32 GetCode() const { return Code; }
@@ -65,6 +66,7 @@ public:
     int SaveAsXML(XMLDocument& doc, XMLNode& parent);
 
 private:
+    void copyFrom(const FuncData& source, int subsystemsOnly, int append, int copyLists);
     bool hasSubsystems() const { return Subsistemas && !Subsistemas->empty(); }
 
     LayoutMatrixSpace::CIdRefList PLGfxSubsystems;

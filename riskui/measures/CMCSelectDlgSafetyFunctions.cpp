@@ -353,8 +353,8 @@ bool CMCSelectDlg::CloneLinkedSF(MCData* measure)
         const FuncData* function = m_point ? m_point->GetSFByCode(quint32(id)) : nullptr;
         if (!function)
             return false;
-        FuncData copy;
-        copy.Copy(*function, 0, 0);
+        // A whole copy, devices included, as the graphic model's below.
+        const FuncData copy(*function);
         const quint32 code = m_point->GetMaxSFId() + 1;
         if (m_point->AddSF(code, copy) == RisksAssessmentSpace::CRiskZone::NullPosition)
             return false;

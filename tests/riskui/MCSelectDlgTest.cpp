@@ -655,9 +655,12 @@ TEST_F(MeasureList, EditingTheFunctionShowsItsNewName)
 }
 
 // Unlocking a clone: "Share them all" leaves every measure on its function, "Create a copy"
-// gives each its own.
+// gives each its own, with the devices its source lists.
 TEST_F(MeasureList, UnlockSharesOrCopiesTheFunctions)
 {
+    point->GetSFByCode(5)->AddXMLInputComponentToList(31, QStringLiteral("Door switch"));
+    point->GetSFByCode(5)->AddXMLLogicComponentToList(41, QStringLiteral("Safety relay"));
+    point->GetSFByCode(5)->AddXMLOutputComponentToList(51, QStringLiteral("Contactor"));
     for (const int choice : {CMCSelectDlg::ShareAllChoice, CMCSelectDlg::CopySafetyFunctionsChoice}) {
         RiskData& key = hazard("Setting", 0);
         RiskData& clone = hazard("Normal", 1);
@@ -681,7 +684,13 @@ TEST_F(MeasureList, UnlockSharesOrCopiesTheFunctions)
         } else {
             EXPECT_EQ(now, point->GetMaxSFId());
             ASSERT_NE(point->GetSFByCode(now), nullptr);
-            EXPECT_EQ(point->GetSFByCode(now)->GetName(), QStringLiteral("Guard function"));
+            const PerformanceLevelCalculation::FuncData& copy = *point->GetSFByCode(now);
+            EXPECT_EQ(copy.GetName(), QStringLiteral("Guard function"));
+            for (const auto* devices :
+                 {copy.GetCorvaneInputDevices(), copy.GetCorvaneLogicDevices(), copy.GetCorvaneOutputDevices()})
+                EXPECT_EQ(devices->size(), 1u);
+            ASSERT_EQ(copy.GetCorvaneInputDevices()->size(), 1u);
+            EXPECT_EQ(copy.GetCorvaneInputDevices()->front().secondText, QStringLiteral("Door switch"));
             EXPECT_EQ(clone.GetMCAt(1)->GetSFId(), 0u);
         }
     }

@@ -159,3 +159,85 @@ TEST_F(CopyOptionsFixture, PasteGivesTheAccessPointFunctionsOfItsOwnWithoutAskin
     EXPECT_EQ(measureSFIds(*source), (std::vector<quint32>{quint32(functionIds[0]), quint32(functionIds[1])}));
 }
 
+
+namespace {
+
+// The two ways a user copies an access point: a shift-drag answered Yes, and Copy then Paste
+// of its data onto an access point without hazards.
+enum class CopyWay { ShiftDuplicate, CopyAndPaste };
+
+void PrintTo(CopyWay way, std::ostream* out)
+{
+    *out << (way == CopyWay::ShiftDuplicate ? "shift-duplicate" : "copy and paste");
+}
+
+struct StandardCopyTest : CopyOptionsFixture, ::testing::WithParamInterface<CopyWay>
+{
+    static constexpr quint32 Code = 7;
+
+    // An access point of the standard model whose measure names a function with its devices.
+    void addStandardSource()
+    {
+        document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
+        source = addRectangle(1, 400, 1000, 800, 1400);
+        PerformanceLevelCalculation::FuncData function;
+        function.SetName(QStringLiteral("Door interlock"));
+        function.AddXMLInputComponentToList(31, QStringLiteral("Door switch"));
+        function.AddXMLInputComponentToList(32, QStringLiteral("Light curtain"));
+        function.AddXMLLogicComponentToList(41, QStringLiteral("Safety relay"));
+        function.AddXMLOutputComponentToList(51, QStringLiteral("Contactor"));
+        ASSERT_NE(source->AddSF(Code, function), CRiskZone::NullPosition);
+        addHazardWithMeasures(*source, {Code});
+        // A measure without options is dropped on reading, as an empty one.
+        source->GetModesLst().front()->GetAt(0)->GetMCData()->front()->SetOptionsSize(1);
+    }
+
+    // The access point that got the copy.
+    CRiskZone* copyBy(CopyWay way)
+    {
+        command(View::SelectCommand);
+        if (way == CopyWay::ShiftDuplicate) {
+            press(QPoint(500, 1100));
+            app.boxAnswers = {MsgBox::IDYES};
+            drag(source->GetCentroid(CRiskZone::DesignOutline), QPoint(1200, 2000), Qt::ShiftModifier);
+            return document.GetAccessPointCount() == 2 ? last() : nullptr;
+        }
+        CRiskZone* target = addRectangle(2, 1000, 1000, 1400, 1400);
+        QGuiApplication::clipboard()->clear();
+        view.ChangeSelAccessPoint(source);
+        command(View::CopyZoneDataCommand);
+        view.ChangeSelAccessPoint(target);
+        command(View::PasteZoneDataCommand);
+        return target;
+    }
+};
+
+std::string deviceNames(const PerformanceLevelCalculation::CommonSFData::ComponentList* devices)
+{
+    QStringList names;
+    for (const auto& device : *devices)
+        names << QStringLiteral("%1 %2").arg(device.id).arg(device.secondText);
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
+
+// A copied access point of the standard model holds its safety functions whole: each with the
+// input, logic and output devices its source lists.
+TEST_P(StandardCopyTest, TheCopysSafetyFunctionsKeepTheirDevices)
+{
+    addStandardSource();
+    CRiskZone* copy = copyBy(GetParam());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, source);
+    ASSERT_EQ(measureSFIds(*copy), std::vector<quint32>{Code});
+    const PerformanceLevelCalculation::FuncData* function = copy->GetSFByCode(Code);
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(function->GetName(), QStringLiteral("Door interlock"));
+    EXPECT_EQ(deviceNames(function->GetCorvaneInputDevices()), "31 Door switch, 32 Light curtain");
+    EXPECT_EQ(deviceNames(function->GetCorvaneLogicDevices()), "41 Safety relay");
+    EXPECT_EQ(deviceNames(function->GetCorvaneOutputDevices()), "51 Contactor");
+    EXPECT_EQ(deviceNames(source->GetSFByCode(Code)->GetCorvaneInputDevices()), "31 Door switch, 32 Light curtain");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StandardCopyTest, ::testing::Values(CopyWay::ShiftDuplicate, CopyWay::CopyAndPaste));
