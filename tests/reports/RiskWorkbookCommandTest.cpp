@@ -62,7 +62,9 @@ TEST(RiskWorkbookSheetName, TheDocumentsTitleWithoutItsExtensionMadeAValidName)
         {"Press.line.3.zub", "Press.line.3"},
         {"Cell [A]: infeed", "Cell A  infeed"},
         {"Forming press line three in north hall B.zub", "Formingpresslinethreeinnorthhal"},
-        {"", ""},
+        {"???.zub", "Risk Assessment"},
+        {"___", "Risk Assessment"},
+        {"", "Risk Assessment"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RiskSheetNameFromTitle(QString::fromUtf8(c.title)), QString::fromUtf8(c.name)) << c.title;
@@ -85,6 +87,24 @@ TEST_F(RiskWorkbookCommand, TheDetailedWorkbookIsNamedAfterTheTitleAndHandedOver
     ASSERT_EQ(tabs.size(), 6u);
     EXPECT_EQ(tabs[2], QStringLiteral("Line 3"));
     EXPECT_TRUE(host.dialogs.saveFileRequests.isEmpty()) << "the detailed workbook asks for no file";
+}
+
+TEST_F(RiskWorkbookCommand, ATitleOfNoValidSheetCharactersStillGivesTheWorkbook)
+{
+    host.build();
+    host.app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_RISKASSESSMENT")}] =
+        QStringLiteral("Risikobeurteilung");
+    for (const QString title : {QStringLiteral("???.zub"), QStringLiteral("___.zub")}) {
+        host.app.opened.clear();
+        host.document.SetTitle(title);
+        choose(Detailed);
+        host.app.boxAnswers.push_back(MsgBox::IDYES);
+        host.document.OnExcelExport();
+        ASSERT_EQ(host.app.opened.size(), 1u) << qPrintable(title);
+        const std::vector<QString> tabs = readXlsxSheetNames(host.app.opened[0]);
+        ASSERT_EQ(tabs.size(), 6u);
+        EXPECT_EQ(tabs[2], QStringLiteral("Risikobeurteilung"));
+    }
 }
 
 TEST_F(RiskWorkbookCommand, PicturesWithNoToTheQuestionLeaveOutTheHazardsThatDoNotApply)

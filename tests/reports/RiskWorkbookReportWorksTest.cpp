@@ -4,6 +4,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "reports/QentarPrint.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -127,20 +128,29 @@ TEST_F(RiskWorkbookReportWorks, AStoredPathThatIsNoWorkbookIsRefusedAndAnOldOneW
 
 TEST_F(RiskWorkbookReportWorks, AWorkAnswersOneOnlyWhenEveryWorkbookWasWritten)
 {
-    // A project never saved and without a title gives no sheet name: the detailed workbook
-    // is not written, the basic one is.
-    host.document.SetTitle(QString());
+    // The second workbook's file is taken by a folder: the basic workbook is written, the
+    // detailed one cannot be.
     const QString file = host.path(QStringLiteral("data.xlsx"));
+    ASSERT_TRUE(QDir(host.app.tempFolder).mkdir(QStringLiteral("data404.xlsx")));
     const auto both = work(QentarPrint::RiskWorkbooks, {QentarPrint::RiskDataWorkbook, QentarPrint::RiskAssessmentWorkbook}, file);
     EXPECT_EQ(host.document.GenerateReportsForExcel(both.get(), {}), 0);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(host.path(QStringLiteral("data404.xlsx"))));
 
-    // A never-saved project with its default title takes that title.
-    host.document.SetTitle(QStringLiteral("Untitled"));
-    const auto detailed = work(QentarPrint::RiskWorkbooks, {QentarPrint::RiskAssessmentWorkbook}, host.path(QStringLiteral("new.xlsx")));
-    EXPECT_EQ(host.document.GenerateReportsForExcel(detailed.get(), {}), 1);
-    EXPECT_EQ(readXlsxSheetNames(host.path(QStringLiteral("new.xlsx"))).at(2), QStringLiteral("Untitled"));
+    // A never-saved project with its default title takes that title; a project without a
+    // title, or with one of nothing a sheet name may hold, still gets its detailed workbook.
+    const struct
+    {
+        const char* title;
+        const char* sheet;
+    } titles[] = {{"Untitled", "Untitled"}, {"", "Risk Assessment"}, {"???.zub", "Risk Assessment"}};
+    for (const auto& t : titles) {
+        host.document.SetTitle(QString::fromUtf8(t.title));
+        const QString written = host.path(QStringLiteral("new.xlsx"));
+        const auto detailed = work(QentarPrint::RiskWorkbooks, {QentarPrint::RiskAssessmentWorkbook}, written);
+        EXPECT_EQ(host.document.GenerateReportsForExcel(detailed.get(), {}), 1) << t.title;
+        EXPECT_EQ(readXlsxSheetNames(written).at(2), QString::fromUtf8(t.sheet)) << t.title;
+        QFile::remove(written);
+    }
 }
 
 TEST_F(RiskWorkbookReportWorks, TheModulesWorkbooksAreWrittenByTheirOpenViews)
