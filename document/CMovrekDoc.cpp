@@ -3,13 +3,14 @@
 #include "app/IAppInterface.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutObject.h"
+#include "platform/CFileException.h"
 #include "platform/IClock.h"
+#include "platform/WholeFileWriter.h"
 #include "plcalc/PLXMLExport.h"
 #include "serialization/XMLFileText.h"
 
 #include <rapidxml/rapidxml_print.hpp>
 
-#include <QFile>
 #include <QtDebug>
 
 #include <iterator>
@@ -254,9 +255,6 @@ int CMovrekDoc::SavePLAsXML(const QString& path, int graphicModel)
     using PerformanceLevelCalculation::PLXMLExport;
     if (path.isEmpty())
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
 
     XMLDocument doc;
     XMLNode* declaration = doc.allocate_node(rapidxml::node_declaration);
@@ -281,7 +279,12 @@ int CMovrekDoc::SavePLAsXML(const QString& path, int graphicModel)
 
     std::string printed;
     rapidxml::print(std::back_inserter(printed), doc, 0);
-    // A file cut short by a full disk must not pass for an export.
-    const QByteArray bytes = withAttributeReferences(toXMLFileBytes(printed));
-    return file.write(bytes) == bytes.size() && file.flush() ? 1 : 0;
+    // Written aside and put in place only once whole: a full disk neither passes a file cut
+    // short for an export nor costs the user the export the file held before.
+    try {
+        WholeFileWriter::Save(path, withAttributeReferences(toXMLFileBytes(printed)));
+    } catch (const CFileException&) {
+        return 0;
+    }
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include "AuditSamples.h"
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
+#include "FileSizeCap.h"
 #include "GraphicModelTestSupport.h"
 #include "PictureSamples.h"
 #include "PipeWithoutWriter.h"
@@ -26,8 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace DocumentTestHost;
 using namespace LayoutFixtureTypes;
@@ -479,14 +478,12 @@ TEST_F(ProjectFileTest, AWriteFailingMidFileLeavesThePreviousFileAndNoTemporaryF
     document.SetModifiedFlag(true);
 
     // The device refuses every byte past half the file: the save fails in the middle.
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit capped{rlim_t(previous.size() / 2), limit.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
-    const bool written = document.OnSaveDocument(saved);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        const FileSizeCap cap(rlim_t(previous.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        written = document.OnSaveDocument(saved);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(document.IsModified());

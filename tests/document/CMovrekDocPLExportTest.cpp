@@ -1,9 +1,11 @@
 #include "document/CMovrekDoc.h"
 
+#include "FileSizeCap.h"
 #include "GraphicModelTestSupport.h"
 #include "RecordingApp.h"
 #include "TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -87,6 +89,23 @@ TEST_F(DocumentExport, NoPathNoFileOrAFailedWriteGivesZero)
     if (QFile::exists(QStringLiteral("/dev/full"))) {
         EXPECT_EQ(document.SavePLAsXML(QStringLiteral("/dev/full"), 1), 0);
     }
+}
+
+TEST_F(DocumentExport, AWriteFailingPartWayKeepsThePreviousExport)
+{
+    buildExportModel(document.GetPLGfxData(), document.GetAccessPointsArray());
+    const QByteArray previous = written(1);
+    document.SetPrjName(QStringLiteral("Renamed"));
+    const QString path = folder.filePath(QStringLiteral("pl.xml"));
+    int result = -1;
+    {
+        const FileSizeCap cap(rlim_t(previous.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        result = document.SavePLAsXML(path, 1);
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fileBytes(path), previous);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("pl.xml")});
 }
 
 TEST(CMovrekDoc, LendsTheDiagramItsLists)
