@@ -189,7 +189,7 @@ QImage CPicture::pngImage() const
 int CPicture::SaveToFile(const QString& path) const
 {
     const QImage image = pngImage();
-    return !image.isNull() && image.save(path, "PNG");
+    return !image.isNull() && SaveImageFile(image, path, "PNG");
 }
 
 QByteArray CPicture::ToPng() const

@@ -1,8 +1,10 @@
 #include "serialization/ImageUtils.h"
 
 #include "app/IAppInterface.h"
+#include "platform/CFileException.h"
 #include "platform/DibReader.h"
 #include "platform/OpenRegularFile.h"
+#include "platform/WholeFileWriter.h"
 #include "serialization/CPicture.h"
 
 #include <QBuffer>
@@ -173,6 +175,19 @@ bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format ? format : "JPEG"))
         return false;
     bytes = encoded;
+    return true;
+}
+
+bool SaveImageFile(const QImage& image, const QString& path, const char* format)
+{
+    QByteArray bytes;
+    if (path.isEmpty() || !SaveImageToBytes(image, bytes, format))
+        return false;
+    try {
+        WholeFileWriter::Save(path, bytes);
+    } catch (const CFileException&) {
+        return false;
+    }
     return true;
 }
 

@@ -32,6 +32,9 @@ bool LoadImageFromBytes(const QByteArray& bytes, QImage& image);
 bool LoadImageFile(const QString& path, QImage& image);
 // Encodes the picture (format null: JPEG); `bytes` is left as it was on failure.
 bool SaveImageToBytes(const QImage& image, QByteArray& bytes, const char* format = nullptr);
+// Writes the picture encoded in format to the file at path, put in place only once all of it
+// is on the disk: a failed write leaves the file that was there as it was.
+bool SaveImageFile(const QImage& image, const QString& path, const char* format);
 
 // Moves red, green and blue towards white by `factor` (0 none, 1 white), kept within 0-255.
 quint32 LightenColor(quint32 colour, double factor);

@@ -1,3 +1,4 @@
+#include "FileSizeCap.h"
 #include "MetafileBytes.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
@@ -296,6 +297,32 @@ TEST_F(MenuButtonImageTest, CommandsReportToTheParent)
     choose(CMenuButtonImage::cmdFromClipboard);
     EXPECT_TRUE(button->IsPictureSelected());
     EXPECT_EQ(parent.reports.size(), 6u);
+}
+
+TEST_F(MenuButtonImageTest, APictureSavedOnADiskThatFillsUpKeepsTheFileThatWasThere)
+{
+    const QString saved = file(QStringLiteral("out.png"));
+    button->SetSelectedPicture(testBitmap(4, 3), 0);
+    sources.filesToSave = {saved, saved};
+    choose(CMenuButtonImage::cmdSaveAs);
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray before = written.readAll();
+    written.close();
+
+    button->SetSelectedPicture(testBitmap(64, 48), 0);
+    {
+        const FileSizeCap cap(rlim_t(before.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        choose(CMenuButtonImage::cmdSaveAs);
+    }
+    ASSERT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(app.boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
+    EXPECT_EQ(parent.reports, std::vector<int>({6})) << "only the first save is reported as done";
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), before);
+    EXPECT_EQ(QDir(app.folder.path()).entryList({QStringLiteral("out*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("out.png")});
 }
 
 TEST_F(MenuButtonImageTest, TheFaceRepeatsTheLastSource)
