@@ -1,7 +1,10 @@
 #include "controls/C2DGraphCtrl.h"
 
+#include "app/IAppInterface.h"
 #include "app/WindowUtils.h"
+#include "platform/MessageBoxStyles.h"
 #include "serialization/CPicture.h"
+#include "serialization/ImageUtils.h"
 #include "serialization/SafeFormat.h"
 
 #include <QApplication>
@@ -214,7 +217,17 @@ bool C2DGraphCtrl::SaveAsImage()
 {
     const QImage image = renderImage(size(), 1.0);
     const QString path = AskSaveFileName(this, m_title, QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
-    return !path.isEmpty() && image.save(path, "PNG");
+    if (path.isEmpty())
+        return false;
+    if (SaveImageFile(image, path, "PNG"))
+        return true;
+    // Without a word the user would take an old picture, or none, for the graph.
+    if (IAppInterface* app = IAppInterface::instance())
+        app->DoMessageBox(app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_ERR_FILESAVE"),
+                                    QStringLiteral("ERROR: Could not open file for writing. Verify you've "
+                                                   "permissions to open the file.")),
+                          MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    return false;
 }
 
 void C2DGraphCtrl::CopyToClipboard()

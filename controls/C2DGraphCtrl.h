@@ -52,7 +52,8 @@ public:
     // The graph as drawn at the control's size, scaled onto a white picture of the pixels;
     // null for a control or a picture without area.
     QImage RenderToImage(const QSize& pixels);
-    // Asks for a file and writes the graph as PNG; true when written.
+    // Asks for a file and writes the graph as PNG; true when written, a file that cannot be
+    // written is said.
     bool SaveAsImage();
     // Puts the graph on the clipboard as SVG and PNG.
     void CopyToClipboard();

@@ -1,4 +1,8 @@
 #include "controls/C2DGraphCtrl.h"
+#include "FileSizeCap.h"
+#include "PopupMenuAnswer.h"
+#include "RecordingApp.h"
+#include "platform/MessageBoxStyles.h"
 #include "serialization/CPicture.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -316,6 +321,58 @@ TEST_F(GraphTest, ThePictureIsTheDrawingAtATenthOfAMillimetrePerPixel)
     EXPECT_EQ(colourAt(image, pixelOf(*graph, image.size(), 2.25, 0.75)), rgb(204, 204, 255));
     EXPECT_EQ(colourAt(image, pixelOf(*graph, image.size(), 9.25, 0.75)), rgb(255, 204, 204));
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0) << "outside the plot nothing is drawn";
+}
+
+// Saves the graph from its context menu to the file at path, as the user does.
+void saveFromTheMenu(C2DGraphCtrl& graph, const QString& path)
+{
+    // The file dialog opens once the menu is gone: wait for it, then choose the file.
+    QTimer dialogAnswer;
+    QObject::connect(&dialogAnswer, &QTimer::timeout, [&dialogAnswer, &path] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                dialogAnswer.stop();
+                // Replacing a file the user has confirmed.
+                dialog->setOption(QFileDialog::DontConfirmOverwrite);
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+    });
+    dialogAnswer.start(0);
+    PopupMenuAnswer menu([](const QAction& action) { return action.data().toInt() == C2DGraphCtrl::ID_FILE_SAVE; });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), graph.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&graph, &event);
+}
+
+TEST_F(GraphTest, AGraphPictureThatCannotBeWrittenIsSaidAndKeepsTheFileThatWasThere)
+{
+    RecordingApp app;
+    graph->SetPoints(line(0, 10, 0, 10), true);
+    QTemporaryDir dir;
+
+    saveFromTheMenu(*graph, dir.filePath(QStringLiteral("missing/graph.png")));
+    ASSERT_EQ(app.prompts(), (std::vector<QString>{QStringLiteral(
+                                 "ERROR: Could not open file for writing. Verify you've permissions to open the file.")}));
+    EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+
+    // A disk that fills up part way: the picture saved before stays whole.
+    const QString path = dir.filePath(QStringLiteral("graph.png"));
+    saveFromTheMenu(*graph, path);
+    ASSERT_EQ(app.boxes.size(), 1u) << "a picture written is no failure";
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    graph->SetPoints(line(0, 10, 10, 0), true);
+    {
+        const FileSizeCap cap(rlim_t(before.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        saveFromTheMenu(*graph, path);
+    }
+    EXPECT_EQ(app.boxes.size(), 2u);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("graph.png")});
 }
 
 TEST_F(GraphTest, SaveAsImageWritesPngWhereTheUserChooses)
