@@ -1,8 +1,10 @@
 #include "app/WindowUtils.h"
 
+#include "platform/CFileException.h"
+#include "platform/WholeFileWriter.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QStyle>
@@ -86,11 +88,14 @@ QString AskSaveFileName(QWidget* parent, const QString& start, const QString& fi
 
 bool WriteListBoxToTextFile(const QListWidget& list, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    QByteArray lines;
     for (int row = 0; row < list.count(); ++row)
-        file.write(list.item(row)->text().toUtf8() + "\r\n");
-    file.close();
-    return file.error() == QFileDevice::NoError;
+        lines += list.item(row)->text().toUtf8() + "\r\n";
+    // Put in place only once whole: a failed save keeps the log saved there before.
+    try {
+        WholeFileWriter::Save(path, lines);
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
 }

@@ -30,5 +30,6 @@ QString AskSaveFileName(QWidget* parent, const QString& start, const QString& fi
 // Asks for a text file and writes the list box's lines to it; false when the window is not a
 // list box, the user cancels or the file cannot be written.
 bool SaveListBoxToTextFile(QWidget* window, const QString& defaultFileName);
-// Writes every line of the list, each ended by CR LF (UTF-8).
+// Writes every line of the list, each ended by CR LF (UTF-8); a file that cannot be written
+// whole is left as it was.
 bool WriteListBoxToTextFile(const QListWidget& list, const QString& path);

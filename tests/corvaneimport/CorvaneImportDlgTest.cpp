@@ -1,6 +1,7 @@
 #include "CorvaneExchangeFiles.h"
 #include "CorvaneImportScene.h"
 #include "DialogControl.h"
+#include "FileSizeCap.h"
 #include "PipeWithoutWriter.h"
 #include "ScriptedFileChooser.h"
 #include "TestData.h"
@@ -249,6 +250,32 @@ TEST_F(CorvaneImportDlgTest, TheLogIsSavedAsTextAndAFailureIsShown)
     DialogControl::control<QPushButton>(*dialog, 1659)->click();
     ASSERT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("ERROR: Could not save log file.")});
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+}
+
+TEST_F(CorvaneImportDlgTest, ALogSavedOnADiskThatFillsUpKeepsTheLogSavedBefore)
+{
+    ScriptedFileChooser chooser;
+    dialog->AddLogLines({QStringLiteral("Analizing file...")});
+    const QString path = QDir(files.folder.path()).filePath(QStringLiteral("errorlog.txt"));
+    chooser.answers = {path, path};
+    DialogControl::control<QPushButton>(*dialog, 1659)->click();
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    ASSERT_EQ(before, QByteArray("Analizing file...\r\n"));
+
+    dialog->AddLogLines({QStringLiteral("ERROR: something"), QStringLiteral("ERROR: something else")});
+    {
+        const FileSizeCap cap(rlim_t(before.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        DialogControl::control<QPushButton>(*dialog, 1659)->click();
+    }
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("ERROR: Could not save log file.")});
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(files.folder.path()).entryList({QStringLiteral("errorlog*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("errorlog.txt")});
 }
 
 TEST_F(CorvaneImportDlgTest, TheFileButtonImportsTheChosenFileAndCancelImportsNothing)
