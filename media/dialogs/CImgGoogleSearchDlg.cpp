@@ -8,6 +8,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/DialogControls.h"
+#include "serialization/ImageUtils.h"
 #include "serialization/ShellUtils.h"
 
 #include <QCheckBox>
@@ -500,13 +501,24 @@ void CImgGoogleSearchDlg::RunMenuCommand(int command, int row)
 
 bool CImgGoogleSearchDlg::SaveImg(const QImage& picture)
 {
+    // A picture still loading has nothing to write.
+    if (picture.isNull())
+        return false;
     CustomUICtrls::IBrowseDialogs::FileRequest request;
     request.filter = IAppInterface::TextOf(MovrekUi, QStringLiteral("FILE_FILTER_JPEG"), QStringLiteral("JPEG Image |*.jpeg||")).left(259);
     request.defaultExtension = QStringLiteral("jpeg");
     if (const IAppInterface* app = IAppInterface::instance())
         request.initialDirectory = app->GetImagePath();
     const QString path = CustomUICtrls::IBrowseDialogs::Current().AskSaveFile(this, request);
-    return !path.isEmpty() && picture.save(path, "JPEG");
+    if (path.isEmpty())
+        return false;
+    if (SaveImageFile(picture, path, "JPEG"))
+        return true;
+    RiskAssessmentUI::AppMessageBox(IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_ERR_FILESAVE"),
+                                                          QStringLiteral("ERROR: Could not open file for writing. "
+                                                                         "Verify you've permissions to open the file.")),
+                                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool CImgGoogleSearchDlg::CopyCStringToClipBoard(const QString& text)

@@ -96,6 +96,8 @@ protected:
     void PopulateComboOfSizes();
     void TranslateStaticCtrls();
     void UpdateStatus();
+    // Asks for a file and writes the picture to it as JPEG; true when written, a file that
+    // cannot be written is said.
     bool SaveImg(const QImage& picture);
     bool CopyCStringToClipBoard(const QString& text);
 

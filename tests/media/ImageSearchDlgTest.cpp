@@ -1,15 +1,21 @@
+#include "FileSizeCap.h"
 #include "ImageSearchTestService.h"
 #include "PopupMenuAnswer.h"
+#include "ScriptedFileChooser.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
+#include "platform/MessageBoxStyles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -271,6 +277,52 @@ TEST_F(ImageSearchDialog, TheContextMenuActsOnTheChosenResultAndOpensOnlyWebLink
     dialog.control<QPushButton>(SearchDialog::IDC_CLEARDOMAIN)->click();
     EXPECT_TRUE(dialog.control<QLineEdit>(SearchDialog::IDC_DOMAIN)->text().isEmpty());
     EXPECT_TRUE(SearchDialog::m_strDomain.isEmpty());
+}
+
+TEST_F(ImageSearchDialog, ADownloadedPictureThatCannotBeWrittenIsSaidAndKeepsTheFileThatWasThere)
+{
+    service.ServePicture(QStringLiteral("red.png"), SolidPicture(Qt::red, 60, 40));
+    service.AnswerResults({service.Result(QStringLiteral("red.png"))});
+    const QString query = QStringLiteral("press");
+    SearchDialog dialog(&query, true);
+    dialog.show();
+    ASSERT_EQ(dialog.list()->count(), 1);
+    ASSERT_TRUE(waitForSearchDialog([&] { return dialog.thumbnailCentre(0) == QColor(Qt::red); }));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("red.jpeg"));
+    ScriptedFileChooser chooser;
+    chooser.answers = {folder.filePath(QStringLiteral("missing/red.jpeg")), path, path};
+    auto download = [&dialog] {
+        dialog.list()->setCurrentRow(0);
+        PopupMenuAnswer answer([](const QAction& action) { return action.data().toInt() == SearchDialog::MnuDownloadFile; });
+        dialog.rightClick(0);
+    };
+    const QString notWritten =
+        QStringLiteral("ERROR: Could not open file for writing. Verify you've permissions to open the file.");
+
+    app.boxes.clear();
+    download();
+    ASSERT_EQ(app.prompts(), std::vector<QString>{notWritten});
+    EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
+
+    download();
+    EXPECT_EQ(app.boxes.size(), 1u) << "a picture written is no failure";
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    EXPECT_EQ(QImage::fromData(before, "JPEG").size(), QSize(60, 40));
+
+    // A disk that fills up part way leaves the picture saved before whole.
+    {
+        const FileSizeCap cap(rlim_t(before.size() / 2));
+        ASSERT_TRUE(cap.capped());
+        download();
+    }
+    EXPECT_EQ(app.prompts(), (std::vector<QString>{notWritten, notWritten}));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("red.jpeg")});
 }
 
 #include "ImageSearchDlgTest.moc"
