@@ -299,6 +299,8 @@ public:
     // A required level as the project's norm names it: "SIL 3" under IEC 62061, the PLr letter
     // otherwise (see RequiredLevel).
     QString GetRequiredLevelText(char stored) const;
+    // A measure's required level (1 for a, 0 for none) named likewise; "-" for none.
+    QString GetMeasureLevelText(int level) const;
     void SetAssessmentType(int type);
     void SetProjectNotes(const QString& notes);
     const QString& GetProjectNotes() const { return m_projectNotes; }

@@ -70,6 +70,11 @@ QString CMovrekDoc::GetRequiredLevelText(char stored) const
     return PerformanceLevelCalculation::RequiredLevel::Text(stored, PLDiagram.RequiredLevelsAreSIL());
 }
 
+QString CMovrekDoc::GetMeasureLevelText(int level) const
+{
+    return level >= 1 && level <= 5 ? GetRequiredLevelText(char('a' + level - 1)) : QStringLiteral("-");
+}
+
 void CMovrekDoc::SetAssessmentType(int type)
 {
     if (type == m_assessmentType || AccessPoints.GetCount() > 0 || !IsEditAllowed())

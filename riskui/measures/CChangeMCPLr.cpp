@@ -5,6 +5,7 @@
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
+#include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/MeasureLevelRows.h"
@@ -85,7 +86,7 @@ void CChangeMCPLr::FillList()
         for (const PLrData& entry : m_entries) {
             const int row = AddMeasureLevelRow(*m_list, *m_document, m_point, *m_hazard, entry.position, entry.level);
             if (row >= 0)
-                ShowMeasureLevelCell(*m_list, row, ColumnFinal, entry.finalLevel);
+                ShowMeasureLevelCell(*m_list, *m_document, row, ColumnFinal, entry.finalLevel);
         }
     }
     UpdateOK();
@@ -108,9 +109,10 @@ void CChangeMCPLr::OnDblClkRow(int row)
         return;
     if (!AskMeasureLevel(&m_document->GetHRNFactorsObj(), *m_hazard, position, *entry))
         return;
-    const QString current = m_list->GetItemText(row, ColumnCurrent);
-    entry->finalLevel =
-        current != QStringLiteral("-") ? std::max(current.at(0).toLatin1() - 'a' + 1, entry->level) : entry->level;
+    // The final level never falls below the one the measure already has.
+    const RisksAssessmentSpace::MCData* measure = m_hazard->GetMCAt(position);
+    const int current = measure && measure->IsPLrAssigned() ? measure->GetPLr() : 0;
+    entry->finalLevel = std::max(current, entry->level);
     FillList();
 }
 

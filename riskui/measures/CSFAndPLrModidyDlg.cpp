@@ -146,14 +146,14 @@ void CSFAndPLrModidyDlg::FillSFList()
         if (const PerformanceLevelCalculation::CommonSFData* function =
                 MeasureSafetyFunction(*m_document, m_point, measure->GetSFId())) {
             m_sfList->SetItemText(row, SFColumnFunction, function->GetName());
-            m_sfList->SetItemText(row, SFColumnFunctionPLr, QString(QChar(function->GetPLr())));
+            m_sfList->SetItemText(row, SFColumnFunctionPLr, m_document->GetRequiredLevelText(function->GetPLr()));
         } else {
             ShowPresenceCell(*m_sfList, row, SFColumnFunctionPLr, QStringLiteral("-"), false);
         }
         const SFAndPLrData& entry = m_functions[i];
         const QString name = standard ? entry.standard.GetName() : entry.graphic.GetName();
         ShowPresenceCell(*m_sfList, row, SFColumnNewName, name, !name.isEmpty());
-        ShowMeasureLevelCell(*m_sfList, row, SFColumnNew, entry.level);
+        ShowMeasureLevelCell(*m_sfList, *m_document, row, SFColumnNew, entry.level);
     }
     UpdateOK();
 }

@@ -40,9 +40,11 @@ QString MeasureFirstOptionText(const RisksAssessmentSpace::MCData& measure)
     return text;
 }
 
-QString MeasureLevelLetter(int level)
+QString MeasureLevelText(const CMovrekDoc* document, int level)
 {
-    return level > 0 ? QString(QChar('a' + level - 1)) : QStringLiteral("-");
+    if (const CMovrekDoc* project = document ? document : CMovrekDoc::GetActiveMovrekDoc())
+        return project->GetMeasureLevelText(level);
+    return level >= 1 && level <= 5 ? QString(QLatin1Char(char('a' + level - 1))) : QStringLiteral("-");
 }
 
 void ShowPresenceCell(CustomUICtrls::CListCtrlEx& list, int row, int column, const QString& text, bool present)
@@ -51,9 +53,10 @@ void ShowPresenceCell(CustomUICtrls::CListCtrlEx& list, int row, int column, con
     list.SetCellColors(row, column, present ? RGBValue(0, 255, 0) : RGBValue(255, 0, 0), RGBValue(0, 0, 0));
 }
 
-void ShowMeasureLevelCell(CustomUICtrls::CListCtrlEx& list, int row, int column, int level)
+void ShowMeasureLevelCell(CustomUICtrls::CListCtrlEx& list, const CMovrekDoc& document, int row, int column,
+                          int level)
 {
-    ShowPresenceCell(list, row, column, MeasureLevelLetter(level), level != 0);
+    ShowPresenceCell(list, row, column, document.GetMeasureLevelText(level), level != 0);
 }
 
 void SetUpMeasureLevelList(CustomUICtrls::CListCtrlEx& list)
@@ -90,12 +93,12 @@ int AddMeasureLevelRow(CustomUICtrls::CListCtrlEx& list, const CMovrekDoc& docum
     if (const PerformanceLevelCalculation::CommonSFData* function =
             MeasureSafetyFunction(document, point, measure->GetSFId())) {
         list.SetItemText(row, 1, function->GetName());
-        list.SetItemText(row, 3, QString(QChar(function->GetPLr())));
+        list.SetItemText(row, 3, document.GetRequiredLevelText(function->GetPLr()));
     } else {
         ShowPresenceCell(list, row, 1, QStringLiteral("-"), false);
     }
-    list.SetItemText(row, 2, QString(QChar(measure->GetPLrAsLetter())));
-    ShowMeasureLevelCell(list, row, 4, newLevel);
+    list.SetItemText(row, 2, document.GetMeasureLevelText(measure->GetPLr()));
+    ShowMeasureLevelCell(list, document, row, 4, newLevel);
     return row;
 }
 

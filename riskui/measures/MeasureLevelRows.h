@@ -41,10 +41,12 @@ const PerformanceLevelCalculation::CommonSFData* MeasureSafetyFunction(const CMo
                                                                         quint32 id);
 // The description of the first option of the measure's path; an error text without options.
 QString MeasureFirstOptionText(const RisksAssessmentSpace::MCData& measure);
-// 'a' + level - 1, "-" for none.
-QString MeasureLevelLetter(int level);
-// The cell shows the level's letter, green when set and red when not.
-void ShowMeasureLevelCell(CustomUICtrls::CListCtrlEx& list, int row, int column, int level);
+// A measure's level (1 for a, 0 for none) as the project's norm names it, the active project's
+// without one; the letter when no project is open.
+QString MeasureLevelText(const CMovrekDoc* document, int level);
+// The cell shows the level as the project's norm names it, green when set and red when not.
+void ShowMeasureLevelCell(CustomUICtrls::CListCtrlEx& list, const CMovrekDoc& document, int row, int column,
+                          int level);
 // The cell shows the name in the colour that tells whether it is there.
 void ShowPresenceCell(CustomUICtrls::CListCtrlEx& list, int row, int column, const QString& text, bool present);
 // Whole-row selection, as the level lists show their rows.

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,24 @@ private:
     std::vector<std::function<bool(QWidget*)>> m_steps;
     size_t m_next = 0;
 };
+
+// Double-clicks the row as the user does.
+void doubleClickRow(CustomUICtrls::CListCtrlEx& list, int row)
+{
+    const QPoint at = list.visualRect(list.model()->index(row, 0)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+// The levels the required-level dialog offers to choose directly.
+QStringList offeredLevels(const CCategoriasDlg& dialog)
+{
+    const auto* levels = dialog.findChild<QComboBox*>(QString::number(CCategoriasDlg::IDC_DIRECTPL));
+    QStringList texts;
+    for (int i = 0; levels && i < levels->count(); ++i)
+        texts << levels->itemText(i);
+    return texts;
+}
 
 QPushButton* button(const QWidget& dialog, int id)
 {
@@ -198,6 +217,33 @@ TEST_F(MeasureLevelDialogsTest, TheFinalLevelIsTheHigherOfTheCurrentAndTheNew)
         ASSERT_EQ(dialog->GetPLrData().size(), 1u);
         EXPECT_EQ(dialog->GetPLrData()[0].direct, 1);
     }
+}
+
+// Under IEC 62061 the stored letters are SILs: the measure of SIL 2 and its function of SIL 4 must
+// not read as PLr b and d, and the level the user chooses is offered and shown as a SIL.
+TEST_F(MeasureLevelDialogsTest, UnderIEC62061TheChangeOfLevelsReadsSILs)
+{
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    giveMeasures({{2, 3}});
+    auto dialog = openChange();
+    CustomUICtrls::CListCtrlEx& list = dialog->GetList();
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnCurrent), QStringLiteral("SIL 2"));
+    EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnFunctionPLr), QStringLiteral("SIL 4"));
+    QStringList offered;
+    {
+        NextModalDialog<CCategoriasDlg> user([&](CCategoriasDlg& shown) {
+            offered = offeredLevels(shown);
+            chooseDirectLevel(shown, 1);
+        });
+        doubleClickRow(list, 0);
+    }
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("SIL 1"), QStringLiteral("SIL 2"), QStringLiteral("SIL 3"),
+                                    QStringLiteral("SIL 4")}));
+    EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnNew), QStringLiteral("SIL 1"));
+    EXPECT_EQ(list.GetItemText(0, CChangeMCPLr::ColumnFinal), QStringLiteral("SIL 2")) << "never below the current";
+    ASSERT_EQ(dialog->GetPLrData().size(), 1u);
+    EXPECT_EQ(dialog->GetPLrData()[0].finalLevel, 2);
 }
 
 TEST_F(MeasureLevelDialogsTest, OnlyMeasuresWithAnExistingSafetyFunctionAreListed)
@@ -392,6 +438,43 @@ TEST_F(MeasureLevelDialogsTest, CopiedMeasuresTakeANewSafetyFunctionOrANewLevel)
     EXPECT_EQ(made.level, 4);
     EXPECT_EQ(made.category, 3);
     EXPECT_EQ(dialog.GetPLrData()[0].level, 2);
+    document->SetDialogs(nullptr);
+}
+
+// Under IEC 62061 both lists of the copied measures show SILs where the stored letters are.
+TEST_F(MeasureLevelDialogsTest, UnderIEC62061CopiedMeasuresShowSILs)
+{
+    ScriptedEditorFactory factory;
+    document->SetDialogs(&factory);
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    giveMeasures({{3, 3}, {1, 3}});
+    CSFAndPLrModidyDlg dialog(&document->GetHRNFactorsObj());
+    dialog.SetDocument(document.get());
+    dialog.SetAccessPoint(point.get());
+    dialog.SetHazard(hazard.get());
+    dialog.SetMCsForPLr({0});
+    dialog.SetMCsForSF({1});
+    dialog.show();
+    CustomUICtrls::CListCtrlEx& levels = dialog.GetPLrList();
+    CustomUICtrls::CListCtrlEx& functions = dialog.GetSFList();
+    ASSERT_EQ(levels.GetItemCount(), 1);
+    ASSERT_EQ(functions.GetItemCount(), 1);
+    EXPECT_EQ(levels.GetItemText(0, CSFAndPLrModidyDlg::PLrColumnCurrent), QStringLiteral("SIL 3"));
+    EXPECT_EQ(levels.GetItemText(0, CSFAndPLrModidyDlg::PLrColumnFunctionPLr), QStringLiteral("SIL 4"));
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnFunctionPLr), QStringLiteral("SIL 4"));
+    QStringList offered;
+    {
+        NextModalDialog<CCategoriasDlg> user([&](CCategoriasDlg& shown) {
+            offered = offeredLevels(shown);
+            chooseDirectLevel(shown, 2);
+        });
+        doubleClickRow(levels, 0);
+    }
+    EXPECT_EQ(offered.value(1), QStringLiteral("SIL 2"));
+    EXPECT_EQ(levels.GetItemText(0, CSFAndPLrModidyDlg::PLrColumnNew), QStringLiteral("SIL 2"));
+    EXPECT_EQ(dialog.GetPLrData()[0].level, 2);
+    doubleClickRow(functions, 0);
+    EXPECT_EQ(functions.GetItemText(0, CSFAndPLrModidyDlg::SFColumnNew), QStringLiteral("SIL 4"));
     document->SetDialogs(nullptr);
 }
 
