@@ -20,6 +20,7 @@
 #include "riskui/measures/CCategoriasDlg.h"
 #include "riskui/measures/CMCViewerDlg.h"
 #include "riskui/measures/MeasureDetailText.h"
+#include "riskui/measures/MeasureLevelRows.h"
 #include "serialization/SafeFormat.h"
 
 #include <QGridLayout>
@@ -348,7 +349,7 @@ int CMCSelectDlg::FillMCList()
         ++listed;
         const int row = m_list->InsertItem(m_list->GetItemCount(), QStringLiteral("%1-%2").arg(listed).arg(description),
                                            listImage(measure), quintptr(position));
-        m_list->SetItemText(row, ColumnPLr, QString(QLatin1Char(measure.GetPLrAsLetter())));
+        m_list->SetItemText(row, ColumnPLr, MeasureLevelText(m_document, measure.GetPLr()));
         m_list->SetItemText(row, ColumnRefElement, measure.GetRefElement());
     }
     return listed;
@@ -514,7 +515,7 @@ void CMCSelectDlg::UpdateMCPLrLabel()
         return;
     m_mcPLr->setText(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_RISKPLR"),
                                                       QStringLiteral("Hazard PLr = %c")),
-                                {QString(QLatin1Char(measure->GetPLrAsLetter()))}));
+                                {MeasureLevelText(m_document, measure->GetPLr())}));
 }
 
 void CMCSelectDlg::ShowPreliminaryResult()

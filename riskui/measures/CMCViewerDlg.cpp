@@ -10,6 +10,7 @@
 #include "document/CMovrekDoc.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/MeasureDetailText.h"
+#include "riskui/measures/MeasureLevelRows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -154,7 +155,7 @@ int CMCViewerDlg::FillList()
             continue;
         const int row = m_list->InsertItem(m_list->GetItemCount(), description,
                                            measure.GetSFId() != 0 ? m_sfImage : -1, quintptr(position));
-        m_list->SetItemText(row, ColumnPLr, QString(QLatin1Char(measure.GetPLrAsLetter())));
+        m_list->SetItemText(row, ColumnPLr, MeasureLevelText(m_document, measure.GetPLr()));
         m_list->SetItemText(row, ColumnRefElement, measure.GetRefElement());
     }
     m_list->SetColumnWidthAuto(-1, true);

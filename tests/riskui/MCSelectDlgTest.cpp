@@ -14,6 +14,7 @@
 #include "controls/CMenuButtonImage.h"
 #include "document/CMovrekDoc.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/measures/CMCViewerDlg.h"
 #include "riskui/measures/CSFRelationsDlg.h"
 
@@ -215,6 +216,17 @@ TEST_F(MeasureList, ListsTheMeasuresWithAKnownFirstOptionAndSelectsTheLast)
     EXPECT_EQ(control<QLabel>(*dialog, CMCSelectDlg::IDC_SFNAME)->text(), QStringLiteral("Safety Function : -"));
     EXPECT_FALSE(enabled(*dialog, CMCSelectDlg::IDC_EDITSF));
     EXPECT_TRUE(enabled(*dialog, CMCSelectDlg::IDC_LINKSF));
+}
+
+// Under IEC 62061 a measure's stored letter is a SIL: SIL 4 must not read as PLr d, in the list
+// nor over the selected measure.
+TEST_F(MeasureList, UnderIEC62061TheMeasuresLevelsReadAsSILs)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    const auto dialog = open();
+    EXPECT_EQ(rowTexts(*dialog, CMCSelectDlg::ColumnPLr), QStringList({"SIL 4", "-", "-"}));
+    selectRows(*dialog, {0});
+    EXPECT_EQ(control<QLabel>(*dialog, CMCSelectDlg::IDC_MCPLR)->text(), QStringLiteral("Hazard PLr = SIL 4"));
 }
 
 // The list's command buttons carry no text of their own: a button without its picture is a

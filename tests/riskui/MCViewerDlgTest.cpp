@@ -8,6 +8,7 @@
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
+#include "riskdata/RiskGraph.h"
 #include "serialization/CPicture.h"
 
 #include <QPlainTextEdit>
@@ -95,6 +96,17 @@ TEST_F(MeasureViewer, ListsTheMeasuresWhosePathStartsWithAKnownOption)
     EXPECT_FALSE(list.Model()->index(0, 0).data(Qt::DecorationRole).isNull());
     EXPECT_TRUE(list.Model()->index(1, 0).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Correction Measures Viewer"));
+}
+
+// Under IEC 62061 the measure's stored letter is a SIL: SIL 4 must not read as PLr d.
+TEST_F(MeasureViewer, UnderIEC62061TheLevelsReadAsSILs)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    const auto dialog = open();
+    const CustomUICtrls::CListCtrlEx& list = *dialog->MeasureList();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItemText(0, CMCViewerDlg::ColumnPLr), QStringLiteral("SIL 4"));
+    EXPECT_EQ(list.GetItemText(1, CMCViewerDlg::ColumnPLr), QStringLiteral("-"));
 }
 
 TEST_F(MeasureViewer, SelectingAMeasureShowsItsPathResultPicturesAndTexts)
