@@ -9,6 +9,7 @@
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskGenData.h"
+#include "riskui/measures/MeasureTreeTexts.h"
 
 #include <QStringList>
 
@@ -338,9 +339,7 @@ void CTreeCtrlPL::AppendMeasures(QTreeWidgetItem* functionNode, long safetyFunct
         QTreeWidgetItem* measureNode = AppendNode(hazardNode, text, ImageMeasure, entry);
         measureNode->setData(0, ModeRole, modeIndex);
         measureNode->setData(0, AccessPointRole, qlonglong(pointId));
-        QString plr;
-        if (services)
-            services->GetPLrByCode(measure->GetPLr(), plr);
+        const QString plr = MeasureTreeTexts::LevelName(m_document, measure->GetPLr());
         SetItemBold(AppendNode(measureNode, QStringLiteral("PLr: %1").arg(plr), ImagePLr, 0), true);
         for (int option = 1; option < measure->GetOptionsCount(); ++option)
             for (const QString& line : measureOptionText(measure->GetOptionAt(option)).split(QStringLiteral("\r\n")))

@@ -191,10 +191,7 @@ QTreeWidgetItem* CTreeCtrlSF::InsertPLr(QTreeWidgetItem* parent, const MCData* m
 {
     if (!parent || !measure)
         return nullptr;
-    QString level;
-    const CMovrekAppServices* services = CMovrekAppServices::Instance();
-    if (!services || !services->GetPLrByCode(measure->GetPLr(), level))
-        level = QStringLiteral("-");
+    const QString level = MeasureTreeTexts::LevelName(document(), measure->GetPLr());
     QTreeWidgetItem* item = insertItem(parent, QStringLiteral("PLr: %1").arg(level), PLrImage, checkable);
     SetItemBold(item, true);
     makeVisible(item);

@@ -372,10 +372,8 @@ QTreeWidgetItem* MCTree::InsertPLr(QTreeWidgetItem* measureItem, const MCData* m
 {
     if (!measureItem || !measure)
         return nullptr;
-    QString level;
-    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
-        services->GetPLrByCode(measure->GetPLr(), level);
-    return newItem(measureItem, QLatin1String("PLr: ") % level, PLrImage);
+    return newItem(measureItem, QLatin1String("PLr: ") % MeasureTreeTexts::LevelName(m_document, measure->GetPLr()),
+                   PLrImage);
 }
 
 void MCTree::addLinkedSF(QTreeWidgetItem* measureItem, const MCData& measure)

@@ -2,6 +2,8 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/IAppInterface.h"
+#include "document/CMovrekDoc.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
 
 #include <algorithm>
@@ -12,6 +14,16 @@ namespace MeasureTreeTexts {
 QString Text(const QString& key, const QString& english)
 {
     return IAppInterface::TextOf(Section, key, english);
+}
+
+QString LevelName(const CMovrekDoc* project, int level)
+{
+    if (project && project->GetPLGfxData().RequiredLevelsAreSIL())
+        return project->GetMeasureLevelText(level);
+    QString name = QStringLiteral("-");
+    if (const CMovrekAppServices* services = CMovrekAppServices::Instance())
+        services->GetPLrByCode(level, name);
+    return name;
 }
 
 QString PathText(const std::vector<int>& path)

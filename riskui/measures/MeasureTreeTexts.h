@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CMovrekDoc;
+
 namespace RisksAssessmentSpace {
 class CRiskZone;
 }
@@ -27,6 +29,9 @@ std::vector<int> Ancestors(int option);
 QString OptionDescription(int option);
 // "tag - name" of an access point.
 QString AccessPointLabel(const RisksAssessmentSpace::CRiskZone& point);
+// A measure's required level (1 for PL a) as the trees name it: "SIL 3" in a project of SILs,
+// the program's name of the PL otherwise; "-" for none.
+QString LevelName(const CMovrekDoc* project, int level);
 // The non-empty lines of a text, cut at every carriage return and line feed.
 QStringList TextLines(const QString& text);
 

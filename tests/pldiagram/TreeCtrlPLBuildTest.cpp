@@ -1,5 +1,7 @@
 #include "TreeCtrlPLFixture.h"
 
+#include "riskdata/RiskGraph.h"
+
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,15 @@ QStringList indented(const QStringList& lines, int levels)
 class TreeCtrlPLBuild : public TreeCtrlPLFixture
 {
 };
+
+// Under IEC 62061 a measure's stored level is a SIL: SIL 2 must not read as PL b.
+TEST_F(TreeCtrlPLBuild, UnderIEC62061AMeasuresLevelReadsAsItsSIL)
+{
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    ZoneTest::modeNamed(*infeed, QStringLiteral("Normal"))->GetAt(0)->GetMCData()->front()->SetPlrOrSIL(2, 0);
+    build();
+    EXPECT_NE(node(QStringLiteral("PLr: SIL 2")), nullptr) << dump(tree).join(QLatin1Char('\n')).toStdString();
+}
 
 // Access points sorted by text whatever the document's order, their functions in the model's
 // order, the components grouped input, logic, output with the channels their category has,

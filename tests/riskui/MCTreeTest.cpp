@@ -1,5 +1,6 @@
 #include "MCTreeFixture.h"
 #include "MouseInput.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QTest>
 
@@ -106,6 +107,18 @@ TEST_F(MCTreeFixture, NodesOfEveryKindWithEveryOptionOn)
     EXPECT_EQ(hazard->child(2)->text(0), QStringLiteral("Task: Cleaning"));
     EXPECT_EQ(MCTree::ImageOf(hazard->child(2)), MCTree::TaskImage);
     EXPECT_EQ(hazard->child(2)->data(0, Qt::UserRole).toInt(), ZoneTest::StepTask);
+}
+
+// Under IEC 62061 the measure's stored level is a SIL: SIL 3 must not read as PL c.
+TEST_F(MCTreeFixture, UnderIEC62061AMeasuresLevelReadsAsItsSIL)
+{
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    normal().GetAt(0)->GetMCData()->front()->SetPlrOrSIL(3, 0);
+    tree.GetDisplayOptions().assign(MCTree::DisplayOptionCount, 1);
+    showInfeed(normal());
+    const QStringList shown = dump(tree);
+    EXPECT_EQ(shown.filter(QStringLiteral("PLr: ")),
+              QStringList({QStringLiteral("        10 PLr: SIL 3"), QStringLiteral("        10 PLr: -")}));
 }
 
 TEST_F(MCTreeFixture, EachDisplayOptionGovernsItsNodes)

@@ -12,6 +12,7 @@
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/measures/CTreeCtrlSF.h"
 
 #include <QTest>
@@ -151,6 +152,18 @@ TEST_F(SFRelations, ShowsEachModeOnceWithItsAccessPointAndLeavesOutWhatCannotBeS
     // The lines carry the colours of their kind.
     QTreeWidgetItem* guard = dialog->Tree()->topLevelItem(0)->child(0)->child(1)->child(0);
     EXPECT_EQ(dialog->Tree()->FindItemColor(guard->child(4))->text, QColor::fromRgb(CTreeCtrlSF::InfoColor));
+}
+
+// Under IEC 62061 the measure's stored level is a SIL: SIL 1 must not read as PL a.
+TEST_F(SFRelations, UnderIEC62061TheMeasuresLevelReadsAsItsSIL)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    modes = {setting};
+    indexes = {0};
+    measures = {measureOf(setting, 0)};
+    const auto dialog = open(3);
+    const QString shown = dumpTree(*dialog->Tree());
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\n        *PLr: SIL 1"))) << shown.toStdString();
 }
 
 TEST_F(SFRelations, AMeasureOfAnotherModeWithTheSameHazardIndexStaysUnderItsOwnMode)
