@@ -136,7 +136,8 @@ void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
     if (record->kind == PLTreeNodeData::NODE_ZONEFUNC)
         if (const FuncData* own = ResolveNode(m_document, *record).sf)
             plr = own->GetPLr();
-    SetValueField(SFPLr, plText(plr), plr == NoPL ? ErrorColor : ShownColor);
+    SetValueField(SFPLr, m_document ? m_document->GetRequiredLevelText(plr) : plText(plr),
+                  plr == NoPL ? ErrorColor : ShownColor);
 
     const FunctionCheck::PL result = FunctionCheck::ComputePL(*sf);
     if (result.determined) {

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/RequiredLevel.h"
 #include "riskdata/MCData.h"
 #include "riskdata/mapOfFactors.h"
 #include "riskdata/userDefHRN.h"
@@ -273,7 +274,7 @@ void CCategoriasDlg::PopulateDirectPLs()
         return;
     const bool sil = m_norm == RiskGraph::IEC62061;
     for (int level = 1; level <= (sil ? 4 : 5); ++level)
-        m_directList->addItem(sil ? QString::number(level) : QString(QChar('a' + level - 1)), level);
+        m_directList->addItem(levelText(level), level);
     m_directList->setCurrentIndex(-1);
 }
 
@@ -284,7 +285,7 @@ void CCategoriasDlg::ShowProjectLevels()
     if (m_recommendedLevel != 0) {
         const QString format = IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_RECOPLR"),
                                                      QStringLiteral("Recommended PLr: %c"));
-        m_recommended->setText(QString(format).replace(QStringLiteral("%c"), QChar('a' + m_recommendedLevel - 1)));
+        m_recommended->setText(QString(format).replace(QStringLiteral("%c"), levelText(m_recommendedLevel)));
         m_recommended->setFont(levelDialogFont(this));
         m_recommended->SetBkColor(tooltipColour);
     }
@@ -294,6 +295,11 @@ void CCategoriasDlg::ShowProjectLevels()
     m_minimum->setText(QStringLiteral("%1 %2").arg(
         IAppInterface::TextOf(MovrekUi, QStringLiteral("LABEL_MINIMUMPPL"), QStringLiteral("Minimum Project PLr:")),
         QString(QChar(document ? document->GetMinimumPLorSILAsChar() : '-'))));
+}
+
+QString CCategoriasDlg::levelText(int level) const
+{
+    return PerformanceLevelCalculation::RequiredLevel::Text(char('a' + level - 1), m_norm == RiskGraph::IEC62061);
 }
 
 void CCategoriasDlg::InitStackedCtrl()

@@ -111,6 +111,8 @@ private:
     void TranslateStaticCtrls();
     void PopulateDirectPLs();
     void ShowProjectLevels();
+    // A level of the graph (1 for PL a or SIL 1) as its norm names it.
+    QString levelText(int level) const;
     void InitStackedCtrl();
     void PopulateAnswerLists();
     void SelectPreviousValues();

@@ -20,6 +20,7 @@
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/RiskGraph.h"
 #include "riskui/measures/CCategoriasDlg.h"
 
 #include <QComboBox>
@@ -354,6 +355,21 @@ TEST_F(AccessPointPages, EachLetterChosenStoresItsRiskGraphPathAndShowsTheFuncti
         EXPECT_EQ(page->InfoLine()->text(), QStringLiteral("PLr : %1").arg(QChar::fromLatin1(c.letter)));
         EXPECT_TRUE(document.IsModified()) << c.letter;
     }
+}
+
+// Under IEC 62061 the function's stored letter is a SIL: the page offers SIL 1 to 4, keeps the
+// letter of the one chosen, and the form shows it as a SIL, not as PLr d or b.
+TEST_F(AccessPointPages, UnderIEC62061ThePageAndTheFormShowSILs)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    CPLTreeFuncPlrDlg* page = plrPage(DoorInterlock);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->PLrList()->count(), 4);
+    EXPECT_EQ(page->PLrList()->currentText(), QStringLiteral("SIL 4"));
+    EXPECT_EQ(valueField(CPSMRSTreeForm::SFPLr), QStringLiteral("SIL 4"));
+    page->PLrList()->setCurrentIndex(page->PLrList()->findText(QStringLiteral("SIL 2")));
+    EXPECT_EQ(sfAt(DoorInterlock).GetDirectPLr(), 'b');
+    EXPECT_EQ(valueField(CPSMRSTreeForm::SFPLr), QStringLiteral("SIL 2"));
 }
 
 // The graph opens on the function's path; its level 3 selects and stores 'c'. Cancel keeps all.

@@ -9,6 +9,7 @@
 #include "modules/pldiagram/dialogs/CSelPlByMC.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +79,23 @@ TEST_F(FuncPlrPage, OpensOnTheStoredOptionAndDirectLetter)
     EXPECT_EQ(page.PLrList()->currentText(), QStringLiteral("b"));
     EXPECT_TRUE(page.PLrList()->isEnabled());
     EXPECT_EQ(choosers, 0) << "opening stores nothing, so no measure is asked for";
+}
+
+// Under IEC 62061 the list offers the four SILs, each kept as the letter of its number.
+TEST_F(FuncPlrPage, UnderIEC62061TheListOffersSILsAndKeepsTheirLetters)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    copy.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
+    copy.SetDirectPLr('c');
+    open();
+    QStringList offered;
+    for (int i = 0; i < page.PLrList()->count(); ++i)
+        offered << page.PLrList()->itemText(i);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("SIL 1"), QStringLiteral("SIL 2"), QStringLiteral("SIL 3"),
+                                    QStringLiteral("SIL 4")}));
+    EXPECT_EQ(page.PLrList()->currentText(), QStringLiteral("SIL 3"));
+    page.PLrList()->setCurrentIndex(page.PLrList()->findText(QStringLiteral("SIL 2")));
+    EXPECT_EQ(copy.GetDirectPLr(), 'b');
 }
 
 TEST_F(FuncPlrPage, ADirectPLrOfNoLetterSelectsNothingAndTheAnalysisOptionDisablesTheEntry)
@@ -285,6 +303,15 @@ TEST_F(MeasureChooser, ListsTheDescribedHazardsMeasuresWithAPLr)
     CSelPlByMC none(UnassignedSF, &document);
     EXPECT_EQ(none.List()->GetItemCount(), 0);
     EXPECT_FALSE(none.OkButton()->isEnabled());
+}
+
+// Under IEC 62061 the measure's stored level is a SIL: SIL 4 must not read as PLr d.
+TEST_F(MeasureChooser, UnderIEC62061TheMeasuresLevelsReadAsSILs)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    CSelPlByMC chooser(GuardDoorSF, &document);
+    ASSERT_EQ(chooser.List()->GetItemCount(), 2);
+    EXPECT_EQ(chooser.List()->GetItemText(0, CSelPlByMC::ColumnPLr), QStringLiteral("SIL 4"));
 }
 
 TEST_F(MeasureChooser, SortingThenChoosingGivesTheMeasureOfTheChosenRow)

@@ -302,7 +302,7 @@ TEST_F(CategoriasDlgTest, ALevelChosenDirectly)
     auto sil = open(2, [&](CCategoriasDlg& d) { d.SetRiskData(hazard.get(), 0); });
     QComboBox* silLevels = list(*sil, CCategoriasDlg::IDC_DIRECTPL);
     EXPECT_EQ(silLevels->count(), 4);
-    EXPECT_EQ(silLevels->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(silLevels->currentText(), QStringLiteral("SIL 4"));
     EXPECT_TRUE(okButton(*sil)->isEnabled());
     control<QCheckBox>(*sil, CCategoriasDlg::IDC_CHECKPLDIRECT)->click();
     EXPECT_FALSE(okButton(*sil)->isEnabled()) << "the graph is not answered";
@@ -336,6 +336,11 @@ TEST_F(CategoriasDlgTest, HazardTextsAndProjectLevels)
     EXPECT_TRUE(factorEdit->isReadOnly());
     EXPECT_TRUE(factorEdit->text().endsWith(QStringLiteral(" - high"))) << factorEdit->text().toStdString();
     EXPECT_EQ(factorEdit->cursorPosition(), 0) << "the value's number shows, not the tail of its description";
+
+    // On the IEC 62061 graph the recommended level is a SIL.
+    auto sil = open(2, [](CCategoriasDlg& d) { d.SetRecommendedPLr(2); });
+    EXPECT_EQ(control<QLabel>(*sil, CCategoriasDlg::IDC_RECOMMENDEDPLR)->text(),
+              QStringLiteral("Recommended PLr: SIL 2"));
 
     auto plain = open(0, [](CCategoriasDlg& d) { d.SetRecommendedPLr(6); });
     EXPECT_TRUE(control<QLabel>(*plain, CCategoriasDlg::IDC_RECOMMENDEDPLR)->isHidden());

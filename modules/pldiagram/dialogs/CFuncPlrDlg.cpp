@@ -9,6 +9,8 @@
 #include "modules/pldiagram/dialogs/PLSharedDialogs.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/RequiredLevel.h"
+#include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/MCData.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/CCategoriasDlg.h"
@@ -115,8 +117,10 @@ void CFuncPlrDlg::OnInitDialog()
         const QSignalBlocker quietList(m_plrList);
         const QSignalBlocker quietText(m_reasoning);
         m_plrList->clear();
-        for (char letter = 'a'; letter <= 'e'; ++letter)
-            m_plrList->addItem(QString(QChar::fromLatin1(letter)));
+        // A SIL keeps the letter of its number, and there is no SIL 5.
+        const bool sil = m_document && m_document->GetPLGfxData().RequiredLevelsAreSIL();
+        for (char letter = 'a'; letter <= (sil ? 'd' : 'e'); ++letter)
+            m_plrList->addItem(PerformanceLevelCalculation::RequiredLevel::Text(letter, sil));
         m_plrList->setCurrentIndex(-1);
         if (IAppInterface* app = IAppInterface::instance())
             m_infoLine->setFont(app->GetFont());

@@ -13,6 +13,7 @@
 #include "riskdata/RiskData.h"
 #include "riskdata/RiskGenData.h"
 #include "riskui/DialogControls.h"
+#include "riskui/measures/MeasureLevelRows.h"
 
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
@@ -147,7 +148,7 @@ void CSelPlByMC::FillList()
                 continue;
             const int row = m_list->InsertItem(m_list->GetItemCount(), risk, -1, quintptr(measure->GetPLr()));
             m_list->SetItemText(row, ColumnDescription, hazard.Risk->GetDescription());
-            m_list->SetItemText(row, ColumnPLr, QString(QChar::fromLatin1(measure->GetPLrAsLetter())));
+            m_list->SetItemText(row, ColumnPLr, RiskAssessmentUI::MeasureLevelText(m_document, measure->GetPLr()));
             m_list->SetItemText(row, ColumnCategory,
                                 measure->GetCategory() == 0 ? QStringLiteral("-") : QString::number(measure->GetCategory()));
             m_list->SetItemText(row, ColumnSF, safetyFunction->GetName());
