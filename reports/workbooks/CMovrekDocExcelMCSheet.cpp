@@ -239,10 +239,10 @@ QString CMovrekDoc::FuncPrintMCPLr(int row, int firstColumn, long columnIndex, i
     if (!hazard.IsApplied() || !hazard.GetMCData())
         return {};
     m_excelFormat.flags |= ExcelCellFormat::Bold;
-    QStringList letters;
+    QStringList levels;
     for (const auto& measure : *hazard.GetMCData())
-        letters << QString(QLatin1Char(measure->GetPLrAsLetter()));
-    if (!ExcelWriteCell(sheet, row, firstColumn + int(columnIndex), letters, true, true, Excel::xlCenter,
+        levels << GetMeasureLevelText(measure->GetPLr());
+    if (!ExcelWriteCell(sheet, row, firstColumn + int(columnIndex), levels, true, true, Excel::xlCenter,
                         Excel::xlCenter, m_excelFormat))
         return {};
     if (hazardIndex == 0)

@@ -5,6 +5,7 @@
 #include "reports/spreadsheets/CExcelRange.h"
 #include "riskdata/GapInitialStatus.h"
 #include "riskdata/MCData.h"
+#include "riskdata/RiskGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,19 @@ TEST(RiskWorkbookMCSheet, CloneReferencesItsKeysBlockUnderItsOwnAccessPoint)
 
     EXPECT_EQ(host.riskText(10), "MC01.A02.H03");
     EXPECT_EQ(host.riskLink(10), "'Corrective Measures'!A4");
+}
+
+// Under IEC 62061 a measure's stored letter is a SIL: SIL 3 must not read as c.
+TEST(RiskWorkbookMCSheet, UnderIEC62061ThePLrColumnWritesSILs)
+{
+    MCSheetTestHost host;
+    host.document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    CRiskZone& point = host.addPoint(1, 3, 2);
+    const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 1), {{11, 0}, {12, 0}});
+    measures[1]->SetPlrOrSIL(0, 0);
+    host.runColumn(&CMovrekDoc::FuncPrintMCPLr, point, MCSheetTestHost::hazard(point, 1), 1);
+    EXPECT_EQ(host.riskText(10), "SIL 3");
+    EXPECT_EQ(host.riskText(11), "-");
 }
 
 TEST(RiskWorkbookMCSheet, PLrColumnWritesBoldLetters)
