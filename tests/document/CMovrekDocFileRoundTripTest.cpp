@@ -1,5 +1,6 @@
 #include "document/CMovrekDoc.h"
 
+#include "ArchiveBytes.h"
 #include "DocumentLayoutBuilder.h"
 #include "DocumentTestHost.h"
 #include "GraphicModelTestSupport.h"
@@ -34,6 +35,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace DocumentTestHost;
 using namespace LayoutFixtureTypes;
@@ -731,6 +734,105 @@ TEST_F(ProjectRoundTripTest, EveryLayoutKindAndBothPLModelsFilledWithOwnValuesSu
     const QString second = folder.filePath(QStringLiteral("second.zub"));
     ASSERT_TRUE(reopened.OnSaveDocument(second));
     EXPECT_EQ(fileContents(second), fileContents(first));
+}
+
+// A copy of each class holds every member of its source: an element of each kind duplicated
+// with everything, a link, and each record of both PL models store the same bytes.
+TEST_F(ProjectRoundTripTest, ACopyOfEachLayoutAndPLClassStoresWhatItsSourceStores)
+{
+    buildEveryLayoutKindAndBothPLModels();
+    const auto bytesOf = [](auto& object) { return storedBytes([&object](CArchive& ar) { object.Serialize(ar); }); };
+    // The children of a container, in their order.
+    const auto heldBy = [](CLayoutElement& element) {
+        std::vector<CLayoutElement*> held;
+        if (!element.IsContainer())
+            return held;
+        auto& container = static_cast<CLayoutContainer&>(element);
+        auto position = container.GetHeadPosition();
+        for (int i = 0; i < container.GetCount(); ++i)
+            held.push_back(container.GetNext(position));
+        return held;
+    };
+    // A copy gets an id of its own where it is placed, and joins the subsystems of the PL
+    // model there; an input's copy is another device, whose wiring and detection fields are
+    // its own. Each is given the source's, so that the rest compares.
+    const std::function<void(CLayoutElement&, CLayoutElement&)> placeLike =
+        [&](CLayoutElement& copy, CLayoutElement& source) {
+            EXPECT_EQ(copy.GetId(), -1);
+            copy.SetId(source.GetId());
+            if (CIdRefList* subsystems = copy.GetSBRefs())
+                subsystems->IdRefGetSetNonConst() = source.GetSBRefs()->IdRefGetSet();
+            if (auto* input = dynamic_cast<CLayoutInputElement*>(&source)) {
+                auto& inputCopy = static_cast<CLayoutInputElement&>(copy);
+                EXPECT_EQ(inputCopy.GetAddInfo()->GetCtrlStopTime(), 0u);
+                IOSSDs::OSSDMap detections;
+                inputCopy.GetOSSDs().GetMap(detections);
+                EXPECT_TRUE(detections.empty());
+                inputCopy.SetAddInfo(input->GetAddInfo());
+                inputCopy.SetOSSDs(input->GetOSSDs());
+            }
+            const std::vector<CLayoutElement*> copies = heldBy(copy);
+            const std::vector<CLayoutElement*> sources = heldBy(source);
+            ASSERT_EQ(copies.size(), sources.size());
+            for (size_t i = 0; i < copies.size(); ++i)
+                placeLike(*copies[i], *sources[i]);
+        };
+    std::vector<CLayoutElement*> elements;
+    for (CLayoutObject* object : built.GetLayoutElementLst()) {
+        elements.push_back(static_cast<CLayoutElement*>(object));
+        const std::vector<CLayoutElement*> held = heldBy(*elements.back());
+        elements.insert(elements.end(), held.begin(), held.end());
+    }
+    ASSERT_GE(elements.size(), 15u);
+    for (CLayoutElement* element : elements) {
+        SCOPED_TRACE(element->GetId());
+        const std::unique_ptr<CLayoutElement> copy(element->Duplicate(CLayoutElement::CopyAll));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetRuntimeClass(), element->GetRuntimeClass());
+        placeLike(*copy, *element);
+        EXPECT_EQ(bytesOf(*copy), bytesOf(*element));
+    }
+    for (CLayoutObject* object : built.GetLayoutLinkLst()) {
+        auto& link = static_cast<CLayoutLink&>(*object);
+        SCOPED_TRACE(link.GetSFRef());
+        CLayoutLink copy(link);
+        EXPECT_EQ(bytesOf(copy), bytesOf(link));
+    }
+
+    CPLDiagramData& model = built.GetPLGfxData();
+    for (auto& [id, element] : model.GetMapOfElements()) {
+        SCOPED_TRACE(id);
+        BElement copy(element);
+        const auto elementBytes = [](BElement& record) {
+            return storedBytes([&record](CArchive& ar) { record.SerializeForPLGfx(ar); });
+        };
+        EXPECT_EQ(elementBytes(copy), elementBytes(element));
+    }
+    SubsistemaPLGfx& subsystem = model.GetMapOfSubsystems().at(2);
+    SubsistemaPLGfx subsystemCopy(subsystem);
+    EXPECT_EQ(bytesOf(subsystemCopy), bytesOf(subsystem));
+    FuncDataPLGfx& function = model.GetSafetyFunctionMap().at(2);
+    FuncDataPLGfx functionCopy(function);
+    // The order among its access point's functions is the one the copy is given there.
+    EXPECT_EQ(functionCopy.GetApOrder(), 0u);
+    functionCopy.SetApOrder(function.GetApOrder());
+    EXPECT_EQ(bytesOf(functionCopy), bytesOf(function));
+
+    FuncData& tree = *built.GetAccesPointById(1)->GetSFByCode(77);
+    const auto treeBytes = [](FuncData& record) {
+        return storedBytes([&record](CArchive& ar) {
+            record.Serialize(ar, IAppInterface::CurrentDocVersion, 0);
+            record.SerializeSubsistemas(ar);
+        });
+    };
+    FuncData treeCopy(tree);
+    EXPECT_EQ(treeBytes(treeCopy), treeBytes(tree));
+    Subsistema& treeSubsystem = *tree.GetSubsistemas()->front();
+    Subsistema subsystemCopyOfTree(treeSubsystem);
+    EXPECT_EQ(bytesOf(subsystemCopyOfTree), bytesOf(treeSubsystem));
+    Bloque& block = treeSubsystem.GetRealSecondCanal().GetBlockLst().front();
+    Bloque blockCopy(block);
+    EXPECT_EQ(bytesOf(blockCopy), bytesOf(block));
 }
 
 // The open project becomes the one read: nothing of the project open before stays (its logo,
