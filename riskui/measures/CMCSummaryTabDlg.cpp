@@ -463,6 +463,13 @@ bool CMCSummaryTabDlg::editAllowed() const
     return project && project->IsEditAllowed();
 }
 
+bool CMCSummaryTabDlg::rowKeptByModel(int rowId) const
+{
+    const CMovrekDoc* project = document();
+    return (rowId != RowRunningOnTime && rowId != RowPriority) || !project
+           || project->GetPLCalculationModule() != CMovrekDoc::StandardPLModel;
+}
+
 void CMCSummaryTabDlg::SetMeasure(MCData* measure, int accessPointId, int hazardIndex, ModeData* mode, RiskData* hazard)
 {
     m_measure = measure;
@@ -615,7 +622,7 @@ void CMCSummaryTabDlg::ShowSafetyFunction(MCData* measure, int accessPointId)
     m_sfStack->EnableAll(m_functionFound);
     for (int id = RowEvent; id < RowEvent + m_sfStack->GetCtrlCount(); ++id)
         if (auto* edit = qobject_cast<QPlainTextEdit*>(m_sfStack->GetCtrl(id)))
-            edit->setReadOnly(!editable);
+            edit->setReadOnly(!editable || !rowKeptByModel(id));
     m_showing = false;
 }
 
@@ -661,7 +668,7 @@ void CMCSummaryTabDlg::OnSFTextChanged(int rowId)
 {
     if (rowId < RowEvent || rowId >= RowEvent + m_sfStack->GetCtrlCount())
         return;
-    if (m_showing || !m_measure || !editAllowed())
+    if (m_showing || !m_measure || !editAllowed() || !rowKeptByModel(rowId))
         return;
     CommonSFData* function = findFunction(m_measure, m_accessPointId);
     const SummarySFRow* row = summaryRowOf(rowId);

@@ -162,6 +162,9 @@ private:
     // A measure's or a function's required level as the project's norm names it.
     QString levelText(char stored) const;
     bool editAllowed() const;
+    // Whether the project's PL model keeps what the row edits: the standard model's file form
+    // has no response time or priority, so typed there they would be gone once saved.
+    bool rowKeptByModel(int rowId) const;
     // The function the measure leads to in the project's PL model; null when there is none.
     PerformanceLevelCalculation::CommonSFData* findFunction(const RisksAssessmentSpace::MCData* measure,
                                                             int accessPointId) const;

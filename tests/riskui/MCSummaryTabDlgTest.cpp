@@ -320,10 +320,8 @@ TEST_F(MCSummaryTab, EveryKeystrokeReachesTheProjectAndMarksItModified)
          [&] { return measure->GetRefElement(); }},
         {"reaction", [&] { return row(*page, CMCSummaryTabDlg::RowReaction); },
          [&] { return standardFunction().GetReaction(); }},
-        {"response time", [&] { return row(*page, CMCSummaryTabDlg::RowRunningOnTime); },
-         [&] { return standardFunction().GetRunningOnTime(); }},
-        {"priority", [&] { return row(*page, CMCSummaryTabDlg::RowPriority); },
-         [&] { return standardFunction().GetPriority(); }},
+        {"conditions", [&] { return row(*page, CMCSummaryTabDlg::RowConditions); },
+         [&] { return standardFunction().GetConditions(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,8 +336,42 @@ TEST_F(MCSummaryTab, EveryKeystrokeReachesTheProjectAndMarksItModified)
     }
     // Selecting the measure again shows what was typed and stores nothing.
     page->SetMeasure(measure, 3, 1, mode, hazard);
-    EXPECT_EQ(row(*page, CMCSummaryTabDlg::RowPriority)->toPlainText(), QStringLiteral("Highx"));
+    EXPECT_EQ(row(*page, CMCSummaryTabDlg::RowConditions)->toPlainText(), QStringLiteral("x"));
     EXPECT_FALSE(document->IsModified());
+}
+
+// The standard model's file form keeps no response time or priority: typed there, they would
+// be lost once the project is saved and opened again, so only the diagram model takes them.
+TEST_F(MCSummaryTab, TheResponseTimeAndPriorityAreTypedInTheDiagramModelOnly)
+{
+    const struct
+    {
+        const char* name;
+        int module;
+        bool kept;
+    } cases[] = {{"standard", CMovrekDoc::StandardPLModel, false}, {"diagram", CMovrekDoc::PLDiagramModel, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        document->SetPLCalculationModule(c.module);
+        const CommonSFData& shown = c.module == CMovrekDoc::PLDiagramModel
+                                        ? static_cast<const CommonSFData&>(diagramFunction())
+                                        : standardFunction();
+        const auto page = open();
+        for (int id : {int(CMCSummaryTabDlg::RowRunningOnTime), int(CMCSummaryTabDlg::RowPriority)}) {
+            SCOPED_TRACE(id);
+            QPlainTextEdit* edit = row(*page, id);
+            EXPECT_EQ(edit->isReadOnly(), !c.kept);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_X);
+            edit->setPlainText(edit->toPlainText() + QStringLiteral("y"));
+        }
+        EXPECT_FALSE(row(*page, CMCSummaryTabDlg::RowEvent)->isReadOnly());
+        EXPECT_EQ(shown.GetRunningOnTime(), c.kept ? QStringLiteral("80 msxy") : QStringLiteral("80 ms"));
+        EXPECT_EQ(shown.GetPriority(), c.kept ? QStringLiteral("Highxy") : QStringLiteral("High"));
+        EXPECT_EQ(document->IsModified(), c.kept);
+        document->SetModifiedFlag(false);
+    }
 }
 
 TEST_F(MCSummaryTab, NoMeasureClosesTheEditsButKeepsTheTexts)
