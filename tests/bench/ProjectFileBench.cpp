@@ -1,10 +1,11 @@
 // Saves and opens a large project (200 access points of 50 hazards, each with a measure, and a
 // layout of 2,000 elements with 2,000 links) and one five times its size. Prints the times of
-// open and save beside what the same run measures for a plain decode of the same amount and
-// kinds of values with QDataStream, and for a plain committed write of the same bytes; exits
-// non-zero when the open of either project or the save of the smaller one costs more than its
-// bound over its baseline, or when the larger project costs more per access point than the
-// smaller one by more than its bound.
+// open and save beside what the same run measures for the same amount and kinds of values as
+// plain records: read and decoded with QDataStream for the open, encoded with QDataStream and
+// written and committed for the save (the plain write alone is shown beside); exits non-zero
+// when the open or the save of either project costs more than its bound over its baseline, or
+// when the larger project costs more per access point than the smaller one by more than its
+// bound.
 // The fixtures are the tests'; their checks report through GoogleTest.
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ constexpr int LargeProject = 1000;
 constexpr int EntriesPerAccessPoint = BenchProject::EntriesPerAccessPoint;
 constexpr int Runs = 21;
 constexpr double OpenBound = 1.3;      // open over the plain decode
-constexpr double SaveBound = 3.0;      // save over the plain write
+constexpr double SaveBound = 1.3;      // save over the plain encode and write
 constexpr double LinearityBound = 1.3; // per access point, large over small
 
 // The values of a project file as plain records: one per hazard, access point, layout
@@ -128,6 +129,8 @@ struct Figures
     Pair save;
     // Of the save, the project written into memory the way a save writes it, without the file.
     double intoMemory = 1e300;
+    // The project's own bytes written and committed, nothing encoded.
+    double plainWrite = 1e300;
 };
 
 Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClock& clock)
@@ -144,12 +147,18 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
     const QByteArray bytes = file.readAll();
     file.close();
     figures.bytes = bytes.size();
+    const qsizetype hazards = qsizetype(accessPoints) * 2 * EntriesPerAccessPoint;
+    const qsizetype layoutObjects = project.GetLayoutElementCount() + qsizetype(project.GetLayoutLinkLst().size());
+    const qsizetype records = hazards + accessPoints + layoutObjects;
+    const FileCensus census = censusOf(bytes);
+    const auto commit = [&](const QByteArray& written) {
+        QSaveFile target(copy);
+        return target.open(QIODevice::WriteOnly) && target.write(written) == written.size() && target.commit();
+    };
     figures.save = bestOf(Runs, [&] { return project.OnSaveDocument(path); },
-                          [&] {
-                              QSaveFile target(copy);
-                              return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size()
-                                     && target.commit();
-                          });
+                          [&] { return commit(plainStream(census, records)); });
+    for (int i = 0; i < Runs; ++i)
+        figures.plainWrite = std::min(figures.plainWrite, timed([&] { return commit(bytes); }));
 
     QByteArray written;
     for (int i = 0; i < Runs; ++i) {
@@ -162,10 +171,7 @@ Figures measureProject(int accessPoints, const QTemporaryDir& folder, const IClo
     if (written != bytes)
         std::exit(2);
 
-    const qsizetype hazards = qsizetype(accessPoints) * 2 * EntriesPerAccessPoint;
-    const qsizetype layoutObjects = project.GetLayoutElementCount() + qsizetype(project.GetLayoutLinkLst().size());
-    const qsizetype records = hazards + accessPoints + layoutObjects;
-    const QByteArray plain = plainStream(censusOf(bytes), records);
+    const QByteArray plain = plainStream(census, records);
     figures.plainBytes = plain.size();
     CMovrekDoc opened(&clock);
     figures.open = bestOf(Runs,
@@ -198,16 +204,17 @@ int main(int argc, char** argv)
                     static_cast<long long>(f.bytes), static_cast<long long>(f.plainBytes));
         std::printf("  open %8.2f ms   read + QDataStream decode %8.2f ms   %.4f ms per access point\n",
                     f.open.measured, f.open.baseline, f.open.measured / count);
-        std::printf("  save %8.2f ms   QSaveFile write           %8.2f ms   %.4f ms per access point\n",
+        std::printf("  save %8.2f ms   QDataStream encode + QSaveFile write %8.2f ms   %.4f ms per access point\n",
                     f.save.measured, f.save.baseline, f.save.measured / count);
-        std::printf("       of which %.2f ms write the project into memory\n", f.intoMemory);
+        std::printf("       of which %.2f ms write the project into memory; the file's bytes alone are written"
+                    " and committed in %.2f ms\n",
+                    f.intoMemory, f.plainWrite);
     }
     const auto perPoint = [](double large, double small) { return (large / LargeProject) / (small / SmallProject); };
     bool kept = report("open / plain decode, 200 access points", small.open.ratio(), OpenBound);
     kept &= report("open / plain decode, 1,000 access points", large.open.ratio(), OpenBound);
-    kept &= report("save / plain write, 200 access points", small.save.ratio(), SaveBound);
-    // The larger project's save is held to growing linearly; its ratio is shown beside.
-    std::printf("%-44s %6.2f\n", "save / plain write, 1,000 access points", large.save.ratio());
+    kept &= report("save / encode + write, 200 access points", small.save.ratio(), SaveBound);
+    kept &= report("save / encode + write, 1,000 access points", large.save.ratio(), SaveBound);
     kept &= report("open per access point, 1,000 over 200", perPoint(large.open.measured, small.open.measured),
                    LinearityBound);
     kept &= report("save per access point, 1,000 over 200", perPoint(large.save.measured, small.save.measured),
