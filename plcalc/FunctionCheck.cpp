@@ -1,6 +1,7 @@
 #include "plcalc/FunctionCheck.h"
 
 #include "plcalc/FuncData.h"
+#include "plcalc/RequiredLevel.h"
 #include "plcalc/SubsystemCheck.h"
 
 namespace PerformanceLevelCalculation {
@@ -34,16 +35,16 @@ FunctionCheck::PL FunctionCheck::computePL(FuncData& function, std::set<const Su
     return result;
 }
 
-bool FunctionCheck::IsInsufficient(const PL& result, char plr)
+bool FunctionCheck::IsInsufficient(const PL& result, char plr, bool levelIsSIL)
 {
-    return !result.determined || plr > result.pl;
+    return !result.determined || RequiredLevel::PLFor(plr, levelIsSIL) > result.pl;
 }
 
-FunctionCheck::FunctionCheck(FuncData& function)
+FunctionCheck::FunctionCheck(FuncData& function, bool levelIsSIL)
 {
     // Also with a failing subsystem: its PFH is summed, as the tree sums it.
     m_reached = computePL(function, &m_failing);
-    m_passes = m_failing.empty() && !IsInsufficient(m_reached, function.GetPLr());
+    m_passes = m_failing.empty() && !IsInsufficient(m_reached, function.GetPLr(), levelIsSIL);
 }
 
 } // namespace PerformanceLevelCalculation

@@ -24,10 +24,11 @@ public:
         char pl = NoPL;
     };
     static PL ComputePL(FuncData& function);
-    // No PL, or one below the PLr (no PLr is never above it).
-    static bool IsInsufficient(const PL& result, char plr);
+    // No PL, or one below the PLr, or below the PL the SIL needs when the stored level is a SIL
+    // code (no level is never above it).
+    static bool IsInsufficient(const PL& result, char plr, bool levelIsSIL);
 
-    explicit FunctionCheck(FuncData& function);
+    FunctionCheck(FuncData& function, bool levelIsSIL);
 
     bool Passes() const { return m_passes; }
     // The PL the function reaches, as the tree shows it: none while a subsystem is not correct.

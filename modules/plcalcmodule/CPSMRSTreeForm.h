@@ -243,6 +243,9 @@ private:
     const PLTreeNodeData* selectedRecordOfKind(std::initializer_list<int> kinds) const;
     QString sfItemText(const RisksAssessmentSpace::CRiskZone& accessPoint,
                        const PerformanceLevelCalculation::FuncData& sf) const;
+    // The functions' required levels are SIL codes: a project of IEC 62061, as an older file
+    // of the standard model may still be.
+    bool requiredLevelsAreSIL() const;
 
     CMovrekDoc* m_document = nullptr;
     bool m_setUp = false;

@@ -118,6 +118,11 @@ void CPSMRSTreeForm::setHeaderText(Header header, const QString& text)
         button->setText(text);
 }
 
+bool CPSMRSTreeForm::requiredLevelsAreSIL() const
+{
+    return m_document && m_document->GetPLGfxData().RequiredLevelsAreSIL();
+}
+
 void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
 {
     m_panelSF = nullptr;
@@ -145,7 +150,8 @@ void CPSMRSTreeForm::ShowSFValues(const PLTreeNodeData* record, FuncData* sf)
             SetValueField(SFPFh, pfhText(sf->GetPFh()), ShownColor);
         else
             SetValueField(SFPFh, notDeterminable(), ErrorColor);
-        SetValueField(SFPL, plText(result.pl), FunctionCheck::IsInsufficient(result, plr) ? ErrorColor : ShownColor);
+        const bool insufficient = FunctionCheck::IsInsufficient(result, plr, requiredLevelsAreSIL());
+        SetValueField(SFPL, plText(result.pl), insufficient ? ErrorColor : ShownColor);
     } else {
         SetValueField(SFPL, notDeterminable(), ErrorColor);
         SetValueField(SFPFh, notDeterminable(), ErrorColor);

@@ -138,7 +138,8 @@ void CPSMRSTreeForm::VerifySF(FuncData* sf, QTreeWidgetItem* item)
     // decided as the panel would decide it.
     const bool insufficient =
         m_panelSF == sf ? ShowsErrorColor(SFPL)
-                        : FunctionCheck::IsInsufficient(FunctionCheck::ComputePL(*sf), sf->GetPLr());
+                        : FunctionCheck::IsInsufficient(FunctionCheck::ComputePL(*sf), sf->GetPLr(),
+                                                      requiredLevelsAreSIL());
     if (insufficient) {
         addEntry(CLogView::Stop, item, PLPageFields::NoField, PLPageFields::SFPLrTab, warning(24, {sf->GetName()}));
         markFaulty(item);

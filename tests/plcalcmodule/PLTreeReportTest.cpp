@@ -13,6 +13,7 @@
 #include "reports/QentarPrint.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,29 @@ TEST_F(PLTreeReportFixture, PLrSummaryMergesEachAccessPointsRowsAndMarksWhatFail
         if (paragraph.text == QStringLiteral("d")) {
             EXPECT_EQ(colourOf(paragraph), 0) << "d reaches PLr c, and a PLr is never marked";
         }
+}
+
+// In a project of IEC 62061 each stored level is a SIL: PL d reaches SIL 2 (stored as b) and
+// misses SIL 3 (stored as c), which needs PL e.
+TEST_F(PLTreeReportFixture, UnderIEC62061ThePLrSummaryNamesTheSILAndJudgesThePLItNeeds)
+{
+    document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    CRiskZone& door = addAccessPoint(2, QStringLiteral("Door"));
+    addFunction(door, 1, QStringLiteral("Two"), 'b', 5e-7);
+    addFunction(door, 2, QStringLiteral("Three"), 'c', 5e-7);
+    selected = {2};
+    options({QentarPrint::TableEN13894});
+    ASSERT_EQ(print(), 1);
+    const RtfReader rtf = closed();
+    const QString doorCell = QStringLiteral("A02 - Door");
+    expectBodyRows(rowsWithEdges(rtf, PLrSummaryEdges),
+                   {{{doorCell, "A02.01 - Two", "SIL 2", "d", "5.00e-07"}, "clvmgf"},
+                    {{doorCell, "A02.02 - Three", "SIL 3", "d", "5.00e-07"}, "clvmrg"}});
+    std::vector<int> colours;
+    for (const RtfReader::Paragraph& paragraph : rtf.paragraphs())
+        if (paragraph.text == QStringLiteral("d"))
+            colours.push_back(colourOf(paragraph));
+    EXPECT_EQ(colours, (std::vector<int>{0, 1}));
 }
 
 TEST_F(PLTreeReportFixture, AProjectJustOpenedReportsEveryFunctionsPLAndPFhAgainstItsPLr)

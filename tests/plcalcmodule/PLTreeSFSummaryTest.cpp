@@ -17,6 +17,7 @@
 #include "reports/CRTFWriter.h"
 #include "reports/QentarPrint.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -361,6 +362,26 @@ TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory
         const auto [passing, plcIndex] = rowWithCell(read, QStringLiteral("Safety PLC"));
         ASSERT_EQ(plcIndex, 1);
         EXPECT_EQ(colourOf(passing.source, QStringLiteral("e")), 0);
+    }
+}
+
+// In a project of IEC 62061 the door interlock's stored level is a SIL: its PL d is enough for
+// SIL 2 (stored as b) but not for SIL 3 (stored as c), which needs PL e.
+TEST_F(PLTreeSFSummary, UnderIEC62061AFunctionIsShadedByThePLItsSILNeeds)
+{
+    for (const auto& [stored, passes] : {std::pair{'b', true}, std::pair{'c', false}}) {
+        SCOPED_TRACE(stored);
+        Fill(document);
+        document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+        function(RobotCellId, DoorInterlockSF).SetDirectPLr(stored);
+        const RtfReader read = part([&](CRTFWriter& file) {
+            PLTreeReport::DoPrintSFDataBlock(file, document, entry(RobotCellId, DoorInterlockSF));
+        });
+        const auto [calculated, index] = rowWithCell(read, QStringLiteral("PL CALCULATED:"));
+        ASSERT_EQ(index, 0);
+        EXPECT_EQ(calculated.cells[1].text.trimmed(), QStringLiteral("d"));
+        for (const RtfReader::Cell& cell : calculated.cells)
+            EXPECT_TRUE(cell.has(passes ? "clcbpat4" : "clcbpat6"));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "plcalc/Subsistema.h"
 #include "reports/CRTFWriter.h"
 #include "reports/QentarPrint.h"
+#include "riskdata/RiskGraph.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -610,6 +611,46 @@ TEST_F(VerifyTest, ValuePanelAndStopAgreeOnAFunctionsStalePFH)
         EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("c"));
         EXPECT_FALSE(form->ShowsErrorColor(CPSMRSTreeForm::SFPL));
         EXPECT_TRUE(logRows(*log, QStringLiteral("LOG_WARNING1024 Emergency stop")).isEmpty());
+    }
+}
+
+// A project file of the standard model whose norm is IEC 62061 (the project form refuses the
+// pair, an older file still holds it) stores each function's SIL as a letter, c for SIL 3.
+// Selecting the function judges its PL d against the PL the SIL needs, not against the letter.
+TEST_F(VerifyTest, AFileOfIEC62061JudgesEachFunctionAgainstThePLItsSILNeeds)
+{
+    const struct
+    {
+        char stored;
+        const char* level;
+        bool fails;
+    } cases[] = {
+        {'a', "SIL 1", false},
+        {'b', "SIL 2", false},
+        {'c', "SIL 3", true},
+        {'d', "SIL 4", true},
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("iec62061.zub"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        // Away from the function, so that selecting it runs its check.
+        form->GetTree()->setCurrentItem(item({1}));
+        document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+        objects(DoorInterlockPath).sf->SetDirectPLr(c.stored);
+        ASSERT_TRUE(document.OnSaveDocument(path));
+        ASSERT_TRUE(document.OnOpenDocument(path));
+        ASSERT_EQ(document.GetPLCalculationModule(), int(CMovrekDoc::StandardPLModel));
+        CViewMessage::Send(form.get(), CViewMessage::UpdateView, nullptr, 1);
+
+        form->GetTree()->setCurrentItem(item(DoorInterlockPath));
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPLr)->text(), QLatin1String(c.level));
+        EXPECT_EQ(form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("d"));
+        EXPECT_EQ(form->ShowsErrorColor(CPSMRSTreeForm::SFPL), c.fails);
+        EXPECT_EQ(logRows(*log, QStringLiteral("LOG_WARNING1024")),
+                  c.fails ? QStringList{QStringLiteral("Stop LOG_WARNING1024 Door interlock")} : QStringList{});
+        EXPECT_EQ(colour(DoorInterlockPath) == Red, c.fails);
     }
 }
 

@@ -73,7 +73,7 @@ void subsystemList(PLReportTable& table, CMovrekDoc& document, FuncData& safetyF
     const FuncData::SubsystemList& subsystems = *safetyFunction.GetSubsistemas();
     // Judged now, as the tree judges it: the subsystems' correct marks are not stored with the
     // project, and the PL alone says nothing of a subsystem that fails its category.
-    const FunctionCheck check(safetyFunction);
+    const FunctionCheck check(safetyFunction, document.GetPLGfxData().RequiredLevelsAreSIL());
     paragraph.leftIndent = paragraph.rightIndent = 0;
     PLReport::DoPrintSubsystemsTitle(table);
     table.StartRow({708, 6804, 10204});

@@ -13,12 +13,14 @@ namespace PLTreeReport {
 
 namespace {
 
-PLSummaryFunction summaryOf(RisksAssessmentSpace::CRiskZone& accessPoint, FuncData& function, bool withSubsystems)
+PLSummaryFunction summaryOf(const CMovrekDoc& document, RisksAssessmentSpace::CRiskZone& accessPoint,
+                            FuncData& function, bool withSubsystems)
 {
     PLSummaryFunction summary;
+    summary.levelIsSIL = document.GetPLGfxData().RequiredLevelsAreSIL();
     // Judged now, as the tree judges it: the subsystems' correct marks are not stored with the
     // project.
-    const PerformanceLevelCalculation::FunctionCheck check(function);
+    const PerformanceLevelCalculation::FunctionCheck check(function, summary.levelIsSIL);
     summary.componentsCorrect = check.SubsystemsPass();
     summary.accessPoint = &accessPoint;
     summary.label = PLSummaryFunction::Label(accessPoint, long(function.GetCode()), function.GetName());
@@ -61,7 +63,7 @@ void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& saf
     rows.reserve(safetyFunctions.size());
     for (const FuncionData& entry : safetyFunctions)
         if (entry.safetyFunction && entry.accessPoint)
-            rows.push_back(summaryOf(*entry.accessPoint, *entry.safetyFunction, false));
+            rows.push_back(summaryOf(*document, *entry.accessPoint, *entry.safetyFunction, false));
     PLReport::DoPrintPLrSummaryTable(file, *document, rows, "Zone");
 }
 
@@ -79,7 +81,7 @@ void DoPrintPLSummaryWithSB(CRTFWriter& file, RisksAssessmentSpace::CAccessPoint
         std::vector<PLSummaryFunction> rows;
         for (const auto& function : accessPoint->GetZoneFuncLst())
             if (function)
-                rows.push_back(summaryOf(*accessPoint, *function, true));
+                rows.push_back(summaryOf(*document, *accessPoint, *function, true));
         PLReport::DoPrintAccessPointSummary(file, *document, *accessPoint, rows);
     }
 }
