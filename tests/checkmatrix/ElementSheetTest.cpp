@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace ElementSheetTest {
@@ -326,6 +327,59 @@ TEST_F(ElementSheet, FastModeStatusOfAFailedTestOverElevenOutputsIsFail)
             statusRows.push_back(row.cellTexts());
     ASSERT_EQ(statusRows.size(), 1u);
     EXPECT_EQ(statusRows[0].mid(1), (QStringList{QStringLiteral("Pass"), QStringLiteral("Fail")}));
+}
+
+// An input kept out of the matrix is passed by the report's reconciliation of steps, yet its
+// safety function gives it a sheet. Of its eleven outputs one never had its steps recorded: the
+// signed sheet must fail each of that output's tests, not leave them blank as if nothing were due.
+TEST_F(ElementSheet, AnOutputWithoutStepsFailsEachTestInTheSafetyFunctionsReport)
+{
+    constexpr long Untested = 4005;
+    WideInput wide(11);
+    {
+        DocumentLayoutBuilder layout(wide.document);
+        layout.subsystem(101, true, {wide.input});
+        layout.safetyFunction(1, {101});
+    }
+    wide.input->SetExcludeFromMatrix(1);
+    for (CLayoutObject* object : wide.document.GetLayoutLinkLst()) {
+        auto* link = static_cast<CLayoutLink*>(object);
+        const long output = link->GetOutputElement()->GetId();
+        if (output == Untested)
+            link->DeleteValidationForOutput(output);
+        else
+            link->ReplaceStepByStepValParams(output, wide.input->GetValidationParams());
+    }
+
+    CValidationView view;
+    view.SetDocument(&wide.document);
+    CPrintWorkWord work;
+    work.SetKind(QentarPrint::StepByStep);
+    work.AddOption(QentarPrint::StepByStepSF, QString());
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("report.rtf"));
+    ZubFormatRpt format;
+    RTF_DOCUMENT_FORMAT paper;
+    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+    EXPECT_TRUE(host->boxes.empty());
+
+    const RtfReader read = RtfReader::fromFile(target);
+    ASSERT_TRUE(read.isWellFormed());
+    std::map<QString, QStringList> outputRows;
+    for (const RtfReader::Row& row : read.rows())
+        if (row.cells.size() == 4u && row.cells[1].text.trimmed().startsWith(QStringLiteral("40")))
+            outputRows[row.cells[1].text.trimmed()] = row.cellTexts().mid(2);
+    ASSERT_EQ(outputRows.size(), 11u);
+    for (const auto& [output, statuses] : outputRows) {
+        SCOPED_TRACE(qPrintable(output));
+        const QString expected = output == QString::number(Untested) ? QStringLiteral("Fail") : QStringLiteral("Pass");
+        EXPECT_EQ(statuses, (QStringList{expected, expected}));
+    }
+    for (const RtfReader::Row& row : read.rows())
+        if (row.cells.size() == 4u && row.cells[1].text.trimmed() == QString::number(Untested)) {
+            EXPECT_EQ(background(row.cells[2]), StatusMarking::FailColour());
+            EXPECT_EQ(background(row.cells[3]), StatusMarking::FailColour());
+        }
 }
 
 TEST_F(ElementSheet, StatusColumnsNarrowerThanAQuarterInchWarnButTheTableIsWritten)

@@ -544,13 +544,12 @@ void CElementSheetWriter::WriteOutputStatusCells(CRTFWriter& rtf, const OutLinkP
             WriteCell(rtf, edge, StatusMarking::FailColour(), StatusText(0), 1, true);
     };
     if (method == CValidableElement::StepByStep) {
+        // A test without its step on this output was never run there: it fails, as a step that
+        // failed does, so that the signed sheet shows no blank where a test is still due.
         const ValidationParamList* steps = pair.link ? pair.link->GetStepbyStepValParams(outputId, 0) : nullptr;
-        if (steps && !steps->empty()) {
-            for (size_t k = 0; k < steps->size(); ++k)
-                statusAt(int(k), (*steps)[k]->GetPassed() != 0);
-        } else {
-            for (int k = 0; k < testCount; ++k)
-                WriteCell(rtf, labelWidth + (k + 1) * columnWidth, 3, QString(), 1, false);
+        for (int k = 0; k < testCount; ++k) {
+            const ValidationParam* step = steps && size_t(k) < steps->size() ? (*steps)[size_t(k)].get() : nullptr;
+            statusAt(k, step && step->GetPassed() != 0);
         }
     } else if (method == CValidableElement::FastMethod) {
         for (int k = 0; k < testCount; ++k)
