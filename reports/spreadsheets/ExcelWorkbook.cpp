@@ -353,6 +353,11 @@ ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook)
     return workbook.m_sheets;
 }
 
+const ExcelSheets& ExcelGetSheets(const ExcelWorkbook& workbook)
+{
+    return workbook.m_sheets;
+}
+
 CExcelWs* ExcelAddSheet(ExcelSheets& sheets, int count, int type)
 {
     return sheets.Add(nullptr, count, type);

@@ -56,10 +56,12 @@ private:
     bool write(const QString& path) const;
 
     friend ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
+    friend const ExcelSheets& ExcelGetSheets(const ExcelWorkbook& workbook);
     ExcelSheets m_sheets;
 };
 
 // The workbook's sheets.
 ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook);
+const ExcelSheets& ExcelGetSheets(const ExcelWorkbook& workbook);
 // Sheets.Add without Before and After: before the active sheet.
 CExcelWs* ExcelAddSheet(ExcelSheets& sheets, int count, int type);

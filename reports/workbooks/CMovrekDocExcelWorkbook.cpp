@@ -6,6 +6,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/workbooks/WorkbookLabels.h"
+#include "reports/workbooks/WorkbookSheetNames.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
@@ -16,13 +17,13 @@
 
 namespace {
 
-// The sheet under the name, or, when the spreadsheet program would refuse it (a translation
-// holding a character a tab may not have, or a name another sheet has), under the nearest
-// name it takes; the sheet's own default name when there is none.
-void workbookDriverName(CExcelWs& sheet, const QString& name)
+// The sheet under the name, made one the spreadsheet program takes where it is not (a
+// translation holding a character a tab may not have) and numbered where another sheet has it
+// already, whatever its case; the sheet's own default name when nothing is left of it.
+void workbookDriverName(const ExcelSheets& sheets, CExcelWs& sheet, const QString& name)
 {
-    if (!sheet.SetName(name))
-        sheet.SetName(MakeValidExcelSheetName(name, false));
+    const QString valid = ExcelSheets::IsValidName(name) ? name : MakeValidExcelSheetName(name, false);
+    sheet.SetName(UniqueSheetName(sheets, valid, &sheet));
 }
 
 // Writes the workbook to a file of its own and opens it in the desktop's spreadsheet program.
@@ -102,13 +103,18 @@ int CMovrekDoc::SaveRiskAssessmentToXLS(const QString& riskSheetName, int withPi
     ExcelWorkbook workbook;
     ExcelSheets& sheets = ExcelGetSheets(workbook);
     std::vector<CExcelWs*> created;
-    for (const Step& step : steps) {
+    while (created.size() < std::size(steps)) {
         CExcelWs* sheet = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
         if (!sheet)
             return 0;
-        workbookDriverName(*sheet, step.name);
         created.push_back(sheet);
     }
+    // The sheets of the program's own names keep them, as the links between the sheets go by
+    // those names; the risk sheet, named after the project, gives way where its name is theirs.
+    for (size_t i = 0; i < std::size(steps); ++i)
+        if (i != RiskStep)
+            workbookDriverName(sheets, *created[i], steps[i].name);
+    workbookDriverName(sheets, *created[RiskStep], steps[RiskStep].name);
 
     IDocumentFrame* frame = GetFrame();
     if (frame)

@@ -3,8 +3,6 @@
 #include "reports/spreadsheets/ExcelWorkbook.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
 
-#include <algorithm>
-
 namespace {
 
 // A cut may leave an apostrophe at the end, which no sheet name may have.
@@ -16,25 +14,23 @@ QString sheetNameCutTo(const QString& name, qsizetype length)
     return cut;
 }
 
-bool sheetNameTaken(const XlsWorkbook& workbook, const QString& name)
-{
-    return std::ranges::any_of(workbook.Sheets(), [&name](const auto& sheet) {
-        return sheet->Name().compare(name, Qt::CaseInsensitive) == 0;
-    });
-}
-
 } // namespace
 
-QString UniqueSheetName(const XlsWorkbook& workbook, const QString& name)
+QString UniqueSheetName(const ExcelSheets& sheets, const QString& name, const CExcelWs* renamed)
 {
     QString front = name;
     while (front.startsWith(QLatin1Char('\'')))
         front.remove(0, 1);
     const QString whole = sheetNameCutTo(front, ExcelSheets::MaxNameLength);
     QString unique = whole;
-    for (int repeat = 2; sheetNameTaken(workbook, unique); ++repeat) {
+    for (int repeat = 2; !sheets.IsNameFree(unique, renamed); ++repeat) {
         const QString suffix = QStringLiteral(" (%1)").arg(repeat);
         unique = sheetNameCutTo(front, ExcelSheets::MaxNameLength - suffix.size()) + suffix;
     }
     return unique;
+}
+
+QString UniqueSheetName(const XlsWorkbook& workbook, const QString& name)
+{
+    return UniqueSheetName(ExcelGetSheets(workbook.Model()), name);
 }

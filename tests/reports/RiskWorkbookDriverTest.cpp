@@ -70,6 +70,33 @@ TEST_F(RiskWorkbookDriver, ALongRiskSheetNameLosesItsSpacesAndIsCutOnTheTab)
     EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 3, name));
 }
 
+TEST_F(RiskWorkbookDriver, ARiskSheetNamedLikeAnotherSheetIsNumberedAndTheOtherKeepsItsName)
+{
+    host.build();
+    const struct
+    {
+        const char* given;
+        const char* tab;
+    } cases[] = {
+        {"Access Points", "Access Points (2)"},
+        {"PROJECT INFORMATION", "PROJECT INFORMATION (2)"},
+        {"view hrn scoring", "view hrn scoring (2)"},
+        {"Safety Functions?", "Safety Functions (2)"},
+        {"Corrective/Measures", "Corrective-Measures"},
+    };
+    for (const auto& c : cases) {
+        const QString given = QString::fromLatin1(c.given);
+        SCOPED_TRACE(c.given);
+        const QString file = host.path(given.left(8) + QStringLiteral(".xlsx"));
+        ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(given, 0, 0, &file), 1);
+        EXPECT_EQ(readXlsxSheetNames(file), TabsOf(QString::fromLatin1(c.tab)));
+        EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 2, QStringLiteral("Infeed conveyor")))
+            << "the access points stay on their sheet";
+        EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 3, host.sample->appliedHazardDescriptions.last()));
+        EXPECT_TRUE(RiskWorkbookHost::sheetHolds(file, 1, QStringLiteral("Project Name:")));
+    }
+}
+
 TEST_F(RiskWorkbookDriver, WithoutAFileTheWorkbookIsHandedToTheSpreadsheetProgram)
 {
     host.build();

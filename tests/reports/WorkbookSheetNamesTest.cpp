@@ -1,3 +1,4 @@
+#include "reports/spreadsheets/ExcelWorkbook.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
 #include "reports/workbooks/WorkbookSheetNames.h"
 
@@ -46,3 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SheetNameCase>& info) { return info.param.name; });
 
 } // namespace
+
+TEST(UniqueSheetNamesOfASheetBeingRenamed, ItsOwnNameDoesNotCountAsTaken)
+{
+    ExcelSheets sheets;
+    CExcelWs* first = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    CExcelWs* second = sheets.Add(first, 1, Excel::xlWorksheet);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->Name(), QStringLiteral("Sheet2"));
+    EXPECT_EQ(UniqueSheetName(sheets, QStringLiteral("SHEET2"), second), QStringLiteral("SHEET2"));
+    EXPECT_EQ(UniqueSheetName(sheets, QStringLiteral("SHEET2"), first), QStringLiteral("SHEET2 (2)"));
+    EXPECT_EQ(UniqueSheetName(sheets, QStringLiteral("SHEET2")), QStringLiteral("SHEET2 (2)"));
+}

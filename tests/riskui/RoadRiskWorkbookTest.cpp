@@ -116,6 +116,21 @@ TEST_F(RoadRiskWorkbook, TheHazardMenusExcelCommandHandsOverTheDetailedWorkbookW
     EXPECT_FALSE(document.IsModified());
 }
 
+TEST_F(RoadRiskWorkbook, AProjectNamedLikeASheetOfTheDetailedWorkbookGetsItsRiskSheetNumbered)
+{
+    document.SetTitle(QStringLiteral("ACCESS POINTS.zub"));
+    host.taskAnswers.push_back({MsgBox::IDOK, 1025});
+    host.boxAnswers = {MsgBox::IDNO};
+    RiskAssessmentUI::CAnalisysView view;
+    ChooseExcelCommand(view);
+    ASSERT_EQ(host.workbooks.size(), 1);
+    const std::vector<QString> tabs = readXlsxSheetNames(host.workbooks[0]);
+    ASSERT_EQ(tabs.size(), 6u);
+    EXPECT_EQ(tabs[1], QStringLiteral("Access Points"));
+    EXPECT_EQ(tabs[2], QStringLiteral("ACCESS POINTS (2)"));
+    EXPECT_TRUE(RiskSheetCells(host.workbooks[0]).contains(QStringLiteral("Hands crushed under the ram")));
+}
+
 TEST_F(RoadRiskWorkbook, TheBasicWorkbookGoesToThePathOfTheSaveDialog)
 {
     const QString file = WriteBasicWorkbook();
