@@ -144,7 +144,7 @@ void CUDMDlg::OnSaveAs()
         return;
     // An open database's file is not replaced under it.
     if (manager->IsLibraryOpen(path) || !active->SaveAsNew(path)) {
-        Warn("MSG_UDMBACKUPERR", "");
+        Warn("MSG_UDMBACKUPERR", "Failed while saving a copy of the active database; no file was written.");
         return;
     }
     if (LiesInFolder(path, manager->GetBaseFolder(), Qt::CaseSensitive))

@@ -431,6 +431,22 @@ TEST_F(UdmWindow, AFailedCopyLeavesNoFileAndAnOpenDatabaseIsNotOverwritten)
     EXPECT_EQ(libManager().GetCount(), 2);
 }
 
+TEST_F(UdmWindow, SaveAsFromTheMenuThatCannotWriteSaysSoInEnglishWithoutATranslation)
+{
+    addProduct(1, QStringLiteral("REF-1"));
+    auto window = makeWindow(0);
+    const QString missingFolder = dir.filePath(QStringLiteral("missing/copy.db"));
+    chooser.answers = {missingFolder};
+    QAction* saveAs = menuItem(*window, CUDMDlg::CmdSaveAs);
+    ASSERT_NE(saveAs, nullptr);
+    ASSERT_TRUE(saveAs->isEnabled());
+    saveAs->trigger();
+    EXPECT_EQ(host->prompts(), (std::vector<QString>{QStringLiteral(
+                                   "Failed while saving a copy of the active database; no file was written.")}));
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    EXPECT_EQ(productRows(*database), (std::vector<Row>{{QStringLiteral("REF-1"), 1}}));
+}
+
 TEST_F(UdmWindow, ChoosingTheActiveDatabaseAsksBeforeClosingTheCurrentOne)
 {
     ASSERT_TRUE(UniversalDb::CProductDatabase::Create(inFolder("second.db")));

@@ -2,8 +2,7 @@
 -- built-in English text, and the window's menu (resource 652).
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_UDMPICKLOADEDDB', 'Select a database from the list below:'),
-  ('LABEL_UDMDBSON', 'Databases on: %s'),
-  ('MSG_UDMBACKUPERR', 'Failed while saving a copy of the active database; no file was written.');
+  ('LABEL_UDMDBSON', 'Databases on: %s');
 
 INSERT INTO [UDM_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUES
   (652, 0, -1, '&File'),

@@ -447,6 +447,7 @@ Delete all of them?'),
   ('MSG_UDMASKLISTSAVE', 'You''ve made changes to the list, do you want to exit without saving them?'),
   ('MSG_UDMASKNEWDBOPEN', 'New empty product database created successfully.
 Do you want to open it?'),
+  ('MSG_UDMBACKUPERR', 'Failed while saving a copy of the active database; no file was written.'),
   ('MSG_UDMCOPYDATATOSEL', 'All selected data from the selected active row: ''%s - %s''
 
 will be copied to the selected elements.
