@@ -664,7 +664,9 @@ void CMainFrame::OnExportToCSV()
     if (path.isEmpty())
         return;
     if (!exporter.WriteFile(path)) {
-        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_ERR_FILESAVE"), QString()),
+        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_ERR_FILESAVE"),
+                                      QStringLiteral("ERROR: Could not open file for writing. Verify you've "
+                                                     "permissions to open the file.")),
                            MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return;
     }

@@ -641,6 +641,15 @@ TEST_F(CommandAudit, TheCSVExportWritesEveryHazardOrSaysItCouldNot)
     EXPECT_TRUE(click(32938).filter(QStringLiteral("box:")).isEmpty());
 }
 
+TEST_F(CommandAudit, ACSVExportThatCannotWriteSaysSoInEnglishWithoutATranslation)
+{
+    withAccessPoint();
+    dialogs.answer = QDir(folder.path()).filePath(QStringLiteral("missing/press.csv"));
+    EXPECT_TRUE(click(32938).contains(
+        QStringLiteral("box:ERROR: Could not open file for writing. Verify you've permissions to open the file.")));
+    EXPECT_FALSE(QFile::exists(dialogs.answer));
+}
+
 TEST_F(CommandAudit, TheCSVExportWritesHazardTextsThatLookLikeFormulasAsText)
 {
     RiskAssessmentBuilder::AddAccessPoint(*project, 1, QStringLiteral("Press infeed"),
