@@ -56,8 +56,10 @@ AuditTransfer::AuditTransfer(CMovrekDoc& document, QWidget* parent) : m_document
 
 QString AuditTransfer::SummaryName(const CMovrekDoc& document)
 {
-    const QString name = document.GetPrjName().isEmpty() ? document.GetTitle() : document.GetPrjName();
-    return MakeValidExcelSheetName(name, false);
+    // A project's name of nothing but characters a tab may not hold ("???") leaves no sheet
+    // name, and the summary would then be refused as a file that cannot be written.
+    const QString named = MakeValidExcelSheetName(document.GetPrjName(), false);
+    return named.isEmpty() ? MakeValidExcelSheetName(document.GetTitle(), false) : named;
 }
 
 QString AuditTransfer::ProposedXMLName(const CMovrekDoc& document)

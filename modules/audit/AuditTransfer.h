@@ -29,7 +29,8 @@ public:
     // is not the project's, changes no machine.
     bool ImportXML() const;
 
-    // The summary's sheet name: the project's name, or the document's title without one.
+    // The summary's sheet name: the project's name, or the document's title where the name
+    // leaves no sheet name.
     static QString SummaryName(const CMovrekDoc& document);
     // The XML file proposed: "Audit_" and the project's name made fit for a file name.
     static QString ProposedXMLName(const CMovrekDoc& document);

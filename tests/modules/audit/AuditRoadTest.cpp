@@ -249,6 +249,23 @@ TEST_F(AuditRoadTest, AMachineAuditedByQuestionnaireTravelsThroughItsFilesIntoAN
     closeMainFrame();
 }
 
+TEST_F(AuditRoadTest, AProjectNameWithoutACharacterATabMayHoldGivesTheSummaryTheTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
+    steps = {newMachine(QStringLiteral("Press"))};
+    click(Audit::CAuditForm::IDC_ADDMACHINE);
+    document.SetPrjName(QStringLiteral("[?*]"));
+    document.SetTitle(QStringLiteral("Press line.zub"));
+    host->boxes.clear();
+    click(Audit::CAuditForm::IDC_GENSUMMARY);
+    EXPECT_TRUE(host->boxes.empty()) << "no failure to write is reported";
+    ASSERT_EQ(host->openedWithExcel.size(), 1);
+    EXPECT_EQ(readXlsxSheetNames(host->openedWithExcel.front()),
+              (std::vector<QString>{QStringLiteral("Press line.zub"), QStringLiteral("Press")}));
+    document.SetFrame(nullptr);
+    closeMainFrame();
+}
+
 TEST_F(AuditRoadTest, ATemplateDefinedAgainOffersEachRowItsQuestionsAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(openTabWithShippedTemplate());
