@@ -3,6 +3,7 @@
 #include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
+#include "productdb/FirebirdParameterBlock.h"
 #include "productdb/FirebirdWatchdog.h"
 
 #include <QFile>
@@ -13,16 +14,6 @@
 static_assert(std::is_same_v<FB_API_HANDLE, FirebirdHandle>, "the client's handle type changed");
 
 namespace {
-void appendParameter(QByteArray& block, char tag, const QByteArray& value)
-{
-    // A parameter's length is one byte: longer values could not be told apart from the next tag.
-    if (value.size() > 255)
-        throw FirebirdException(QByteArrayLiteral("Connection parameter too long"));
-    block.append(tag);
-    block.append(char(value.size()));
-    block.append(value);
-}
-
 // The engine that opens local files keeps its lock files in one folder, by default a
 // /tmp/firebird that belongs to whichever user came first and shuts out the others. Each
 // user gets a folder of his own unless one was chosen; the client reads it at its first attach.
@@ -75,16 +66,16 @@ void FirebirdDatabase::Connect()
     if (Connected())
         return;
     useOwnLockFolder();
-    QByteArray parameters(1, char(isc_dpb_version1));
+    FirebirdParameterBlock parameters(isc_dpb_version1);
     if (!m_user.isEmpty())
-        appendParameter(parameters, isc_dpb_user_name, m_user);
+        parameters.Add(isc_dpb_user_name, m_user);
     if (!m_password.isEmpty())
-        appendParameter(parameters, isc_dpb_password, m_password);
+        parameters.Add(isc_dpb_password, m_password);
     const QByteArray target = m_server.isEmpty() ? m_fileName : m_server + ':' + m_fileName;
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
     // Length 0: the name is read up to its terminating zero, so no length can overflow.
-    LazyFirebird::isc_attach_database(status, 0, target.constData(), &m_handle, short(parameters.size()), parameters.constData());
+    LazyFirebird::isc_attach_database(status, 0, target.constData(), &m_handle, parameters.Size(), parameters.Data());
     if (status[0] == 1 && status[1] != 0)
         m_handle = 0;
     FirebirdException::throwOnError(status);

@@ -205,7 +205,7 @@ bool FirebirdStatement::Fetch()
 void FirebirdStatement::inEngine(const std::function<void()>& call)
 {
     FirebirdDatabase& database = *m_transaction->Database();
-    const std::optional<std::chrono::milliseconds> limit = database.StatementTimeLimit();
+    const std::optional<std::chrono::milliseconds> limit = database.TimeLimit();
     if (!limit) {
         call();
         return;

@@ -3,6 +3,7 @@
 #include "platform/LazyFirebird.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
+#include "productdb/FirebirdParameterBlock.h"
 
 FirebirdTransactionPtr FirebirdTransaction::Create(const FirebirdDatabasePtr& database)
 {
@@ -27,17 +28,28 @@ FirebirdTransaction::~FirebirdTransaction()
 
 void FirebirdTransaction::Start()
 {
-    static const char parameters[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait};
-    start(parameters, sizeof parameters);
+    FirebirdParameterBlock parameters(isc_tpb_version3);
+    for (const char tag : {isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait})
+        parameters.Add(tag);
+    start(parameters);
 }
 
 void FirebirdTransaction::StartReadOnly()
 {
-    static const char parameters[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
-    start(parameters, sizeof parameters);
+    FirebirdParameterBlock parameters(isc_tpb_version3);
+    // A snapshot would wait on a writer's rows it cannot tell committed or not (a transaction
+    // prepared for a two-phase commit) for as long as that writer lives: the last committed
+    // version of each row is read, whatever holds a newer one.
+    for (const char tag : {isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait})
+        parameters.Add(tag);
+    // A lock the engine waits for all the same (a table's metadata) is not waited for longer than
+    // the attachment may take, also where no watchdog watches the call.
+    if (const auto limit = m_database->TimeLimit())
+        parameters.AddSeconds(isc_tpb_lock_timeout, *limit);
+    start(parameters);
 }
 
-void FirebirdTransaction::start(const char* parameters, std::size_t size)
+void FirebirdTransaction::start(const FirebirdParameterBlock& parameters)
 {
     if (Started())
         throw FirebirdException(QByteArrayLiteral("Transaction already started"));
@@ -45,7 +57,7 @@ void FirebirdTransaction::start(const char* parameters, std::size_t size)
         throw FirebirdException(QByteArrayLiteral("Database is not connected"));
     const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    LazyFirebird::isc_start_transaction(status, &m_handle, 1, m_database->Handle(), short(size), parameters);
+    LazyFirebird::isc_start_transaction(status, &m_handle, 1, m_database->Handle(), parameters.Size(), parameters.Data());
     FirebirdException::throwOnError(status);
 }
 

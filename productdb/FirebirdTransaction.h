@@ -2,8 +2,9 @@
 
 #include "productdb/FirebirdDatabase.h"
 
-#include <cstddef>
 #include <memory>
+
+class FirebirdParameterBlock;
 
 // A transaction on one attachment, with the client's default attributes (read-write,
 // concurrency, wait). It keeps its database alive; one still running when the last
@@ -18,7 +19,8 @@ public:
 
     // Each throws FirebirdException with the client's message.
     void Start();
-    // A snapshot that can only read: what reads of files that are never written take.
+    // Can only read, and reads each row as last committed: what reads of files that are never
+    // written take. A lock it waits for is waited for no longer than the attachment's time limit.
     void StartReadOnly();
     void Commit();
     bool Started() const { return m_handle != 0; }
@@ -28,7 +30,7 @@ public:
 
 private:
     explicit FirebirdTransaction(const FirebirdDatabasePtr& database);
-    void start(const char* parameters, std::size_t size);
+    void start(const FirebirdParameterBlock& parameters);
 
     FirebirdDatabasePtr m_database;
     FirebirdHandle m_handle = 0;

@@ -44,7 +44,7 @@ void IBPPDb::SetReadLimits(const ReadLimits& limits)
 {
     m_limits = limits;
     if (db)
-        db->SetStatementTimeLimit(limits.answerTime);
+        db->SetTimeLimit(limits.answerTime);
 }
 
 int IBPPDb::Open(const QString& path)
@@ -55,7 +55,7 @@ int IBPPDb::Open(const QString& path)
         const SistemaLogin login = m_login ? *m_login : SistemaLogin::Load();
         // The file name goes to the file system as it is encoded there, so every name opens.
         db = FirebirdDatabase::Create(login.server, QFile::encodeName(path), login.user, login.password);
-        db->SetStatementTimeLimit(m_limits.answerTime);
+        db->SetTimeLimit(m_limits.answerTime);
         db->Connect();
         return 1;
     } catch (const FirebirdException& error) {
@@ -70,7 +70,7 @@ int IBPPDb::ReadMetadaData()
         return 0;
     try {
         auto transaction = FirebirdTransaction::Create(db);
-        transaction->Start();
+        transaction->StartReadOnly();
         auto statement = FirebirdStatement::Create(transaction);
         // One byte beyond the longest text, so that a longer one is known and cut with its mark;
         // a hostile library's blob of any size costs no more.

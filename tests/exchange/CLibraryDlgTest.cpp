@@ -575,6 +575,27 @@ TEST_F(CLibraryDlgTest, ALibraryThatDoesNotAnswerIsRefusedWithinTheBoundAndAnoth
     EXPECT_EQ(host.boxes.size(), 1u);
 }
 
+// Another attachment holds the library's metadata and subsystems in an update prepared for a
+// commit that never comes: the library opens at once with the rows as they were committed,
+// waiting on none of the held ones.
+TEST_F(CLibraryDlgTest, ALibraryWhoseRowsAnotherAttachmentHoldsOpensWithTheCommittedRows)
+{
+    library.SetReadLimits({.answerTime = AnswerBound});
+    const QString file = fixtureLibrary();
+    const PreparedUpdate holder(file, {"UPDATE LIBMETADATA SET NAME = 'Held name'", "UPDATE COMPONENTS SET NAME = 'Held'"});
+    ScriptedFileChooser chooser;
+    chooser.answers = {file};
+    auto dialog = browser();
+    control<QPushButton>(*dialog, 1119)->click();
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].prompt.toStdString();
+    auto* libraries = control<CListCtrlEx>(*dialog, 1227);
+    ASSERT_EQ(libraries->GetItemCount(), 1);
+    EXPECT_EQ(libraries->GetItemText(0, 0), QStringLiteral("Fixture parts"));
+    EXPECT_EQ(tree(*dialog)->topLevelItemCount(), 6);
+    EXPECT_EQ(tree(*dialog)->findItems(QStringLiteral("Two-channel valve"), Qt::MatchExactly).size(), 1);
+    EXPECT_TRUE(tree(*dialog)->findItems(QStringLiteral("Held"), Qt::MatchExactly).isEmpty());
+}
+
 // A listing that reaches a table that never answers ends after the bound with one message,
 // also where the table is read once for each channel, and where it is a view over a stored
 // procedure that loops without end; the attachment answers the next listing.

@@ -2,6 +2,7 @@
 
 #include "../productdb/FirebirdFixture.h"
 #include "TestData.h"
+#include "productdb/FirebirdException.h"
 #include "productdb/IBPPDb.h"
 
 #include <QByteArrayList>
@@ -83,6 +84,31 @@ inline QByteArrayList statementsWithEndlessView(const QByteArray& table, const Q
             + " FROM N A, N B, N C, N D" + (rows ? "" : " WHERE A.I + B.I + C.I + D.I < 0");
     return statements;
 }
+
+// Rows of a library held by an attachment of its own: the statements run in one transaction,
+// prepared for a two-phase commit that never comes, so that their rows stay locked in limbo
+// until the holder goes and rolls them back.
+class PreparedUpdate
+{
+public:
+    PreparedUpdate(const QString& file, const QByteArrayList& statements)
+        : m_database(FirebirdDatabase::Create({}, QFile::encodeName(file), "SYSDBA", {}))
+    {
+        m_database->Connect();
+        m_transaction = FirebirdTransaction::Create(m_database);
+        m_transaction->Start();
+        for (const QByteArray& sql : statements)
+            FirebirdStatement::Create(m_transaction)->Execute(sql);
+        const FirebirdClientLocale neutral;
+        ISC_STATUS_ARRAY status;
+        isc_prepare_transaction(status, m_transaction->Handle());
+        FirebirdException::throwOnError(status);
+    }
+
+private:
+    FirebirdDatabasePtr m_database;
+    FirebirdTransactionPtr m_transaction;
+};
 
 // Library files made from the fixture library's SQL by the embedded engine, and the library
 // object that attaches them. Its host is the current application of the test.
