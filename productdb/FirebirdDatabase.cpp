@@ -1,6 +1,7 @@
 #include "productdb/FirebirdDatabase.h"
 
 #include "platform/LazyFirebird.h"
+#include "productdb/FirebirdAttachWatchdog.h"
 #include "productdb/FirebirdClientLocale.h"
 #include "productdb/FirebirdException.h"
 #include "productdb/FirebirdParameterBlock.h"
@@ -28,6 +29,12 @@ void useOwnLockFolder()
             qputenv("FIREBIRD_LOCK", QFile::encodeName(runtime + QStringLiteral("/firebird")));
     });
 }
+
+void detach(FirebirdHandle& handle, ISC_STATUS* status)
+{
+    const FirebirdClientLocale neutral;
+    LazyFirebird::isc_detach_database(status, &handle);
+}
 } // namespace
 
 FirebirdDatabasePtr FirebirdDatabase::Create(const QByteArray& server, const QByteArray& fileName,
@@ -49,9 +56,8 @@ FirebirdDatabase::~FirebirdDatabase()
 {
     if (!Connected())
         return;
-    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    LazyFirebird::isc_detach_database(status, &m_handle);
+    detach(m_handle, status);
 }
 
 FirebirdWatchdog& FirebirdDatabase::Watchdog()
@@ -71,22 +77,36 @@ void FirebirdDatabase::Connect()
         parameters.Add(isc_dpb_user_name, m_user);
     if (!m_password.isEmpty())
         parameters.Add(isc_dpb_password, m_password);
+    // The client's own bound on reaching a server, well beyond ours: it ends an attach we gave up
+    // before long, and never fails one sooner than ours would give it up.
+    if (m_timeLimit)
+        parameters.AddSeconds(isc_dpb_connect_timeout, 2 * *m_timeLimit);
     const QByteArray target = m_server.isEmpty() ? m_fileName : m_server + ':' + m_fileName;
-    const FirebirdClientLocale neutral;
-    ISC_STATUS_ARRAY status;
-    // Length 0: the name is read up to its terminating zero, so no length can overflow.
-    LazyFirebird::isc_attach_database(status, 0, target.constData(), &m_handle, parameters.Size(), parameters.Data());
-    if (status[0] == 1 && status[1] != 0)
-        m_handle = 0;
-    FirebirdException::throwOnError(status);
+    // By value: an attach given up may end after this database is gone.
+    const auto attach = [target, parameters](FirebirdHandle& handle) {
+        const FirebirdClientLocale neutral;
+        ISC_STATUS_ARRAY status;
+        // Length 0: the name is read up to its terminating zero, so no length can overflow.
+        LazyFirebird::isc_attach_database(status, 0, target.constData(), &handle, parameters.Size(), parameters.Data());
+        if (status[0] == 1 && status[1] != 0)
+            handle = 0;
+        FirebirdException::throwOnError(status);
+    };
+    if (!m_timeLimit) {
+        attach(m_handle);
+        return;
+    }
+    m_handle = FirebirdAttachWatchdog::Run(*m_timeLimit, attach, [](FirebirdHandle& handle) {
+        ISC_STATUS_ARRAY status;
+        detach(handle, status);
+    });
 }
 
 void FirebirdDatabase::Disconnect()
 {
     if (!Connected())
         return;
-    const FirebirdClientLocale neutral;
     ISC_STATUS_ARRAY status;
-    LazyFirebird::isc_detach_database(status, &m_handle);
+    detach(m_handle, status);
     FirebirdException::throwOnError(status);
 }

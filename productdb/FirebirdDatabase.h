@@ -34,9 +34,10 @@ public:
 
     FirebirdHandle* Handle() { return &m_handle; }
 
-    // The time the engine may spend on each statement run on this attachment, from its run
-    // through its last row, and on each lock a read-only transaction waits for; a statement that
-    // outlasts it is cancelled. None unless set.
+    // The time Connect may take, and the time the engine may spend on each statement run on this
+    // attachment, from its run through its last row, and on each lock a read-only transaction
+    // waits for. An attach that outlasts it is given up, a statement cancelled; either throws
+    // with Cause::TimeLimit. None unless set.
     void SetTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
     std::optional<std::chrono::milliseconds> TimeLimit() const { return m_timeLimit; }
     // What cancels a statement of this attachment that outlasts its limit.

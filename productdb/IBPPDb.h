@@ -20,7 +20,8 @@ public:
     // work, and a longer text is cut to this length, ending in a mark.
     static constexpr qsizetype LongestText = 4000;
 
-    // The engine's time on any one statement of a library, from its run through its last row.
+    // The time a library may take to attach, and the engine's time on any one statement of it,
+    // from its run through its last row.
     static constexpr std::chrono::seconds AnswerTime{30};
     // The rows one read of a library may fetch, with the reads nested in it (a subsystem's
     // blocks and their elements): far beyond what the largest libraries hold.
@@ -46,8 +47,9 @@ public:
     QString ErrorText(const FirebirdException& error) const;
 
     // Attaches the file as a local database, detaching the library attached before;
-    // 1 when connected. A failure shows the client's message and leaves a handle that is
-    // not connected.
+    // 1 when connected. A failure shows the client's message, an attach that outlasts the answer
+    // time is given up with the message that the library did not answer; either leaves a handle
+    // that is not connected.
     int Open(const QString& path);
     // 1 when the library's metadata were read and its version can be read by this program;
     // a library without metadata or of a later version is refused and detached.

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
 #include <chrono>
@@ -573,6 +574,28 @@ TEST_F(CLibraryDlgTest, ALibraryThatDoesNotAnswerIsRefusedWithinTheBoundAndAnoth
     EXPECT_EQ(libraries->GetItemText(0, 4), good);
     EXPECT_EQ(tree(*dialog)->topLevelItemCount(), 6);
     EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+// A library behind a server that takes the connection and never answers: the open ends after
+// the bound with the library named, and the library is not attached.
+TEST_F(CLibraryDlgTest, ALibraryWhoseServerNeverAnswersIsRefusedWithinTheBound)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    IBPPDb remote(SistemaLogin{"127.0.0.1/" + QByteArray::number(silent.serverPort()), "SYSDBA", "plumtrove"});
+    remote.SetReadLimits({.answerTime = AnswerBound});
+    const QString file = path(QStringLiteral("remote.SLB"));
+    ScriptedFileChooser chooser;
+    chooser.answers = {file};
+    CLibraryDlg dialog;
+    dialog.SetLibrary(remote);
+    dialog.show();
+    QPushButton* open = control<QPushButton>(dialog, 1119);
+    expectEndsWithinTheBound([open] { open->click(); });
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].prompt, noAnswer(file));
+    EXPECT_EQ(control<CListCtrlEx>(dialog, 1227)->GetItemCount(), 0);
+    EXPECT_EQ(remote.IsConnected(), 0);
 }
 
 // Another attachment holds the library's metadata and subsystems in an update prepared for a
