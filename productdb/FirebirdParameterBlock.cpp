@@ -4,7 +4,6 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <cstdint>
 #include <limits>
 
 FirebirdParameterBlock::FirebirdParameterBlock(char version)
