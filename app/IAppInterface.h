@@ -245,7 +245,7 @@ class IAppInterface
 {
 public:
     // Version word of the project files this program writes (major in the high 16 bits).
-    static constexpr uint32_t CurrentDocVersion = 0x00010066;
+    static constexpr uint32_t CurrentDocVersion = 0x00010067;
 
     using CCFMap = std::map<int, EN1394_CCF>;
     using DCMap = std::map<int, EN1394_DCData>;

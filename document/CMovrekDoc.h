@@ -2255,6 +2255,8 @@ private:
     void removeLinksToNothing(QStringList& cleared);
     void serializeSettingsFields(CArchive& ar, quint32 version);
     void serializePictureFields(CArchive& ar, quint32 version);
+    // The W of each graphic safety function, which the model's own record has no place for.
+    void serializeGraphicFunctionsW(CArchive& ar, quint32 version);
     void postLoad();
     void repairLoadedIds();
     // A message of the reader.

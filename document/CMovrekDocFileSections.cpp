@@ -13,6 +13,9 @@
 #include "platform/ProjectFileHeader.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/ObjectList.h"
+#include "plcalc/PLArchiveFields.h"
+#include "riskdata/ArchiveForms.h"
+#include "riskdata/MCData.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -264,6 +267,7 @@ void CMovrekDoc::serializePictureFields(CArchive& ar, quint32 version)
             m_logo->Serialize(ar);
         ar << quint8(m_plModule);
         PLDiagram.Serialize(ar);
+        serializeGraphicFunctionsW(ar, version);
         writeBackground(ar, m_bkgImageType, m_bkgImage.get(), m_bkgWMF);
         return;
     }
@@ -281,6 +285,7 @@ void CMovrekDoc::serializePictureFields(CArchive& ar, quint32 version)
         if (module == StandardPLModel || module == PLDiagramModel)
             m_plModule = activePLModule(module);
         PLDiagram.Serialize(ar);
+        serializeGraphicFunctionsW(ar, version);
     } else {
         m_plModule = StandardPLModel;
     }
@@ -296,4 +301,28 @@ void CMovrekDoc::serializePictureFields(CArchive& ar, quint32 version)
     } else if (m_bkgImageType == 2) {
         readBackgroundMetafile(ar, m_bkgWMF);
     }
+}
+
+// From 1.103 on: the count, then each function's id and W. Older files leave W at 0, as the
+// functions were read.
+void CMovrekDoc::serializeGraphicFunctionsW(CArchive& ar, quint32 version)
+{
+    auto& functions = PLDiagram.GetSafetyFunctionMap();
+    if (ar.IsStoring()) {
+        ar << qint32(functions.size());
+        for (const auto& [id, function] : functions)
+            ar << qint32(id) << qint32(function.GetProbSILW());
+        return;
+    }
+    if (!IsVersionFrom(version, RisksAssessmentSpace::MCData::FirstProbSILWMinor))
+        return;
+    PerformanceLevelCalculation::ReadIdEntries(ar, 2 * sizeof(qint32), [&](qint32 id) {
+        qint32 w = 0;
+        ar >> w;
+        const auto found = functions.find(id);
+        RequireInDomain(found != functions.end(),
+                        QStringLiteral("W of graphic safety function %1, which the file does not hold").arg(id));
+        RisksAssessmentSpace::RequireStoredAnswer(w, "graphic safety function W category");
+        found->second.SetProbSILW(w);
+    });
 }

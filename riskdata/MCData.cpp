@@ -339,6 +339,9 @@ void MCData::Serialize(CArchive& ar, quint32 version)
         MCImplData.Serialize(ar, version);
         MCValData.Serialize(ar, version);
     }
+    exchangeFrom(ar, version, FirstProbSILWMinor, ProbSILW);
+    if (ar.IsLoading())
+        RequireStoredAnswer(ProbSILW, "measure W category");
 }
 
 int MCData::MapMembersOfClassToXML()

@@ -34,6 +34,9 @@ public:
     static constexpr quint16 FirstNewTreeMinor = 85;
     // The implementation and validation records are stored from 1.95 on.
     static constexpr quint16 FirstRecordsMinor = 95;
+    // The W the risk graph of IEC 62061 was answered with is stored from 1.103 on, after
+    // the records.
+    static constexpr quint16 FirstProbSILWMinor = 103;
 
     MCData();
     // A measure about to be read from a file of 1.95 or later: its records take their dates

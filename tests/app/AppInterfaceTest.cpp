@@ -38,11 +38,11 @@ TEST(AppInterface, ErrorBoxShowsTranslatedTextOrDefaultWithItsStyle)
 TEST(AppInterface, FileVersionBeingReadIsKeptUntilReset)
 {
     RecordingApp app;
-    EXPECT_EQ(app.GetDocVersion(), 0x00010066u);
+    EXPECT_EQ(app.GetDocVersion(), 0x00010067u);
     app.SetFileVersionBeingRead(0x0001004F);
     EXPECT_EQ(IAppInterface::instance()->GetDocVersion(), 0x0001004Fu);
     app.SetFileVersionBeingRead(IAppInterface::CurrentDocVersion);
-    EXPECT_EQ(app.GetDocVersion(), 0x00010066u);
+    EXPECT_EQ(app.GetDocVersion(), 0x00010067u);
 }
 
 TEST(AppInterface, ProgramFoldersLieBelowTheProgramFolder)

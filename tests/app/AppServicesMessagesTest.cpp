@@ -83,7 +83,7 @@ TEST_F(AppServicesFixture, RightsNeedALoggedOnUserOfLevelZeroOrOne)
 
 TEST_F(AppServicesFixture, StateAccessorsReportSplashModulesAndVersion)
 {
-    EXPECT_EQ(host->GetDocVersion(), 0x00010066u);
+    EXPECT_EQ(host->GetDocVersion(), 0x00010067u);
     EXPECT_FALSE(host->IsSplashActive());
     {
         QWidget splash;

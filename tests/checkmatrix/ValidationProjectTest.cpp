@@ -41,6 +41,28 @@ TEST_F(ValidationProjectTest, TheFixtureIsWhatTheWriterWritesAndReadsBackUnchang
     expectKeptFileIsTheBuiltProject(QStringLiteral("zub/validation.zub"));
 }
 
+// validation-1.102.zub is the fixture as the program wrote it before a measure's W was stored:
+// every measure reads with W 0 and the rest as before, so that it is written again as the
+// fixture of today.
+TEST_F(ValidationProjectTest, TheFixtureOf1_102ReadsAsBeforeWithEveryMeasuresWAtZero)
+{
+    const ScopedClockAndGuids stamps;
+    const std::unique_ptr<CMovrekDoc> document =
+        ValidationProject::OpenTestData(QStringLiteral("zub/validation-1.102.zub"), &clock);
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(app.boxes.empty());
+    int measures = 0;
+    for (int i = 0; i < document->GetAccessPointCount(); ++i)
+        for (const auto& mode : document->GetAccessPointsArray().GetAt(i)->GetModesLst())
+            for (int h = 0; h < mode->GetCount(); ++h)
+                for (int m = 0; m < mode->GetAt(h)->GetMCCount(); ++m, ++measures)
+                    EXPECT_EQ(mode->GetAt(h)->GetMCAt(m)->GetProbSILW(), 0);
+    EXPECT_GT(measures, 3);
+    const QString again = folder.filePath(QStringLiteral("again.zub"));
+    ASSERT_TRUE(document->OnSaveDocument(again));
+    EXPECT_EQ(fileBytes(again), fileBytes(ValidationProject::FixturePath()));
+}
+
 // What the tests of the tab rely on holds in the file read.
 TEST_F(ValidationProjectTest, TheFileHoldsTheCasesItsCommentNames)
 {

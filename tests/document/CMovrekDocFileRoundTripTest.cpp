@@ -454,7 +454,7 @@ struct ProjectRoundTripTest : ::testing::Test
         model.AddSubsystem(2, subsystem);
         FuncDataPLGfx function;
         fillSafetyFunction(function, 35);
-        function.SetProbSILW(2);
+        function.SetProbSILW(10);
         function.SetIEC61800Type(1);
         function.SetAccessPointId(1);
         function.GetPLGfxSubsystems()->IdRefAdd(1);
@@ -597,6 +597,8 @@ TEST_F(ProjectRoundTripTest, EveryFieldFilledWithItsOwnValueSurvivesSavingAndReo
                     measure.SetFreq(2);
                     measure.SetProbability(1);
                     measure.SetCategory(3);
+                    // W1 to W3 by turns, so that no W is the 0 of a reader that leaves it out.
+                    measure.SetProbSILW(9 + n % 3);
                     measure.SetRefElement(QStringLiteral("K%1").arg(n));
                     measure.SetResultStr(QStringLiteral("measure result %1").arg(n));
                     measure.SetInfoStr(QStringLiteral("info %1").arg(n));
@@ -639,6 +641,8 @@ TEST_F(ProjectRoundTripTest, EveryFieldFilledWithItsOwnValueSurvivesSavingAndReo
     EXPECT_EQ(sample.GetSubstances()[0]->GetNotas(), original.GetSubstances()[0]->GetNotas());
     ASSERT_EQ(sample.GetMCCount(), 1);
     EXPECT_EQ(sample.GetMCAt(0)->GetMCValData()->getDescGap(), original.GetMCAt(0)->GetMCValData()->getDescGap());
+    EXPECT_EQ(sample.GetMCAt(0)->GetProbSILW(), original.GetMCAt(0)->GetProbSILW());
+    EXPECT_NE(sample.GetMCAt(0)->GetProbSILW(), 0);
     const QString second = folder.filePath(QStringLiteral("second.zub"));
     ASSERT_TRUE(reopened.OnSaveDocument(second));
     EXPECT_EQ(fileContents(second), fileContents(first));
@@ -707,6 +711,8 @@ TEST_F(ProjectRoundTripTest, EveryLayoutKindAndBothPLModelsFilledWithOwnValuesSu
     EXPECT_EQ(model.GetMapOfElements().at(31).GetB10d(), 2.0e6 + 31);
     ASSERT_EQ(model.GetMapOfSubsystems().count(2), 1u);
     EXPECT_EQ(model.GetMapOfSubsystems().at(2).GetDirectPFh(), 2.5e-8 + 32 * 1e-10);
+    ASSERT_EQ(model.GetSafetyFunctionMap().count(2), 1u);
+    EXPECT_EQ(model.GetSafetyFunctionMap().at(2).GetProbSILW(), 10);
     // The standard model's tree is no part of the twin: its fields are checked here.
     FuncData* tree = reopened.GetAccesPointById(1)->GetSFByCode(77);
     ASSERT_NE(tree, nullptr);

@@ -191,7 +191,7 @@ TEST_F(ProjectFileTest, FilesOfEveryVersionReadFieldByFieldAsTheirGatesSay)
     const quint32 versions[] = {VersionWord(0, 51),  VersionWord(1, 51), VersionWord(1, 59), VersionWord(1, 63),
                                 VersionWord(1, 67),  VersionWord(1, 78), VersionWord(1, 84), VersionWord(1, 86),
                                 VersionWord(1, 93),  VersionWord(1, 94), VersionWord(1, 97), VersionWord(1, 98),
-                                VersionWord(1, 101)};
+                                VersionWord(1, 101), VersionWord(1, 102), VersionWord(1, 103)};
     const Fields f;
     for (const quint32 version : versions) {
         SCOPED_TRACE(QStringLiteral("version %1.%2").arg(version >> 16).arg(version & 0xFFFF).toStdString());
@@ -355,6 +355,23 @@ TEST_F(ProjectFileTest, TheGoldenFileIsWhatTheTablesGiveAndWhatTheWriterWritesAg
     EXPECT_EQ(written.size(), golden.size());
 }
 
+// golden-1.102.zub is the golden file as the program wrote it before the W of the graphic
+// safety functions was stored: it reads as before, W 0, and is written again as the golden file.
+TEST_F(ProjectFileTest, TheGoldenFileOf1_102ReadsAsBeforeWithTheGraphicFunctionsWAtZero)
+{
+    const QString older = testDataPath(QStringLiteral("zub/golden-1.102.zub"));
+    ASSERT_EQ(readAll(older).mid(4, 4), hexBytes("66000100"));
+    ASSERT_TRUE(document.OnOpenDocument(older));
+    EXPECT_TRUE(app.boxes.empty());
+    const auto& functions = document.GetPLGfxData().GetSafetyFunctionMap();
+    ASSERT_EQ(functions.size(), 1u);
+    EXPECT_EQ(functions.begin()->second.GetProbSILW(), 0);
+    const QByteArray written = serialized(document);
+    const QByteArray golden = readAll(testDataPath(QStringLiteral("zub/golden.zub")));
+    EXPECT_EQ(written.size(), golden.size());
+    EXPECT_TRUE(written == golden);
+}
+
 // ---------------------------------------------------------------- (c) damaged files
 
 TEST_F(ProjectFileTest, EveryTruncationOfTheGoldenFileIsRefusedAndLeavesTheOpenProject)
@@ -401,8 +418,8 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesGetAClearErrorAndLeaveTheOpenProje
     version2.replace(4, 4, hexBytes("00000200"));
     QByteArray version050 = plain;
     version050.replace(4, 4, hexBytes("32000000"));
-    QByteArray version1103 = plain;
-    version1103.replace(4, 4, hexBytes("67000100"));
+    QByteArray version1104 = plain;
+    version1104.replace(4, 4, hexBytes("68000100"));
     struct Case
     {
         const char* name;
@@ -417,9 +434,9 @@ TEST_F(ProjectFileTest, DamagedAndForeignFilesGetAClearErrorAndLeaveTheOpenProje
                         "2.0\nYour Qentar version could load up to %1.%2")
              .arg(IAppInterface::CurrentDocVersion >> 16)
              .arg(IAppInterface::CurrentDocVersion & 0xFFFF)},
-        {"version 1.103", version1103,
+        {"version 1.104", version1104,
          QStringLiteral("You need a higher version of Qentar to open the selected file.\nDetected format version: "
-                        "1.103\nYour Qentar version could load up to %1.%2")
+                        "1.104\nYour Qentar version could load up to %1.%2")
              .arg(IAppInterface::CurrentDocVersion >> 16)
              .arg(IAppInterface::CurrentDocVersion & 0xFFFF)},
         {"version 0.50", version050,

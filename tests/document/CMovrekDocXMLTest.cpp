@@ -155,7 +155,7 @@ TEST_F(XMLTwinTest, TheVersionEntryHoldsTheVersionInUse)
     };
     // The program's own version outside a file read, and that of an older file being read.
     const Case cases[] = {
-        {IAppInterface::CurrentDocVersion, "1", "102"},
+        {IAppInterface::CurrentDocVersion, "1", "103"},
         {0x00010065, "1", "101"},
     };
     for (const Case& c : cases) {

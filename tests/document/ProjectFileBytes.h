@@ -199,6 +199,12 @@ inline QByteArray assemble(quint32 version, const Fields& f, CMovrekDoc& source)
             ar << f.plModule;
             source.GetPLGfxData().Serialize(ar);
         }
+        if (from(103)) {
+            const auto& functions = source.GetPLGfxData().GetSafetyFunctionMap();
+            ar << qint32(functions.size());
+            for (const auto& [id, function] : functions)
+                ar << qint32(id) << qint32(function.GetProbSILW());
+        }
         ar << f.backgroundType;
         if (f.backgroundType == 1)
             source.GetBkgImage()->Serialize(ar);

@@ -275,6 +275,15 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          "measure frequency category 12 is no answer of a risk graph"},
         {"measure probability category", damaged([](CMovrekDoc& p) { measureOf(p).SetProbability(-2); }),
          "measure probability category -2 is no answer of a risk graph"},
+        {"measure W category", damaged([](CMovrekDoc& p) { measureOf(p).SetProbSILW(20480); }),
+         "measure W category 20480 is no answer of a risk graph"},
+        {"graphic safety function W category",
+         damaged([](CMovrekDoc& p) {
+             PerformanceLevelCalculation::FuncDataPLGfx function;
+             function.SetProbSILW(12);
+             p.GetPLGfxData().AddSafetyFunction(function);
+         }),
+         "graphic safety function W category 12 is no answer of a risk graph"},
         {"safety function direct PLr",
          withByte([](CMovrekDoc& p) { functionOf(p).SetDirectPLr('a'); },
                   [](CMovrekDoc& p) { functionOf(p).SetDirectPLr('b'); }, 'q'),

@@ -40,7 +40,7 @@ MCData fullMeasure()
     m.SetFreq(1);
     m.SetProbability(2);
     m.SetCategory(3);
-    m.SetProbSILW(1);
+    m.SetProbSILW(11);
     m.SetRefElement(QStringLiteral("-S1"));
     m.SetResultStr(QStringLiteral("Distance 850 mm"));
     m.SetInfoStr(QStringLiteral("EN ISO 13857"));
@@ -241,6 +241,7 @@ TEST(CorrectiveMeasure, ArchiveRoundTrip)
     MCData read = measure({3});
     load(store(written, CurrentVersion), read, CurrentVersion);
     expectSameMeasure(read, written);
+    EXPECT_EQ(read.GetProbSILW(), 11);
     EXPECT_EQ(read.GetInfoStr(), written.GetInfoStr());
     EXPECT_EQ(read.GetCalculatorValues().GetDialogId(), 3u);
     EXPECT_EQ(read.GetSecondCalculatorValues().GetItemCount(), 1);
@@ -279,13 +280,16 @@ TEST(CorrectiveMeasure, OlderVersions)
         const char* refElement;
         const char* implementation;
         int implementationStatus;
+        int w;
     } cases[] = {
-        {61, 0, 0, 0, 0, 0, "", 0, "kept", "kept", 2},         {62, 0, 0, 0, 0, 0, "manual", 0, "kept", "kept", 2},
-        {63, 9, 0, 0, 0, 0, "manual", 0, "kept", "kept", 2},   {67, 9, 0, 0, 0, 0, "manual", 1, "kept", "kept", 2},
-        {68, 9, 0, 3, 1, 0, "manual", 1, "kept", "kept", 2},   {69, 9, 0, 3, 1, 0, "manual", 1, "kept", "kept", 2},
-        {70, 9, 0, 3, 1, 2, "manual", 1, "kept", "kept", 2},   {77, 9, 0, 3, 1, 2, "manual", 1, "-K1", "kept", 2},
-        {89, 9, 0, 3, 1, 2, "manual", 1, "-K1", "kept", 2},    {95, 9, 0, 3, 1, 2, "manual", 1, "-K1", "done", 2},
-        {96, 9, 0, 3, 1, 2, "manual", 1, "-K1", "done", 1},    {101, 9, 1, 3, 1, 2, "manual", 1, "-K1", "done", 1},
+        {61, 0, 0, 0, 0, 0, "", 0, "kept", "kept", 2, 0},        {62, 0, 0, 0, 0, 0, "manual", 0, "kept", "kept", 2, 0},
+        {63, 9, 0, 0, 0, 0, "manual", 0, "kept", "kept", 2, 0},  {67, 9, 0, 0, 0, 0, "manual", 1, "kept", "kept", 2, 0},
+        {68, 9, 0, 3, 1, 0, "manual", 1, "kept", "kept", 2, 0},  {69, 9, 0, 3, 1, 0, "manual", 1, "kept", "kept", 2, 0},
+        {70, 9, 0, 3, 1, 2, "manual", 1, "kept", "kept", 2, 0},  {77, 9, 0, 3, 1, 2, "manual", 1, "-K1", "kept", 2, 0},
+        {89, 9, 0, 3, 1, 2, "manual", 1, "-K1", "kept", 2, 0},   {95, 9, 0, 3, 1, 2, "manual", 1, "-K1", "done", 2, 0},
+        {96, 9, 0, 3, 1, 2, "manual", 1, "-K1", "done", 1, 0},   {101, 9, 1, 3, 1, 2, "manual", 1, "-K1", "done", 1, 0},
+        {102, 9, 1, 3, 1, 2, "manual", 1, "-K1", "done", 1, 0},
+        {103, 9, 1, 3, 1, 2, "manual", 1, "-K1", "done", 1, HazardTest::olderMeasureW},
     };
     for (const auto& c : cases) {
         MCData read = reader();
@@ -303,6 +307,7 @@ TEST(CorrectiveMeasure, OlderVersions)
         EXPECT_EQ(read.GetPictureCount(), 0) << c.minor;
         EXPECT_EQ(read.GetResultStr(), QStringLiteral("result")) << c.minor;
         EXPECT_EQ(read.GetCalculatorValues().GetDialogId(), c.minor >= 89 ? 0u : 3u) << c.minor;
+        EXPECT_EQ(read.GetProbSILW(), c.w) << c.minor;
     }
 }
 
@@ -353,7 +358,8 @@ TEST(CorrectiveMeasure, XmlRoundTrip)
     ASSERT_TRUE(file.roundTrip(written, read));
     expectSameMeasure(read, written);
     EXPECT_EQ(read.GetMCValData()->getResponsible()->getName(), QStringLiteral("Ada"));
-    // Not in the XML form: the information text and the calculator values.
+    // Not in the XML form: the information text, W and the calculator values.
     EXPECT_TRUE(read.GetInfoStr().isEmpty());
+    EXPECT_EQ(read.GetProbSILW(), 0);
     EXPECT_EQ(read.GetCalculatorValues().GetItemCount(), 0);
 }

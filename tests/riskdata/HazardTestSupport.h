@@ -36,6 +36,9 @@ inline void giveMeasures(RiskData& hazard, const std::vector<MCData>& measures)
         hazard.GetMCData()->push_back(std::make_unique<MCData>(m));
 }
 
+// The W (answer W2) a measure of 1.103 or later holds as writeOlderMeasure writes it.
+constexpr int olderMeasureW = 10;
+
 // A measure as version 1.minor wrote it: only the fields that version had, no pictures.
 inline void writeOlderMeasure(CArchive& ar, quint16 minor, const std::vector<int>& path)
 {
@@ -76,7 +79,12 @@ inline void writeOlderMeasure(CArchive& ar, quint16 minor, const std::vector<int
         ar << QStringLiteral("done") << QDateTime::fromSecsSinceEpoch(0) << qint32(1) << qint32(0) << qint32(0);
         if (minor >= 96)
             ar << qint32(1) << QString() << qint32(1);
+        if (minor >= 102)
+            CResponsibleData().Serialize(ar);
     }
+    // W of the risk graph of IEC 62061 from 1.103.
+    if (minor >= 103)
+        ar << qint32(olderMeasureW);
 }
 
 inline QByteArray olderMeasure(quint16 minor, const std::vector<int>& path)

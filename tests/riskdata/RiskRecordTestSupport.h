@@ -16,7 +16,7 @@ constexpr quint32 Version(quint16 minor)
 {
     return 0x00010000u | minor;
 }
-constexpr quint32 CurrentVersion = Version(102);
+constexpr quint32 CurrentVersion = Version(103);
 
 // The bytes an object's archive form writes; version words are passed on when given.
 template <class Object, class... VersionWord>
