@@ -638,6 +638,7 @@ void CMCSelectDlg::OnChangePLr()
     measure->SetFreq(graph.GetFreqID());
     measure->SetLesion(graph.GetLesionID());
     measure->SetProbability(graph.GetProbID());
+    measure->SetProbSILW(graph.GetProbSILW());
     measure->SetCategory(graph.GetCategory());
     markModified();
     if (m_point) {

@@ -15,9 +15,12 @@
 #include "document/CMovrekDoc.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/RiskGraph.h"
+#include "riskui/measures/CCategoriasDlg.h"
+#include "riskui/measures/CCategoriasStatic.h"
 #include "riskui/measures/CMCViewerDlg.h"
 #include "riskui/measures/CSFRelationsDlg.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,11 +142,16 @@ protected:
     // The list shown over the hazard.
     std::unique_ptr<CMCSelectDlg> open(RiskData* listed = nullptr)
     {
+        return openIn(document, *point, listed ? *listed : hazard());
+    }
+    // The list shown over a hazard of the project's access point.
+    std::unique_ptr<CMCSelectDlg> openIn(CMovrekDoc& project, CRiskZone& zone, RiskData& listed)
+    {
         auto dialog = std::make_unique<CMCSelectDlg>();
-        EXPECT_TRUE(dialog->SetRiskData(listed ? listed : &hazard()));
-        dialog->SetRiskGenData(point->GetGenericRiskData().front().get());
-        EXPECT_TRUE(dialog->SetRiskZone(point));
-        dialog->SetDocument(&document);
+        EXPECT_TRUE(dialog->SetRiskData(&listed));
+        dialog->SetRiskGenData(zone.GetGenericRiskData().front().get());
+        EXPECT_TRUE(dialog->SetRiskZone(&zone));
+        dialog->SetDocument(&project);
         dialog->SetTableRow(3);
         dialog->SetNotifiedView(&view);
         dialog->show();
@@ -775,6 +783,65 @@ TEST_F(MeasureList, TheLinkedFunctionIsSavedAsATemplate)
     FuncData read;
     ASSERT_EQ(host->ImportSafetyFunctionTemplate(dialogs.saveFile, read), 1);
     EXPECT_EQ(read.GetName(), QStringLiteral("Guard function"));
+}
+
+// The W chosen on a measure's risk graph is the measure's, in the project file too: the page
+// opened again after saving and reopening shows it, and with it the same SIL.
+TEST_F(MeasureList, TheRiskGraphsWStaysWithTheMeasureThroughSavingAndReopening)
+{
+    using RiskAssessmentUI::CCategoriasDlg;
+    using RisksAssessmentSpace::RiskGraph;
+    exec(QStringLiteral("DELETE FROM [PATH_CATEGORIAS_SIL_EN];"));
+    insert("PATH_CATEGORIAS_SIL", {{1, "S", "S1"}, {2, "S", "S2"}, {3, "S", "S3"}, {4, "S", "S4"},
+                                   {5, "F", "F1"}, {6, "F", "F2"}, {7, "P", "P1"}, {8, "P", "P2"},
+                                   {9, "W", "W1"}, {10, "W", "W2"}, {11, "W", "W3"}});
+    host->LoadReferenceCaches();
+    document.SetNormativeGraph(RiskGraph::IEC62061);
+    const auto answers = [](CCategoriasDlg& graph, int id) { return control<QComboBox>(graph, id); };
+    // S2 F2 P2 W3: SIL 3, where W2 would give SIL 2.
+    const std::pair<int, int> chosen[] = {{CCategoriasDlg::IDC_CBGRAVEDAD, 2},
+                                          {CCategoriasDlg::IDC_CBFREQ, 6},
+                                          {CCategoriasDlg::IDC_CBPOS, 8},
+                                          {CCategoriasDlg::IDC_COMBOPSIL, 11}};
+    {
+        const auto dialog = open();
+        selectRows(*dialog, {0});
+        const NextModalDialog<CCategoriasDlg> page([&](CCategoriasDlg& graph) {
+            for (const auto& [id, answer] : chosen) {
+                QComboBox* list = answers(graph, id);
+                ASSERT_TRUE(list->isEnabled()) << id;
+                list->setCurrentIndex(list->findData(answer));
+                ASSERT_EQ(list->currentData().toInt(), answer) << id;
+            }
+            QTest::mouseClick(control(graph, CCategoriasDlg::IDC_OK), Qt::LeftButton);
+        });
+        QTest::mouseClick(control(*dialog, CMCSelectDlg::IDC_CHANGEPLR), Qt::LeftButton);
+    }
+    ASSERT_EQ(hazard().GetMCAt(0)->GetPLr(), 3);
+    EXPECT_EQ(hazard().GetMCAt(0)->GetProbSILW(), 11);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("cell.zub"));
+    ASSERT_TRUE(document.OnSaveDocument(file));
+    CMovrekDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(file));
+    CRiskZone* zone = reopened.GetAccesPointById(point->GetID());
+    ASSERT_NE(zone, nullptr);
+    reopened.SetFrame(&frame);
+    reopened.SetDialogs(&dialogs);
+    {
+        const auto again = openIn(reopened, *zone, *ZoneTest::modeNamed(*zone, QStringLiteral("Normal"))->GetAt(0));
+        selectRows(*again, {0});
+        const NextModalDialog<CCategoriasDlg> page([&](CCategoriasDlg& graph) {
+            for (const auto& [id, answer] : chosen)
+                EXPECT_EQ(answers(graph, id)->currentData().toInt(), answer) << id;
+            EXPECT_EQ(graph.Graph()->GetCatPath(), RiskGraph::ComputePath(RiskGraph::IEC62061, 2, 6, 8, 11));
+            graph.reject();
+        });
+        QTest::mouseClick(control(*again, CMCSelectDlg::IDC_CHANGEPLR), Qt::LeftButton);
+    }
+    reopened.SetDialogs(nullptr);
+    reopened.SetFrame(nullptr);
 }
 
 } // namespace
