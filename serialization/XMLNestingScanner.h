@@ -23,6 +23,7 @@ public:
     // the end of the text or the point where the parser fails.
     const char* FirstTooDeep()
     {
+        m_doctype = nullptr;
         if (std::strncmp(m_at, "\xEF\xBB\xBF", 3) == 0)
             m_at += 3;
         int depth = 0;
@@ -52,6 +53,9 @@ public:
                 ++depth;
         }
     }
+
+    // The first document type declaration that FirstTooDeep passed; null when there was none.
+    const char* FirstDoctype() const { return m_doctype; }
 
 private:
     // Whether a node leaves an element open: markup and empty elements close where they start.
@@ -127,6 +131,8 @@ private:
             return skipPast("]]>");
         }
         if (std::strncmp(m_at, "!DOCTYPE", 8) == 0 && isSpace(m_at[8])) {
+            if (!m_doctype)
+                m_doctype = m_at - 1;
             m_at += 9;
             return skipDoctype();
         }
@@ -182,14 +188,21 @@ private:
 
     const char* m_at;
     int m_maxDepth;
+    const char* m_doctype = nullptr;
 };
 
 // The one way the program parses XML text (zero-terminated, parsed in place, default flags):
 // text nested beyond MaxXMLNestingDepth is refused with the parser's own error, before the
 // parser descends, so every reader reports it as it reports any malformed file.
+// A document type declaration is refused the same way: the parser skips it and leaves each
+// reference to an entity it declares as the literal "&name;", which would come into the
+// project as the value; no file the program reads or writes has one.
 inline void parseNestingLimitedXML(rapidxml::xml_document<char>& document, char* text)
 {
-    if (const char* tooDeep = XMLNestingScanner(text, MaxXMLNestingDepth).FirstTooDeep())
+    XMLNestingScanner scanner(text, MaxXMLNestingDepth);
+    if (const char* tooDeep = scanner.FirstTooDeep())
         throw rapidxml::parse_error("elements nested too deep", const_cast<char*>(tooDeep));
+    if (const char* doctype = scanner.FirstDoctype())
+        throw rapidxml::parse_error("document type declarations are not read", const_cast<char*>(doctype));
     document.parse<rapidxml::parse_default>(text);
 }

@@ -215,6 +215,50 @@ TEST_F(CorvaneImportDlgTest, AFileLargerThanAnyExchangeFileIsRefusedUnreadAndCha
     EXPECT_FALSE(document->IsModified());
 }
 
+// Each file would rename the press to the literal "&e;" if it were read; chosen through the file
+// button, each is refused with one error line, asks nothing and changes nothing.
+TEST_F(CorvaneImportDlgTest, AHostileOrForeignFileIsRefusedWithOneErrorAndChangesNothing)
+{
+    const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
+    const QString body = CorvaneExchangeFiles::exchangeText(ProjectUuid, CorvaneExchangeFiles::zone(PressUuid, QStringLiteral("&e;")))
+                             .mid(declaration.size());
+    QString laughs = QStringLiteral("<!ENTITY e0 \"lol\">");
+    for (int level = 1; level <= 9; ++level)
+        laughs += QStringLiteral("<!ENTITY e%1 \"%2\">").arg(level).arg(QStringLiteral("&e%1;").arg(level - 1).repeated(10));
+    laughs += QStringLiteral("<!ENTITY e \"&e9;\">");
+    const QString doctypeRefused = QStringLiteral(
+        "ERROR: Parse error in file: character document type declarations are not read, file could not be imported!");
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString error;
+    } cases[] = {
+        {"an external entity",
+         declaration + QStringLiteral("<!DOCTYPE QentarData [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>") + body,
+         doctypeRefused},
+        {"entities expanding a billion times",
+         declaration + QStringLiteral("<!DOCTYPE QentarData [") + laughs + QStringLiteral("]>") + body, doctypeRefused},
+        {"a document type without entities", declaration + QStringLiteral("<!DOCTYPE QentarData>") + body,
+         doctypeRefused},
+    };
+    ScriptedFileChooser chooser;
+    for (const auto& damaged : cases) {
+        SCOPED_TRACE(damaged.name);
+        chooser.answers = {files.writeUtf8(QStringLiteral("damaged.xml"), damaged.text)};
+        DialogControl::control<QPushButton>(*dialog, 1655)->click();
+        const QStringList lines = dialog->GetLogLines();
+        EXPECT_EQ(dialog->GetErrorCount(), 1) << qPrintable(lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(lines.value(lines.size() - 1), damaged.error);
+        EXPECT_EQ(dialog->GetLogLineColor(int(lines.size()) - 1), RGBValue(255, 0, 0));
+        EXPECT_TRUE(host->prompts().empty());
+        EXPECT_EQ(press->GetDescription(), QStringLiteral("Press"));
+        EXPECT_FALSE(document->IsModified());
+        EXPECT_TRUE(document->GetCorvanePrjName().isEmpty());
+        host->boxes.clear();
+    }
+}
+
 TEST_F(CorvaneImportDlgTest, AProjectThatMayNotBeEditedRefusesTheConversion)
 {
     const QString path = files.writeUtf8(
