@@ -439,12 +439,22 @@ CorvaneZoneData corvaneReadZone(const CorvaneNode& node, QStringList& log)
 
 } // namespace
 
+const CorvaneImportParser::XMLNode* CorvaneImportParser::zoneList() const
+{
+    const XMLNode* root = m_document.first_node("QentarData");
+    return root ? root->first_node("QentarZones") : nullptr;
+}
+
+bool CorvaneImportParser::HasZoneList() const
+{
+    return zoneList() != nullptr;
+}
+
 int CorvaneImportParser::ReadZones(CorvaneZoneMap& zones, QStringList& log)
 {
     zones.clear();
     m_progressTotal = 0;
-    const XMLNode* root = m_document.first_node("QentarData");
-    const XMLNode* list = root ? root->first_node("QentarZones") : nullptr;
+    const XMLNode* list = zoneList();
     if (list) {
         corvaneEachChild(*list, "QentarZone", [&](const XMLNode& node) {
             CorvaneZoneData zone = corvaneReadZone(node, log);

@@ -53,6 +53,9 @@ public:
 
     // False when the document has no root QentarData; the header's missing values keep theirs.
     bool ReadHeader(CorvaneHeaderData& header) const;
+    // Whether the root QentarData holds the list QentarZones, which every exchange file has, if
+    // empty: a file without it is no exchange file.
+    bool HasZoneList() const;
     // Empties the map and fills it with the zones and their safety functions; the zone count.
     int ReadZones(CorvaneZoneMap& zones, QStringList& log);
     // Zones plus safety functions read by the last ReadZones, duplicates dropped or not.
@@ -113,6 +116,9 @@ public:
     BuildElement(const CorvaneSistemaData& data, const QString& elementOid, bool withMeasures, QStringList& log);
 
 private:
+    // The root's QentarZones; null when there is none.
+    const XMLNode* zoneList() const;
+
     // The parser reads in place: the document points into this text.
     QByteArray m_text;
     rapidxml::xml_document<char> m_document;

@@ -285,8 +285,13 @@ bool CCorvaneImportDlg::ParseFile(const QString& path)
     AddLogLine(QStringLiteral("File parsed."), PlainColor);
     m_zones.clear();
     m_header = CorvaneHeaderData();
-    if (!m_parser.ReadHeader(m_header))
-        return true;
+    // A file of another kind would end in "0 zones were imported", as if the tool had given
+    // nothing back.
+    if (!m_parser.ReadHeader(m_header) || !m_parser.HasZoneList()) {
+        AddLogLine(QStringLiteral("ERROR: The file holds no QentarData with its QentarZones, file could not be imported!"),
+                   ErrorColor);
+        return false;
+    }
     LogHeader();
     QStringList lines;
     m_parser.ReadZones(m_zones, lines);

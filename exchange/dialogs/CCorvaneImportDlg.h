@@ -81,7 +81,7 @@ public:
     // The chosen file imported; true when the import ran to its end.
     bool DoImport();
     // The file read, parsed and logged into the import model; false when it could not be
-    // parsed (the reason is in the log).
+    // parsed or is no exchange file (the reason is in the log).
     bool ParseFile(const QString& path);
     void AddLogLine(const QString& text, quint32 colour);
     // Each line coloured by its marks: warnings orange, errors red, others black.

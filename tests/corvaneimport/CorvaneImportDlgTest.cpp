@@ -215,8 +215,9 @@ TEST_F(CorvaneImportDlgTest, AFileLargerThanAnyExchangeFileIsRefusedUnreadAndCha
     EXPECT_FALSE(document->IsModified());
 }
 
-// Each file would rename the press to the literal "&e;" if it were read; chosen through the file
-// button, each is refused with one error line, asks nothing and changes nothing.
+// Each file would rename the press if it were read, or say that nothing was imported as if the
+// tool had given nothing back; chosen through the file button, each is refused with one error
+// line, asks nothing and changes nothing.
 TEST_F(CorvaneImportDlgTest, AHostileOrForeignFileIsRefusedWithOneErrorAndChangesNothing)
 {
     const QString declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
@@ -226,6 +227,9 @@ TEST_F(CorvaneImportDlgTest, AHostileOrForeignFileIsRefusedWithOneErrorAndChange
     for (int level = 1; level <= 9; ++level)
         laughs += QStringLiteral("<!ENTITY e%1 \"%2\">").arg(level).arg(QStringLiteral("&e%1;").arg(level - 1).repeated(10));
     laughs += QStringLiteral("<!ENTITY e \"&e9;\">");
+    const QString renaming = CorvaneExchangeFiles::zone(PressUuid, QStringLiteral("Renamed"));
+    const QString notExchange =
+        QStringLiteral("ERROR: The file holds no QentarData with its QentarZones, file could not be imported!");
     const QString doctypeRefused = QStringLiteral(
         "ERROR: Parse error in file: character document type declarations are not read, file could not be imported!");
     const struct
@@ -241,6 +245,11 @@ TEST_F(CorvaneImportDlgTest, AHostileOrForeignFileIsRefusedWithOneErrorAndChange
          declaration + QStringLiteral("<!DOCTYPE QentarData [") + laughs + QStringLiteral("]>") + body, doctypeRefused},
         {"a document type without entities", declaration + QStringLiteral("<!DOCTYPE QentarData>") + body,
          doctypeRefused},
+        {"another root",
+         declaration + QStringLiteral("<OtherData><QentarZones>%1</QentarZones></OtherData>").arg(renaming), notExchange},
+        {"no zone list",
+         declaration + QStringLiteral("<QentarData><ID>%1</ID><Version>1</Version>%2</QentarData>").arg(ProjectUuid, renaming),
+         notExchange},
     };
     ScriptedFileChooser chooser;
     for (const auto& damaged : cases) {
