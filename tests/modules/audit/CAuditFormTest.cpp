@@ -360,6 +360,39 @@ TEST_F(CAuditFormTest, AnImportListsTheNewMachinesAndShowsTheLast)
     expectShown(*form, audit(), QStringLiteral("Saw"));
 }
 
+// The parser would skip the declaration and leave the reference as the machine's name "&e;".
+TEST_F(CAuditFormTest, AnAuditFileWithADocumentTypeIsRefusedByTheImportButton)
+{
+    fillMachines({QStringLiteral("Press")});
+    Audit::CAuditDoc source;
+    source.setAuditTemplate(AuditSamples::Template());
+    source.addMachine(AuditSamples::Machine(QStringLiteral("Saw")).release());
+    const QString path = filePath(QStringLiteral("saw.xml"));
+    ASSERT_EQ(source.WriteXML(path), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const qsizetype prolog = text.indexOf("?>") + 2;
+    ASSERT_GT(prolog, 1);
+    ASSERT_TRUE(text.contains(">Saw<"));
+    text.replace(">Saw<", ">&e;<").insert(prolog, "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text), text.size());
+    file.close();
+
+    auto form = openForm();
+    document.SetModifiedFlag(false);
+    host->boxes.clear();
+    chooser.answers.push_back(path);
+    control<QPushButton>(*form, CAuditForm::IDC_IMPORTMACHINES)->click();
+    EXPECT_EQ(chooser.asked, 1);
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Invalid Audit file format.")});
+    EXPECT_EQ(rows(*form), QStringList{QStringLiteral("Press")});
+    EXPECT_EQ(machineNames(), QStringList{QStringLiteral("Press")});
+    EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(CAuditFormTest, ARenamedMachineKeepsItsRowAndColours)
 {
     fillMachines({QStringLiteral("Press"), QStringLiteral("Saw")});
