@@ -133,6 +133,69 @@ TEST_F(CorvaneOwnFileTest, AStandardFunctionKeepsItsLevelsItsOperationsAndTheTex
     EXPECT_EQ(imported->GetNop(), 0.4);
 }
 
+// Every value the file carries, each its own, so that one read into another's place shows.
+void describeWhatTheFileCarries(CommonSFData& function)
+{
+    function.SetName(QStringLiteral("Tür & <Riegel>"));
+    function.SetType(QStringLiteral("Stopp Kategorie 0"));
+    function.SetEvent(QStringLiteral("Tür geöffnet"));
+    function.SetReaction(QStringLiteral("< 80 ms"));
+    function.SetSState(QStringLiteral("Antrieb stromlos"));
+    function.SetDocumentation(QStringLiteral("Handbuch 4.2"));
+    function.SetProcReq(QStringLiteral("Zuhaltung\r\nzweite Zeile"));
+    function.SetConditions(QStringLiteral("Tür zu, Riegel drin"));
+    function.SetAnalisysPLr('d');
+    function.SetCategory(PerformanceLevelCalculation::Category3);
+    function.SetNop(525600);
+}
+
+// A project that lost the function takes it back from the file it exported, under either model:
+// the import creates it with each value the file carries in its own field.
+TEST_F(CorvaneOwnFileTest, AFunctionTheProjectLacksComesBackWithEveryValueTheFileCarries)
+{
+    for (const int model : {int(CMovrekDoc::StandardPLModel), int(CMovrekDoc::PLDiagramModel)}) {
+        SCOPED_TRACE(model);
+        document->SetPLCalculationModule(model);
+        press->GetSFList().clear();
+        document->GetPLGfxData().GetSafetyFunctionMap().clear();
+        FuncData written;
+        describeWhatTheFileCarries(written);
+        if (model == CMovrekDoc::StandardPLModel)
+            press->AddSF(1, written);
+        else
+            ASSERT_GT(document->AddSafetyFunction(FuncDataPLGfx(PressId, written)), 0);
+
+        exportAndImport();
+
+        const QString key = model == CMovrekDoc::StandardPLModel
+            ? *press->GetSFByCode(1)->GetUUID()
+            : *document->GetPLGfxData().GetSafetyFunctionMap().begin()->second.GetUUID();
+        ASSERT_FALSE(key.isEmpty());
+        press->GetSFList().clear();
+        document->GetPLGfxData().GetSafetyFunctionMap().clear();
+        host->boxAnswers = {MsgBox::IDYES, MsgBox::IDOK};
+        ScriptedFileChooser chooser;
+        chooser.answers = {files.filePath(QStringLiteral("own.xml"))};
+        DialogControl::control<QPushButton>(*dialog, 1655)->click();
+
+        const CommonSFData* read = model == CMovrekDoc::StandardPLModel
+            ? static_cast<const CommonSFData*>(press->GetSFByUUID(key))
+            : document->GetPLGfxData().GetSFByUUID(key);
+        ASSERT_NE(read, nullptr) << qPrintable(dialog->GetLogLines().join(QLatin1Char('\n')));
+        EXPECT_EQ((QStringList{read->GetName(), read->GetType(), read->GetEvent(), read->GetReaction(), read->GetSState(),
+                               read->GetDocumentation(), read->GetProcReq(), read->GetConditions()}),
+                  (QStringList{written.GetName(), written.GetType(), written.GetEvent(), written.GetReaction(),
+                               written.GetSState(), written.GetDocumentation(), written.GetProcReq(),
+                               written.GetConditions()}));
+        EXPECT_EQ(read->GetPLr(), 'd');
+        EXPECT_EQ(read->GetCategory(), PerformanceLevelCalculation::Category3);
+        EXPECT_EQ(read->GetNop(), 525600.0);
+        if (model == CMovrekDoc::PLDiagramModel)
+            EXPECT_EQ(document->GetPLGfxData().GetSFByUUID(key)->GetAccessPointId(), PressId);
+        EXPECT_EQ(dialog->GetErrorCount(), 0) << qPrintable(dialog->GetLogLines().join(QLatin1Char('\n')));
+    }
+}
+
 TEST_F(CorvaneOwnFileTest, ACharacterXMLCannotHoldIsWrittenAsABlank)
 {
     document->SetPLCalculationModule(CMovrekDoc::StandardPLModel);
