@@ -43,20 +43,35 @@ void withCorvaneText(const CorvanePropertyMap& row, const char* column, Setter s
         set(text);
 }
 
+// A column that holds no number leaves the value as it was, and says so: left as it was
+// without a word, an MTTFd or a DC would go into the PL computation as a figure the maker
+// never gave.
+void logCorvaneNoNumber(const CorvanePropertyMap& row, const char* column, QStringList& log)
+{
+    QString text;
+    if (CorvaneImportParser::GetTextProperty(row, corvaneColumnName(column), text))
+        log << QStringLiteral("ERROR: The property '%1' holds no number it can take: '%2', it is left out.")
+                   .arg(QLatin1String(column), text);
+}
+
 template <class Setter>
-void withCorvaneNumber(const CorvanePropertyMap& row, const char* column, Setter set)
+void withCorvaneNumber(const CorvanePropertyMap& row, const char* column, QStringList& log, Setter set)
 {
     double number = 0.0;
     if (CorvaneImportParser::GetDoubleProperty(row, corvaneColumnName(column), number))
         set(number);
+    else
+        logCorvaneNoNumber(row, column, log);
 }
 
 template <class Setter>
-void withCorvaneInteger(const CorvanePropertyMap& row, const char* column, Setter set)
+void withCorvaneInteger(const CorvanePropertyMap& row, const char* column, QStringList& log, Setter set)
 {
     qint32 number = 0;
     if (CorvaneImportParser::GetIntProperty(row, corvaneColumnName(column), number))
         set(number);
+    else
+        logCorvaneNoNumber(row, column, log);
 }
 
 // The text of a column kept as it is stored, for codes and keys; none without the column.
@@ -108,11 +123,11 @@ void takeCorvaneTexts(const CorvanePropertyMap& row, Target& target)
 }
 
 // The values of a DC measure row into a block's or an element's DC data.
-void takeCorvaneDCMeasure(const CorvanePropertyMap& measure, PLCommonDCData& target)
+void takeCorvaneDCMeasure(const CorvanePropertyMap& measure, PLCommonDCData& target, QStringList& log)
 {
-    withCorvaneNumber(measure, "dc", [&](double dc) { target.SetDCFromMeasures(dc * CorvanePercentPerFraction); });
-    withCorvaneNumber(measure, "dcmax", [&](double dc) { target.SetMaxDC(dc * CorvanePercentPerFraction); });
-    withCorvaneNumber(measure, "dcmin", [&](double dc) { target.SetMinDC(dc * CorvanePercentPerFraction); });
+    withCorvaneNumber(measure, "dc", log, [&](double dc) { target.SetDCFromMeasures(dc * CorvanePercentPerFraction); });
+    withCorvaneNumber(measure, "dcmax", log, [&](double dc) { target.SetMaxDC(dc * CorvanePercentPerFraction); });
+    withCorvaneNumber(measure, "dcmin", log, [&](double dc) { target.SetMinDC(dc * CorvanePercentPerFraction); });
     withCorvaneText(measure, "dependency", [&](const QString& text) { target.SetMeasureDependsOn(text); });
     withCorvaneText(measure, "description", [&](const QString& text) { target.SetMeasureDesc(text); });
 }
@@ -156,7 +171,7 @@ void readCorvaneDevicePicture(Subsistema& subsystem, const CorvaneDeviceData& de
 }
 
 void readCorvaneIdentification(Subsistema& subsystem, const CorvaneDeviceData& device,
-                               const CorvanePropertyMap& component)
+                               const CorvanePropertyMap& component, QStringList& log)
 {
     QString name;
     CorvaneImportParser::GetTextProperty(component, QStringLiteral("name"), name);
@@ -169,14 +184,14 @@ void readCorvaneIdentification(Subsistema& subsystem, const CorvaneDeviceData& d
     withCorvaneText(component, "partno", [&](const QString& text) { subsystem.SetReference(text); });
     withCorvaneText(component, "manufacturer", [&](const QString& text) { subsystem.SetManufacturer(text); });
     withCorvaneText(component, "catdocumentation", [&](const QString& text) { subsystem.SetDocumentation(text); });
-    withCorvaneNumber(component, "missiontime", [&](double years) { subsystem.SetMT(years); });
+    withCorvaneNumber(component, "missiontime", log, [&](double years) { subsystem.SetMT(years); });
     withCorvaneText(component, "pldocumentation", [&](const QString& text) { subsystem.SetPLrReaso(text); });
 }
 
 void readCorvaneCategory(Subsistema& subsystem, const CorvanePropertyMap& component, const QString& name,
                          QStringList& log)
 {
-    withCorvaneInteger(component, "catconditionsrelevant", [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag != 0 ? 1 : 0); });
+    withCorvaneInteger(component, "catconditionsrelevant", log, [&](qint32 flag) { subsystem.EnableCatCondRelevant(flag != 0 ? 1 : 0); });
     const QString* conditions = corvaneCode(component, "catconditions");
     if (subsystem.AreCatCondRelevant() && conditions) {
         static const std::pair<const char*, sbRequeriments> codes[] = {
@@ -200,20 +215,21 @@ void readCorvaneCategory(Subsistema& subsystem, const CorvanePropertyMap& compon
 
 // The MTTFd source first: the model makes the DCavg source follow it, and the DCavg source
 // the file gives must stand.
-void readCorvaneMTTFdAndDCAvg(Subsistema& subsystem, const CorvanePropertyMap& component)
+void readCorvaneMTTFdAndDCAvg(Subsistema& subsystem, const CorvanePropertyMap& component, QStringList& log)
 {
     if (corvaneCodeIs(component, "mttfddet", SistemaCodes::DetSubItems)) {
         subsystem.SetMTTFdFrom(MTTFdFromChannels);
     } else {
         subsystem.SetMTTFdFrom(MTTFdDirect);
-        withCorvaneNumber(component, "mttfd", [&](double years) { subsystem.SetDirectMTTFd(years); });
+        withCorvaneNumber(component, "mttfd", log, [&](double years) { subsystem.SetDirectMTTFd(years); });
     }
     if (const QString* source = corvaneCode(component, "dcavgdet")) {
         if (*source == QLatin1String(SistemaCodes::DetSubItems)) {
             subsystem.SetDCFrom(DCFromChannels);
         } else {
             double dcAvg = 0.0;
-            CorvaneImportParser::GetDoubleProperty(component, QStringLiteral("dcavg"), dcAvg);
+            if (!CorvaneImportParser::GetDoubleProperty(component, QStringLiteral("dcavg"), dcAvg))
+                logCorvaneNoNumber(component, "dcavg", log);
             subsystem.SetDCFrom(DCDirect);
             subsystem.SetDirectDCAvg(dcAvg * CorvanePercentPerFraction);
         }
@@ -295,7 +311,7 @@ void readCorvanePL(Subsistema& subsystem, const CorvaneDeviceData& device, const
         return;
     }
     subsystem.SetPLFrom(PLFromCategory);
-    withCorvaneNumber(component, "pfhsubitemscal", [&](double pfh) { subsystem.SetChannelsPFh(pfh); });
+    withCorvaneNumber(component, "pfhsubitemscal", log, [&](double pfh) { subsystem.SetChannelsPFh(pfh); });
 }
 
 void readCorvaneChannels(Subsistema& subsystem, const CorvaneDeviceData& device, const CorvaneSistemaData& data,
@@ -367,9 +383,9 @@ std::unique_ptr<Subsistema> CorvaneImportParser::BuildSubsystem(const CorvaneDev
         log << QStringLiteral("Non configured device '%1'.").arg(name);
     readCorvaneDevicePicture(*subsystem, device, name, log);
     const CorvanePropertyMap& component = data.Component.SistemaProperties;
-    readCorvaneIdentification(*subsystem, device, component);
+    readCorvaneIdentification(*subsystem, device, component, log);
     readCorvaneCategory(*subsystem, component, name, log);
-    readCorvaneMTTFdAndDCAvg(*subsystem, component);
+    readCorvaneMTTFdAndDCAvg(*subsystem, component, log);
     readCorvaneCCF(*subsystem, data, log);
     readCorvanePL(*subsystem, device, component, name, log);
     readCorvaneChannels(*subsystem, device, data, name, log);
@@ -416,7 +432,7 @@ std::unique_ptr<Bloque> CorvaneImportParser::BuildBlock(const CorvaneSistemaData
         return nullptr;
     auto block = std::make_unique<Bloque>();
     takeCorvaneTexts(*row, *block);
-    withCorvaneNumber(*row, "missiontime", [&](double years) { block->SetMT(years); });
+    withCorvaneNumber(*row, "missiontime", log, [&](double years) { block->SetMT(years); });
     // The document a block names replaces its description.
     withCorvaneText(*row, "document", [&](const QString& text) { block->SetDocumentation(text); });
 
@@ -426,7 +442,7 @@ std::unique_ptr<Bloque> CorvaneImportParser::BuildBlock(const CorvaneSistemaData
             const QString* measureOp = corvaneCode(*row, "dcmeasureop");
             const QString measureOpOid = measureOp ? *measureOp : QString();
             if (const CorvanePropertyMap* measure = FindDCMeasure(data, measureOpOid, log))
-                takeCorvaneDCMeasure(*measure, *block);
+                takeCorvaneDCMeasure(*measure, *block, log);
             else
                 log << QStringLiteral("WARNING: Could not find measure or measure operator for bloc '%1', measure op "
                                       "oid '%2'")
@@ -434,12 +450,12 @@ std::unique_ptr<Bloque> CorvaneImportParser::BuildBlock(const CorvaneSistemaData
         }
     } else {
         block->SetDCFrom(BlockDCDirect);
-        withCorvaneNumber(*row, "dc", [&](double dc) { block->SetDirectDC(dc * CorvanePercentPerFraction); });
+        withCorvaneNumber(*row, "dc", log, [&](double dc) { block->SetDirectDC(dc * CorvanePercentPerFraction); });
     }
 
     if (!corvaneCodeIs(*row, "mttfddet", SistemaCodes::DetSubItems)) {
         block->SetMTTFdFrom(BlockMTTFdDirect);
-        withCorvaneNumber(*row, "mttfd", [&](double years) { block->SetMTTFdDirect(years); });
+        withCorvaneNumber(*row, "mttfd", log, [&](double years) { block->SetMTTFdDirect(years); });
         return block;
     }
     block->SetMTTFdFrom(BlockMTTFdFromElements);
@@ -454,7 +470,9 @@ std::unique_ptr<Bloque> CorvaneImportParser::BuildBlock(const CorvaneSistemaData
         }
         // The element's row is there: the element was built from it.
         double nop = 0.0;
-        GetDoubleProperty(*FindTableRow(data.Elements, QStringLiteral("oid"), elementOid), QStringLiteral("nop"), nop);
+        const CorvanePropertyMap& elementRow = *FindTableRow(data.Elements, QStringLiteral("oid"), elementOid);
+        if (!GetDoubleProperty(elementRow, QStringLiteral("nop"), nop))
+            logCorvaneNoNumber(elementRow, "nop", log);
         element->SetNop(nop);
         element->ComputeMTTFdB10d();
         block->AddElement(*element);
@@ -470,7 +488,7 @@ std::unique_ptr<BElement> CorvaneImportParser::BuildElement(const CorvaneSistema
         return nullptr;
     auto element = std::make_unique<BElement>();
     takeCorvaneTexts(*row, *element);
-    withCorvaneNumber(*row, "b10d", [&](double cycles) { element->SetB10d(cycles); });
+    withCorvaneNumber(*row, "b10d", log, [&](double cycles) { element->SetB10d(cycles); });
 
     if (corvaneCodeIs(*row, "dcdet", SistemaCodes::DetMeasures)) {
         element->SetDCFrom(ElementDCFromMeasure);
@@ -478,20 +496,20 @@ std::unique_ptr<BElement> CorvaneImportParser::BuildElement(const CorvaneSistema
             const QString* measureOp = corvaneCode(*row, "dcmeasureop");
             const CorvanePropertyMap* measure = measureOp ? FindDCMeasure(data, *measureOp, log) : nullptr;
             if (measure)
-                takeCorvaneDCMeasure(*measure, *element);
+                takeCorvaneDCMeasure(*measure, *element, log);
             else
                 log << QStringLiteral("WARNING: Could not find measure or measure operator for element '%1'")
                            .arg(elementOid);
         }
     } else {
         element->SetDCFrom(ElementDCDirect);
-        withCorvaneNumber(*row, "dc", [&](double dc) { element->SetDirectDC(dc * CorvanePercentPerFraction); });
+        withCorvaneNumber(*row, "dc", log, [&](double dc) { element->SetDirectDC(dc * CorvanePercentPerFraction); });
     }
 
-    withCorvaneInteger(*row, "missiontime", [&](qint32 years) { element->SetMT(years); });
-    withCorvaneInteger(*row, "useb10d", [&](qint32 source) { element->SetMTTFdFrom(source); });
+    withCorvaneInteger(*row, "missiontime", log, [&](qint32 years) { element->SetMT(years); });
+    withCorvaneInteger(*row, "useb10d", log, [&](qint32 source) { element->SetMTTFdFrom(source); });
     if (element->GetMTTFdFrom() == ElementMTTFdDirect)
-        withCorvaneNumber(*row, "mttfd", [&](double years) { element->SetMTTFdDirect(years); });
+        withCorvaneNumber(*row, "mttfd", log, [&](double years) { element->SetMTTFdDirect(years); });
     const QString* technology = corvaneCode(*row, "technology");
     element->SetTechnology(SistemaCodes::TechnologyOfCode(technology ? technology->toUtf8() : QByteArray()));
     return element;

@@ -265,7 +265,7 @@ TEST(CorvaneBuildBlock, DirectValuesTextsAndElementsFromTheirRows)
     EXPECT_DOUBLE_EQ(entered.GetSFNop(), 0.0);
     EXPECT_EQ(entered.GetMTTFdFrom(), ElementMTTFdDirect);
     EXPECT_DOUBLE_EQ(entered.GetMTTFd(), 120.0);
-    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log, QStringList{q("ERROR: The property 'nop' holds no number it can take: 'bad', it is left out.")});
 }
 
 TEST(CorvaneBuildElement, MissionTimeMTTFdSourceAndTechnology)
@@ -316,7 +316,9 @@ TEST(CorvaneBuildElement, MissionTimeMTTFdSourceAndTechnology)
     EXPECT_EQ(whole->GetManufacturer(), q("Tessmark"));
     EXPECT_EQ(whole->GetDocumentation(), q("Roller"));
     EXPECT_EQ(whole->GetDCDocumentation(), q("Checked"));
-    EXPECT_TRUE(log.isEmpty());
+    // An element's mission time is whole years.
+    EXPECT_EQ(log,
+              QStringList{q("ERROR: The property 'missiontime' holds no number it can take: '20.5', it is left out.")});
 }
 
 TEST(CorvaneBuildSubsystem, NothingWithoutSistemaData)
@@ -389,7 +391,11 @@ TEST(CorvaneBuildSubsystem, IdentificationCategoryAndConditions)
             const bool expected = condition.met && (index == WellTriedComponents || index == WellTriedPrinciples);
             EXPECT_EQ(subsystem->GetRequeriment(index), expected ? 1 : 0) << condition.relevant << " " << index;
         }
-        EXPECT_EQ(log, QStringList{q("WARNING: No channels for CONFIGURED device 'dev-1'...")});
+        QStringList expected{q("WARNING: No channels for CONFIGURED device 'dev-1'...")};
+        if (QByteArray(condition.relevant) == "x")
+            expected.prepend(
+                q("ERROR: The property 'catconditionsrelevant' holds no number it can take: 'x', it is left out."));
+        EXPECT_EQ(log, expected);
     }
 
     CorvaneDeviceData device = configuredDevice({});

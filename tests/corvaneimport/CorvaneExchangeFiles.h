@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 // Exchange files as the outside safety design tool gives them back, written into a private
 // folder: a header and the zones' XML as the tests give it.
@@ -55,6 +58,29 @@ struct CorvaneExchangeFiles
                               "</QentarDevice></InputDeviceItemList>")
             .arg(id)
             .arg(type);
+    }
+
+    // An input device list of one configured device of the type whose SISTEMA data give its PL
+    // directly, with the component's properties besides.
+    static QString inputDeviceWithPL(const QString& id, int type, const QList<std::pair<QString, QString>>& properties)
+    {
+        QString entries;
+        for (const auto& [name, value] :
+             QList<std::pair<QString, QString>>{{QStringLiteral("oid"), QStringLiteral("c-") + id},
+                                                {QStringLiteral("cat"), QStringLiteral("cat3")},
+                                                {QStringLiteral("pldet"), QStringLiteral("detDirect")},
+                                                {QStringLiteral("isplpfhbind"), QStringLiteral("0")},
+                                                {QStringLiteral("pldirectnobind"), QStringLiteral("plD")},
+                                                {QStringLiteral("pfh"), QStringLiteral("2.5E-08")}}
+                 + properties)
+            entries += QStringLiteral("<SistemaProperty><Name>%1</Name><Value>%2</Value></SistemaProperty>").arg(name, value);
+        return QStringLiteral("<InputDeviceItemList><QentarDevice><ID>%1</ID><IsConfigured>true</IsConfigured>"
+                              "<CatalogNumber>C-%1</CatalogNumber><QentarDeviceType>%2</QentarDeviceType>"
+                              "<SistemaData><Version>1</Version><Component><PropertyList>%3</PropertyList></Component>"
+                              "</SistemaData></QentarDevice></InputDeviceItemList>")
+            .arg(id)
+            .arg(type)
+            .arg(entries);
     }
 
     // The file in UTF-8, without a byte order mark.

@@ -268,6 +268,31 @@ TEST_F(CorvaneImportDlgTest, AHostileOrForeignFileIsRefusedWithOneErrorAndChange
     }
 }
 
+// A figure the tool gives as text would leave the subsystem's own in the PL computation unsaid.
+TEST_F(CorvaneImportDlgTest, AFigureOfTheDeviceThatIsNoNumberIsLoggedAsAnError)
+{
+    const QString zones = CorvaneExchangeFiles::zone(
+        PressUuid, QStringLiteral("Press line"),
+        CorvaneExchangeFiles::function(
+            QStringLiteral("f-1"), QStringLiteral("Guard door"), QStringLiteral("3"),
+            CorvaneExchangeFiles::inputDeviceWithPL(QStringLiteral("d-1"), SceneTypes::GuardSwitch,
+                                                    {{QStringLiteral("mttfd"), QStringLiteral("zwölf")},
+                                                     {QStringLiteral("dcavgdet"), QStringLiteral("detDirect")},
+                                                     {QStringLiteral("dcavg"), QStringLiteral("0,9 %")}})));
+    ScriptedFileChooser chooser;
+    chooser.answers = {files.writeUtf8(QStringLiteral("texts.xml"), CorvaneExchangeFiles::exchangeText(ProjectUuid, zones))};
+    DialogControl::control<QPushButton>(*dialog, 1655)->click();
+    const QStringList lines = dialog->GetLogLines();
+    for (const QString& error :
+         {QStringLiteral("ERROR: The property 'mttfd' holds no number it can take: 'zwölf', it is left out."),
+          QStringLiteral("ERROR: The property 'dcavg' holds no number it can take: '0,9 %', it is left out.")}) {
+        const qsizetype line = lines.indexOf(error);
+        ASSERT_GE(line, 0) << qPrintable(error + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+        EXPECT_EQ(dialog->GetLogLineColor(int(line)), RGBValue(255, 0, 0));
+    }
+    EXPECT_EQ(dialog->GetErrorCount(), 2);
+}
+
 TEST_F(CorvaneImportDlgTest, AProjectThatMayNotBeEditedRefusesTheConversion)
 {
     const QString path = files.writeUtf8(
