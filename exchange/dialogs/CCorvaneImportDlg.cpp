@@ -374,8 +374,10 @@ bool CCorvaneImportDlg::DoImport()
         message += QLatin1Char('\n')
             + SafeFormat(importText("MSG_CorvaneIMPORTFAILED", "%d zones could not be converted, see the log."),
                          {failed});
+    // A zone that failed is no success to be told with the information icon.
     if (app)
-        app->DoMessageBox(message, MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
+        app->DoMessageBox(message,
+                          MsgBox::MB_OK | (failed > 0 ? MsgBox::MB_ICONEXCLAMATION : MsgBox::MB_ICONINFORMATION));
     // A failed zone was changed in part: the project holds the tool's data all the same.
     if (converted + failed > 0) {
         m_document->SetCorvanePrjName(m_header.CorvaneProjectFile);

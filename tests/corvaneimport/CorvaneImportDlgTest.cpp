@@ -119,6 +119,7 @@ TEST_F(CorvaneImportDlgTest, AValidFileGoesStraightToTheConversionAndMarksThePro
     EXPECT_TRUE(import(path));
     // The unknown zone's error line came after the question would have been asked.
     ASSERT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Corvane File imported 1 zones were imported.")});
+    EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION));
     EXPECT_TRUE(dialog->GetLogLines().contains(QStringLiteral("ERROR: The zone 'unknown-zone' is not present in Qentar")));
     EXPECT_EQ(dialog->GetErrorCount(), 1);
     EXPECT_EQ(status(), QStringLiteral("Warnings: 0 , Errors: 1"));
@@ -138,6 +139,7 @@ TEST_F(CorvaneImportDlgTest, AZoneWhoseDevicesCannotComeOverIsReportedAsFailed)
     EXPECT_TRUE(import(path));
     EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Corvane File imported 0 zones were imported.\n"
                                                                    "1 zones could not be converted, see the log.")});
+    EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
     EXPECT_TRUE(dialog->GetLogLines().contains(QStringLiteral("ERROR: Could not convert zone '%1' to Qentar...").arg(PressUuid)));
     // What it changed is the project's all the same.
     EXPECT_EQ(press->GetDescription(), QStringLiteral("Press line"));
