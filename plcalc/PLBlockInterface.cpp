@@ -3,6 +3,7 @@
 #include "plcalc/BElement.h"
 #include "plcalc/PLCommonDCData.h"
 #include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLMTTFdData.h"
 #include "plcalc/PLWarningTexts.h"
 
 #include <algorithm>
@@ -109,7 +110,7 @@ int PLBlockInterface::storeMTTFd(const ElementSums& sums)
 {
     if (sums.count == 0)
         return 0;
-    StoreElementsMTTFd(1.0 / sums.rate);
+    StoreElementsMTTFd(SeriesMTTFd(sums.rate));
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "plcalc/PLBlockInterface.h"
 #include "plcalc/PLCommonSubsystemData.h"
+#include "plcalc/PLMTTFdData.h"
 #include "plcalc/PLWarningTexts.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ int PLChannelInterface::ComputeMTTFd(int category, long context, bool elementsMT
     if (unknown)
         rate = 0.0;
     if (rate > 0.0) {
-        const double mttfd = 1.0 / rate;
+        const double mttfd = SeriesMTTFd(rate);
         SetTrimmed(mttfd > (category == 4 ? MTTFdLimitCat4 : MTTFdLimit) ? 1 : 0);
         SetMTTFd(mttfd);
         return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace PerformanceLevelCalculation {
 
 // The MTTFd parameters of an element or a block, in years. Its owners declare these
@@ -41,5 +43,16 @@ protected:
     double DirectMTTFd = 3.0;
     double DerivedMTTFd = 3.0;
 };
+
+// The MTTFd of parts in series from the sum of their 1 / MTTFd. Only rounding noise lifts it
+// to the whole year above: seven parts of 210 years are 30 years, the lowest high MTTFd,
+// where the plain quotient falls an ulp short and would lose category 1 its table.
+inline double SeriesMTTFd(double rate)
+{
+    constexpr double RelativeRounding = 1e-12;
+    const double mttfd = 1.0 / rate;
+    const double whole = std::ceil(mttfd);
+    return whole - mttfd <= mttfd * RelativeRounding ? whole : mttfd;
+}
 
 } // namespace PerformanceLevelCalculation

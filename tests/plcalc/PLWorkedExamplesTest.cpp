@@ -58,17 +58,24 @@ void fill(SCanal& channel, const Blocks& blocks, int faultExcluded)
     }
 }
 
-Subsistema* subsystem(const WorkedExample& example)
+// second is the test channel in category 2.
+Subsistema* subsystem(sbCategories category, const Blocks& first, const Blocks& second, int demandRateLow = 1,
+                      int faultExcluded = 0, double missionTime = 20)
 {
     auto* s = new Subsistema();
-    s->SetCategory(example.category);
-    s->FillCategoryRequeriments(example.category);
-    s->SetRequeriment(DemandRateLow, quint8(example.demandRateLow));
-    s->SetMT(example.missionTime);
-    fill(s->GetFirstCanal(), example.first, example.faultExcluded);
-    fill(example.category == Category2 ? s->GetTestCanal() : s->GetSecondCanal(), example.second,
-         example.faultExcluded);
+    s->SetCategory(category);
+    s->FillCategoryRequeriments(category);
+    s->SetRequeriment(DemandRateLow, quint8(demandRateLow));
+    s->SetMT(missionTime);
+    fill(s->GetFirstCanal(), first, faultExcluded);
+    fill(category == Category2 ? s->GetTestCanal() : s->GetSecondCanal(), second, faultExcluded);
     return s;
+}
+
+Subsistema* subsystem(const WorkedExample& example)
+{
+    return subsystem(example.category, example.first, example.second, example.demandRateLow, example.faultExcluded,
+                     example.missionTime);
 }
 
 Subsistema* logicUnit()
@@ -140,6 +147,63 @@ TEST(PLWorkedExamples, FromElementsToTheSafetyFunction)
         EXPECT_EQ(sf.ComputePFh(), 1) << example.name;
         EXPECT_NEAR(sf.GetPFh(), example.sfPFh, 1e-15) << example.name;
         EXPECT_EQ(sf.ComputePLfromPFh(sf.GetPFh()), example.sfPL) << example.name;
+    }
+}
+
+// n equal parts in series have 1 / n of the MTTFd of one part; where that lands on a limit of
+// a band or of a category, the sum of their rates must not leave it a rounding unit below.
+struct SeriesOnALimit
+{
+    const char* name;
+    sbCategories category;
+    int parts;
+    Part part;
+    double mttfd; // the limit, exactly
+    double pfh;   // K.1 at the limit
+    char pl;
+};
+
+Blocks inOneBlock(const SeriesOnALimit& c)
+{
+    return {std::vector<Part>(size_t(c.parts), c.part)};
+}
+
+Blocks oneBlockEach(const SeriesOnALimit& c)
+{
+    return Blocks(size_t(c.parts), std::vector<Part>{c.part});
+}
+
+TEST(PLWorkedExamples, PartsInSeriesOnALimitReachIt)
+{
+    const SeriesOnALimit cases[] = {
+        // 1 / (6 / 18) = 3, the lowest MTTFd the tables hold; K.1 B @ 3 = 3.80E-05 (a)
+        {"category B, six parts of 18 years", CategoryB, 6, {18, 0}, 3, 3.80e-5, 'a'},
+        // 1 / (11 / 110) = 10, low to medium; K.1 2 low @ 10 = 7.18E-06 (b)
+        {"category 2, eleven parts of 110 years", Category2, 11, {110, 70}, 10, 7.18e-6, 'b'},
+        // 1 / (7 / 210) = 30, the high MTTFd category 1 needs; K.1 1 @ 30 = 3.80E-06 (b)
+        {"category 1, seven parts of 210 years", Category1, 7, {210, 0}, 30, 3.80e-6, 'b'},
+        // each channel 30, as category 4 needs; K.1 4 high @ 30 = 9.54E-08 (e)
+        {"category 4, seven parts of 210 years a channel", Category4, 7, {210, 99}, 30, 9.54e-8, 'e'},
+        // 1 / (10 / 1000) = 100, the cap of a channel; K.1 3 medium @ 100 = 4.29E-08 (e)
+        {"category 3, ten parts of 1000 years a channel", Category3, 10, {1000, 95}, 100, 4.29e-8, 'e'},
+    };
+    for (const SeriesOnALimit& c : cases) {
+        for (const auto& arrange : {inOneBlock, oneBlockEach}) {
+            const bool twoChannels = c.category >= Category3;
+            const Blocks test{{{2 * c.mttfd, 0}}};
+            FuncData sf;
+            Subsistema* s = subsystem(c.category, arrange(c), twoChannels ? arrange(c) : test);
+            s->SetDirectCCF(65);
+            sf.AddSubsistema(s);
+            sf.RecalculateAllSubsystems();
+            const std::string name = std::string(c.name) + (arrange == inOneBlock ? ", one block" : ", a block each");
+            EXPECT_EQ(s->GetMTTFd(), c.mttfd) << name;
+            EXPECT_DOUBLE_EQ(s->GetPFh(), c.pfh) << name;
+            EXPECT_EQ(std::as_const(*s).GetPL(), c.pl) << name;
+            std::vector<SBError> errors;
+            EXPECT_EQ(s->Verify(*s, VerifyAll, errors, 0), 1)
+                << name << ": " << (errors.empty() ? std::string() : errors.front().text.toStdString());
+        }
     }
 }
 

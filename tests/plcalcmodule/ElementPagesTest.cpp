@@ -41,6 +41,7 @@ using DocPage = CElementDocDlg;
 const std::initializer_list<int> S1Contact = {0, 2, 0, 0, 0, 0};
 const std::initializer_list<int> K1Coil = {0, 2, 2, 0, 0, 0};
 const std::initializer_list<int> M1Drive = {0, 3, 1, 0, 0, 0};
+const std::initializer_list<int> E1Contact = {1, 1, 0, 0, 0, 0};
 
 constexpr char MTTFdMessage[] = "MTTFd must be 3 years or more";
 constexpr int ValveId = 40;
@@ -237,6 +238,30 @@ TEST_F(ElementPages, AnElementEditShowsTheFunctionsPLAtOnce)
     EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SBPL)->text(), QStringLiteral("b"));
     EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SFPL)->text(), QStringLiteral("b"));
     EXPECT_EQ(tree.form->GetValueField(CPSMRSTreeForm::SFPFh)->text(), QStringLiteral("4.25e-06"));
+}
+
+// Parts in series reaching 30 years exactly have the high MTTFd category 1 needs. By hand:
+// the e-stop button's contact and six more parts, each of 210 years, 1 / (7 / 210) = 30;
+// K.1 1 @ 30 = 3.80E-06, PL b; the excluded cable adds nothing: the function is PL b.
+TEST_F(ElementPages, PartsInSeriesOnThirtyYearsGiveCategoryOneItsPL)
+{
+    MTTFdPage* page = open<MTTFdPage>(E1Contact);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(element().GetName(), QStringLiteral("E1 contact"));
+    BElement part(element());
+    part.SetMTTFdDirect(210);
+    for (int added = 0; added < 6; ++added)
+        tree.form->GetParentBlock()->AddElement(part);
+    type(page, MTTFdPage::IDC_DIRECTMTTFD, QStringLiteral("210"));
+    QTest::keyClick(ctrl<QLineEdit>(page, MTTFdPage::IDC_DIRECTMTTFD), Qt::Key_Return);
+
+    ASSERT_DOUBLE_EQ(element().GetMTTFdDirect(), 210.0);
+    const auto shown = [this](CPSMRSTreeForm::ValueField field) { return tree.form->GetValueField(field)->text(); };
+    EXPECT_EQ(shown(CPSMRSTreeForm::SBMTTFd), QStringLiteral("30.0000 [High]"));
+    EXPECT_EQ(shown(CPSMRSTreeForm::SBPFh), QStringLiteral("3.80e-06"));
+    EXPECT_EQ(shown(CPSMRSTreeForm::SBPL), QStringLiteral("b"));
+    EXPECT_EQ(shown(CPSMRSTreeForm::SFPL), QStringLiteral("b"));
+    EXPECT_EQ(shown(CPSMRSTreeForm::SFPFh), QStringLiteral("3.80e-06"));
 }
 
 TEST_F(ElementPages, SwitchingToB10dClearsTheFaultExclusionForGood)

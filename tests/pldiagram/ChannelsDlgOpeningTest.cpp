@@ -1,4 +1,5 @@
 #include "ChannelsDlgFixture.h"
+#include "QtPrinters.h"
 
 #include "controls/CStaticPicture.h"
 
@@ -216,6 +217,27 @@ TEST_F(ChannelsDlgOpening, FiguresShowTheSubsystemAsComputed)
     list(1)->setCurrentRow(0);
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_EL_DC_CH1)->text(), QStringLiteral("DCAvg: 98"));
     EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_DC_CH1)->text(), QStringLiteral("DCAvg (98)"));
+}
+
+// Seven parts of 210 years in series are 30 years, the high MTTFd category 4 needs: each
+// channel 1 / (7 / 210) = 30, DC 99; K.1 4 high @ 30 = 9.54E-08, PL e.
+TEST_F(ChannelsDlgOpening, FiguresShowTheLimitPartsInSeriesReach)
+{
+    PLCommonSubsystemData& data = *subsystem.GetSubsystemData();
+    data.FillCategoryRequeriments(Category4);
+    BElement part;
+    part.SetMTTFdDirect(210.0);
+    part.SetDCFrom(ElementDCDirect);
+    part.SetDirectDC(99.0);
+    for (SCanal* channel : {&subsystem.GetFirstCanal(), &subsystem.GetSecondCanal()}) {
+        const auto block = SCanal::AddNamedBlockToChannel(*channel, QStringLiteral("BL01"));
+        for (int added = 0; added < 7; ++added)
+            block->AddElement(part);
+    }
+    open(Category4, 0);
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_CHANNEL_MTTFD_CH1)->text(), QStringLiteral("MTTFd (30)"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_SB_PFH)->text(), QStringLiteral("PFh: 9.54e-08"));
+    EXPECT_EQ(ctrl<QLabel>(CChannelsDlg::IDC_SB_PL)->text(), QStringLiteral("PL: e"));
 }
 
 // The subsystem and category pages come first: what they changed shows in the figures the
