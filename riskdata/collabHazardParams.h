@@ -30,8 +30,8 @@ public:
 
     // A quantity at its limit is within it. Computed from the decimals typed, one exactly at
     // its limit can come out a few units of the last place beyond it (49.7 N over 0.71 cm2
-    // gives 70.00000000000001 N/cm2): that much is forgiven, far less than any two values
-    // typed into the calculators' six characters lie apart.
+    // gives 70.00000000000001 N/cm2): that much is forgiven, far below the last digit an
+    // engineer types into the calculators.
     static bool WithinLimit(double value, double limit);
 
     collabHazardParams();

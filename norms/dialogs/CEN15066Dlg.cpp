@@ -124,10 +124,8 @@ bool CEN15066Dlg::OnInitDialog()
     if (auto* assign = control<CustomUICtrls::CMFCButtonEx>(IdAssignSF))
         assign->SetImage(AssignSafetyFunctionBitmap);
     m_lblBodyPart->SetBkColor(fromQColor(palette().color(QPalette::Base)));
-    for (CNumEditCtrl* input : {m_editRobotMass, m_editPayload, m_editSpeed, m_editArea}) {
-        input->setMaxLength(ContactInputCharacters);
+    for (CNumEditCtrl* input : {m_editRobotMass, m_editPayload, m_editSpeed, m_editArea})
         input->setEnabled(!IsReadOnly());
-    }
     for (CEditNumericButton* output : {m_editPressure, m_editForce, m_editEnergy})
         output->SetFormatDecimals(2);
 

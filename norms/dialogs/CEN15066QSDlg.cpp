@@ -97,10 +97,8 @@ bool CEN15066QSDlg::OnInitDialog()
     if (auto* assign = control<CustomUICtrls::CMFCButtonEx>(IdAssignSF))
         assign->SetImage(AssignSafetyFunctionBitmap);
     m_lblBodyPart->SetBkColor(fromQColor(palette().color(QPalette::Base)));
-    for (CNumEditCtrl* input : {m_editForce, m_editArea}) {
-        input->setMaxLength(ContactInputCharacters);
+    for (CNumEditCtrl* input : {m_editForce, m_editArea})
         input->setEnabled(!IsReadOnly());
-    }
     m_editPressure->SetFormatDecimals(2);
 
     OpenRegions();

@@ -22,12 +22,13 @@ class CStaticPicture;
 namespace NormativeDialogs {
 
 // What every robot-contact dialog shows: a value within its limit (equality included) on
-// green, beyond it on red; inputs of at most six characters.
+// green, beyond it on red. Their inputs take as many characters as their numeric check allows:
+// cut to a few, 314.159 mm/s would become 314.15 unseen, and a speed the speed calculator
+// hands over would lose its last digits.
 inline quint32 ContactVerdictColour(bool within)
 {
     return within ? 0x00FF00u : 0x0000FFu; // RGB(0, 255, 0), RGB(255, 0, 0) as 0x00BBGGRR
 }
-inline constexpr int ContactInputCharacters = 6;
 inline constexpr int AssignSafetyFunctionBitmap = 326;
 
 // The number a contact field holds, read from its text in double precision: in single

@@ -268,8 +268,6 @@ bool CPreCollaborativeCalcDlg::OnInitDialog()
     m_radioT->setEnabled(m_nContactType == Transient || m_bAllowTypeChange);
     for (CNumEditCtrl* edit : {m_editForceQS, m_editAreaQS, m_editMr, m_editSpeed})
         edit->AllowDecimal(true);
-    for (CNumEditCtrl* edit : {m_editForceQS, m_editAreaQS, m_editAreaT, m_editSpeed, m_editPayload, m_editMass})
-        edit->setMaxLength(ContactInputCharacters);
     m_stcSelectBodyPart->SetBkColor(fromQColor(palette().color(QPalette::Base)));
     if (m_nContactType == Transient) {
         m_editSpeed->SetValue(float(m_params.GetSpeed()));

@@ -17,7 +17,9 @@
 #include "norms/dialogs/ISO15066Calculators.h"
 #include "platform/ColorRef.h"
 #include "riskdata/RiskData.h"
+#include "riskui/CCalculadoraAngularDlg.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -498,6 +500,73 @@ TEST_F(CollaborativeCalculators, TypedDecimalsAreKeptAndReadBackUnchanged)
     retype(clamping, CEN15066QSDlg::IDC_AREA, "0.25");
     EXPECT_DOUBLE_EQ(clamping.GetPressure(), 82.0);
     EXPECT_EQ(clamping.GetResult().collabParams.GetFinalForce(), 20.5);
+}
+
+// A figure of more than six characters, typed into any input of the three calculators or
+// stored in the hazard they open on, is kept whole and computed with: cut to six, 314.159
+// would be taken as 314.15 without a sign.
+TEST_F(CollaborativeCalculators, EveryInputKeepsAFigureOfMoreThanSixCharacters)
+{
+    const QString figure = QStringLiteral("314.159");
+    CPreCollaborativeCalcDlg clampingPre;
+    clampingPre.m_params.SetBodyPart(9);
+    clampingPre.OnInitDialog();
+    CPreCollaborativeCalcDlg impactPre;
+    impactPre.m_nContactType = CPreCollaborativeCalcDlg::Transient;
+    impactPre.m_params.SetBodyPart(22);
+    impactPre.OnInitDialog();
+    hazard.GetCollabParams().SetBodyPart(22);
+    hazard.GetCollabParams().SetSpeed(314.159);
+    CEN15066Dlg impact;
+    impact.SetMCData(nullptr, &hazard);
+    impact.OnInitDialog();
+    EXPECT_EQ(textOf(impact, CEN15066Dlg::IDC_SPEED), figure) << "the stored speed";
+    CEN15066QSDlg clamping;
+    clamping.SetMCData(nullptr, &hazard);
+    clamping.OnInitDialog();
+
+    const struct
+    {
+        QWidget* dialog;
+        int id;
+    } inputs[] = {{&clampingPre, CPreCollaborativeCalcDlg::IDC_FORCEQS}, {&clampingPre, CPreCollaborativeCalcDlg::IDC_AREAQS},
+                  {&impactPre, CPreCollaborativeCalcDlg::IDC_MASS},     {&impactPre, CPreCollaborativeCalcDlg::IDC_PAYLOAD},
+                  {&impactPre, CPreCollaborativeCalcDlg::IDC_AREAT},    {&impactPre, CPreCollaborativeCalcDlg::IDC_SPEED},
+                  {&impact, CEN15066Dlg::IDC_ROBOTMASS},                {&impact, CEN15066Dlg::IDC_PAYLOAD},
+                  {&impact, CEN15066Dlg::IDC_AREA},                     {&impact, CEN15066Dlg::IDC_SPEED},
+                  {&clamping, CEN15066QSDlg::IDC_FORCE},                {&clamping, CEN15066QSDlg::IDC_AREA}};
+    for (const auto& input : inputs) {
+        retype(*input.dialog, input.id, figure);
+        EXPECT_EQ(textOf(*input.dialog, input.id), figure) << "control " << input.id;
+    }
+    EXPECT_EQ(clampingPre.m_params.GetForce(), 314.159);
+    EXPECT_EQ(impactPre.m_params.GetSpeed(), 314.159);
+    EXPECT_EQ(impactPre.m_params.GetMass(), 314.159);
+    EXPECT_EQ(impact.GetResult().collabParams.GetFinalSpeed(), 314.159);
+    EXPECT_EQ(impact.GetResult().collabParams.GetFinalArea(), 314.159);
+    EXPECT_EQ(clamping.GetResult().collabParams.GetFinalForce(), 314.159);
+}
+
+// 60 rpm at 100 mm from the speed calculator reach the pre-calculation as 628.319 mm/s, the
+// figure the field shows, not as the 628.31 that six characters leave of it.
+TEST_F(PreCollaborative, TheSpeedCalculatorsSpeedIsTakenWithItsDigits)
+{
+    open(CPreCollaborativeCalcDlg::Transient, 22);
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "10");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
+    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
+    {
+        NextModalDialog<RiskAssessmentUI::CCalculadoraAngularDlg> speed([](RiskAssessmentUI::CCalculadoraAngularDlg& calculator) {
+            using RiskAssessmentUI::CCalculadoraAngularDlg;
+            byId<QComboBox>(calculator, CCalculadoraAngularDlg::IDC_CONVERSION)->setCurrentIndex(1);
+            retype(calculator, CCalculadoraAngularDlg::IDC_RADIUS, "100");
+            retype(calculator, CCalculadoraAngularDlg::IDC_ANGSPEED, "60");
+            QTest::mouseClick(byId<QPushButton>(calculator, CCalculadoraAngularDlg::IDC_OK), Qt::LeftButton);
+        });
+        QTest::mouseClick(byId<QPushButton>(dlg, CPreCollaborativeCalcDlg::IDC_SPEEDCALC), Qt::LeftButton);
+    }
+    EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_SPEED), QStringLiteral("628.319"));
+    EXPECT_EQ(dlg.m_params.GetSpeed(), 628.319);
 }
 
 // ---------------------------------------------------------------- the wizard's calculators
