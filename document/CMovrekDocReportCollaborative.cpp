@@ -2,6 +2,7 @@
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentFrame.h"
+#include "platform/NumberText.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/RiskData.h"
@@ -309,8 +310,10 @@ private:
         m_file.StartTableRow();
         labelCell(CollabLabelEdge,
                   report(QStringLiteral("LABEL_CALCER"), QStringLiteral("Calculated Transfered Energy (Er):")));
+        // Every digit the energy needs: a slow robot's is a few thousandths of a joule, which
+        // two decimals would print as none.
         limitedValueCell(CollabValueEdge, m_state.energy, m_region.maxEnergy,
-                         SafeFormat(QStringLiteral("%.2f J"), {m_state.energy}));
+                         NumberText::ShortestSingle(float(m_state.energy)) + QStringLiteral(" J"));
         m_file.StartTableCell(CollabSecondLabelEdge);
         paragraph().alignment = 0;
         run(report(QStringLiteral("LABEL_CRMU"), QStringLiteral("Calculated Reduced Mass")));

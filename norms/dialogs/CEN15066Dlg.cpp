@@ -244,8 +244,7 @@ bool CEN15066Dlg::ComputeContact()
                         {contact->force})
           << SafeFormat(Text(QStringLiteral("MSG_COLLAB04"), QStringLiteral("Calculated Pressure (Pr) = F / A = %.1f N / cm2")),
                         {contact->pressure})
-          << SafeFormat(Text(QStringLiteral("MSG_COLLAB11"), QStringLiteral("Calculated Energy (Er): %.1f Joules")),
-                        {contact->energy});
+          << ContactEnergyLine(contact->energy);
     const bool within = contact->Within();
     lines << (within ? Text(QStringLiteral("MSG_COLLAB05"),
                             QStringLiteral("Calculated values are below or equal the maximum allowed values."))

@@ -12,7 +12,9 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/ColorRef.h"
 #include "platform/MessageBoxStyles.h"
+#include "platform/NumberText.h"
 #include "riskdata/RiskData.h"
+#include "serialization/SafeFormat.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +31,13 @@ double ContactInput(CustomUICtrls::CNumEditCtrl* field)
     if (field->IsValid() == 0 && CustomUICtrls::NumericEditRules::ReadNumber(field->text(), typed))
         return typed;
     return field->GetValue();
+}
+
+QString ContactEnergyLine(double energy)
+{
+    return SafeFormat(CalculatorDialogSupport::Text(QStringLiteral("MSG_COLLAB11"),
+                                                    QStringLiteral("Calculated Energy (Er): %s Joules")),
+                      {NumberText::ShortestSingle(float(energy))});
 }
 
 CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QString& text)

@@ -36,6 +36,11 @@ inline constexpr int AssignSafetyFunctionBitmap = 326;
 // when it holds no number in range.
 double ContactInput(CustomUICtrls::CNumEditCtrl* field);
 
+// The result text's line of the energy an impact transfers, with every digit the figure
+// needs: the energy of a slow robot is a few hundredths of a joule, which one decimal would
+// show as no energy at all.
+QString ContactEnergyLine(double energy);
+
 // A label of its own background colour, with its id.
 CustomUICtrls::CColorStaticST* ContactLabel(QWidget* parent, int id, const QString& text);
 

@@ -539,8 +539,7 @@ bool CPreCollaborativeCalcDlg::ComputeTransient()
           << SafeFormat(Text(QStringLiteral("MSG_COLLAB02"), QStringLiteral("Applied Force (F): %.1f Newtons")), {contact->force})
           << SafeFormat(Text(QStringLiteral("MSG_COLLAB04"), QStringLiteral("Calculated pressure (Pr) = F / A = %.1f N / cm2")),
                         {contact->pressure})
-          << SafeFormat(Text(QStringLiteral("MSG_COLLAB11"), QStringLiteral("Calculated Energy (Er): %.1f Joules")),
-                        {contact->energy});
+          << ContactEnergyLine(contact->energy);
     m_bApplied = !contact->Within();
     lines << (m_bApplied ? Text(QStringLiteral("MSG_COLLAB10"),
                                 QStringLiteral("Either calculated pressure Pr, Er or Ft exceed the normative values for "

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <set>
@@ -567,6 +568,48 @@ TEST_F(PreCollaborative, TheSpeedCalculatorsSpeedIsTakenWithItsDigits)
     }
     EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_SPEED), QStringLiteral("628.319"));
     EXPECT_EQ(dlg.m_params.GetSpeed(), 628.319);
+}
+
+namespace {
+
+// The figure of the energy line in a result text; -1 without the line.
+double energyInResult(const QString& result)
+{
+    static const QRegularExpression line(QStringLiteral("^Calculated Energy \\(Er\\): (\\S+) Joules$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString(result).remove(QLatin1Char('\r')));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
+} // namespace
+
+// The worked example's impact transfers 0.01727 J: both calculators' result texts give that
+// figure, not the "0.0 Joules" of one decimal, an impact that would read as none.
+TEST_F(CollaborativeCalculators, TheResultTextGivesASmallEnergyWithItsDigits)
+{
+    CPreCollaborativeCalcDlg pre;
+    pre.m_nContactType = CPreCollaborativeCalcDlg::Transient;
+    pre.m_params.SetBodyPart(22);
+    pre.OnInitDialog();
+    retype(pre, CPreCollaborativeCalcDlg::IDC_MASS, "10");
+    retype(pre, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
+    retype(pre, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
+    retype(pre, CPreCollaborativeCalcDlg::IDC_SPEED, "250");
+
+    hazard.GetCollabParams().SetBodyPart(22);
+    CEN15066Dlg wizard;
+    wizard.SetMCData(nullptr, &hazard);
+    wizard.OnInitDialog();
+    retype(wizard, CEN15066Dlg::IDC_ROBOTMASS, "10");
+    retype(wizard, CEN15066Dlg::IDC_PAYLOAD, "2");
+    retype(wizard, CEN15066Dlg::IDC_AREA, "1");
+    retype(wizard, CEN15066Dlg::IDC_SPEED, "250");
+
+    // mu = 1 / (1 / 0.6 + 1 / 7) kg, E = mu x 0.25^2 / 2 = 0.0172697 J.
+    for (const QString& result : {pre.GetPreResultStr(), textOf(wizard, CTableOpDlg::IdResult)}) {
+        SCOPED_TRACE(result.toStdString());
+        EXPECT_NEAR(energyInResult(result), 0.0172697, 0.0000001);
+    }
 }
 
 // ---------------------------------------------------------------- the wizard's calculators

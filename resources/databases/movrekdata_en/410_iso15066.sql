@@ -97,7 +97,7 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_COLLAB08', 'Invalid speed or mass values, should be a positive number > 0.'),
   ('MSG_COLLAB09', 'Effective robot mass mR evaluates to 0, correct M or mL.'),
   ('MSG_COLLAB10', 'The calculated pressure Pr, energy Er or force Ft exceeds the permissible values for this body part. Corrective measures are required.'),
-  ('MSG_COLLAB11', 'Calculated Energy (Er): %.1f Joules'),
+  ('MSG_COLLAB11', 'Calculated Energy (Er): %s Joules'),
   ('MSG_COLLAB12', 'Calculated Force (Ft): %.1f Newtons'),
   ('MSG_ERRMAXP', 'Permissible pressure is out of range. You must decrease (A)rea or Speed (vRel).'),
   ('MSG_ERRMAXF', 'Permissible force is out of range. You must decrease mass (M,ml) or Speed (vRel)'),

@@ -261,6 +261,17 @@ TEST_F(CollaborativeBlock, TheTransientValuesAndTheReducedMassInTheSymbolFont)
     EXPECT_EQ(rowOf(rows, QStringLiteral("Relative Speed (vRel):"))->cells[1].text, QStringLiteral("1400 mm/s"));
 }
 
+// A slow robot transfers thousandths of a joule, which two decimals would print as 0.00 J: at
+// 60 mm/s the reduced mass of 1 kg takes 0.0018 J.
+TEST_F(CollaborativeBlock, ASmallEnergyIsPrintedWithItsDigits)
+{
+    contact(1).SetSpeed(60);
+    const std::vector<RtfReader::Row> rows = block(1).rows();
+    const RtfReader::Row* energy = rowOf(rows, QStringLiteral("Calculated Transfered Energy (Er):"));
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->cells[1].text, QStringLiteral("0.0018 J"));
+}
+
 TEST_F(CollaborativeBlock, TheQuasiStaticPressureAgainstItsLimit)
 {
     struct Case
