@@ -73,7 +73,7 @@ void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& de
 }
 
 // The initial, gap (when shown) and final HRN cells of a hazard row; the final value only for an
-// initial value above the lowest band.
+// initial value above the template's negligible band.
 void apTableHRNCells(CMovrekDoc& document, CRTFWriter* file, const RiskData& hazard, bool gapShown)
 {
     const int initialBand = document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNInitial);
@@ -88,7 +88,7 @@ void apTableHRNCells(CMovrekDoc& document, CRTFWriter* file, const RiskData& haz
             file->EndTableCell();
         }
     }
-    if (initialBand > 1)
+    if (document.GetHRNFactorsObj().IsHRNGreaterThanNegligible(initialBand))
         document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNFinal);
     else
         file->EndTableCell();

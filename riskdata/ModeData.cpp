@@ -199,9 +199,11 @@ int ModeData::GetCountOfGapAppliedHazards() const
     return countOf([](const RiskData& hazard) { return hazard.GetGapData().IsApplied(); });
 }
 
-int ModeData::GetCountOfNonDiscardableHazards() const
+int ModeData::GetCountOfNonDiscardableHazards(const userDefHRN& scoring) const
 {
-    return countOf([](const RiskData& hazard) { return hazard.IsApplied() && hazard.GetHRNi() >= 2; });
+    return countOf([&](const RiskData& hazard) {
+        return hazard.IsApplied() && scoring.IsHRNGreaterThanNegligible(hazard.GetHRNi());
+    });
 }
 
 int ModeData::GetResidualRiskCount(const userDefHRN& scoring) const

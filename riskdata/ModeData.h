@@ -65,7 +65,8 @@ public:
     // ---- counts and queries
     int GetCountOfAppliedHazards() const;
     int GetCountOfGapAppliedHazards() const;
-    int GetCountOfNonDiscardableHazards() const;
+    // The applied hazards whose initial band lies above the template's negligible one.
+    int GetCountOfNonDiscardableHazards(const userDefHRN& scoring) const;
     int GetResidualRiskCount(const userDefHRN& scoring) const;
     int HasApplicableRisks() const;
     int HasNonApplicableRisks() const;

@@ -170,7 +170,7 @@ unsigned CHazardsGrid::GetCountOfHazardsToShow() const
     if (IsModeHRNi(m_gridMode))
         return unsigned(mode->GetCountOfAppliedHazards());
     if (IsModeHRNf(m_gridMode))
-        return unsigned(mode->GetCountOfNonDiscardableHazards());
+        return unsigned(mode->GetCountOfNonDiscardableHazards(m_pDoc->GetHRNFactorsObj()));
     return unsigned(mode->GetCountOfGapAppliedHazards());
 }
 

@@ -306,7 +306,7 @@ QTreeWidgetItem* MCTree::InsertHRNData(QTreeWidgetItem* hazardItem, const RiskDa
         QString description;
         const bool known = scoring.GetHRNColorByCode(band, color, description);
         QTreeWidgetItem* line = newItem(hazardItem, known ? prefix + description : prefix,
-                                        band == 1 ? HRNBandOneImage : HRNImage);
+                                        scoring.IsHRNNegligible(band) ? HRNNegligibleImage : HRNImage);
         return std::pair{line, known ? toQColor(color) : windowTextColor(*this)};
     };
     addLine(m_initialHRNPrefix, hazard->BandToShow(userDefHRN::HRNInitial, scoring));
@@ -710,7 +710,7 @@ void MCTree::ProcessItemClick(QTreeWidgetItem* item, bool doubleClick)
         break;
     case MeasureImage:
     case HRNImage:
-    case HRNBandOneImage:
+    case HRNNegligibleImage:
         DisplayPicForMC(item);
         break;
     case InfoImage:

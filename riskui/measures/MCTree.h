@@ -41,7 +41,7 @@ public:
         OptionImage = 6,
         ResultLineImage = 7,
         HRNImage = 8,
-        HRNBandOneImage = 9,
+        HRNNegligibleImage = 9,
         PLrImage = 10,
         SFImage = 11,
         TaskImage = 12,

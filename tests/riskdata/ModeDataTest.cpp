@@ -93,7 +93,6 @@ TEST(ModeData, Counts)
     }
     EXPECT_EQ(mode.GetCountOfAppliedHazards(), 3);
     EXPECT_EQ(mode.GetCountOfGapAppliedHazards(), 2);
-    EXPECT_EQ(mode.GetCountOfNonDiscardableHazards(), 2);
     EXPECT_EQ(mode.HasApplicableRisks(), 1);
     EXPECT_EQ(mode.HasNonApplicableRisks(), 1);
     EXPECT_EQ(mode.GetMaxHazardsPLr(), -1);

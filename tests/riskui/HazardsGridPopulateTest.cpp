@@ -138,6 +138,28 @@ TEST_F(HazardsGridPopulate, FinalRowsSkipNegligibleHazardsAndListTheMeasures)
     EXPECT_EQ(grid.GetRowCount(), 3);
 }
 
+// A template may hold its negligible band under another id than 1 (here the bands were made
+// anew and the first deleted: Negligible is band 2). The final rows, and the count of rows
+// the table is sized for, leave out the hazards of that band and only those.
+TEST_F(HazardsGridPopulate, FinalRowsLeaveOutTheTemplatesNegligibleBandWhateverItsId)
+{
+    userDefHRN& scoring = document->GetHRNFactorsObj();
+    scoring.ClearHRNMap();
+    addBand(QStringLiteral("Removed"), 0, 0, PopulateGrey);
+    addBand(QStringLiteral("Negligible"), 0, 1, PopulateGreen);
+    addBand(QStringLiteral("Medium"), 2, 4, PopulateYellow);
+    addBand(QStringLiteral("High"), 5, 6, PopulateRed);
+    ASSERT_EQ(scoring.DeleteHRNRange(1), 1);
+    grid.Populate(1, -1, -1); // stores the initial bands
+    ASSERT_EQ(normal().GetAt(0)->GetHRNi(), 2);
+
+    grid.SetGridMode(CHazardsGrid::HRNf_Hazards);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 3) << "a header row and the two hazards above negligible";
+    EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+    EXPECT_EQ(header(2), QStringLiteral("07.3 - Cutting"));
+}
+
 TEST_F(HazardsGridPopulate, GapRowsListTheCurrentMeasures)
 {
     normal().GetAt(0)->GetGapData().AddStatus(QStringLiteral("Fence"));

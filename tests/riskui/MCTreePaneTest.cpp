@@ -225,7 +225,7 @@ TEST_F(MCTreePaneTest, FilterButtonRebuildsWithTheChosenInformation)
     EXPECT_EQ(paneTree().GetDisplayOptions(), std::vector<int>({1, 1, 1, 1, 0, 1}));
     for (const QString& line : dump(paneTree())) {
         const int image = line.trimmed().section(QLatin1Char(' '), 0, 0).toInt();
-        EXPECT_TRUE(image != MCTree::HRNImage && image != MCTree::HRNBandOneImage) << line.toStdString();
+        EXPECT_TRUE(image != MCTree::HRNImage && image != MCTree::HRNNegligibleImage) << line.toStdString();
     }
     EXPECT_LT(int(dump(paneTree()).size()), lines);
     EXPECT_EQ(host->prompts(), std::vector<QString>());

@@ -131,7 +131,7 @@ TEST_F(MCTreeFixture, EachDisplayOptionGovernsItsNodes)
         {MCTree::ResultInfoOption, withoutImages(NormalWithEverything, {MCTree::InfoImage})},
         {MCTree::MCInfoOption, withoutImages(NormalWithEverything, {MCTree::OptionImage})},
         {MCTree::MCResultOption, withoutImages(NormalWithEverything, {MCTree::ResultImage, MCTree::ResultLineImage})},
-        {MCTree::HRNValuesOption, withoutImages(NormalWithEverything, {MCTree::HRNImage, MCTree::HRNBandOneImage})},
+        {MCTree::HRNValuesOption, withoutImages(NormalWithEverything, {MCTree::HRNImage, MCTree::HRNNegligibleImage})},
         {MCTree::PLrOption, withoutImages(NormalWithEverything, {MCTree::PLrImage})},
         // The hazard not applied shows, without HRN lines.
         {MCTree::HideNonApplicableOption,
@@ -202,6 +202,24 @@ TEST_F(MCTreeFixture, FinalBandUnknownToTheTemplateIsEmptyInWindowText)
     EXPECT_EQ(MCTree::ImageOf(final), MCTree::HRNImage);
     EXPECT_EQ(tree.FindItemColor(final)->text, tree.palette().color(QPalette::WindowText));
     EXPECT_TRUE(MCTree::IsItemBold(final));
+}
+
+// The picture of a negligible band goes to the template's negligible band, whatever its id:
+// here the bands were made anew and the first deleted, so band 2 is negligible.
+TEST_F(MCTreeFixture, TheNegligiblePictureMarksTheTemplatesNegligibleBand)
+{
+    userDefHRN& scoring = document->GetHRNFactorsObj();
+    scoring.ClearHRNMap();
+    addBand(QStringLiteral("Removed"), Green);
+    addBand(QStringLiteral("Negligible"), Green);
+    addBand(QStringLiteral("High"), Red);
+    ASSERT_EQ(scoring.DeleteHRNRange(1), 1);
+    normal().GetAt(0)->SetHRNi(2);
+    normal().GetAt(0)->SetHRNf(3);
+    showInfeed(normal());
+    const QTreeWidgetItem* hazard = nodeWithText(tree, QStringLiteral("A07.1 - 20@Normal"));
+    EXPECT_EQ(MCTree::ImageOf(hazard->child(0)), MCTree::HRNNegligibleImage);
+    EXPECT_EQ(MCTree::ImageOf(hazard->child(1)), MCTree::HRNImage);
 }
 
 TEST_F(MCTreeFixture, HazardNodesHoldTheirHazardAndIndex)

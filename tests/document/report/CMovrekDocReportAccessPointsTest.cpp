@@ -21,7 +21,8 @@ class APTablesTest : public ReportTest::ReportPartTest
 {
 protected:
     void SetUp() override { setUpProject(0); }
-    void setUpProject(int assessment)
+    // With the first band removed, "Low" and "High" are bands 2 and 3.
+    void setUpProject(int assessment, bool firstBandRemoved = false)
     {
         document.SetAssessmentType(assessment);
         userDefHRN& scoring = document.GetHRNFactorsObj();
@@ -34,14 +35,18 @@ protected:
         exposure.AddFactorValue(2, descAndFactor(QStringLiteral("often"), QString(), 5));
         exposure.AddFactorValue(3, descAndFactor(QStringLiteral("always"), QString(), 20));
         ASSERT_TRUE(scoring.AddFactorMap(1, exposure));
+        int id = 0;
+        if (firstBandRemoved)
+            scoring.AddHRNRange(QStringLiteral("Removed"), id);
         for (const auto& [name, min, max, colour] :
              {std::tuple{"Low", 0.0, 2.0, 0x00FF00u}, std::tuple{"High", 2.0, 100.0, 0x0000FFu}}) {
-            int id = 0;
             scoring.AddHRNRange(QString::fromLatin1(name), id);
             scoring.SetHRNMinFactor(id, min);
             scoring.SetHRNMaxFactor(id, max);
             scoring.SetHRNColor(id, colour);
         }
+        if (firstBandRemoved)
+            ASSERT_EQ(scoring.DeleteHRNRange(1), 1);
         services.riskDescriptions = {{7, QStringLiteral("Cutting")}, {3, QStringLiteral("Crushing")},
                                      {1, QStringLiteral("Burn")}};
         point = &addZone(7);
@@ -86,6 +91,12 @@ class APTaskTablesTest : public APTablesTest
 {
 protected:
     void SetUp() override { setUpProject(1); }
+};
+
+class APTablesWithoutBandOneTest : public APTablesTest
+{
+protected:
+    void SetUp() override { setUpProject(0, true); }
 };
 
 TEST_F(APTablesTest, ColumnEdgesFollowTheGapColumn)
@@ -158,6 +169,21 @@ TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
     EXPECT_TRUE(rows[1].source.contains("\\cbpat4"));
     EXPECT_FALSE(rows[1].source.contains("\\cbpat5"));
     EXPECT_FALSE(rows[2].source.contains("\\cbpat"));
+}
+
+// The final value follows a hazard above the template's negligible band, which need not be
+// band 1: a hazard in "Low", band 2 here, has none, as in the hazard table's final rows.
+TEST_F(APTablesWithoutBandOneTest, OnlyAHazardAboveTheNegligibleBandHasAFinalValue)
+{
+    score(hazard("Normal", 0), userDefHRN::HRNInitial, 1);
+    score(hazard("Normal", 0), userDefHRN::HRNFinal, 3);
+    score(hazard("Normal", 1), userDefHRN::HRNInitial, 3);
+    score(hazard("Normal", 1), userDefHRN::HRNFinal, 1);
+    ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1);
+    const std::vector<RtfReader::Row> rows = hazardRows(closed());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(ReportTest::cellTexts(rows[0]).mid(3), (QStringList{QStringLiteral("1.00"), QString()}));
+    EXPECT_EQ(ReportTest::cellTexts(rows[1]).mid(3), (QStringList{QStringLiteral("20.00"), QStringLiteral("1.00")}));
 }
 
 // The hazard table shows an HRN above the last band in that band: so does the table of the
