@@ -201,9 +201,7 @@ int ModeData::GetCountOfGapAppliedHazards() const
 
 int ModeData::GetCountOfNonDiscardableHazards(const userDefHRN& scoring) const
 {
-    return countOf([&](const RiskData& hazard) {
-        return hazard.IsApplied() && scoring.IsHRNGreaterThanNegligible(hazard.GetHRNi());
-    });
+    return countOf([&](const RiskData& hazard) { return hazard.IsApplied() && hazard.GoesToFinalStage(scoring); });
 }
 
 int ModeData::GetResidualRiskCount(const userDefHRN& scoring) const

@@ -65,7 +65,7 @@ public:
     // ---- counts and queries
     int GetCountOfAppliedHazards() const;
     int GetCountOfGapAppliedHazards() const;
-    // The applied hazards whose initial band lies above the template's negligible one.
+    // The applied hazards that go on to the final stage (RiskData::GoesToFinalStage).
     int GetCountOfNonDiscardableHazards(const userDefHRN& scoring) const;
     int GetResidualRiskCount(const userDefHRN& scoring) const;
     int HasApplicableRisks() const;

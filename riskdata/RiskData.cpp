@@ -280,6 +280,12 @@ int RiskData::BandToShow(int kind, const userDefHRN& scoring) const
     return userDefHRN::IsHRNNone(stored) ? ScoredBand(kind, scoring) : stored;
 }
 
+bool RiskData::GoesToFinalStage(const userDefHRN& scoring) const
+{
+    return scoring.IsHRNGreaterThanNegligible(m_HRNi)
+           || scoring.IsHRNGreaterThanNegligible(ScoredBand(userDefHRN::HRNInitial, scoring));
+}
+
 bool RiskData::HasResidualRisk(const userDefHRN& scoring) const
 {
     return IsApplied() && scoring.IsHRNGreaterThanNegligible(ScoredBand(userDefHRN::HRNFinal, scoring));

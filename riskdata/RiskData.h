@@ -107,6 +107,11 @@ public:
     // The band a view gives the kind: the stored one, or the scored one while the stage was
     // never shown and its stored band stays none.
     int BandToShow(int kind, const userDefHRN& scoring) const;
+    // Whether the hazard goes on to the final stage: its stored initial band, or the band its
+    // initial factors score now, lies above negligible. The stored band is the one the initial
+    // stage last showed, before the values or the template may have changed: it must not drop
+    // a hazard that now scores above negligible, and it keeps one the template cannot score.
+    bool GoesToFinalStage(const userDefHRN& scoring) const;
     // Applied and above negligible by the band its final stage shows. The stored band stays
     // none while that stage takes the initial values unseen, so it cannot judge the hazard.
     bool HasResidualRisk(const userDefHRN& scoring) const;

@@ -193,7 +193,7 @@ unsigned CHazardsGrid::PopulateMode(CRiskZone* accessPoint, ModeData* mode, int 
     unsigned row = 1;
     for (int i = 0; i < mode->GetCount(); ++i) {
         RiskData* hazard = mode->GetAt(i);
-        if (IsModeHRNf(m_gridMode) && hazard && !scoring.IsHRNGreaterThanNegligible(hazard->GetHRNi()))
+        if (IsModeHRNf(m_gridMode) && hazard && !hazard->GoesToFinalStage(scoring))
             continue;
         RiskGenData* generic = generics[size_t(i)].get();
         if (SetupHazardInRow(generic->GetCode(), accessPoint->GetID(), row, i, generic, hazard, onlyApplicable, task,

@@ -160,6 +160,22 @@ TEST_F(HazardsGridPopulate, FinalRowsLeaveOutTheTemplatesNegligibleBandWhateverI
     EXPECT_EQ(header(2), QStringLiteral("07.3 - Cutting"));
 }
 
+// The initial band a hazard holds is the one the initial rows last showed, stale once the
+// values or the template have changed since. A hazard whose initial values now score above
+// negligible is in the final rows whatever band it holds: it is not left out of the measures.
+TEST_F(HazardsGridPopulate, FinalRowsTakeAHazardScoringAboveNegligibleWhateverItsStoredBand)
+{
+    normal().GetAt(0)->SetHRNi(1); // scores 1, negligible
+    normal().GetAt(1)->SetHRNi(1); // scores 4, medium
+    normal().GetAt(2)->SetHRNi(0); // scores 8, high
+
+    grid.SetGridMode(CHazardsGrid::HRNf_Hazards);
+    ASSERT_EQ(grid.Populate(1, -1, -1), 2u);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(header(1), QStringLiteral("07.2 - Shearing"));
+    EXPECT_EQ(header(2), QStringLiteral("07.3 - Cutting"));
+}
+
 TEST_F(HazardsGridPopulate, GapRowsListTheCurrentMeasures)
 {
     normal().GetAt(0)->GetGapData().AddStatus(QStringLiteral("Fence"));
