@@ -17,11 +17,33 @@ namespace {
 
 constexpr int apTableWidth = 10206;
 
-// Right edges of the hazard table's columns after the leading ones (access point and hazard, or
-// task, step and hazard): description, initial HRN, gap HRN when shown, final HRN.
-std::vector<int> apTableValueEdges(bool gapShown)
+// The HRN columns of a hazard table besides the final one, which it always shows.
+struct ApTableColumns
 {
-    return gapShown ? std::vector<int>{7954, 8704, 9454, apTableWidth} : std::vector<int>{8704, 9454, apTableWidth};
+    bool initial = true;
+    bool gap = false;
+};
+
+// The columns the report's choice gives, the first chosen in the order the options dialog
+// reads them; a main report that never chose shows the initial HRN, and the gap HRN when the
+// gap analysis is reported.
+ApTableColumns apTableColumns(const CMovrekDoc& document)
+{
+    if (document.GetPrintHRNiHRNf())
+        return {true, false};
+    if (document.GetPrintHRNiHRNGapHRNf())
+        return {true, true};
+    if (document.GetPrintHRNGapHRNf())
+        return {false, true};
+    return {true, document.GetPrintHRNGap() != 0};
+}
+
+// Right edges of the hazard table's columns after the leading ones (access point and hazard, or
+// task, step and hazard): description and the HRN columns shown, the final one last.
+std::vector<int> apTableValueEdges(ApTableColumns columns)
+{
+    return columns.initial && columns.gap ? std::vector<int>{7954, 8704, 9454, apTableWidth}
+                                          : std::vector<int>{8704, 9454, apTableWidth};
 }
 
 QString apTableHazardText(const CRiskZone& point, int index)
@@ -56,10 +78,12 @@ void apTableRun(CRTFWriter* file, const QString& text)
 
 // The column header cells after the first: hazard, description and the HRN abbreviations,
 // white, left-aligned and bold as the caller left them.
-void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& description, bool gapShown)
+void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& description, ApTableColumns columns)
 {
-    QStringList texts{risk, description, userDefHRN::GetHRNAbbreviation(userDefHRN::HRNInitial)};
-    if (gapShown)
+    QStringList texts{risk, description};
+    if (columns.initial)
+        texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNInitial);
+    if (columns.gap)
         texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNGap);
     texts << userDefHRN::GetHRNAbbreviation(userDefHRN::HRNFinal);
     for (const QString& text : texts) {
@@ -72,12 +96,14 @@ void apTableHeaderTexts(CRTFWriter* file, const QString& risk, const QString& de
     }
 }
 
-// The initial, gap (when shown) and final HRN cells of a hazard row; the final value only for an
-// initial value above the template's negligible band.
-void apTableHRNCells(CMovrekDoc& document, CRTFWriter* file, const RiskData& hazard, bool gapShown)
+// The initial and gap HRN cells shown and the final HRN cell of a hazard row; the final value
+// only for an initial value above the template's negligible band, whether the initial value is
+// shown or not.
+void apTableHRNCells(CMovrekDoc& document, CRTFWriter* file, const RiskData& hazard, ApTableColumns columns)
 {
-    const int initialBand = document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNInitial);
-    if (gapShown) {
+    const int initialBand = columns.initial ? document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNInitial)
+                                            : document.GetReportHRNBand(hazard, userDefHRN::HRNInitial).level;
+    if (columns.gap) {
         if (hazard.GetGapData().IsApplied() && hazard.GetGapData().IsComputed()) {
             document.DoPrintHRNValueCell(file, hazard, userDefHRN::HRNGap);
         } else {
@@ -127,8 +153,8 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
     if (!point || point->GetRiskCount() == 0)
         return 0;
     const QString tag = point->GetAccessPointTag();
-    const bool gapShown = GetPrintHRNGap() != 0;
-    const std::vector<int> valueEdges = apTableValueEdges(gapShown);
+    const ApTableColumns columns = apTableColumns(*this);
+    const std::vector<int> valueEdges = apTableValueEdges(columns);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.tableText = true;
     paragraph.keepTogether = true;
@@ -174,7 +200,7 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
         paragraph.alignment = 1;
         apTableRun(file, QStringLiteral("%1 %2").arg(texts.zone, tag));
         file->EndTableCell();
-        apTableHeaderTexts(file, texts.risk, texts.description, gapShown);
+        apTableHeaderTexts(file, texts.risk, texts.description, columns);
         file->EndTableRow();
 
         int previousId = -1;
@@ -204,7 +230,7 @@ int CMovrekDoc::DoPrintAPTableByHazard(CRTFWriter* file, const CRiskZone* point,
             SplitStringInCell(file, hazard.GetDescription(), false);
             paragraph.leftIndent = 0;
             file->EndTableCell();
-            apTableHRNCells(*this, file, hazard, gapShown);
+            apTableHRNCells(*this, file, hazard, columns);
             file->EndTableRow();
             previousId = point->GetID();
         }
@@ -228,8 +254,8 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
         DoPrintTableHeader(file, title, GetPrintHeadingStartingLevel() + 1, nullptr, 0);
     if (!point->ZoneHasTaskHasSteps())
         return 0;
-    const bool gapShown = GetPrintHRNGap() != 0;
-    const std::vector<int> valueEdges = apTableValueEdges(gapShown);
+    const ApTableColumns columns = apTableColumns(*this);
+    const std::vector<int> valueEdges = apTableValueEdges(columns);
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.tableText = true;
     paragraph.keepTogether = true;
@@ -307,7 +333,7 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
                 file->GetTableCellFormat().cellColourIndex = 2;
                 apTableRun(file, stepLabel);
                 file->EndTableCell();
-                apTableHeaderTexts(file, texts.risk, texts.description, gapShown);
+                apTableHeaderTexts(file, texts.risk, texts.description, columns);
                 file->EndTableRow();
             }
             for (int i = 0; i < step->GetCount(); ++i) {
@@ -334,7 +360,7 @@ int CMovrekDoc::DoPrintAPTableByTask(CRTFWriter* file, const CRiskZone* point, i
                 apTableRun(file, hazard.GetDescription());
                 paragraph.leftIndent = 0;
                 file->EndTableCell();
-                apTableHRNCells(*this, file, hazard, gapShown);
+                apTableHRNCells(*this, file, hazard, columns);
                 file->EndTableRow();
                 previousStep = step;
             }

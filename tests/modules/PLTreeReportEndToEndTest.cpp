@@ -1,24 +1,17 @@
+#include "FileMenuReport.h"
 #include "ModuleReportEndToEnd.h"
-#include "NextModalDialog.h"
 #include "PLTreeProject.h"
-#include "ReportOptionsInput.h"
 #include "RtfReader.h"
 #include "plcalc/FuncData.h"
 #include "reports/QentarPrint.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
-#include "riskui/CMovrekView.h"
-#include "riskui/CZoneViewFrm.h"
 
-#include <QAbstractItemView>
-#include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QTest>
-#include <QTreeWidgetItem>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace PLTreeReportEndToEndTest {
@@ -38,8 +31,21 @@ protected:
         ModuleReportEndToEnd::SetUp();
         ASSERT_NO_FATAL_FAILURE(loadModules({QStringLiteral("PLCalcModule.so"), QStringLiteral("PLDiagram.so")}));
         Project::Fill(document);
+        chooseModuleSections();
+    }
+
+    void chooseModuleSections()
+    {
         chooseOptions({QentarPrint::TableEN13894, QentarPrint::PLSummary, QentarPrint::PLSBMTT10d,
                        QentarPrint::SFSummary, QentarPrint::EN13894});
+    }
+
+    // The fixture project assessed by hazards: its hazards lie in modes outside tasks, which
+    // only such a project reports.
+    void fillAssessedByHazards()
+    {
+        Project::Fill(document, RisksAssessmentSpace::OperationModes);
+        chooseModuleSections();
     }
 
     CMovrekDoc::ModuleReportParts print()
@@ -100,72 +106,19 @@ TEST_F(PLTreeReportEndToEnd, TheReportJoinsTheTreesPartWhichConvertsToPdfWithEve
         EXPECT_TRUE(text.contains(name)) << qPrintable(name);
 }
 
-// A report option as the user leaves it in the options dialog: its code, ticked or not.
-struct OptionChoice
-{
-    int code;
-    bool ticked;
-};
-
-// The report asked for from File > Generate report, as a user does: the access points marked in
-// the zone list by clicks on their rows (none marked is every one), the options dialog
-// confirmed with the choices made, by default the safety functions' information, the PLr
-// summary and the SF summary ticked. The RTF the report leaves at its path.
+// The report asked for from File > Generate report, as a user does (ReportFromFileMenu), by
+// default with the safety functions' information, the PLr summary and the SF summary ticked.
 class PLTreeMenuReport : public PLTreeReportEndToEnd
 {
 protected:
     RtfReader reportOf(const std::vector<int>& markedRows,
                        std::vector<OptionChoice> choices = {{QentarPrint::SFInfo, true},
                                                             {QentarPrint::TableEN13894, true},
-                                                            {QentarPrint::SFSummary, true}})
+                                                            {QentarPrint::SFSummary, true}},
+                       const std::function<void(RiskAssessmentUI::CReportOptionsDlg&)>& more = {})
     {
-        const QString path = output.filePath(QStringLiteral("report.rtf"));
-        ReportSaveDialogs dialogs;
-        dialogs.answer = path;
-        document.SetDialogs(&dialogs);
-        auto* drawing = qobject_cast<RiskAssessmentUI::CMovrekView*>(frame->GetZoneDrawView());
-        auto* list = qobject_cast<RiskAssessmentUI::CZoneViewFrm*>(frame->GetZoneViewFrm());
-        EXPECT_TRUE(drawing && list);
-        if (drawing && list) {
-            frame->SetActiveDocument(&document);
-            drawing->SetDocument(&document);
-            list->SetDocument(&document);
-            frame->show();
-            frame->OnSelectView(CMainFrame::FirstViewCommand + 1);
-            list->UpdateRpt();
-            auto* rows = list->findChild<QAbstractItemView*>(QStringLiteral("1554"));
-            EXPECT_NE(rows, nullptr);
-            if (rows) {
-                rows->clearSelection();
-                for (const int row : markedRows)
-                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                                      rows->visualRect(rows->model()->index(row, 1)).center());
-            }
-            EXPECT_EQ(list->GetSelectedAccessPointIds().size(), markedRows.size());
-            QAction* item = nullptr;
-            for (QAction* action : frame->GetCommandActions(CMovrekDoc::GenerateReportCommand))
-                if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
-                    item = action;
-            EXPECT_NE(item, nullptr) << "File > Generate report...";
-            frame->UpdateCommandUI();
-            if (item && item->isEnabled()) {
-                NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([&choices](RiskAssessmentUI::CReportOptionsDlg& shown) {
-                    for (const OptionChoice& choice : choices)
-                        if (shown.OptionItem(choice.code)
-                            && (shown.OptionItem(choice.code)->checkState(0) == Qt::Checked) != choice.ticked)
-                            PressReportOption(shown, choice.code);
-                    shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
-                });
-                item->trigger();
-            } else {
-                ADD_FAILURE() << "File > Generate report... is disabled";
-            }
-            drawing->SetDocument(nullptr);
-            list->SetDocument(nullptr);
-            frame->SetActiveDocument(nullptr);
-        }
-        document.SetDialogs(nullptr);
-        return RtfReader::fromFile(path);
+        return ReportFromFileMenu(*frame, document, output.filePath(QStringLiteral("report.rtf")), markedRows, choices,
+                                  more);
     }
 
     // The rows of the PLr summary: each safety function's label with its PLr and PL.
@@ -264,6 +217,70 @@ TEST_F(PLTreeMenuReport, EachFunctionOfTheSFSummaryNamesTheReferencesOfItsOwnMea
         EXPECT_EQ(titles.join(QStringLiteral(" | ")).toStdString(),
                   "SF: A01.01 - Door interlock - (-S1) | SF: A02.01 - Emergency stop - (-E1)");
     }
+}
+
+// The module sections that are not the one a test looks at, left out of its report.
+const std::vector<OptionChoice> WithoutModuleSections{{QentarPrint::TableEN13894, false},
+                                                      {QentarPrint::PLSummary, false},
+                                                      {QentarPrint::PLSBMTT10d, false},
+                                                      {QentarPrint::SFSummary, false},
+                                                      {QentarPrint::EN13894, false}};
+
+std::vector<OptionChoice> withModuleSectionsLeftOut(std::vector<OptionChoice> choices)
+{
+    choices.insert(choices.begin(), WithoutModuleSections.begin(), WithoutModuleSections.end());
+    return choices;
+}
+
+// The hazard tables (here the risk summary's) show the HRN columns chosen in the options'
+// list, whatever the gap analysis.
+TEST_F(PLTreeMenuReport, TheHazardTablesShowTheHRNColumnsChosenInTheOptions)
+{
+    fillAssessedByHazards();
+    struct Case
+    {
+        int choice; // the row of the list
+        QStringList columns;
+    };
+    const Case cases[] = {
+        {0, {QStringLiteral("HRNi"), QStringLiteral("HRNf")}},
+        {1, {QStringLiteral("HRNi"), QStringLiteral("HRNg"), QStringLiteral("HRNf")}},
+        {2, {QStringLiteral("HRNg"), QStringLiteral("HRNf")}},
+    };
+    for (const bool gapAnalysis : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(gapAnalysis ? "with the gap analysis" : "without the gap analysis");
+            SCOPED_TRACE(qPrintable(c.columns.join(QLatin1Char(' '))));
+            const RtfReader report = reportOf(
+                {}, withModuleSectionsLeftOut({{QentarPrint::RiskSum, true}, {QentarPrint::HRNGap, gapAnalysis}}),
+                [&c](RiskAssessmentUI::CReportOptionsDlg& shown) {
+                    auto* list = shown.findChild<QComboBox*>(
+                        QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_HRNCOLUMNS));
+                    ASSERT_NE(list, nullptr);
+                    ASSERT_TRUE(list->isEnabled());
+                    QTest::keyClick(list, Qt::Key_Home);
+                    for (int row = 0; row < c.choice; ++row)
+                        QTest::keyClick(list, Qt::Key_Down);
+                    EXPECT_EQ(list->currentIndex(), c.choice);
+                });
+            ASSERT_TRUE(report.isWellFormed());
+            const std::vector<int> edges = c.columns.size() == 3 ? std::vector<int>{1500, 4000, 7954, 8704, 9454, 10206}
+                                                                 : std::vector<int>{1500, 4000, 8704, 9454, 10206};
+            int headers = 0;
+            for (const RtfReader::Row& row : report.rows()) {
+                const QStringList cells = row.cellTexts();
+                if (!row.has("trhdr") || cells.isEmpty() || cells.back().trimmed() != QLatin1String("HRNf"))
+                    continue;
+                ++headers;
+                QStringList columns;
+                for (const QString& cell : cells)
+                    if (cell.trimmed().startsWith(QLatin1String("HRN")))
+                        columns << cell.trimmed();
+                EXPECT_EQ(columns, c.columns);
+                EXPECT_EQ(row.edges(), edges);
+            }
+            EXPECT_EQ(headers, 3) << "a column header for each mode, two of the robot cell and one of the conveyor";
+        }
 }
 
 } // namespace PLTreeReportEndToEndTest

@@ -148,13 +148,13 @@ QString FixturePath()
     return testDataPath(QStringLiteral("zub/pl-tree.zub"));
 }
 
-void Fill(CMovrekDoc& document)
+void Fill(CMovrekDoc& document, int assessmentType)
 {
     // What stamps a time or an identifier on its own stamps the same one at every run.
     const ScopedClockAndGuids stamps;
     document.DeleteContents();
     document.SetPrjName(QStringLiteral("PL tree"));
-    document.SetAssessmentType(1);
+    document.SetAssessmentType(assessmentType);
     document.GetMachineData().SetManufacturerDate(QDateTime::fromSecsSinceEpoch(1700000000));
     document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
     RiskAssessmentBuilder::AddAccessPoint(document, RobotCellId, QStringLiteral("Robot cell"),

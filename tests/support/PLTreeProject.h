@@ -46,8 +46,9 @@ inline constexpr int MeasureOption = 2;
 // The test data file written from Fill.
 QString FixturePath();
 // The project as the program holds it, replacing what the document held; the standard PL
-// model is the project's active one, every safety function computed.
-void Fill(CMovrekDoc& document);
+// model is the project's active one, every safety function computed. Assessed by tasks unless
+// another assessment type is given.
+void Fill(CMovrekDoc& document, int assessmentType = 1);
 // Reads the fixture file into the document; true when read.
 bool Open(CMovrekDoc& document);
 

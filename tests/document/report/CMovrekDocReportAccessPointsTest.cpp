@@ -3,11 +3,14 @@
 
 #include "../../riskdata/ZoneTestSupport.h"
 #include "document/CPrintWorkList.h"
+#include "reports/QentarPrint.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/mapOfFactors.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <tuple>
 
 using namespace RisksAssessmentSpace;
@@ -184,6 +187,69 @@ TEST_F(APTablesWithoutBandOneTest, OnlyAHazardAboveTheNegligibleBandHasAFinalVal
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(ReportTest::cellTexts(rows[0]).mid(3), (QStringList{QStringLiteral("1.00"), QString()}));
     EXPECT_EQ(ReportTest::cellTexts(rows[1]).mid(3), (QStringList{QStringLiteral("20.00"), QStringLiteral("1.00")}));
+}
+
+// The HRN columns chosen for the report's hazard tables are the ones shown, whatever the gap
+// analysis; a report that never chose shows the gap column with the gap analysis. The final
+// value still follows an initial value above the lowest band where the initial one is hidden.
+TEST_F(APTablesTest, TheHRNColumnsChosenForTheReportAreTheOnesShown)
+{
+    RiskData& high = hazard("Normal", 0);
+    score(high, userDefHRN::HRNInitial, 3);
+    score(high, userDefHRN::HRNFinal, 1);
+    score(high, userDefHRN::HRNGap, 2);
+    high.GetGapData().SetApplicable(1);
+    high.GetGapData().SetHRN(2);
+    struct Case
+    {
+        const char* name;
+        bool mainWork;
+        std::vector<int> options;
+        int gapAnalysis;
+        QStringList values; // of the first hazard row, after the description
+    };
+    const QString initial = QStringLiteral("20.00"), gap = QStringLiteral("5.00"), reduced = QStringLiteral("1.00");
+    const Case cases[] = {
+        {"no main report", false, {}, 0, {initial, reduced}},
+        {"no main report, gap analysis", false, {}, 1, {initial, gap, reduced}},
+        {"a main report that never chose, gap analysis", true, {}, 1, {initial, gap, reduced}},
+        {"initial and final, gap analysis", true, {QentarPrint::HRNiHRNf}, 1, {initial, reduced}},
+        {"initial, gap and final", true, {QentarPrint::HRNiHRNGapHRNf}, 0, {initial, gap, reduced}},
+        {"gap and final", true, {QentarPrint::HRNGapHRNf}, 0, {gap, reduced}},
+        {"gap and final, gap analysis", true, {QentarPrint::HRNGapHRNf}, 1, {gap, reduced}},
+    };
+    const std::map<QString, QString> headerOf{{initial, QStringLiteral("HRNi")}, {gap, QStringLiteral("HRNg")},
+                                              {reduced, QStringLiteral("HRNf")}};
+    for (const Case& c : cases) {
+        CPrintWorkList& works = document.GetPrintWork();
+        works.RemoveAll();
+        if (c.mainWork)
+            works.Add(std::make_unique<CPrintWorkWord>());
+        for (const int option : c.options)
+            ASSERT_EQ(works.AddOption(CPrintWorkList::MainReportKind, option, QString()), 1);
+        document.SetPrintHRNGap(c.gapAnalysis);
+        ASSERT_EQ(document.DoPrintAPTableByHazard(&file, point, 0, 0), 1) << c.name;
+    }
+    const RtfReader part = closed();
+    const std::vector<RtfReader::Row> headers = headerRows(part);
+    const std::vector<RtfReader::Row> rows = hazardRows(part);
+    // Two modes and six hazard rows a table.
+    ASSERT_EQ(headers.size(), 2 * std::size(cases));
+    ASSERT_EQ(rows.size(), 6 * std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        QStringList expectedHeaders;
+        for (const QString& value : c.values)
+            expectedHeaders << headerOf.at(value);
+        EXPECT_EQ(ReportTest::cellTexts(headers[2 * i]).mid(3), expectedHeaders);
+        EXPECT_EQ(ReportTest::cellTexts(rows[6 * i]).mid(3), c.values);
+        const std::vector<int> edges = c.values.size() == 3 ? std::vector<int>{1500, 4000, 7954, 8704, 9454, 10206}
+                                                            : std::vector<int>{1500, 4000, 8704, 9454, 10206};
+        EXPECT_EQ(headers[2 * i].edges(), edges);
+        for (size_t r = 6 * i; r < 6 * i + 6; ++r)
+            EXPECT_EQ(rows[r].edges(), edges) << r;
+    }
 }
 
 // The hazard table shows an HRN above the last band in that band: so does the table of the
