@@ -36,7 +36,7 @@ void chooseOptions(CMovrekDoc& project, std::set<long>& selected)
     auto main = std::make_unique<CPrintWorkWord>();
     main->SetKind(CPrintWorkList::MainReportKind);
     for (const int option : {QentarPrint::TableEN13894, QentarPrint::PLSummary, QentarPrint::PLSBMTT10d,
-                             QentarPrint::SFSummary, QentarPrint::EN13894})
+                             QentarPrint::PL, QentarPrint::SFSummary, QentarPrint::EN13894})
         main->AddOption(option, QString());
     works.Add(std::move(main));
     project.SetPrintWork(works);

@@ -1,5 +1,6 @@
 #include "FileMenuReport.h"
 #include "ModuleReportEndToEnd.h"
+#include "PLDiagramProject.h"
 #include "PLTreeProject.h"
 #include "RtfReader.h"
 #include "plcalc/FuncData.h"
@@ -280,6 +281,38 @@ TEST_F(PLTreeMenuReport, TheHazardTablesShowTheHRNColumnsChosenInTheOptions)
                 EXPECT_EQ(row.edges(), edges);
             }
             EXPECT_EQ(headers, 3) << "a column header for each mode, two of the robot cell and one of the conveyor";
+        }
+}
+
+// The subsystems of each function of the SF summary and the PL they reach are its Performance
+// Level data, in the report only with that option ticked; the function and its PLr stay.
+TEST_F(PLTreeMenuReport, TheSFSummaryHoldsTheSubsystemsAndTheirPLOnlyWithThePerformanceLevelData)
+{
+    struct Case
+    {
+        const char* model;
+        std::function<void(CMovrekDoc&)> fill;
+        int functions;
+        QStringList subsystems; // some of those the summary names
+    };
+    const Case cases[] = {
+        {"PL tree", [](CMovrekDoc& project) { Project::Fill(project); }, 3,
+         {QStringLiteral("Door switches"), QStringLiteral("E-stop button")}},
+        {"PL diagram", PLDiagramProject::Fill, 2, {}},
+    };
+    for (const Case& c : cases)
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(c.model);
+            SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+            c.fill(document);
+            chooseModuleSections();
+            const QString text =
+                reportOf({}, withModuleSectionsLeftOut({{QentarPrint::SFSummary, true}, {QentarPrint::PL, ticked}}))
+                    .text();
+            EXPECT_EQ(text.count(QStringLiteral("PL CALCULATED:")), ticked ? c.functions : 0);
+            EXPECT_EQ(text.count(QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):")), c.functions);
+            for (const QString& subsystem : c.subsystems)
+                EXPECT_EQ(text.contains(subsystem), ticked) << qPrintable(subsystem);
         }
 }
 

@@ -66,6 +66,12 @@ protected:
     Subsistema& contactors() { return subsystem(RobotCellId, DoorInterlockSF, QStringLiteral("Contactors")); }
     Subsistema& curtain() { return subsystem(RobotCellId, LightCurtainSF, QStringLiteral("Curtain")); }
 
+    // The project with the SF summary and its Performance Level data asked for.
+    void fillReportingPLData()
+    {
+        Fill(document);
+        ReportTest::setMainReportOptions(document, {QentarPrint::SFSummary, QentarPrint::PL});
+    }
     // A part opened as the host opens it, written and read back.
     template <class Write>
     RtfReader part(Write write)
@@ -277,7 +283,7 @@ TEST_F(PLTreeSFSummary, FunctionBlocksListTheirSubsystemsAndTheCalculatedPL)
     // held.
     function(RobotCellId, DoorInterlockSF).SetPFh(2e-7);
     subsystem(ConveyorId, EmergencyStopSF, QStringLiteral("E-stop button")).SetFaultExclusion(1);
-    const RtfReader read = summary({QentarPrint::SFSummary}, false);
+    const RtfReader read = summary({QentarPrint::SFSummary, QentarPrint::PL}, false);
     const QString text = read.text();
     for (const char* name : {"Door interlock", "Light curtain", "Emergency stop", "Door switches", "Safety PLC",
                              "Contactors", "Curtain", "Motor", "E-stop button", "Cable"})
@@ -346,7 +352,7 @@ TEST_F(PLTreeSFSummary, AFunctionIsShadedAsFailingWhenASubsystemFailsItsCategory
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fill(document);
+        fillReportingPLData();
         c.change(contactors());
         const RtfReader read = part([&](CRTFWriter& file) {
             PLTreeReport::DoPrintSFDataBlock(file, document, entry(RobotCellId, DoorInterlockSF));
@@ -371,7 +377,7 @@ TEST_F(PLTreeSFSummary, UnderIEC62061AFunctionIsShadedByThePLItsSILNeeds)
 {
     for (const auto& [stored, passes] : {std::pair{'b', true}, std::pair{'c', false}}) {
         SCOPED_TRACE(stored);
-        Fill(document);
+        fillReportingPLData();
         document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
         function(RobotCellId, DoorInterlockSF).SetDirectPLr(stored);
         const RtfReader read = part([&](CRTFWriter& file) {
@@ -422,7 +428,7 @@ TEST_F(PLTreeSFSummary, HeadingsAndPageBreaksFollowTheOptions)
 
 TEST_F(PLTreeSFSummary, TheSummaryAndTheDetailKeepTheirReviewedForm)
 {
-    EXPECT_TRUE(GoldenFile::Matches(goldenFragment(summary({QentarPrint::SFSummary}, false)),
+    EXPECT_TRUE(GoldenFile::Matches(goldenFragment(summary({QentarPrint::SFSummary, QentarPrint::PL}, false)),
                                     QStringLiteral("rtf/pltree-summary.rtf")));
     EXPECT_TRUE(GoldenFile::Matches(goldenFragment(detail(contactors())), QStringLiteral("rtf/pltree-sb-detail.rtf")));
 }

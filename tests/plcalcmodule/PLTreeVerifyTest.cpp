@@ -237,7 +237,7 @@ std::pair<QString, QString> reportedDoorInterlockPL(CMovrekDoc& document)
     QTemporaryDir folder;
     DocumentTestHost::RecordingFrame frame;
     document.SetFrame(&frame);
-    ReportTest::setMainReportOptions(document, {QentarPrint::TableEN13894, QentarPrint::SFSummary});
+    ReportTest::setMainReportOptions(document, {QentarPrint::TableEN13894, QentarPrint::SFSummary, QentarPrint::PL});
     const std::set<long> selected{PLTreeProject::RobotCellId};
     const RtfReader read =
         RtfReportCells::writtenPart(document, folder.filePath(QStringLiteral("part.rtf")), [&](CRTFWriter& file) {

@@ -427,7 +427,7 @@ TEST_F(ReportFixture, UnderIEC62061ASILIsJudgedByThePLItNeeds)
     g_pFormObj = nullptr;
 
     selected = {door.GetID()};
-    options({QentarPrint::TableEN13894, QentarPrint::SFSummary});
+    options({QentarPrint::TableEN13894, QentarPrint::SFSummary, QentarPrint::PL});
     ASSERT_EQ(print(), 1);
     const RtfReader rtf = closed();
     const std::vector<RtfReader::Row> summary = rowsWithEdges(rtf, PLrSummaryEdges);

@@ -445,7 +445,7 @@ TEST_F(SFSummaryReport, TheReportGivesEachFunctionThePLTheGridShows)
     }
 
     // The SF Summary: cell (3) comes first with the emergency stop, then Press with the guard door.
-    const RtfReader read = report({QentarPrint::SFSummary});
+    const RtfReader read = report({QentarPrint::SFSummary, QentarPrint::PL});
     const std::vector<RtfReader::Row> calculated = calculatedRows(read);
     ASSERT_EQ(calculated.size(), 2u);
     for (const RtfReader::Row& row : calculated) {
@@ -485,7 +485,7 @@ TEST_F(SFSummaryReport, TheCalculatedPFhIsSummedFromTheSubsystemsWhenWritten)
     double sum = 0;
     for (long id : {Project::GuardSwitchesSB, Project::IoModuleSB, Project::PlcSB, Project::ContactorsSB})
         sum += subsystem(id).GetPFh();
-    const std::vector<RtfReader::Row> calculated = calculatedRows(summary({QentarPrint::SFSummary}, false));
+    const std::vector<RtfReader::Row> calculated = calculatedRows(summary({QentarPrint::SFSummary, QentarPrint::PL}, false));
     ASSERT_EQ(calculated.size(), 2u);
     ASSERT_NE(PLReport::Exponent2(sum), PLReport::Exponent2(before));
     EXPECT_EQ(calculated[1].cells[1].text.trimmed(), PLReport::Exponent2(sum));
@@ -493,7 +493,7 @@ TEST_F(SFSummaryReport, TheCalculatedPFhIsSummedFromTheSubsystemsWhenWritten)
 
 TEST_F(SFSummaryReport, TheSummaryAndTheBoxKeepTheirReviewedForm)
 {
-    EXPECT_TRUE(GoldenFile::Matches(goldenFragment(summary({QentarPrint::SFSummary}, false)),
+    EXPECT_TRUE(GoldenFile::Matches(goldenFragment(summary({QentarPrint::SFSummary, QentarPrint::PL}, false)),
                                     QStringLiteral("rtf/sf-summary.rtf")));
     EXPECT_TRUE(GoldenFile::Matches(goldenFragment(box(Project::GuardSwitchesSB)), QStringLiteral("rtf/sb-box.rtf")));
 }

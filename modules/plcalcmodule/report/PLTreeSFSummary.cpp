@@ -196,7 +196,9 @@ void DoPrintSFDataBlock(CRTFWriter& file, CMovrekDoc& document, const FuncionDat
     document.DoPrintFuncPLr(&file, safetyFunction.IsDirectPLr(), safetyFunction.GetPLr(), safetyFunction.GetCategory(),
                             safetyFunction.GetCatLesion(), safetyFunction.GetCatProb(), safetyFunction.GetCatFreq(),
                             safetyFunction.GetPLrReaso());
-    if (hasSubsystems(safetyFunction))
+    // The subsystems and the PL they reach are the function's Performance Level data, which the
+    // report holds only when asked for it.
+    if (document.GetPrintPL() && hasSubsystems(safetyFunction))
         subsystemList(table, document, safetyFunction);
     paragraph.leftIndent = paragraph.rightIndent = SummaryIndent;
     table.Finish();

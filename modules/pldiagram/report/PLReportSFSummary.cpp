@@ -224,13 +224,17 @@ void DoPrintSFDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
                             safetyFunction.GetCatLesion(), safetyFunction.GetCatProb(), safetyFunction.GetCatFreq(),
                             safetyFunction.GetPLrReaso());
 
-    const ReportVerdict verdict = VerifyForReport(model, safetyFunction);
-    std::list<long> ordered;
-    model.GetSBListSortedbyILO(safetyFunction.GetPLGfxSubsystems(), ordered);
-    SubsystemColumns columns;
-    for (long id : ordered)
-        addSubsystem(model, id, columns);
-    writeSubsystemsTable(table, document, entry, columns, verdict);
+    // The subsystems and the PL they reach are the function's Performance Level data, which the
+    // report holds only when asked for it.
+    if (document.GetPrintPL()) {
+        const ReportVerdict verdict = VerifyForReport(model, safetyFunction);
+        std::list<long> ordered;
+        model.GetSBListSortedbyILO(safetyFunction.GetPLGfxSubsystems(), ordered);
+        SubsystemColumns columns;
+        for (long id : ordered)
+            addSubsystem(model, id, columns);
+        writeSubsystemsTable(table, document, entry, columns, verdict);
+    }
 
     paragraph.leftIndent = paragraph.rightIndent = SummaryIndent;
     table.Finish();
