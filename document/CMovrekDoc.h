@@ -599,16 +599,20 @@ public:
     int DoPrintImageAP(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point);
     // The access point's picture at the width, at most 2268 twips high; 1 when one was inserted.
     int DoPrintImageAPFixedWidth(CRTFWriter* file, unsigned width, const RisksAssessmentSpace::CRiskZone* point);
-    // The risk summary section: its title and each access point's hazard table.
-    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak);
-    int DoPrintMainAPTableByHazard(CRTFWriter* file);
-    int DoPrintMainAPTableByTask(CRTFWriter* file);
+    // The risk summary section: its title and the hazard table of each access point of the ids
+    // (every one for none).
+    int DoPrintRiskSumTable(CRTFWriter* file, int pageBreak, const std::set<long>& accessPointIds = {});
+    int DoPrintMainAPTableByHazard(CRTFWriter* file, const std::set<long>& accessPointIds = {});
+    int DoPrintMainAPTableByTask(CRTFWriter* file, const std::set<long>& accessPointIds = {});
     // The access point's title, picture and machine data, then its hazard table when asked;
     // the whole summary is the access point's bookmark.
     void DoPrintAPResum(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, int printHazardTable,
                         int unused);
-    // One row per access point: tag and description, applied hazards, safety functions.
-    int DoPrintSumTableAP(CRTFWriter* file);
+    // One row per access point of the ids (every one for none): tag and description, applied
+    // hazards, safety functions.
+    int DoPrintSumTableAP(CRTFWriter* file, const std::set<long>& accessPointIds = {});
+    // Whether a report of the access points of the ids holds the access point: every one for none.
+    static bool IsReportedAccessPoint(const RisksAssessmentSpace::CRiskZone& point, const std::set<long>& accessPointIds);
     // The requirements matrix of the layout: each input element with the outputs it acts on
     // and the safety functions of its links; the number of inputs written.
     int DoPrintLayoutReqMatrix(CRTFWriter* file, int pageBreak);
@@ -626,14 +630,16 @@ public:
     // The centred HRN value of the hazard's state (0 initial, 1 final, 2 gap) in its band's
     // colour, "-" when a factor is missing; ends the cell. The band key, -1 outside every band.
     int DoPrintHRNValueCell(CRTFWriter* file, const RisksAssessmentSpace::RiskData& hazard, int state);
-    // The whole access-point drawing, the machine table and the access-point summary table; 1
-    // when the drawing's picture was inserted, 0 when none could be made.
-    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark);
+    // The whole access-point drawing, the machine table and the access-point summary table of the
+    // access points of the ids (every one for none); 1 when the drawing's picture was inserted, 0
+    // when none could be made.
+    int DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark, const std::set<long>& accessPointIds = {});
     // The distribution's picture box in twips for a drawing of that many pixels at 96 dpi: the
     // text width, or 8 cm high with the width in proportion; empty for a drawing without area.
     static QSize DistributionPictureBox(const QSize& drawingPixels);
-    // The machine data of every access point that has some, one table; nothing when none has.
-    void DoPrintMachineInfoTableResum(CRTFWriter* file);
+    // The machine data of every access point of the ids (every one for none) that has some, one
+    // table; nothing when none has.
+    void DoPrintMachineInfoTableResum(CRTFWriter* file, const std::set<long>& accessPointIds = {});
     // The rows of one access point: its picture merged down the left column, then model, fixed
     // rows and the limit groups that are not empty. Nothing without machine data.
     void DoPrintMachineInfo(CRTFWriter* file, const RisksAssessmentSpace::CRiskZone* point, unsigned pictureWidth);

@@ -36,7 +36,7 @@ QSize CMovrekDoc::DistributionPictureBox(const QSize& drawingPixels)
     return {width, int(height)};
 }
 
-int CMovrekDoc::DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark)
+int CMovrekDoc::DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookmark, const std::set<long>& accessPointIds)
 {
     RTF_PARAGRAPH_FORMAT& paragraph = file->GetParagraphFormat();
     paragraph.fontNumber = 1;
@@ -77,9 +77,9 @@ int CMovrekDoc::DoPrintAPDistribution(CRTFWriter* file, int pageBreak, int bookm
     paragraph.tableText = false;
     row.rowHeight = rowHeight;
 
-    DoPrintMachineInfoTableResum(file);
+    DoPrintMachineInfoTableResum(file, accessPointIds);
     ReportEmptyParagraph(file);
-    DoPrintSumTableAP(file);
+    DoPrintSumTableAP(file, accessPointIds);
     ReportEmptyParagraph(file);
     return inserted;
 }

@@ -102,12 +102,13 @@ QString machineBuildDate(const MachineData& machine)
 
 } // namespace
 
-void CMovrekDoc::DoPrintMachineInfoTableResum(CRTFWriter* file)
+void CMovrekDoc::DoPrintMachineInfoTableResum(CRTFWriter* file, const std::set<long>& accessPointIds)
 {
     std::vector<const CRiskZone*> withMachine;
     for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         MachineData machine;
-        if (AccessPoints.GetAt(i)->GetMachineInfo(machine))
+        if (IsReportedAccessPoint(*AccessPoints.GetAt(i), accessPointIds)
+            && AccessPoints.GetAt(i)->GetMachineInfo(machine))
             withMachine.push_back(AccessPoints.GetAt(i));
     }
     if (withMachine.empty())

@@ -35,7 +35,7 @@ int CMovrekDoc::GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& 
     const int level = GetPrintHeadingStartingLevel();
     int written = 0;
     for (const auto& point : AccessPoints) {
-        if (!accessPointIds.empty() && !accessPointIds.count(long(point->GetID())))
+        if (!IsReportedAccessPoint(*point, accessPointIds))
             continue;
         bool pointHeadingWritten = false;
         for (const auto& mode : point->GetModesLst()) {

@@ -37,7 +37,7 @@ void CMovrekDoc::DoPrintListOfNorms(const QString& baseName, WordAutomation::CSe
     const RisksAssessmentSpace::CAccessPoints& points = GetAccessPointsArray();
     for (int position = 1; position <= points.GetCount(); ++position) {
         const RisksAssessmentSpace::CRiskZone* point = points.GetAt(position - 1);
-        if (!point || (!accessPointIds.empty() && !accessPointIds.count(point->GetID())))
+        if (!point || !IsReportedAccessPoint(*point, accessPointIds))
             continue;
         std::map<int, QString> ofPoint;
         GetListOfNorms(position, position, ofPoint);

@@ -39,7 +39,12 @@ void summarySetRowPaddings(RTF_TABLEROW_FORMAT& row, int padding)
 
 } // namespace
 
-int CMovrekDoc::DoPrintRiskSumTable(CRTFWriter* file, int pageBreak)
+bool CMovrekDoc::IsReportedAccessPoint(const CRiskZone& point, const std::set<long>& accessPointIds)
+{
+    return accessPointIds.empty() || accessPointIds.count(long(point.GetID())) != 0;
+}
+
+int CMovrekDoc::DoPrintRiskSumTable(CRTFWriter* file, int pageBreak, const std::set<long>& accessPointIds)
 {
     if (!file)
         return 0;
@@ -53,20 +58,21 @@ int CMovrekDoc::DoPrintRiskSumTable(CRTFWriter* file, int pageBreak)
     file->GetTableCellFormat().cellPaddingA = 0;
     switch (GetAssessmentType()) {
     case RisksAssessmentSpace::OperationModes:
-        return DoPrintMainAPTableByHazard(file);
+        return DoPrintMainAPTableByHazard(file, accessPointIds);
     case RisksAssessmentSpace::TaskSteps:
-        return DoPrintMainAPTableByTask(file);
+        return DoPrintMainAPTableByTask(file, accessPointIds);
     default:
         return 0;
     }
 }
 
-int CMovrekDoc::DoPrintMainAPTableByHazard(CRTFWriter* file)
+int CMovrekDoc::DoPrintMainAPTableByHazard(CRTFWriter* file, const std::set<long>& accessPointIds)
 {
     int printed = 0;
     for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         const CRiskZone* point = AccessPoints.GetAt(i);
-        if (!ReportedHazardCount(*point, RisksAssessmentSpace::OperationModes))
+        if (!IsReportedAccessPoint(*point, accessPointIds)
+            || !ReportedHazardCount(*point, RisksAssessmentSpace::OperationModes))
             continue;
         if (DoPrintAPTableByHazard(file, point, 0, GetPrintAdditionalHeadings()))
             ++printed;
@@ -75,12 +81,13 @@ int CMovrekDoc::DoPrintMainAPTableByHazard(CRTFWriter* file)
     return printed ? 1 : 0;
 }
 
-int CMovrekDoc::DoPrintMainAPTableByTask(CRTFWriter* file)
+int CMovrekDoc::DoPrintMainAPTableByTask(CRTFWriter* file, const std::set<long>& accessPointIds)
 {
     int printed = 0;
     for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         const CRiskZone* point = AccessPoints.GetAt(i);
-        if (ReportedHazardCount(*point, RisksAssessmentSpace::TaskSteps)
+        if (IsReportedAccessPoint(*point, accessPointIds)
+            && ReportedHazardCount(*point, RisksAssessmentSpace::TaskSteps)
             && DoPrintAPTableByTask(file, point, 0, GetPrintAdditionalHeadings()))
             ++printed;
     }
@@ -189,7 +196,7 @@ void CMovrekDoc::DoPrintAPResum(CRTFWriter* file, const CRiskZone* point, int pr
     EndAPBookMark(file, point);
 }
 
-int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
+int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file, const std::set<long>& accessPointIds)
 {
     if (!file)
         return 0;
@@ -226,8 +233,11 @@ int CMovrekDoc::DoPrintSumTableAP(CRTFWriter* file)
     cell.cellColourIndex = 3;
     const auto type = RisksAssessmentSpace::assessmentType(GetAssessmentType());
     int rows = 0;
-    for (int i = 0; i < AccessPoints.GetCount(); ++i, ++rows) {
+    for (int i = 0; i < AccessPoints.GetCount(); ++i) {
         const CRiskZone* point = AccessPoints.GetAt(i);
+        if (!IsReportedAccessPoint(*point, accessPointIds))
+            continue;
+        ++rows;
         startRow(false);
         writeRow(point->GetAccessPointTag() + QStringLiteral(" - ") + point->GetDescription(),
                  QString::number(ReportedHazardCount(*point, type)),

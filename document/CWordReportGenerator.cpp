@@ -98,11 +98,11 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
     const int pageBreak = document.GetPrintPageBreakBefore();
     if (printed(QentarPrint::APDistribution)
         && !part(folder, QStringLiteral("distribution"),
-                 [&](CRTFWriter& file) { document.DoPrintAPDistribution(&file, pageBreak, 1); }))
+                 [&](CRTFWriter& file) { document.DoPrintAPDistribution(&file, pageBreak, 1, accessPointIds); }))
         return false;
     if (printed(QentarPrint::RiskSum)
         && !part(folder, QStringLiteral("summary"),
-                 [&](CRTFWriter& file) { document.DoPrintRiskSumTable(&file, pageBreak); }))
+                 [&](CRTFWriter& file) { document.DoPrintRiskSumTable(&file, pageBreak, accessPointIds); }))
         return false;
     if (printed(QentarPrint::ScoringDefinition)
         && !part(folder, QStringLiteral("scoring"),

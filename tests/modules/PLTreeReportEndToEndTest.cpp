@@ -7,6 +7,7 @@
 #include "reports/QentarPrint.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/MachineData.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -314,6 +315,66 @@ TEST_F(PLTreeMenuReport, TheSFSummaryHoldsTheSubsystemsAndTheirPLOnlyWithThePerf
             for (const QString& subsystem : c.subsystems)
                 EXPECT_EQ(text.contains(subsystem), ticked) << qPrintable(subsystem);
         }
+}
+
+// A report of marked access points summarises those only: neither the risk summary nor the
+// access point distribution's tables name another.
+TEST_F(PLTreeMenuReport, TheRiskSummaryAndTheDistributionOfTheMenusReportHoldTheAccessPointsReportedOnly)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> markedRows;
+        std::vector<int> reported; // access point ids
+    };
+    const Case cases[] = {
+        {"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
+        {"the conveyor marked", {1}, {Project::ConveyorId}},
+        {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}},
+    };
+    fillAssessedByHazards();
+    // Each access point's machine, named after it, for the distribution's machine table.
+    for (const int id : {Project::RobotCellId, Project::ConveyorId}) {
+        RisksAssessmentSpace::CRiskZone& point = *document.GetAccessPointsArray().GetById(id);
+        RisksAssessmentSpace::MachineData machine;
+        machine.SetModel(point.GetDescription());
+        machine.SetSerialNum(point.GetAccessPointTag());
+        point.SetMachineInfo(machine);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfReader report = reportOf(
+            c.markedRows,
+            withModuleSectionsLeftOut({{QentarPrint::RiskSum, true}, {QentarPrint::APDistribution, true}}));
+        ASSERT_TRUE(report.isWellFormed());
+        // The access point's cell, written in the first hazard row of each of its modes, its row
+        // of the distribution's table and the model and serial number its machine rows begin with.
+        QStringList summarised;
+        QStringList distributed;
+        QStringList machines;
+        for (const RtfReader::Row& row : report.rows()) {
+            const std::vector<int> edges = row.edges();
+            if (edges == std::vector<int>{2551, 5102, 10206} && row.cells.front().has("clvmgf"))
+                machines << row.cellTexts().value(2).trimmed();
+            const QString first = row.cellTexts().value(0).trimmed();
+            if (row.has("trhdr") || first.isEmpty())
+                continue;
+            if (edges.size() > 2 && edges[0] == 1500 && edges[1] == 4000 && !summarised.contains(first))
+                summarised << first;
+            if (edges == std::vector<int>{6804, 8505, 10206})
+                distributed << first;
+        }
+        QStringList expected;
+        QStringList expectedMachines;
+        for (const int id : c.reported) {
+            const RisksAssessmentSpace::CRiskZone& point = *document.GetAccessPointsArray().GetById(id);
+            expected << point.GetAccessPointTag() + QStringLiteral(" - ") + point.GetDescription();
+            expectedMachines << point.GetDescription() + QStringLiteral(" - ") + point.GetAccessPointTag();
+        }
+        EXPECT_EQ(summarised, expected) << "in the risk summary";
+        EXPECT_EQ(distributed, expected) << "in the distribution's table";
+        EXPECT_EQ(machines, expectedMachines) << "in the distribution's machine table";
+    }
 }
 
 } // namespace PLTreeReportEndToEndTest
