@@ -191,7 +191,7 @@ TEST_F(APTablesWithoutBandOneTest, OnlyAHazardAboveTheNegligibleBandHasAFinalVal
 
 // The HRN columns chosen for the report's hazard tables are the ones shown, whatever the gap
 // analysis; a report that never chose shows the gap column with the gap analysis. The final
-// value still follows an initial value above the lowest band where the initial one is hidden.
+// value still follows an initial value above the negligible band where the initial one is hidden.
 TEST_F(APTablesTest, TheHRNColumnsChosenForTheReportAreTheOnesShown)
 {
     RiskData& high = hazard("Normal", 0);
