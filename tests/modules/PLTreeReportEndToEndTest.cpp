@@ -113,6 +113,20 @@ TEST_F(PLTreeReportEndToEnd, TheReportJoinsTheTreesPartWhichConvertsToPdfWithEve
 class PLTreeMenuReport : public PLTreeReportEndToEnd
 {
 protected:
+    // The access points marked in the zone list and those the report then holds.
+    struct Marking
+    {
+        const char* name;
+        std::vector<int> markedRows;
+        std::vector<int> reported; // access point ids
+    };
+    static std::vector<Marking> markings()
+    {
+        return {{"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
+                {"the conveyor marked", {1}, {Project::ConveyorId}},
+                {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}}};
+    }
+
     RtfReader reportOf(const std::vector<int>& markedRows,
                        std::vector<OptionChoice> choices = {{QentarPrint::SFInfo, true},
                                                             {QentarPrint::TableEN13894, true},
@@ -138,18 +152,7 @@ protected:
 
 TEST_F(PLTreeMenuReport, TheSummariesOfTheMenusReportHoldEveryFunctionOfTheAccessPointsReported)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<int> markedRows;
-        std::vector<int> reported; // access point ids
-    };
-    const Case cases[] = {
-        {"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
-        {"the conveyor marked", {1}, {Project::ConveyorId}},
-        {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}},
-    };
-    for (const Case& c : cases) {
+    for (const Marking& c : markings()) {
         SCOPED_TRACE(c.name);
         const RtfReader report = reportOf(c.markedRows);
         ASSERT_TRUE(report.isWellFormed());
@@ -321,17 +324,6 @@ TEST_F(PLTreeMenuReport, TheSFSummaryHoldsTheSubsystemsAndTheirPLOnlyWithThePerf
 // access point distribution's tables name another.
 TEST_F(PLTreeMenuReport, TheRiskSummaryAndTheDistributionOfTheMenusReportHoldTheAccessPointsReportedOnly)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<int> markedRows;
-        std::vector<int> reported; // access point ids
-    };
-    const Case cases[] = {
-        {"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
-        {"the conveyor marked", {1}, {Project::ConveyorId}},
-        {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}},
-    };
     fillAssessedByHazards();
     // Each access point's machine, named after it, for the distribution's machine table.
     for (const int id : {Project::RobotCellId, Project::ConveyorId}) {
@@ -341,7 +333,7 @@ TEST_F(PLTreeMenuReport, TheRiskSummaryAndTheDistributionOfTheMenusReportHoldThe
         machine.SetSerialNum(point.GetAccessPointTag());
         point.SetMachineInfo(machine);
     }
-    for (const Case& c : cases) {
+    for (const Marking& c : markings()) {
         SCOPED_TRACE(c.name);
         const RtfReader report = reportOf(
             c.markedRows,

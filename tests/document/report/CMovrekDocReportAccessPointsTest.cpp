@@ -61,6 +61,17 @@ protected:
     {
         scored.SetFactorValue(state, 1, value, &document.GetHRNFactorsObj(), 1);
     }
+    // The first hazard, scored 3 before measures, 2 by the gap analysis and 1 after them.
+    RiskData& highWithGap()
+    {
+        RiskData& high = hazard("Normal", 0);
+        score(high, userDefHRN::HRNInitial, 3);
+        score(high, userDefHRN::HRNFinal, 1);
+        score(high, userDefHRN::HRNGap, 2);
+        high.GetGapData().SetApplicable(1);
+        high.GetGapData().SetHRN(2);
+        return high;
+    }
     void residualOnly()
     {
         CPrintWorkList& works = document.GetPrintWork();
@@ -134,12 +145,7 @@ TEST_F(APTablesTest, ColumnEdgesFollowTheGapColumn)
 TEST_F(APTablesTest, HRNValuesArePrintedInTheirBandColours)
 {
     document.SetPrintHRNGap(1);
-    RiskData& high = hazard("Normal", 0);
-    score(high, userDefHRN::HRNInitial, 3);
-    score(high, userDefHRN::HRNFinal, 1);
-    score(high, userDefHRN::HRNGap, 2);
-    high.GetGapData().SetApplicable(1);
-    high.GetGapData().SetHRN(2);
+    RiskData& high = highWithGap();
     RiskData& low = hazard("Normal", 1);
     score(low, userDefHRN::HRNInitial, 1);
     score(low, userDefHRN::HRNFinal, 3);
@@ -194,12 +200,7 @@ TEST_F(APTablesWithoutBandOneTest, OnlyAHazardAboveTheNegligibleBandHasAFinalVal
 // value still follows an initial value above the negligible band where the initial one is hidden.
 TEST_F(APTablesTest, TheHRNColumnsChosenForTheReportAreTheOnesShown)
 {
-    RiskData& high = hazard("Normal", 0);
-    score(high, userDefHRN::HRNInitial, 3);
-    score(high, userDefHRN::HRNFinal, 1);
-    score(high, userDefHRN::HRNGap, 2);
-    high.GetGapData().SetApplicable(1);
-    high.GetGapData().SetHRN(2);
+    RiskData& high = highWithGap();
     struct Case
     {
         const char* name;
