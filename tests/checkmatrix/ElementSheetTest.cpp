@@ -259,6 +259,21 @@ struct WideInput
     CLayoutInputElement* input = nullptr;
 };
 
+// The step-by-step report of the document with the one option, written in the folder as the
+// validation view writes it when the host asks; empty when the view refused to write it.
+QString writeStepByStepReport(CMovrekDoc& document, int option, const QTemporaryDir& out)
+{
+    CValidationView view;
+    view.SetDocument(&document);
+    CPrintWorkWord work;
+    work.SetKind(QentarPrint::StepByStep);
+    work.AddOption(option, QString());
+    const QString target = out.filePath(QStringLiteral("report.rtf"));
+    ZubFormatRpt format;
+    RTF_DOCUMENT_FORMAT paper;
+    return view.SaveViewData(target, {}, format, paper, &work, 0) == 1 ? target : QString();
+}
+
 TEST_F(ElementSheet, TenOutputsShareOneTableAndElevenGetTheTestListAndStatusTable)
 {
     for (const int outputs : {10, 11}) {
@@ -308,16 +323,9 @@ TEST_F(ElementSheet, FastModeStatusOfAFailedTestOverElevenOutputsIsFail)
     for (CLayoutObject* link : wide.document.GetLayoutLinkLst())
         static_cast<CLayoutLink*>(link)->SetValidation(1);
 
-    CValidationView view;
-    view.SetDocument(&wide.document);
-    CPrintWorkWord work;
-    work.SetKind(QentarPrint::StepByStep);
-    work.AddOption(QentarPrint::StepByStepElements, QString());
     QTemporaryDir out;
-    const QString target = out.filePath(QStringLiteral("report.rtf"));
-    ZubFormatRpt format;
-    RTF_DOCUMENT_FORMAT paper;
-    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+    const QString target = writeStepByStepReport(wide.document, QentarPrint::StepByStepElements, out);
+    ASSERT_FALSE(target.isEmpty());
 
     const RtfReader read = RtfReader::fromFile(target);
     ASSERT_TRUE(read.isWellFormed());
@@ -351,16 +359,9 @@ TEST_F(ElementSheet, AnOutputWithoutStepsFailsEachTestInTheSafetyFunctionsReport
             link->ReplaceStepByStepValParams(output, wide.input->GetValidationParams());
     }
 
-    CValidationView view;
-    view.SetDocument(&wide.document);
-    CPrintWorkWord work;
-    work.SetKind(QentarPrint::StepByStep);
-    work.AddOption(QentarPrint::StepByStepSF, QString());
     QTemporaryDir out;
-    const QString target = out.filePath(QStringLiteral("report.rtf"));
-    ZubFormatRpt format;
-    RTF_DOCUMENT_FORMAT paper;
-    ASSERT_EQ(view.SaveViewData(target, {}, format, paper, &work, 0), 1);
+    const QString target = writeStepByStepReport(wide.document, QentarPrint::StepByStepSF, out);
+    ASSERT_FALSE(target.isEmpty());
     EXPECT_TRUE(host->boxes.empty());
 
     const RtfReader read = RtfReader::fromFile(target);
