@@ -93,22 +93,12 @@ void takeHighestMeasureLevel(CommonSFData& target, int PLr, const MCData* measur
     target.SetCategory(measure->GetCategory());
 }
 
-// The measure takes the level, of the kind given, with its risk-graph inputs.
-void takeLevel(MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind)
-{
-    measure.SetPlrOrSIL(level.PLr, kind);
-    measure.SetLesion(level.Severity);
-    measure.SetProbability(level.Probability);
-    measure.SetFreq(level.Frequency);
-    measure.SetCategory(level.Category);
-}
-
 // The measure takes the editor's level; the function made or assigned for it then requires
 // what the hazard's measures do with that level, not with the one the measure had before.
 void takeEditorLevel(MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind, CommonSFData* function,
                      const RiskData& hazard)
 {
-    takeLevel(measure, level, kind);
+    TakeRequiredLevel(measure, level, kind);
     if (function)
         takeRequiredLevel(*function, hazard, measure);
 }
@@ -477,8 +467,7 @@ int CMovrekDoc::ChangePLrForCorrectiveMeasures(QWidget* parent, CRiskZone* point
         MCData* measure = hazard->GetMCAt(record.Position);
         if (!measure || record.Level.PLr <= measure->GetPLr())
             continue;
-        takeLevel(*measure, record.Level, record.SILKind);
-        measure->SetProbSILW(record.Level.ProbSILW);
+        TakeRequiredLevel(*measure, record.Level, record.SILKind);
         SetModifiedFlag(true);
     }
     return int(records.size());

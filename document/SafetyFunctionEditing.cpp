@@ -1,5 +1,7 @@
 #include "document/SafetyFunctionEditing.h"
 
+#include "riskdata/MCData.h"
+
 namespace {
 
 // The fields both models share; the data of a chosen copy or template into definition.
@@ -48,4 +50,14 @@ bool TakeEditorChoice(const GraphicSafetyFunctionChoice& choice, long accessPoin
     if (choice.Edited.GetAccessPointId() <= 0)
         result.sfDataPLDiagram.SetAccessPointId(accessPointId);
     return taken;
+}
+
+void TakeRequiredLevel(RisksAssessmentSpace::MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind)
+{
+    measure.SetPlrOrSIL(level.PLr, kind);
+    measure.SetLesion(level.Severity);
+    measure.SetProbability(level.Probability);
+    measure.SetFreq(level.Frequency);
+    measure.SetCategory(level.Category);
+    measure.SetProbSILW(level.ProbSILW);
 }

@@ -8,6 +8,7 @@
 
 namespace RisksAssessmentSpace {
 class CRiskZone;
+class MCData;
 class RiskData;
 } // namespace RisksAssessmentSpace
 
@@ -75,6 +76,10 @@ using StandardSafetyFunctionChoice = SafetyFunctionEditorChoice<PerformanceLevel
 bool TakeEditorChoice(const StandardSafetyFunctionChoice& choice, NormativeDialogs::TableOpResult& result);
 bool TakeEditorChoice(const GraphicSafetyFunctionChoice& choice, long accessPointId,
                       NormativeDialogs::TableOpResult& result);
+
+// The measure takes the level, of the kind MCData::SetPlrOrSIL takes, with every risk-graph
+// answer it came from: a SIL kept without its W would no longer follow from its own graph.
+void TakeRequiredLevel(RisksAssessmentSpace::MCData& measure, const NormativeDialogs::RequiredLevel& level, int kind);
 
 // A corrective measure's new required level, as the level-raising dialog gives it.
 struct MeasurePLrRecord

@@ -8,6 +8,7 @@
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
+#include "document/SafetyFunctionEditing.h"
 #include "norms/CalculatorRegistry.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
@@ -640,11 +641,7 @@ void CMCDialog::StoreCalculatorResult(const TableOpResult& accepted, int option)
         return;
     // The document may renumber the safety function in the record it is given.
     TableOpResult result = accepted;
-    m_measure->SetPlrOrSIL(result.nPLr, result.bDirectPLr);
-    m_measure->SetLesion(result.nLesion);
-    m_measure->SetProbability(result.nProbability);
-    m_measure->SetFreq(result.nFreq);
-    m_measure->SetCategory(result.nCategory);
+    TakeRequiredLevel(*m_measure, result.GetRequiredLevel(), result.bDirectPLr);
     m_measure->SetInfoStr(result.strInfo);
     m_measure->SetResultStr(result.strResult);
     m_measure->GetCalculatorValues().CopyFrom(result.savedValues);

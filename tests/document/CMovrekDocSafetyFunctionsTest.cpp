@@ -245,6 +245,7 @@ void expectChosenLevel(const MCData& measure)
     EXPECT_EQ(measure.GetLesion(), 1);
     EXPECT_EQ(measure.GetProbability(), 0);
     EXPECT_EQ(measure.GetCategory(), 4);
+    EXPECT_EQ(measure.GetProbSILW(), 2);
 }
 
 } // namespace

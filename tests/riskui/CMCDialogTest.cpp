@@ -46,12 +46,15 @@ bool chooseOption(CMCDialog& wizard, int option)
     return false;
 }
 
-// Walks down the options as the engineer would, with Next after each.
+// Walks down the options as the engineer would, clicking Next after each.
 void walk(CMCDialog& wizard, const std::vector<int>& options)
 {
+    auto* next = wizard.findChild<QPushButton*>(QString::number(CMCDialog::IDC_NEXT));
+    ASSERT_NE(next, nullptr);
     for (int option : options) {
         ASSERT_TRUE(chooseOption(wizard, option)) << option;
-        wizard.OnNext();
+        ASSERT_TRUE(next->isEnabled()) << option;
+        next->click();
     }
 }
 
@@ -221,7 +224,7 @@ TEST_F(CMCDialogTest, AnAcceptedResultIsStoredWholeAndClosesWithOk)
 {
     WizardFakeCalculators calculators(script);
     script.answer = MsgBox::IDOK;
-    script.result.SetRequiredLevel({4, 2, 1, 2, 3, 0});
+    script.result.SetRequiredLevel({4, 2, 1, 2, 3, 10});
     script.result.bDirectPLr = 1;
     script.result.strResult = QStringLiteral("S = 850 mm");
     script.result.strInfo = QStringLiteral("Distance to the danger zone");
@@ -241,6 +244,7 @@ TEST_F(CMCDialogTest, AnAcceptedResultIsStoredWholeAndClosesWithOk)
     EXPECT_EQ(measure().GetLesion(), 1);
     EXPECT_EQ(measure().GetProbability(), 2);
     EXPECT_EQ(measure().GetCategory(), 3);
+    EXPECT_EQ(measure().GetProbSILW(), 10);
     EXPECT_EQ(measure().GetResultStr(), QStringLiteral("S = 850 mm"));
     EXPECT_EQ(measure().GetInfoStr(), QStringLiteral("Distance to the danger zone"));
     EXPECT_EQ(measure().GetManualInfoStr(), QStringLiteral("kept"));
