@@ -83,7 +83,8 @@ bool CDocumentDialogs::ModifyCopiedMeasures(QWidget* parent, const RisksAssessme
         edits.graphic.back().SetProbSILW(entry.probabilityW);
     }
     for (const RiskAssessmentUI::MeasureLevelAnswer& level : dialog.GetPLrData())
-        edits.levels.push_back({level.level, level.direct, level.frequency, level.lesion, level.probability,
-                                level.category});
+        edits.levels.push_back({{level.level, level.frequency, level.lesion, level.probability, level.category,
+                                 level.probabilityW},
+                                level.direct});
     return true;
 }

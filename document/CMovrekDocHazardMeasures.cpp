@@ -4,6 +4,7 @@
 
 #include "app/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
+#include "document/SafetyFunctionEditing.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"
 
@@ -110,14 +111,8 @@ void takeNewLevels(RiskData& hazard, const std::vector<int>& positions, const st
     if (levels.size() != positions.size())
         return;
     for (size_t i = 0; i < positions.size(); ++i) {
-        MCData* measure = hazard.GetMCAt(positions[i]);
-        if (!measure)
-            continue;
-        measure->SetPlrOrSIL(levels[i].PLr, levels[i].SILKind);
-        measure->SetFreq(levels[i].Frequency);
-        measure->SetLesion(levels[i].Severity);
-        measure->SetProbability(levels[i].Probability);
-        measure->SetCategory(levels[i].Category);
+        if (MCData* measure = hazard.GetMCAt(positions[i]))
+            TakeRequiredLevel(*measure, levels[i].Level, levels[i].SILKind);
     }
 }
 

@@ -91,15 +91,11 @@ struct CollaborativeCalculation
     QString result;
     int applies = 0;
 };
-// The required level a copied corrective measure takes.
+// The required level a copied corrective measure takes, of the kind MCData::SetPlrOrSIL takes.
 struct CopiedMeasureLevel
 {
-    int PLr = 0;
+    NormativeDialogs::RequiredLevel Level;
     int SILKind = 0;
-    int Frequency = 0;
-    int Severity = 0;
-    int Probability = 0;
-    int Category = 0;
 };
 // What the safety-function and PLr dialog gives for copied measures: one definition per
 // measure whose safety function is duplicated (of the PL model in use) and one level per

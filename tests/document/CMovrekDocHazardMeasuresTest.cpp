@@ -164,7 +164,7 @@ TEST_F(HazardMeasuresFixture, CopiedSafetyFunctionsAreDuplicatedAndLevelsTaken)
     CopiedMeasureEdits edits;
     edits.standard.emplace_back();
     edits.standard.back().SetName(QStringLiteral("duplicated"));
-    edits.levels.push_back({4, 0, 2, 1, 2, 3});
+    edits.levels.push_back({{4, 2, 1, 2, 3, 10}, 0});
     dialogs.edits = edits;
 
     EXPECT_EQ(document.CopyHazardMC(nullptr, &target, &source(), first, second, &measures), 1);
@@ -177,6 +177,7 @@ TEST_F(HazardMeasuresFixture, CopiedSafetyFunctionsAreDuplicatedAndLevelsTaken)
     EXPECT_EQ(target.GetMCAt(1)->GetSFId(), 8u);
     EXPECT_EQ(target.GetMCAt(1)->GetPLr(), 4);
     EXPECT_EQ(target.GetMCAt(1)->GetCategory(), 3);
+    EXPECT_EQ(target.GetMCAt(1)->GetProbSILW(), 10);
     EXPECT_TRUE(document.IsModified());
 }
 

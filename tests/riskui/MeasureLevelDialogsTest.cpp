@@ -478,6 +478,65 @@ TEST_F(MeasureLevelDialogsTest, UnderIEC62061CopiedMeasuresShowSILs)
     document->SetDialogs(nullptr);
 }
 
+// A measure copied within its access point that takes a new level on the risk graph of IEC 62061
+// keeps the W chosen there with its SIL, not the W of the measure it was copied from.
+TEST_F(MeasureLevelDialogsTest, ACopyTakingANewLevelKeepsTheWChosenOnTheRiskGraph)
+{
+    insert("PATH_CATEGORIAS_SIL", {{1, "S", "S1"}, {2, "S", "S2"}, {3, "S", "S3"}, {4, "S", "S4"},
+                                   {5, "F", "F1"}, {6, "F", "F2"}, {7, "P", "P1"}, {8, "P", "P2"},
+                                   {9, "W", "W1"}, {10, "W", "W2"}, {11, "W", "W3"}});
+    ScriptedEditorFactory factory;
+    document->SetDialogs(&factory);
+    document->SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    giveMeasures({{1, 3}, {2, 3}});
+    // SIL 1 at S2 F2 P2 W1.
+    MCData& source = *hazard->GetMCAt(0);
+    source.SetLesion(2);
+    source.SetFreq(6);
+    source.SetProbability(8);
+    source.SetProbSILW(9);
+    RiskData destination(document->GetHRNFactorsObj());
+    std::vector<MCData*> measures{&source};
+    {
+        ModalDialogSequence user;
+        user.then<CCopySFFilterDlg>([](CCopySFFilterDlg& shown) {
+            shown.GetNewSFList().item(0)->setCheckState(Qt::Unchecked);
+            ASSERT_TRUE(shown.GetNewPLrList().GetCheck(0));
+            button(shown, CCopySFFilterDlg::IDC_NEXT)->click();
+        });
+        user.then<CSFAndPLrModidyDlg>([](CSFAndPLrModidyDlg& shown) {
+            {
+                // W3 raises the graph's answer to SIL 3.
+                NextModalDialog<CCategoriasDlg> engineer([](CCategoriasDlg& graph) {
+                    const std::pair<int, int> answers[] = {{CCategoriasDlg::IDC_CBGRAVEDAD, 2},
+                                                           {CCategoriasDlg::IDC_CBFREQ, 6},
+                                                           {CCategoriasDlg::IDC_CBPOS, 8},
+                                                           {CCategoriasDlg::IDC_COMBOPSIL, 11}};
+                    for (const auto& [id, answer] : answers) {
+                        auto* list = graph.findChild<QComboBox*>(QString::number(id));
+                        ASSERT_NE(list, nullptr) << id;
+                        list->setCurrentIndex(list->findData(answer));
+                    }
+                    button(graph, CCategoriasDlg::IDC_OK)->click();
+                });
+                doubleClickRow(shown.GetPLrList(), 0);
+            }
+            EXPECT_EQ(shown.GetPLrList().GetItemText(0, CSFAndPLrModidyDlg::PLrColumnNew), QStringLiteral("SIL 3"));
+            button(shown, CSFAndPLrModidyDlg::IDC_OK)->click();
+        });
+        user.start();
+        EXPECT_EQ(document->CopyHazardMC(nullptr, &destination, hazard.get(), point.get(), point.get(), &measures), 1);
+    }
+    ASSERT_EQ(destination.GetMCCount(), 1);
+    const MCData& copy = *destination.GetMCAt(0);
+    EXPECT_EQ(copy.GetSFId(), 3u);
+    EXPECT_EQ((std::vector<int>{copy.GetPLr(), copy.GetLesion(), copy.GetFreq(), copy.GetProbability(),
+                                copy.GetProbSILW()}),
+              (std::vector<int>{3, 2, 6, 8, 11}));
+    EXPECT_EQ(source.GetProbSILW(), 9);
+    document->SetDialogs(nullptr);
+}
+
 // Measures copied to a hazard of another access point, through the program's factory: every
 // measure gets a safety function of its own there, made from the editor's copy.
 TEST_F(MeasureLevelDialogsTest, ACopyToAnotherAccessPointRunsBothStepsThroughTheFactory)
