@@ -714,6 +714,7 @@ void CMainFrame::ActivateFrame(bool maximized)
 {
     if (!m_app.IsStartupFinished())
         return;
+    updateShownButtons();
     if (maximized)
         showMaximized();
     else

@@ -404,6 +404,10 @@ private:
     std::optional<CommandState> activeViewCommandState(int command) const;
     // Undo and the clipboard commands: the focused text box's, else the active view's.
     CommandState editCommandState(int command) const;
+    // The states of the commands of the bars and buttons the frame shows.
+    void updateShownButtons();
+    static void applyCommandState(QAction* action, const CommandState& state);
+    void updateModuleButtons();
     void runEditCommand(int command);
     // The modules' views that draw the layout.
     std::vector<LayoutMatrixUI::CLayoutBase*> layoutViews() const;

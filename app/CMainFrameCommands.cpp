@@ -20,6 +20,7 @@
 #include "media/dialogs/CCameraCaptureDlg.h"
 #include "media/dialogs/CGoogleSearchSettingsDlg.h"
 #include "app/LanguageSections.h"
+#include "app/MenuTranslator.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/CMultiTabDlg.h"
 #include "plcalc/diagram/CPLDiagramData.h"
@@ -343,12 +344,41 @@ void CMainFrame::UpdateCommandUI()
         const CommandState state = GetCommandState(command);
         if (!state.ruled)
             continue;
-        for (QAction* action : GetCommandActions(command)) {
-            action->setEnabled(state.enabled);
-            action->setCheckable(state.checkable);
-            action->setChecked(state.checked);
-        }
+        for (QAction* action : GetCommandActions(command))
+            applyCommandState(action, state);
     }
+    updateModuleButtons();
+    // Their buttons follow the edit rights, which a log-on or a certification changes; panes
+    // not made yet take them when made.
+    for (PropertyPanels::CDetailImgPane* pane : {m_detailPane, m_finalDetailPane})
+        if (pane)
+            pane->OnUpdateButtons();
+}
+
+void CMainFrame::updateShownButtons()
+{
+    // The window is first painted before the program idles: the buttons it shows take their
+    // states now, the menus' items when a menu opens or the program idles.
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        if (!bar->isVisibleTo(this))
+            continue;
+        for (QAction* action : bar->actions())
+            if (const int command = MenuTranslator::CommandId(action); command > 0)
+                if (const CommandState state = GetCommandState(command); state.ruled)
+                    applyCommandState(action, state);
+    }
+    updateModuleButtons();
+}
+
+void CMainFrame::applyCommandState(QAction* action, const CommandState& state)
+{
+    action->setEnabled(state.enabled);
+    action->setCheckable(state.checkable);
+    action->setChecked(state.checked);
+}
+
+void CMainFrame::updateModuleButtons()
+{
     for (int i = 0; i < m_modulesPane->GetCount(); ++i) {
         const int command = m_modulesPane->GetCommandId(i);
         const CommandState state = GetCommandState(command);
@@ -358,11 +388,6 @@ void CMainFrame::UpdateCommandUI()
         button->setEnabled(state.enabled);
         button->setChecked(state.checked);
     }
-    // Their buttons follow the edit rights, which a log-on or a certification changes; panes
-    // not made yet take them when made.
-    for (PropertyPanels::CDetailImgPane* pane : {m_detailPane, m_finalDetailPane})
-        if (pane)
-            pane->OnUpdateButtons();
 }
 
 // ---------------------------------------------------------------- toggles and presets

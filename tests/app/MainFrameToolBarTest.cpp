@@ -96,3 +96,22 @@ TEST_F(MainFrameToolBarTest, ThemedButtonsShowWhatALookupFromTheDefaultThemeFind
         EXPECT_EQ(QIcon::fromTheme(name).pixmap(16, 15).toImage(), image) << qPrintable(name);
     QIcon::setThemeName(theme);
 }
+
+TEST_F(MainFrameToolBarTest, TheFirstShownWindowsButtonsHaveTheirStatesBeforeTheProgramIdles)
+{
+    setUserCanEdit(false);
+    const auto button = [this](int command) -> QWidget* {
+        for (QAction* action : frame->GetMainToolBar()->actions())
+            if (MenuTranslator::CommandId(action) == command)
+                return frame->GetMainToolBar()->widgetForAction(action);
+        return nullptr;
+    };
+    // No event is handled in between: the window could not have been painted, nor the idle
+    // update have run.
+    frame->ActivateFrame(false);
+    ASSERT_TRUE(frame->isVisible());
+    ASSERT_NE(button(57603), nullptr);
+    EXPECT_FALSE(button(57603)->isEnabled()) << "a user who may not edit cannot save";
+    EXPECT_FALSE(button(33008)->isEnabled()) << "a project without access points has no measures to review";
+    EXPECT_TRUE(button(57601)->isEnabled()) << "a project can always be opened";
+}
