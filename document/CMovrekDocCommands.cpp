@@ -57,6 +57,10 @@ CMovrekDoc::CommandContext CMovrekDoc::GetCommandContext() const
 
 int CMovrekDoc::GetCommandEnabled(int command) const
 {
+    // Whether the command is the document's does not hang on the context, which reads the
+    // settings: the frame asks for every command of its menus each time it idles.
+    if (CommandEnabled(command, CommandContext{}) < 0)
+        return -1;
     return CommandEnabled(command, GetCommandContext());
 }
 
