@@ -51,13 +51,30 @@ class WidthLimitedTabBar : public QTabBar
 public:
     using QTabBar::QTabBar;
 
+    // Qt lays the whole bar out at each tab added, to find the tab under the pointer: nine tabs
+    // cost forty-five measures of a title. While they are added no tab is measured; the bar is
+    // laid out once when all are in, and the elide mode set then lays it out.
+    template <class AddTabs>
+    void AddTabsMeasuredOnce(AddTabs&& addTabs)
+    {
+        m_adding = true;
+        addTabs();
+        m_adding = false;
+        setElideMode(Qt::ElideRight);
+    }
+
 protected:
     QSize tabSizeHint(int index) const override
     {
+        if (m_adding)
+            return QSize();
         QSize size = QTabBar::tabSizeHint(index);
         size.setWidth(std::min(size.width(), int(CMachineLimitsTab::MaxTabWidth)));
         return size;
     }
+
+private:
+    bool m_adding = false;
 };
 
 } // namespace
@@ -70,7 +87,6 @@ CMachineLimitsTab::CMachineLimitsTab(QWidget* parent)
     for (const uint32_t key : TabIconKeys())
         m_icons.push_back(services ? services->GetHICONFromUIId(key) : QIcon());
     setIconSize(QSize(16, 16));
-    tabBar()->setElideMode(Qt::ElideRight);
 }
 
 CMachineLimitsTab::~CMachineLimitsTab() = default;
@@ -112,17 +128,19 @@ int CMachineLimitsTab::CreateTabs(QWidget* host, RisksAssessmentSpace::MachineDa
         return 0;
     m_created = true;
     placeOverPlaceholder(host, placeholder, extendToBottom);
-    const auto& tabs = tabDescriptions();
-    for (std::size_t index = 0; index < tabs.size(); ++index) {
-        CMachineLimitsDlg* page = tabs[index].make(data, this);
-        page->SetDocument(m_document, m_marksModified);
-        m_pages.push_back(page);
-        const QString title = IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
-                                                    QString::fromLatin1(tabs[index].english));
-        const int tab = addTab(page, m_icons[index], title);
-        // A title cut short on its tab reads whole where the pointer rests.
-        setTabToolTip(tab, title);
-    }
+    static_cast<WidthLimitedTabBar*>(tabBar())->AddTabsMeasuredOnce([this, data] {
+        const auto& tabs = tabDescriptions();
+        for (std::size_t index = 0; index < tabs.size(); ++index) {
+            CMachineLimitsDlg* page = tabs[index].make(data, this);
+            page->SetDocument(m_document, m_marksModified);
+            m_pages.push_back(page);
+            const QString title = IAppInterface::TextOf(MovrekUi, QString::fromLatin1(tabs[index].key),
+                                                        QString::fromLatin1(tabs[index].english));
+            const int tab = addTab(page, m_icons[index], title);
+            // A title cut short on its tab reads whole where the pointer rests.
+            setTabToolTip(tab, title);
+        }
+    });
     if (count() > 0)
         setCurrentIndex(0);
     // The fields of nine pages cost the project view's showing; a page builds its own when the

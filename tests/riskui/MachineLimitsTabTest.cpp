@@ -182,6 +182,23 @@ TEST_F(MachineLimitsTabs, NinePagesInTabOrderWithTheirTitles)
         EXPECT_LE(bar->tabRect(tab).width(), CMachineLimitsTab::MaxTabWidth) << tab;
 }
 
+// The tabs are added to a shown bar unmeasured: the bar shows as it does laid out afresh.
+TEST_F(MachineLimitsTabs, TheBarFilledShowsAsItDoesLaidOutAfresh)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QTabBar* bar = tabs->tabBar();
+    QCoreApplication::processEvents();
+    const QImage filled = bar->grab().toImage();
+    const QSize size = host->size();
+    host->resize(size.width() + 300, size.height());
+    host->resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->grab().toImage(), filled);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        EXPECT_GT(bar->tabRect(tab).width(), 16) << tab;
+}
+
 TEST_F(MachineLimitsTabs, ATitleCutShortOnItsTabReadsWholeInItsToolTip)
 {
     open();
