@@ -21,6 +21,21 @@ QImage CProgramResources::LoadIcon(int id, const QSize& size, unsigned flags)
     return load(QStringLiteral("ICON"), id, size, flags);
 }
 
+QImage CProgramResources::ReadBitmap(int id, const QSize& size)
+{
+    return read(QStringLiteral("BITMAP"), id, size);
+}
+
+QImage CProgramResources::read(const QString& type, int id, const QSize& size)
+{
+    QImageReader reader(QStringLiteral(":/%1/%2").arg(type).arg(id));
+    // A name without extension would have every image format plugin asked.
+    ImageFormatSniff::NameFormat(reader);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    return reader.read();
+}
+
 QImage CProgramResources::decoded(const QString& type, int id, const QSize& size)
 {
     using Key = std::tuple<QString, int, int, int>;
@@ -33,12 +48,7 @@ QImage CProgramResources::decoded(const QString& type, int id, const QSize& size
             return found->second;
     }
     // Drawn outside the lock: two threads asking at once draw the same picture alike.
-    QImageReader reader(QStringLiteral(":/%1/%2").arg(type).arg(id));
-    // A name without extension would have every image format plugin asked.
-    ImageFormatSniff::NameFormat(reader);
-    if (size.isValid())
-        reader.setScaledSize(size);
-    const QImage picture = reader.read().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = read(type, id, size).convertToFormat(QImage::Format_ARGB32);
     // A resource not there is asked for again: a bundle may bring it meanwhile.
     if (picture.isNull())
         return picture;

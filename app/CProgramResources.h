@@ -22,6 +22,9 @@ public:
     // A null picture when the program has no such resource.
     static QImage LoadBitmap(int id, const QSize& size, unsigned flags = LoadDefault);
     static QImage LoadIcon(int id, const QSize& size, unsigned flags = LoadDefault);
+    // Read afresh and not kept, in the format the resource holds (an opaque picture stays
+    // opaque): for a picture that is shown once.
+    static QImage ReadBitmap(int id, const QSize& size);
 
     // The colour of the top-left pixel made transparent, as pictures drawn on a background
     // colour expect.
@@ -30,6 +33,8 @@ public:
 
 private:
     static QImage load(const QString& type, int id, const QSize& size, unsigned flags);
+    // The resource at the size as its reader gives it; null when there is none or it cannot be read.
+    static QImage read(const QString& type, int id, const QSize& size);
     // The resource as drawn at the size, before any flag; null when there is none.
     static QImage decoded(const QString& type, int id, const QSize& size);
 };

@@ -59,10 +59,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
     // The keyring's library and service take their time; the splash and start-up tasks do not
     // need them.
     m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
-    // The first text the program draws, the splash picture's or a window's, waits for the
+    // The first text the program draws, the splash window's step or a window's, waits for the
     // desktop's font configuration to be read and the font database set up: that is read here
-    // while the picture draws its shapes and the databases are opened. The window shows the
-    // picture only after the databases and the modules.
+    // while the databases are opened. The splash window shows its picture only after the
+    // databases and the modules.
     m_fontDatabase = std::async(std::launch::async, [] {
         QFontDatabase::families();
         // A thread's fonts are its own, but the fonts that stand in for the interface font's
@@ -70,7 +70,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
         // them ready.
         QFontMetrics(QGuiApplication::font()).height();
     });
-    m_splashPicture = std::async(std::launch::async, [] { return DrawSplashPicture(QSize(521, 326)); });
+    m_splashPicture = std::async(std::launch::async, [] { return ReadSplashPicture(); });
     m_splash = std::make_unique<CSplashWindow>();
     m_services.SetSplashWindow(m_splash.get());
     setProgramFolder(arguments.value(0));
@@ -215,8 +215,6 @@ void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
 
 bool CStartup::startSplash()
 {
-    // The picture's text waits for the font database: meanwhile the GUI thread reads the main
-    // window's pictures that need no font.
     CMainFrame::ReadStylePictures();
     if (m_splashPicture.valid())
         m_splash->SetBitmap(m_splashPicture.get(), 55, 36);

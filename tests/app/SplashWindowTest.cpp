@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -48,7 +49,7 @@ int brightPixels(const QImage& image, const QRect& area)
 class SplashWindowTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { splash.SetBitmap(DrawSplashPicture(), 55, 36); }
+    void SetUp() override { splash.SetBitmap(ReadSplashPicture(), 55, 36); }
     QProgressBar* bar() const { return splash.findChild<QProgressBar*>(); }
 
     // Owned by the splash window.
@@ -216,18 +217,48 @@ TEST_F(SplashWindowTest, AMessageDuringStartUpIsShownWithTheWindowHidden)
     EXPECT_EQ(CSplashWindow::HiddenWhile(nullptr, [] { return 3; }), 3);
 }
 
-TEST(SplashPictureTest, KeepsTheTextBandDarkAtAnySize)
+TEST(SplashPictureTest, IsTheProgramsPictureWithADarkTextBand)
 {
-    for (const QSize size : {QSize(521, 326), QSize(1042, 652)}) {
-        const QImage picture = DrawSplashPicture(size);
-        ASSERT_EQ(picture.size(), size);
-        // Where the step text (white) and the progress bar go.
-        const QRect band(55 * size.width() / 521, 280 * size.height() / 326, 400 * size.width() / 521,
-                         40 * size.height() / 326);
-        int brightest = 0;
-        for (int y = band.top(); y <= band.bottom(); ++y)
-            for (int x = band.left(); x <= band.right(); ++x)
-                brightest = std::max(brightest, qGray(picture.pixel(x, y)));
-        EXPECT_LT(brightest, 64);
+    const QImage picture = ReadSplashPicture();
+    ASSERT_EQ(picture.size(), QSize(521, 326));
+    // Drawn onto the window as it is, without a conversion at each paint.
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    // Artwork, not a blank or uniform fill.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 100);
+    // Where the step text (white) and the progress bar go.
+    const QRect band(55, 280, 400, 40);
+    int brightest = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            brightest = std::max(brightest, qGray(picture.pixel(x, y)));
+    EXPECT_LT(brightest, 64);
+}
+
+TEST(SplashPictureTest, ASmallerPictureIsStretchedToTheWindow)
+{
+    // Left half red, right half blue.
+    const QImage picture = ReadSplashPicture(64001);
+    ASSERT_EQ(picture.size(), QSize(521, 326));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture.pixelColor(10, 10), QColor(200, 30, 30));
+    EXPECT_EQ(picture.pixelColor(250, 315), QColor(200, 30, 30));
+    EXPECT_EQ(picture.pixelColor(270, 10), QColor(30, 30, 200));
+    EXPECT_EQ(picture.pixelColor(510, 315), QColor(30, 30, 200));
+}
+
+TEST(SplashPictureTest, AMissingOrDamagedPictureLeavesTheWindowUnableToStart)
+{
+    // The program has no bitmap 64000; 64002 is a picture cut off after its first bytes.
+    for (const int id : {64000, 64002}) {
+        const QImage picture = ReadSplashPicture(id);
+        EXPECT_TRUE(picture.isNull()) << id;
+        CSplashWindow splash;
+        splash.SetBitmap(picture, 55, 36);
+        EXPECT_FALSE(splash.Start()) << id;
+        EXPECT_FALSE(splash.isVisible()) << id;
     }
 }

@@ -317,10 +317,10 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
-    // Drawn on a thread of its own while start-up went on: the picture over the step text's band.
+    // Read on a thread of its own while start-up went on: the picture over the step text's band.
     const QImage shown = host.GetSplashWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(521, 326));
-    EXPECT_EQ(shown.copy(0, 0, 521, 290), DrawSplashPicture(QSize(521, 326)).copy(0, 0, 521, 290));
+    EXPECT_EQ(shown.copy(0, 0, 521, 290), ReadSplashPicture().copy(0, 0, 521, 290));
     // The interface pictures of the start-up tasks and the menu bitmaps; the drive pictures wait
     // for the editor that shows them.
     EXPECT_EQ(host.GetGridImageLst().GetImageCount(), 9);
