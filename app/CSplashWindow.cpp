@@ -5,8 +5,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QtMath>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -113,10 +113,12 @@ void CSplashWindow::ShowStep(int position, const QString& text)
 {
     ProgressBar()->setValue(position);
     if (!text.isNull() && text != m_text) {
+        // Only where the old text or the new one stands changes: the rest of the picture and
+        // the bar stay on the screen.
+        const QRect previous = textBounds();
         m_text = text;
-        // Only the band under the text changes: the rest of the picture stays on the screen.
-        const int textTop = qFloor(m_picture.height() - m_textOrigin.y());
-        repaint(QRect(0, textTop, width(), height() - textTop));
+        layOutText();
+        repaint(previous.united(textBounds()));
     }
 }
 
@@ -175,25 +177,52 @@ bool CSplashWindow::event(QEvent* event)
     return true;
 }
 
-void CSplashWindow::paintEvent(QPaintEvent*)
+QFont CSplashWindow::TextFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+void CSplashWindow::layOutText()
+{
+    if (m_textDpi != logicalDpiY()) {
+        m_textDpi = logicalDpiY();
+        m_textFont = TextFont();
+        // 10.5 pixels on this screen.
+        m_textFont.setPointSizeF(10.5 * 72.0 / m_textDpi);
+    }
+    m_layout.setText(m_text);
+    m_layout.setTextFormat(Qt::PlainText);
+    m_layout.prepare(QTransform(), m_textFont);
+}
+
+QRect CSplashWindow::textBounds() const
+{
+    if (m_text.isEmpty())
+        return {};
+    // The shadow stands one pixel lower and to the left of the text.
+    const QPointF origin(m_textOrigin.x(), m_picture.height() - m_textOrigin.y());
+    return QRectF(origin, m_layout.size() + QSizeF(1, 1)).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void CSplashWindow::paintEvent(QPaintEvent* event)
 {
     if (m_picture.isNull())
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
-    if (m_text.isEmpty())
+    // The bar's own repaints show the picture beneath it and leave the text alone.
+    if (m_text.isEmpty() || !event->rect().intersects(textBounds()))
         return;
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    // 10.5 pixels on this screen.
-    font.setPointSizeF(10.5 * 72.0 / logicalDpiY());
-    painter.setFont(font);
+    // A new screen gives the text another size.
+    if (m_textDpi != logicalDpiY())
+        layOutText();
+    painter.setFont(m_textFont);
     // White text over a shadow one pixel lower and to the left.
-    const qreal height = m_picture.height();
-    const auto drawAt = [&](const QPointF& origin, const QColor& color) {
-        painter.setPen(color);
-        painter.drawText(QRectF(origin, QSizeF(width(), height)), Qt::AlignLeft | Qt::AlignTop, m_text);
-    };
-    drawAt(QPointF(m_textOrigin.x(), height - m_textOrigin.y() + 1), Qt::black);
-    drawAt(QPointF(m_textOrigin.x() + 1, height - m_textOrigin.y()), Qt::white);
+    const QPointF origin(m_textOrigin.x(), m_picture.height() - m_textOrigin.y());
+    painter.setPen(Qt::black);
+    painter.drawStaticText(origin + QPointF(0, 1), m_layout);
+    painter.setPen(Qt::white);
+    painter.drawStaticText(origin + QPointF(1, 0), m_layout);
 }

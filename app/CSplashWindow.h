@@ -3,7 +3,9 @@
 #include "platform/IIntervalTimer.h"
 
 #include <QImage>
+#include <QFont>
 #include <QPointF>
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +43,9 @@ public:
     static int HiddenWhile(QWidget* splash, const std::function<int()>& show);
 
     QString GetText() const { return m_text; }
+    // The step text's font, without its size: start-up looks up the fonts that stand in for its
+    // missing characters on the thread that sets up the font database, before the first step.
+    static QFont TextFont();
 
 protected:
     // Loaders on worker threads post their progress as vdml::CProgressEvent.
@@ -54,6 +59,10 @@ private:
     void OnAnimationTick();
     void OnBarColor(const QColor& color);
     QProgressBar* ProgressBar();
+    // The text laid out once for its paints, at the size the window's screen gives it.
+    void layOutText();
+    // Where the text and its shadow draw, with a margin for the glyphs' edges.
+    QRect textBounds() const;
 
     QImage m_picture;
     QProgressBar* m_progress = nullptr;
@@ -62,4 +71,7 @@ private:
     int m_animationStep = 0;
     int m_ticksLeft = 0;
     QPointF m_textOrigin{2, 2};
+    QFont m_textFont;
+    int m_textDpi = 0;
+    QStaticText m_layout;
 };

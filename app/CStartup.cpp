@@ -66,9 +66,10 @@ bool CStartup::InitInstance(const QStringList& arguments)
     m_fontDatabase = std::async(std::launch::async, [] {
         QFontDatabase::families();
         // A thread's fonts are its own, but the fonts that stand in for the interface font's
-        // missing characters are looked up once for all threads: the window's first text finds
-        // them ready.
+        // and the splash step font's missing characters are looked up once for all threads: the
+        // windows' first texts find them ready.
         QFontMetrics(QGuiApplication::font()).height();
+        QFontMetrics(CSplashWindow::TextFont()).height();
     });
     m_splashPicture = std::async(std::launch::async, [] { return ReadSplashPicture(); });
     m_splash = std::make_unique<CSplashWindow>();
