@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSet>
@@ -127,6 +128,35 @@ TEST_F(SplashWindowTest, TheScreenShowsEachStepsTextAsAWholeRedrawWould)
         ASSERT_EQ(shown.size(), whole.size());
         EXPECT_EQ(shown, whole);
     }
+}
+
+// White text over a black shadow one pixel lower and to the left, at 10.5 pixels: the window
+// must show it as plain text drawn over the picture does, whichever way it lays the text out.
+TEST_F(SplashWindowTest, TheStepTextStandsWhiteOverItsShadowAsPlainTextWould)
+{
+    ASSERT_TRUE(splash.Start());
+    const QString text = QStringLiteral("Loading UDM Libraries... gÿ ÄÖÜ");
+    splash.SetStep(50, text);
+    deliverQueuedCalls();
+
+    QImage expected = ReadSplashPicture();
+    {
+        QPainter painter(&expected);
+        QFont font(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPointSizeF(10.5 * 72.0 / splash.logicalDpiY());
+        painter.setFont(font);
+        const QSizeF size(521, 326);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(QPointF(55, 326 - 36 + 1), size), Qt::AlignLeft | Qt::AlignTop, text);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(QPointF(55 + 1, 326 - 36), size), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    // Above the bar, whose own drawing is another test's.
+    const QRect band(0, 0, 521, bar()->geometry().top());
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(band), expected.copy(band));
+    EXPECT_GT(brightPixels(shown, QRect(55, 326 - 36, 250, 14)), 20);
 }
 
 TEST_F(SplashWindowTest, AnimationStepsOnceASecondUntilAStepStopsIt)
