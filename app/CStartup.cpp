@@ -216,6 +216,8 @@ void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
 
 bool CStartup::startSplash()
 {
+    // The main window's pictures from the icon theme and the style, which the frame's bars then
+    // find read.
     CMainFrame::ReadStylePictures();
     if (m_splashPicture.valid())
         m_splash->SetBitmap(m_splashPicture.get(), 55, 36);
