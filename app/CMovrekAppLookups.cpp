@@ -8,6 +8,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/LanguageSections.h"
 #include "app/MenuTranslator.h"
+#include "plcalc/PLWarningTexts.h"
 #include "platform/CppSQLite3Exception.h"
 #include "platform/LocaleIds.h"
 #include "riskui/measures/CElementEditorDlg.h"
@@ -62,7 +63,10 @@ CMovrekAppServices::CMovrekAppServices(CQentarLanguageDb* languageDb)
     m_font.setBold(true);
 }
 
-CMovrekAppServices::~CMovrekAppServices() = default;
+CMovrekAppServices::~CMovrekAppServices()
+{
+    PerformanceLevelCalculation::PLWarningTexts::WithdrawTranslations(*this);
+}
 
 // ---------------------------------------------------------------- state
 

@@ -3,6 +3,9 @@
 #include "app/IAppInterface.h"
 #include "serialization/SafeFormat.h"
 
+#include <mutex>
+#include <utility>
+
 namespace PerformanceLevelCalculation {
 
 namespace {
@@ -46,14 +49,34 @@ const char* const EnglishTexts[PLWarningTexts::Count] = {
 
 } // namespace
 
-std::array<QString, PLWarningTexts::Count>& PLWarningTexts::texts()
+struct PLWarningTexts::Table
 {
-    static std::array<QString, Count> table = [] {
-        std::array<QString, Count> english;
+    Table()
+    {
         for (int i = 0; i < Count; ++i)
-            english[size_t(i)] = QString::fromLatin1(EnglishTexts[i]);
-        return english;
-    }();
+            texts[size_t(i)] = QString::fromLatin1(EnglishTexts[i]);
+    }
+
+    // Translates the texts still waiting for the application's; the caller holds the lock.
+    std::array<QString, Count>& translated()
+    {
+        if (IAppInterface* app = std::exchange(translator, nullptr))
+            for (int n = 1; n <= Count; ++n) {
+                QString text;
+                if (app->GetUICtrlTxt(QString::fromLatin1(Section), Key(n), text))
+                    texts[size_t(n - 1)] = text;
+            }
+        return texts;
+    }
+
+    std::mutex lock;
+    std::array<QString, Count> texts;
+    IAppInterface* translator = nullptr;
+};
+
+PLWarningTexts::Table& PLWarningTexts::table()
+{
+    static Table table;
     return table;
 }
 
@@ -64,22 +87,35 @@ QString PLWarningTexts::Key(int n)
 
 QString PLWarningTexts::Text(int n)
 {
-    return n >= 1 && n <= Count ? texts()[size_t(n - 1)] : QString();
+    if (n < 1 || n > Count)
+        return {};
+    Table& all = table();
+    const std::lock_guard guard(all.lock);
+    return all.translated()[size_t(n - 1)];
 }
 
 void PLWarningTexts::SetText(int n, const QString& text)
 {
-    if (n >= 1 && n <= Count)
-        texts()[size_t(n - 1)] = text;
+    if (n < 1 || n > Count)
+        return;
+    Table& all = table();
+    const std::lock_guard guard(all.lock);
+    all.translated()[size_t(n - 1)] = text;
 }
 
 void PLWarningTexts::LoadTranslations(IAppInterface& app)
 {
-    for (int n = 1; n <= Count; ++n) {
-        QString text;
-        if (app.GetUICtrlTxt(QString::fromLatin1(Section), Key(n), text))
-            SetText(n, text);
-    }
+    Table& all = table();
+    const std::lock_guard guard(all.lock);
+    all.translator = &app;
+}
+
+void PLWarningTexts::WithdrawTranslations(const IAppInterface& app)
+{
+    Table& all = table();
+    const std::lock_guard guard(all.lock);
+    if (all.translator == &app)
+        all.translator = nullptr;
 }
 
 QString PLWarningTexts::Format(int n, std::initializer_list<QVariant> arguments)

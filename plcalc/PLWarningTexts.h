@@ -35,7 +35,8 @@ enum PLWarning : int {
 };
 
 // The process-wide texts of the PL checks, numbered 1 to 33. They are printf-style
-// formats; English is built in and start-up replaces each text the user's language has.
+// formats; English is built in and each text the user's language has replaces it. Any thread may
+// ask for them.
 class PLWarningTexts
 {
 public:
@@ -47,13 +48,17 @@ public:
     // Text n, or an empty text for a number outside 1..33.
     static QString Text(int n);
     static void SetText(int n, const QString& text);
-    // Replaces every text that the application's language database holds.
+    // Replaces every text that the application's language database holds, when a text is first
+    // asked for or set: the checks run long after start-up, if at all, and their texts stand in a
+    // long table. The application answers until then or until it withdraws.
     static void LoadTranslations(IAppInterface& app);
+    static void WithdrawTranslations(const IAppInterface& app);
     // Text n filled through SafeFormat.
     static QString Format(int n, std::initializer_list<QVariant> arguments);
 
 private:
-    static std::array<QString, Count>& texts();
+    struct Table;
+    static Table& table();
 };
 
 } // namespace PerformanceLevelCalculation

@@ -20,6 +20,7 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "platform/CppSQLite3DB.h"
+#include "plcalc/PLWarningTexts.h"
 #include "productdb/manager/CUDMLibManager.h"
 
 #include <gtest/gtest.h>
@@ -371,6 +372,31 @@ TEST_F(StartupTest, TheElementPicturesAreDrawnOnFirstUseAsStartUpWouldHaveDrawnT
     EXPECT_EQ(host.LayoutElementIdToImgIndex(type), indexes[0]);
     ASSERT_TRUE(host.LoadElementPictures());
     EXPECT_EQ(host.LookupFirstIdMap(type), firstAsked[0]);
+}
+
+// The PL checks' texts are translated when a check first asks, from whichever thread runs it:
+// every one of them gets the text of the language start-up opened.
+TEST_F(StartupTest, ThePLChecksTextsAreTheStartUpLanguagesWhenFirstAsked)
+{
+    using PerformanceLevelCalculation::PLWarningTexts;
+    const QString english = PLWarningTexts::Text(PerformanceLevelCalculation::BlockWithoutName);
+    {
+        CppSQLite3DB db;
+        db.open(programFile(QStringLiteral("databases/MOVREKDATA_EN.DB")));
+        db.execDML(QStringLiteral("UPDATE [PL_UI_EN] SET [Descripcion]='Ein Block hat keinen Namen.' "
+                                  "WHERE [CtrlID]='LOG_WARNING1009'"));
+    }
+    ASSERT_TRUE(run({}));
+
+    std::vector<QString> asked(2);
+    std::vector<std::thread> checks;
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        checks.emplace_back([&, i] { asked[i] = PLWarningTexts::Text(PerformanceLevelCalculation::BlockWithoutName); });
+    for (std::thread& check : checks)
+        check.join();
+    PLWarningTexts::SetText(PerformanceLevelCalculation::BlockWithoutName, english);
+    EXPECT_EQ(asked[0], QStringLiteral("Ein Block hat keinen Namen."));
+    EXPECT_EQ(asked[1], asked[0]);
 }
 
 // The first window makes no grid: a table opened before any, as the scoring matrix from the

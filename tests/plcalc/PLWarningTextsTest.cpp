@@ -29,4 +29,16 @@ TEST(PLWarningTexts, TranslationsReplaceOnlyTheTextsFound)
     PLWarningTexts::SetText(18, english18);
 }
 
+TEST(PLWarningTexts, AnApplicationWithdrawnBeforeTheFirstTextGivesNone)
+{
+    const QString english18 = PLWarningTexts::Text(18);
+    {
+        RecordingApp app;
+        app.texts[{QStringLiteral("PL_UI"), QStringLiteral("LOG_WARNING1018")}] = QStringLiteral("%s: Grundlegende Prinzipien");
+        PLWarningTexts::LoadTranslations(app);
+        PLWarningTexts::WithdrawTranslations(app);
+    }
+    EXPECT_EQ(PLWarningTexts::Text(18), english18);
+}
+
 } // namespace
