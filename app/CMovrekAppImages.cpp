@@ -61,11 +61,11 @@ int CMovrekAppServices::LoadElementPictures()
     m_elementPictures.clear();
     m_elementGreyPictures.clear();
     QStringList names;
-    for (const auto& entry : m_elementTypes)
+    for (const auto& entry : *m_elementTypes)
         names.append(QString::number(entry.first));
     const std::vector<QImage> pictures = m_measureRes.LoadImages(names, ElementPictureType);
     auto picture = pictures.begin();
-    for (const auto& entry : m_elementTypes) {
+    for (const auto& entry : *m_elementTypes) {
         const QImage& loaded = *picture++;
         if (loaded.isNull())
             continue;
@@ -95,7 +95,7 @@ int CMovrekAppServices::loadElementImages(const QString& libraryFile, CImageList
         m_layoutTypeToImage.clear();
     auto picture = pictures.begin();
     int next = 0;
-    for (const auto& [type, item] : m_elementTypes) {
+    for (const auto& [type, item] : *m_elementTypes) {
         const QImage& loaded = *picture++;
         if (item.IDBMPResource < 1 || loaded.isNull())
             continue;
@@ -131,7 +131,7 @@ int CMovrekAppServices::LoadLayoutElImagesFromDll(const QString& libraryFile, El
         return 0;
     }
     auto picture = pictures.begin();
-    for (const auto& [type, item] : m_elementTypes) {
+    for (const auto& [type, item] : *m_elementTypes) {
         const QImage& loaded = *picture++;
         if (item.IDBMPResource != 0 && !loaded.isNull())
             bitmaps.insert(type, CProgramResources::CornerTransparent(loaded));
@@ -146,7 +146,7 @@ std::vector<QImage> CMovrekAppServices::elementBundlePictures(const QString& lib
     if (const auto kept = m_elementBundlePictures.find(key); kept != m_elementBundlePictures.end())
         return kept->second;
     CDLLResourceCollection library;
-    if (!library.Load(path) || m_elementTypes.empty())
+    if (!library.Load(path) || m_elementTypes->empty())
         return {};
     std::vector<QImage> pictures = library.LoadImages(key.second, BitmapType, ElementCell);
     m_elementBundlePictures.emplace(std::move(key), pictures);
@@ -157,7 +157,7 @@ QStringList CMovrekAppServices::bitmapNames() const
 {
     // A type without a bitmap asks for none: its name stays empty, which reads nothing.
     QStringList names;
-    for (const auto& entry : m_elementTypes)
+    for (const auto& entry : *m_elementTypes)
         names.append(entry.second.IDBMPResource != 0 ? QString::number(entry.second.IDBMPResource) : QString());
     return names;
 }

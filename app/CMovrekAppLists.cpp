@@ -80,7 +80,7 @@ int CMovrekAppServices::FillListBoxWith1394_C1(QListWidget* listBox)
     if (!listBox)
         return 0;
     listBox->clear();
-    for (const auto& [id, item] : m_c1)
+    for (const auto& [id, item] : *m_c1)
         addListItem(listBox, item.Component, id);
     return listBox->count() > 0;
 }
@@ -108,7 +108,7 @@ int CMovrekAppServices::PopulateComboWithSFTypes(QComboBox* combo, bool iecOnly,
                    [&](const CppSQLite3Query& row) {
                        addComboItem(combo, row.getStringField(QStringLiteral("Descripcion")), -1);
                    });
-    for (const auto& [id, function] : m_iec61800)
+    for (const auto& [id, function] : *m_iec61800)
         addComboItem(combo, function.Nombre, id);
     combo->setCurrentIndex(-1);
     if (selectCode != -1 && combo->count() > 0) {
@@ -132,7 +132,7 @@ int CMovrekAppServices::PopulateListBoxWithFunctionTypes(QListWidget* listBox)
                [&](const CppSQLite3Query& row) {
                    addListItem(listBox, row.getStringField(QStringLiteral("Descripcion")), -1);
                });
-    for (const auto& [id, function] : m_iec61800)
+    for (const auto& [id, function] : *m_iec61800)
         addListItem(listBox, function.Nombre, id);
     return listBox->count();
 }
@@ -142,7 +142,7 @@ int CMovrekAppServices::populateElements(CustomUICtrls::CListBoxST* listBox, con
 {
     if (!listBox)
         return 0;
-    if (m_elementTypes.empty()) {
+    if (m_elementTypes->empty()) {
         DoMessageBox(QStringLiteral("CMovrekApp::%1: Could not load elements table.").arg(context),
                      MsgBox::MB_OK | MsgBox::MB_ICONERROR);
         return 0;
@@ -150,7 +150,7 @@ int CMovrekAppServices::populateElements(CustomUICtrls::CListBoxST* listBox, con
     listBox->ResetContent();
     listBox->SetImageList(imageSet == EditionImageSet ? &m_editionElementImages : &m_layoutElementImages);
     int position = 0;
-    for (const auto& [type, item] : m_elementTypes) {
+    for (const auto& [type, item] : *m_elementTypes) {
         // The layout pictures skip types without a picture, so their index map, not the
         // position, names a type's picture there; the edition's pictures follow the types.
         const int image = imageSet == EditionImageSet ? position : LayoutElementIdToImgIndex(type);

@@ -73,20 +73,21 @@ CMovrekAppServices::~CMovrekAppServices()
 void CMovrekAppServices::LoadReferenceCaches()
 {
     CQentarLanguageDb& db = *m_languageDb;
-    m_hazards = db.GetRiskCodeMap();
-    m_hazardTypes = db.GetHazardTypeMap();
-    m_measures = db.GetMCDescriptionMap(1);
-    m_norms = db.GetNormativeMap();
-    m_performanceLevels = db.GetPerformanceLevelMap();
-    m_c1 = db.GetEN1394C1Map();
-    m_dc = db.GetEN1394DCMap();
-    m_ccf = db.GetEN1394F1CCF();
-    m_iec61800 = db.GetIEC61800_5_2Map();
+    // Each is read when first looked up, most of them long after start-up if at all.
+    m_hazards.Reset([&db] { return db.GetRiskCodeMap(); });
+    m_hazardTypes.Reset([&db] { return db.GetHazardTypeMap(); });
+    m_measures.Reset([&db] { return db.GetMCDescriptionMap(1); });
+    m_norms.Reset([&db] { return db.GetNormativeMap(); });
+    m_performanceLevels.Reset([&db] { return db.GetPerformanceLevelMap(); });
+    m_c1.Reset([&db] { return db.GetEN1394C1Map(); });
+    m_dc.Reset([&db] { return db.GetEN1394DCMap(); });
+    m_ccf.Reset([&db] { return db.GetEN1394F1CCF(); });
+    m_iec61800.Reset([&db] { return db.GetIEC61800_5_2Map(); });
     // The functions read now have no picture index yet: the pictures are read again when next
     // asked for, and give them theirs.
     m_iec61800Images.DeleteImageList();
-    m_elementTypes = db.GetElementFunctionTypeMap();
-    m_uiStrings = db.GetUIStringMap();
+    m_elementTypes.Reset([&db] { return db.GetElementFunctionTypeMap(); });
+    m_uiStrings.Reset([&db] { return db.GetUIStringMap(); });
     m_everything = QStringLiteral("Everything");
     db.GetUICtrlTxt(MovrekUi, QStringLiteral("LABEL_EVERYTHING"), m_everything);
 }
@@ -168,8 +169,8 @@ QString CMovrekAppServices::QtFileFilter(const QString& filter)
 
 const QString* CMovrekAppServices::GetUIStrById(int id) const
 {
-    const auto it = m_uiStrings.constFind(id);
-    return it == m_uiStrings.constEnd() ? nullptr : &*it;
+    const auto it = m_uiStrings->constFind(id);
+    return it == m_uiStrings->constEnd() ? nullptr : &*it;
 }
 
 int CMovrekAppServices::GetUIStrById(int id, QString& text) const
@@ -241,19 +242,19 @@ QString CMovrekAppServices::GetUserLocaleName()
 
 int CMovrekAppServices::GetRiskDescByCode(int code, QString& text) const
 {
-    return textIfFound(m_hazards, code, text, [](const hazardItem& hazard) { return hazard.Descripcion; });
+    return textIfFound(*m_hazards, code, text, [](const hazardItem& hazard) { return hazard.Descripcion; });
 }
 
 int CMovrekAppServices::GetRiskTypeByCode(int code) const
 {
-    const auto it = m_hazards.find(code);
-    return it == m_hazards.end() ? -1 : it->second.Tipo;
+    const auto it = m_hazards->find(code);
+    return it == m_hazards->end() ? -1 : it->second.Tipo;
 }
 
 int CMovrekAppServices::GetRiskTypeByCode(int code, int& type) const
 {
-    const auto it = m_hazards.find(code);
-    if (it == m_hazards.end())
+    const auto it = m_hazards->find(code);
+    if (it == m_hazards->end())
         return 0;
     type = it->second.Tipo;
     return 1;
@@ -261,13 +262,13 @@ int CMovrekAppServices::GetRiskTypeByCode(int code, int& type) const
 
 int CMovrekAppServices::GetRiskTypeDescByCode(int type, QString& text) const
 {
-    return textIfFound(m_hazardTypes, type, text, [](const hazardTypeItem& item) { return item.Descripcion; });
+    return textIfFound(*m_hazardTypes, type, text, [](const hazardTypeItem& item) { return item.Descripcion; });
 }
 
 CMovrekAppServices::HazardMap CMovrekAppServices::GetRisksByDescription(const QString& text) const
 {
     HazardMap found;
-    for (const auto& [code, hazard] : m_hazards)
+    for (const auto& [code, hazard] : *m_hazards)
         if (hazard.Descripcion.contains(text, Qt::CaseInsensitive))
             found.emplace(code, hazard);
     return found;
@@ -276,7 +277,7 @@ CMovrekAppServices::HazardMap CMovrekAppServices::GetRisksByDescription(const QS
 CMovrekAppServices::HazardMap CMovrekAppServices::GetRisksByType(int type) const
 {
     HazardMap found;
-    for (const auto& [code, hazard] : m_hazards)
+    for (const auto& [code, hazard] : *m_hazards)
         if (hazard.Tipo == type)
             found.emplace(code, hazard);
     return found;
@@ -284,14 +285,14 @@ CMovrekAppServices::HazardMap CMovrekAppServices::GetRisksByType(int type) const
 
 int CMovrekAppServices::GetMCDescriptionByID(int id, QString& text) const
 {
-    return copyIfFound(m_measures, id, text);
+    return copyIfFound(*m_measures, id, text);
 }
 
 CMovrekAppServices::IdTextList CMovrekAppServices::GetMCEntriesByOccurrence(const QString& text,
                                                                              bool operationsOnly) const
 {
     IdTextList entries;
-    for (const auto& [id, description] : m_measures) {
+    for (const auto& [id, description] : *m_measures) {
         const bool take = operationsOnly ? m_languageDb->HasOperation(id) : !m_languageDb->IsMCHidden(id);
         if (take && description.contains(text, Qt::CaseInsensitive))
             entries.emplace_back(id, description);
@@ -314,13 +315,13 @@ int CMovrekAppServices::GetLanguageLCIDs(std::vector<uint32_t>& lcids)
 
 int CMovrekAppServices::LookupTextById(int id, QString& text) const
 {
-    return textIfFound(m_norms, id, text, [](const NormativeEntry& norm) { return norm.Norma; });
+    return textIfFound(*m_norms, id, text, [](const NormativeEntry& norm) { return norm.Norma; });
 }
 
 int CMovrekAppServices::GetNormById(int id, QString& norm, QString& description) const
 {
-    const auto it = m_norms.find(id);
-    if (it == m_norms.end())
+    const auto it = m_norms->find(id);
+    if (it == m_norms->end())
         return 0;
     norm = it->second.Norma;
     description = it->second.Descripcion;
@@ -355,7 +356,7 @@ int CMovrekAppServices::GetISO15066Table(std::map<int, iso15066Entry>& table)
 
 int CMovrekAppServices::GetPLrByCode(int code, QString& text) const
 {
-    if (copyIfFound(m_performanceLevels, code, text))
+    if (copyIfFound(*m_performanceLevels, code, text))
         return 1;
     text = QStringLiteral("-");
     return 0;
@@ -363,12 +364,12 @@ int CMovrekAppServices::GetPLrByCode(int code, QString& text) const
 
 int CMovrekAppServices::GetEN1394CCFById(int32_t id, EN1394_CCF& measure)
 {
-    return copyIfFound(m_ccf, id, measure);
+    return copyIfFound(*m_ccf, id, measure);
 }
 
 uint32_t CMovrekAppServices::GetEN1394CCFId(const QString& description, uint32_t points)
 {
-    for (const auto& [id, measure] : m_ccf)
+    for (const auto& [id, measure] : *m_ccf)
         if (measure.Descripcion == description && uint32_t(measure.Puntos) == points)
             return uint32_t(id);
     return 0;
@@ -376,17 +377,17 @@ uint32_t CMovrekAppServices::GetEN1394CCFId(const QString& description, uint32_t
 
 uint32_t CMovrekAppServices::GetEN1394CCFTypes(int type, CCFMap& measures)
 {
-    return copyOfType(m_ccf, type, measures);
+    return copyOfType(*m_ccf, type, measures);
 }
 
 int CMovrekAppServices::GetEN1394DCById(int32_t id, EN1394_DCData& measure)
 {
-    return copyIfFound(m_dc, id, measure);
+    return copyIfFound(*m_dc, id, measure);
 }
 
 uint32_t CMovrekAppServices::GetEN1394DCTypes(int type, DCMap& measures)
 {
-    return copyOfType(m_dc, type, measures);
+    return copyOfType(*m_dc, type, measures);
 }
 
 QString CMovrekAppServices::GetEN1394E1TypeDescriptionById(int32_t id)
@@ -472,7 +473,7 @@ void CMovrekAppServices::GetCategoryPathTexts(std::map<int, QString>& texts, boo
 
 int CMovrekAppServices::GetLayoutElementNameByType(elementDbTypes type, QString& text) const
 {
-    return textIfFound(m_elementTypes, uint16_t(type), text, [](const MatrixTableItem& item) { return item.Descripcion; });
+    return textIfFound(*m_elementTypes, uint16_t(type), text, [](const MatrixTableItem& item) { return item.Descripcion; });
 }
 
 int CMovrekAppServices::UpdateMatrixElementData(const MatrixElementRow& row)
@@ -480,7 +481,7 @@ int CMovrekAppServices::UpdateMatrixElementData(const MatrixElementRow& row)
     if (!GetLanguageDb().UpdateMatrixElementData(row))
         return 0;
     // The first ids handed to new projects come from the table just changed.
-    m_elementTypes = GetLanguageDb().GetElementFunctionTypeMap();
+    m_elementTypes.Assign(GetLanguageDb().GetElementFunctionTypeMap());
     return 1;
 }
 
@@ -497,8 +498,8 @@ int CMovrekAppServices::DoElementEditorDlg()
 
 functionType CMovrekAppServices::GetLayoutElementFuncByTypeId(elementDbTypes type) const
 {
-    const auto it = m_elementTypes.find(uint16_t(type));
-    return it == m_elementTypes.end() ? -1 : it->second.Tipo;
+    const auto it = m_elementTypes->find(uint16_t(type));
+    return it == m_elementTypes->end() ? -1 : it->second.Tipo;
 }
 
 int CMovrekAppServices::ElementTypeCouldHavePLSource(elementDbTypes type) const
@@ -538,7 +539,7 @@ int CMovrekAppServices::GetLayoutElementsColorMapping(std::map<int16_t, uint32_t
 
 CMovrekAppServices::ElementTypeList CMovrekAppServices::BuildListOfElementsTypesForProductPicking(bool withAll) const
 {
-    ElementTypeList types(m_elementTypes.begin(), m_elementTypes.end());
+    ElementTypeList types(m_elementTypes->begin(), m_elementTypes->end());
     std::stable_sort(types.begin(), types.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.second.Descripcion, b.second.Descripcion) < 0;
     });

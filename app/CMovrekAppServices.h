@@ -7,6 +7,7 @@
 #include "app/CExModuleManager.h"
 #include "app/CQentarUsersDb.h"
 #include "app/IAppInterface.h"
+#include "app/ReferenceTable.h"
 #include "app/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
@@ -186,7 +187,7 @@ public:
     HazardMap GetRisksByDescription(const QString& text) const;
     HazardMap GetRisksByType(int type) const;
     // The hazard types by code.
-    const std::map<int, hazardTypeItem>& GetHazardTypes() const { return m_hazardTypes; }
+    const std::map<int, hazardTypeItem>& GetHazardTypes() const { return *m_hazardTypes; }
     int GetMCDescriptionByID(int id, QString& text) const;
     IdTextList GetMCEntriesByOccurrence(const QString& text, bool operationsOnly) const;
     int LookupTextById(int id, QString& text) const override;
@@ -206,7 +207,7 @@ public:
     uint32_t GetEN1394CCFTypes(int type, CCFMap& measures) override;
     int GetEN1394DCById(int32_t id, EN1394_DCData& measure) override;
     uint32_t GetEN1394DCTypes(int type, DCMap& measures) override;
-    const C1Map& GetEN1394C1Map() override { return m_c1; }
+    const C1Map& GetEN1394C1Map() override { return *m_c1; }
     QString GetEN1394E1TypeDescriptionById(int32_t id);
     QString GetEN1394F1TypeDescriptionById(int32_t id) override;
     int Get1394CategoryItems(std::vector<Cat1394Data>& items) override;
@@ -219,10 +220,10 @@ public:
     std::map<int, QString> GetPSMRSFuncCodes() const;
     QString GetPSMRSLegend() const override;
     void GetCategoryPathTexts(std::map<int, QString>& texts, bool ansi) const;
-    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override { return m_iec61800; }
+    const std::map<int, IEC_61800_5_2>& GetIEC61800Map() const override { return *m_iec61800; }
 
     // ---- layout element types
-    const ElementTypeMap& GetLayoutElementsMap() const override { return m_elementTypes; }
+    const ElementTypeMap& GetLayoutElementsMap() const override { return *m_elementTypes; }
     int UpdateMatrixElementData(const MatrixElementRow& row) override;
     // The element-type editor over the open project; IDCANCEL without one.
     int DoElementEditorDlg() override;
@@ -697,17 +698,17 @@ private:
     QPointer<QMenu> m_hazardMenu;
 
     // reference caches
-    HazardMap m_hazards;
-    std::map<int, hazardTypeItem> m_hazardTypes;
-    std::map<int, QString> m_measures;
-    std::map<int, NormativeEntry> m_norms;
-    std::map<int, QString> m_performanceLevels;
-    C1Map m_c1;
-    DCMap m_dc;
-    CCFMap m_ccf;
-    std::map<int, IEC_61800_5_2> m_iec61800;
-    ElementTypeMap m_elementTypes;
-    QHash<int, QString> m_uiStrings;
+    ReferenceTable<HazardMap> m_hazards;
+    ReferenceTable<std::map<int, hazardTypeItem>> m_hazardTypes;
+    ReferenceTable<std::map<int, QString>> m_measures;
+    ReferenceTable<std::map<int, NormativeEntry>> m_norms;
+    ReferenceTable<std::map<int, QString>> m_performanceLevels;
+    ReferenceTable<C1Map> m_c1;
+    ReferenceTable<DCMap> m_dc;
+    ReferenceTable<CCFMap> m_ccf;
+    ReferenceTable<std::map<int, IEC_61800_5_2>> m_iec61800;
+    ReferenceTable<ElementTypeMap> m_elementTypes;
+    ReferenceTable<QHash<int, QString>> m_uiStrings;
     QString m_everything = QStringLiteral("Everything");
 
     // pictures

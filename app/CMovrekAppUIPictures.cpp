@@ -224,8 +224,8 @@ void CMovrekAppServices::buildIEC61800ImageList()
     int id = 1;
     for (const QImage& picture : pictures) {
         const int index = m_iec61800Images.Add(picture);
-        const auto entry = m_iec61800.find(id++);
-        if (index >= 0 && entry != m_iec61800.end())
+        const auto entry = m_iec61800.Entries().find(id++);
+        if (index >= 0 && entry != m_iec61800->end())
             entry->second.imageIndex = index;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
+#include "app/MenuTranslator.h"
 #include "app/SplashPicture.h"
 #include "NextModalDialog.h"
 #include "document/CMovrekDoc.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include <QCoreApplication>
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
 #include <ostream>
@@ -372,6 +375,58 @@ TEST_F(StartupTest, TheElementPicturesAreDrawnOnFirstUseAsStartUpWouldHaveDrawnT
     EXPECT_EQ(host.LayoutElementIdToImgIndex(type), indexes[0]);
     ASSERT_TRUE(host.LoadElementPictures());
     EXPECT_EQ(host.LookupFirstIdMap(type), firstAsked[0]);
+}
+
+// Start-up leaves the reference tables to their first lookup: the main window's tool bar shows
+// the tips of the texts table, and lookups from two threads at once, after it, find every table
+// as the language database holds it.
+TEST_F(StartupTest, TheReferenceTablesAreReadAtTheirFirstLookupAsTheDatabaseHoldsThem)
+{
+    ASSERT_TRUE(run({}));
+    ASSERT_TRUE(frame);
+    const QHash<int, QString> strings = languageDb.GetUIStringMap();
+    const auto* toolBar = frame->findChild<QToolBar*>(QStringLiteral("57600"));
+    ASSERT_TRUE(toolBar);
+    int tipped = 0;
+    for (QAction* action : toolBar->actions())
+        if (const int command = MenuTranslator::CommandId(action); strings.contains(command)) {
+            EXPECT_EQ(action->statusTip(), strings.value(command).section(QLatin1Char('\n'), 0, 0)) << command;
+            ++tipped;
+        }
+    EXPECT_GT(tipped, 0);
+
+    const std::map<int, hazardItem> hazards = languageDb.GetRiskCodeMap();
+    const std::map<int, NormativeEntry> norms = languageDb.GetNormativeMap();
+    const std::map<int, QString> levels = languageDb.GetPerformanceLevelMap();
+    ASSERT_FALSE(hazards.empty());
+    ASSERT_FALSE(norms.empty());
+    ASSERT_FALSE(levels.empty());
+    struct Found
+    {
+        QString hazard, norm, level;
+        int hazardType = -2;
+    };
+    std::vector<Found> found(2);
+    std::vector<std::thread> askers;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        askers.emplace_back([&, i] {
+            host.GetRiskDescByCode(hazards.rbegin()->first, found[i].hazard);
+            found[i].hazardType = host.GetRiskTypeByCode(hazards.rbegin()->first);
+            host.LookupTextById(norms.rbegin()->first, found[i].norm);
+            host.GetPLrByCode(levels.rbegin()->first, found[i].level);
+        });
+    for (std::thread& asker : askers)
+        asker.join();
+    for (const Found& one : found) {
+        EXPECT_EQ(one.hazard, hazards.rbegin()->second.Descripcion);
+        EXPECT_EQ(one.hazardType, hazards.rbegin()->second.Tipo);
+        EXPECT_EQ(one.norm, norms.rbegin()->second.Norma);
+        EXPECT_EQ(one.level, levels.rbegin()->second);
+    }
+    EXPECT_EQ(host.GetRisksByType(hazards.begin()->second.Tipo).size(),
+              std::size_t(std::count_if(hazards.begin(), hazards.end(), [&](const auto& entry) {
+                  return entry.second.Tipo == hazards.begin()->second.Tipo;
+              })));
 }
 
 // The PL checks' texts are translated when a check first asks, from whichever thread runs it:
