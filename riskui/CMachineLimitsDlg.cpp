@@ -18,14 +18,21 @@ CMachineLimitsDlg::CMachineLimitsDlg(MachineData* data, QWidget* parent, std::ve
     : QWidget(parent)
     , m_data(data)
     , m_fields(std::move(fields))
-    , m_stacked(WithControlId(new CustomUICtrls::CWndStackedCtrl(this), IDC_STACKEDCTRL))
 {
     setObjectName(QString::number(IDD));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(7, 7, 7, 7);
-    layout->addWidget(m_stacked);
-    m_stacked->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildDescriptors(parent ? FieldHeight(rule, parent->contentsRect().height()) : DefaultFieldHeight);
+}
+
+void CMachineLimitsDlg::createStackedCtrl()
+{
+    // The scrolled stack is most of a page's cost, so a page the user has not opened makes
+    // none. The tabs keep their size: a stack's size hints do not depend on its fields, and
+    // the open page has one.
+    m_stacked = WithControlId(new CustomUICtrls::CWndStackedCtrl(this), IDC_STACKEDCTRL);
+    layout()->addWidget(m_stacked);
+    m_stacked->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_stacked, &CustomUICtrls::CWndStackedCtrl::CtrlCommand, this, [this](int id) {
         if (!m_updating)
             UpdateDataFromCtrl(id);
@@ -42,6 +49,11 @@ CMachineLimitsDlg::CMachineLimitsDlg(MachineData* data, QWidget* parent, std::ve
         showField(id, !EditAllowed());
         m_updating = false;
     });
+    m_stacked->show();
+    // The fields are sized to the stack's width as they are added: a page the user opens gives
+    // the stack its room now, not at the next pass of the event loop.
+    if (isVisible())
+        layout()->activate();
 }
 
 CMachineLimitsDlg::~CMachineLimitsDlg() = default;
@@ -91,8 +103,9 @@ void CMachineLimitsDlg::buildDescriptors(int height)
 
 void CMachineLimitsDlg::OnInitDialog()
 {
-    if (m_stacked->GetCtrlCount() > 0)
+    if (m_stacked)
         return;
+    createStackedCtrl();
     m_stacked->SetFirstCtrlID(FirstFieldId);
     for (const StackedCtrlDesc& descriptor : m_descriptors) {
         if (descriptor.make && descriptor.deferred)
@@ -146,7 +159,7 @@ void CMachineLimitsDlg::showField(int id, bool readOnly)
 
 int CMachineLimitsDlg::UpdateCtrlsFromData()
 {
-    if (m_stacked->GetCtrlCount() == 0)
+    if (!m_stacked || m_stacked->GetCtrlCount() == 0)
         return 0;
     // Rights may have changed since the page was last shown.
     const bool readOnly = !EditAllowed();

@@ -82,6 +82,7 @@ public:
     static QString LabelWithColon(const QString& label);
 
     const std::vector<StackedCtrlDesc>& GetDescriptors() const { return m_descriptors; }
+    // Null until the page builds its fields.
     CustomUICtrls::CWndStackedCtrl* GetStackedCtrl() const { return m_stacked; }
     RisksAssessmentSpace::MachineData* GetMachineData() const { return m_data; }
 
@@ -96,13 +97,14 @@ protected:
 
 private:
     void buildDescriptors(int clientHeight);
+    void createStackedCtrl();
     // The field shows its data, and takes edits only when `readOnly` is false.
     void showField(int id, bool readOnly);
 
     RisksAssessmentSpace::MachineData* m_data;
     std::vector<Field> m_fields;
     std::vector<StackedCtrlDesc> m_descriptors;
-    CustomUICtrls::CWndStackedCtrl* m_stacked;
+    CustomUICtrls::CWndStackedCtrl* m_stacked = nullptr;
     CMovrekDoc* m_document = nullptr;
     bool m_marksModified = true;
     bool m_updating = false;

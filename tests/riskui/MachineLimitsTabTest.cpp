@@ -257,13 +257,15 @@ TEST_F(MachineLimitsTabs, APageBuildsItsFieldsWhenItsTabIsFirstOpened)
     constexpr int ConfinedSpaces = 7;
     auto* page = qobject_cast<CMachineLimitsDlg*>(tabs->widget(ConfinedSpaces));
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetStackedCtrl()->GetCtrlCount(), 0);
+    EXPECT_EQ(page->GetStackedCtrl(), nullptr);
     EXPECT_GT(qobject_cast<CMachineLimitsDlg*>(tabs->currentWidget())->GetStackedCtrl()->GetCtrlCount(), 0);
     data.SetConfinedSpaces(QStringLiteral("Tank and pit"));
 
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(ConfinedSpaces).center());
     ASSERT_EQ(tabs->currentIndex(), ConfinedSpaces);
+    ASSERT_NE(page->GetStackedCtrl(), nullptr);
+    EXPECT_TRUE(page->GetStackedCtrl()->isVisible());
     ASSERT_GT(page->GetStackedCtrl()->GetCtrlCount(), 0);
     auto* text = qobject_cast<QPlainTextEdit*>(page->GetStackedCtrl()->GetCtrl(110));
     ASSERT_NE(text, nullptr);
