@@ -103,6 +103,19 @@ int CWndStackedCtrl::labelHeight(const QFontMetrics& metrics, const QString& tex
     return needed.height() + stackedEdge + stackedFrame;
 }
 
+int CWndStackedCtrl::measuredLabelHeight(Row& row, int width)
+{
+    // The window resizes the panel several times before it first shows, often to a width it
+    // had, and a wrapped label is costly to measure: it is measured again only when its width,
+    // text or font changed. Metrics of the label's own font object also tell a change of screen.
+    LabelMeasure& last = row.measured;
+    const QFontMetrics metrics = row.label->fontMetrics();
+    const QString text = row.label->text();
+    if (last.width != width || last.text != text || last.metrics != metrics)
+        last = {width, text, metrics, labelHeight(metrics, text, width)};
+    return last.height;
+}
+
 QWidget* CWndStackedCtrl::AddCtrl(const QString& label, const QString& windowClass, int minHeight)
 {
     if (windowClass.isEmpty())
@@ -181,7 +194,7 @@ QWidget* CWndStackedCtrl::appendRow(const QString& text, QWidget* control, int m
         forwardCommands(control, id);
         control->show();
     }
-    m_rows.push_back({label, control, height, false});
+    m_rows.push_back({label, control, height, false, {}});
 
     int total = 0;
     for (const Row& row : m_rows)
@@ -327,8 +340,7 @@ int CWndStackedCtrl::layOutRows(int labelWidth)
     int total = 0;
     for (Row& row : m_rows) {
         // Measured in the label's own font: the dialogs give it the application's font after adding it.
-        row.height = std::max(row.height, labelHeight(row.label->fontMetrics(), row.label->text(),
-                                                      row.control ? labelWidth - 1 : client.width()));
+        row.height = std::max(row.height, measuredLabelHeight(row, row.control ? labelWidth - 1 : client.width()));
         if (!row.control) {
             row.label->setGeometry(left, y, client.width(), row.height);
         } else {

@@ -3,7 +3,9 @@
 #include "controls/CScrollSupport.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QFontMetrics;
@@ -87,15 +89,25 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The label's height as last measured, with what it was measured for.
+    struct LabelMeasure
+    {
+        int width = -1;
+        QString text;
+        std::optional<QFontMetrics> metrics;
+        int height = 0;
+    };
     struct Row
     {
         QLabel* label;
         QWidget* control; // null for a heading row, or when the control could not be made
         int height;       // only ever grows
         bool isEdit;
+        LabelMeasure measured;
     };
 
     static int labelHeight(const QFontMetrics& metrics, const QString& text, int width);
+    static int measuredLabelHeight(Row& row, int width);
     QWidget* appendRow(const QString& label, QWidget* control, int minHeight, bool heading);
     void forwardCommands(QWidget* control, int id);
     void layOut();

@@ -289,6 +289,29 @@ TEST(WndStackedCtrl, ALabelNeedingMoreLinesMakesItsRowTallerAndRowsNeverShrink)
     EXPECT_EQ(panel.GetRowHeight(0), wrapped);
 }
 
+// A label is measured again at a width it was measured at before when its text or font changed.
+TEST(WndStackedCtrl, ALabelChangedSinceItsLastLayoutGetsTheRoomItNeedsAtTheSameWidth)
+{
+    CWndStackedCtrl panel;
+    framelessPanel(panel, 400, 300);
+    panel.AddEdit(QStringLiteral("Distance"));
+    panel.SetSplitPercent(30.0f);
+    const int oneLine = panel.GetRowHeight(0);
+    QLabel* label = panel.GetLabelOfCtrl(110);
+    label->setText(QStringLiteral("Distance to the hazard zone from the nearest opening of the guard"));
+    panel.SetSplitPercent(30.0f);
+    const int wrapped = panel.GetRowHeight(0);
+    EXPECT_GT(wrapped, oneLine);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+
+    QFont large = label->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    label->setFont(large);
+    panel.SetSplitPercent(30.0f);
+    EXPECT_GT(panel.GetRowHeight(0), wrapped);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+}
+
 // Dialogs give the labels the application's font after adding the rows; a larger or bold font
 // wraps into more lines, and each row must still hold its label without running into the next.
 TEST(WndStackedCtrl, ARowHoldsItsLabelInTheFontTheLabelWasGivenAfterwards)
