@@ -6,6 +6,7 @@
 #include "app/CFrameAccelerators.h"
 #include "app/CFramePropertyPanes.h"
 #include "app/CMovrekApp.h"
+#include "app/CProgramResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
 #include "app/CRecentFileList.h"
@@ -121,12 +122,12 @@ struct StandardButton
 {
     const char* labelKey;
     const char* defaultLabel;
-    QStyle::StandardPixmap picture;
+    int bitmap;
     int command;
 };
-const StandardButton StandardButtons[] = {{"IDC_TABGENERALINFO", "General Info", QStyle::SP_FileDialogInfoView, 10},
-                                          {"IDC_TABRISKZONES", "Risk Zones", QStyle::SP_DirHomeIcon, 11},
-                                          {"LABEL_RISKASSESSMENT", "Risk Assessment", QStyle::SP_MessageBoxWarning, 12}};
+const StandardButton StandardButtons[] = {{"IDC_TABGENERALINFO", "General Info", 294, 10},
+                                          {"IDC_TABRISKZONES", "Risk Zones", 291, 11},
+                                          {"LABEL_RISKASSESSMENT", "Risk Assessment", 725, 12}};
 
 // A module label or button text gets one space on each side.
 QString spaced(const QString& label)
@@ -140,14 +141,9 @@ const QStyle::StandardPixmap FramePictures[] = {QStyle::SP_DesktopIcon, QStyle::
                                                QStyle::SP_TitleBarNormalButton};
 const QSize ModuleButtonPictureSize(32, 32);
 
-QPixmap standardPicture(QStyle::StandardPixmap picture)
+QImage standardButtonPicture(const StandardButton& button)
 {
-    return QApplication::style()->standardIcon(picture).pixmap(ModuleButtonPictureSize);
-}
-
-QImage standardImage(QStyle::StandardPixmap picture)
-{
-    return standardPicture(picture).toImage();
+    return CProgramResources::LoadBitmap(button.bitmap, ModuleButtonPictureSize);
 }
 } // namespace
 
@@ -258,8 +254,6 @@ void CMainFrame::ReadStylePictures()
     for (const int command : ToolBarButtons)
         if (command != 0 && !CCommandPictures::ThemeIconName(command).isEmpty())
             CCommandPictures::Picture(command).pixmap(ToolBarIconSize);
-    for (const StandardButton& button : StandardButtons)
-        standardPicture(button.picture);
     for (const QStyle::StandardPixmap picture : FramePictures)
         QApplication::style()->standardIcon(picture);
 }
@@ -269,6 +263,12 @@ void CMainFrame::PrepareToolBarPictures()
     for (const int command : ToolBarButtons)
         if (command != 0)
             CCommandPictures::Prepare(command, ToolBarIconSize);
+}
+
+void CMainFrame::PrepareModulePanePictures()
+{
+    for (const StandardButton& button : StandardButtons)
+        standardButtonPicture(button);
 }
 
 void CMainFrame::createModuleToolBars()
@@ -483,7 +483,7 @@ void CMainFrame::createOutlookBar()
     connect(m_modulesPane, &CQentarModulesPane::commandTriggered, this, &CMainFrame::OnCommand);
     for (const StandardButton& button : StandardButtons) {
         const QString label = m_app.Text(MovrekUi, QLatin1String(button.labelKey), QLatin1String(button.defaultLabel));
-        m_modulesPane->AddButton(standardImage(button.picture), spaced(label), button.command);
+        m_modulesPane->AddButton(standardButtonPicture(button), spaced(label), button.command);
     }
     m_outlookBar->AddTab(m_modulesPane, m_app.Text(MovrekUi, QStringLiteral("LABEL_STMODULES"),
                                                    QStringLiteral("Standard Modules")),

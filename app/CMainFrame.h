@@ -109,9 +109,11 @@ public:
     // Draws the standard tool bar's own pictures on any thread, for the bar to show them
     // without reading their files.
     static void PrepareToolBarPictures();
+    // Draws the pictures of the standard views' buttons of the modules pane on any thread.
+    static void PrepareModulePanePictures();
     // Reads the pictures the frame takes from the icon theme and the style: the standard actions'
-    // of its tool bar, its module buttons', its docks' title buttons. Qt gives them on the GUI
-    // thread only; they need no font.
+    // of its tool bar and its docks' title buttons. Qt gives them on the GUI thread only; they
+    // need no font.
     static void ReadStylePictures();
 
     // ---- the project document; null while none is open

@@ -234,6 +234,7 @@ void CStartup::loadLibraries()
     m_firstWindowPictures = std::async(std::launch::async, [this] {
         PerformanceLevelCalculation::DiagramToolsPicture();
         CMainFrame::PrepareToolBarPictures();
+        CMainFrame::PrepareModulePanePictures();
         RiskAssessmentUI::CZubProjectInfoFrm::PreparePictures();
         m_services.PrepareUIIcons(RiskAssessmentUI::CMachineLimitsTab::TabIconKeys());
     });

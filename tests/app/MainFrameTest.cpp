@@ -47,6 +47,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -187,6 +188,30 @@ TEST_F(MainFrameTest, ModuleButtonsFollowTheKindsInsertionPlaces)
     EXPECT_EQ(pane->GetButtonByCommand(10)->text(), QStringLiteral(" General Info "));
     EXPECT_EQ(frame->GetOutlookBar()->GetTabLabel(0), QStringLiteral("Standard Modules"));
     EXPECT_EQ(host->GetModuleManager().GetModuleCommandId(2), ReqMatrixCommand);
+}
+
+// The standard views' buttons show the program's own pictures, whatever the desktop's theme.
+TEST_F(MainFrameTest, TheStandardViewsButtonsShowTheProgramsPictures)
+{
+    const QSize size(32, 32);
+    std::vector<QImage> shown;
+    for (const auto& [command, bitmap] : {std::pair{10, 294}, {11, 291}, {12, 725}}) {
+        QToolButton* button = frame->GetModulesPane()->GetButtonByCommand(command);
+        ASSERT_NE(button, nullptr) << command;
+        EXPECT_EQ(button->iconSize(), size) << command;
+        QSvgRenderer file(QStringLiteral(":/BITMAP/%1").arg(bitmap));
+        ASSERT_TRUE(file.isValid()) << bitmap;
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        file.render(&painter);
+        painter.end();
+        const QImage picture = button->icon().pixmap(size).toImage().convertToFormat(drawn.format());
+        EXPECT_EQ(picture, drawn) << "command " << command << " shows bitmap " << bitmap;
+        shown.push_back(picture);
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
 }
 
 TEST_F(MainFrameTest, ModuleToolBarShowsWithItsTab)
