@@ -96,7 +96,7 @@ public:
     // ---- the global change of HRN parameters (app/CDocumentDialogsHRNChange.cpp)
     bool AskGlobalHRNChange(CMovrekDoc& document) override;
     // ---- the Word report's options and printing a view (CDocumentDialogsPrinting.cpp)
-    bool EditReportOptions(QWidget* parent, CMovrekDoc& document) override;
+    bool EditReportOptions(QWidget* parent, CMovrekDoc& document, std::set<long>& accessPointIds) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     bool ShowPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
     // ---- choosing a safety function when two layout elements are linked

@@ -8,11 +8,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document)
+bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document, std::set<long>& accessPointIds)
 {
-    RiskAssessmentUI::CReportOptionsDlg dialog(document, dialogParent(parent));
+    RiskAssessmentUI::CReportOptionsDlg dialog(document, accessPointIds, dialogParent(parent));
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
+    accessPointIds = dialog.GetAccessPointIds();
     const bool mainWorkChanged = document.SetMainReportOptions(dialog.GetOptions());
     if (document.SetWorkbookReportOptions(dialog.GetWorkbookOptions()) || mainWorkChanged)
         document.SetModifiedFlag(true);

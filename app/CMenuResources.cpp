@@ -93,7 +93,7 @@ QString CMenuResources::DefaultPrompt(int command)
 {
     // The status bar prompts of the program's own resources, for a language table without them.
     switch (command) {
-    case 32855: return QStringLiteral("Generate Word report for selected access point");
+    case 32855: return QStringLiteral("Generate the Word report of the project");
     case 32916: return QStringLiteral("Open Embedded Safety Device Catalog Editor");
     default: return QString();
     }

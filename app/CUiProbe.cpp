@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -57,6 +58,9 @@ QString widgetText(const QWidget* widget)
         return widget->windowTitle();
     if (const auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
+    // A box ticked in part says so: its square is neither ticked nor empty.
+    if (const auto* box = qobject_cast<const QCheckBox*>(widget); box && box->checkState() == Qt::PartiallyChecked)
+        return box->text() + QStringLiteral(" [-]");
     // A tool button showing only its picture is known by its tip.
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return (button->text().isEmpty() ? button->toolTip() : button->text())

@@ -245,12 +245,30 @@ public:
     // The global change of HRN parameters through the dialogs; a change applied marks the
     // project modified and updates every view.
     void OnGlobalHRNChange();
-    // The report of the access points (every one for an empty set) written where the user
-    // chooses, proposed under the project's name in the reports folder; the user is told
-    // where it went or why it could not be written (CMovrekDocReportWord.cpp).
-    void GenerateWordReport(const std::set<long>& accessPointIds);
-    // The report of the access points selected in the frame's list, of all when none is.
+    // The report of the access points ticked in its options, written where the user chooses,
+    // proposed under the project's name (and the tags of a part) in the reports folder; the
+    // user is told where it went or why it could not be written (CMovrekDocReportWord.cpp).
+    // The options propose the access points selected in the list (ReportProposedAccessPoints).
+    void GenerateWordReport(const std::set<long>& selectedAccessPointIds);
+    // The report asked for from the main menu, the frame's list selection proposed.
     void GenerateReportOfSelection();
+    // ---- which access points a report is of (CMovrekDocReportScope.cpp)
+    // The ids of every access point of the project.
+    std::set<long> GetAccessPointIds() const;
+    // The access points a report proposes: those of the selection when it holds more than one,
+    // since the list always has one row selected and a single row says nothing of a wish;
+    // every one otherwise.
+    std::set<long> ReportProposedAccessPoints(const std::set<long>& selectedIds) const;
+    // Whether a report of the ids leaves an access point of the project out.
+    bool IsPartialReport(const std::set<long>& accessPointIds) const;
+    // The tags of the access points with the ids, in the project's order.
+    QStringList ReportedAccessPointTags(const std::set<long>& accessPointIds) const;
+    // What the proposed file name of a partial report ends with: its tags ("_A01_A03"), the
+    // later ones counted past a few; empty for a report of the whole project.
+    QString ReportScopeFileSuffix(const std::set<long>& accessPointIds) const;
+    // "Access points in this report: A01 of 2" as the report's first paragraph when the
+    // report leaves some out; nothing for a report of the whole project.
+    void DoPrintReportScope(CRTFWriter* file, const std::set<long>& accessPointIds) const;
     // File > Export to JEX (CMovrekDocJEXExport.cpp): the layout checked, the file asked for
     // and written; logic blocks linked to the one PLC on the user's word stay linked only when
     // the file is written.

@@ -95,8 +95,8 @@ bool CMovrekDoc::OnCommand(int command)
 
 void CMovrekDoc::GenerateReportOfSelection()
 {
-    // None selected is every access point. The selection is the report's only: a report changes
-    // nothing of the project, which may be certified or read only.
+    // The selection is only proposed: a report changes nothing of the project, which may be
+    // certified or read only.
     GenerateWordReport(m_frame ? m_frame->GetSelectedAccessPointIds() : std::set<long>());
 }
 

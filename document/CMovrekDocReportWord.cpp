@@ -6,40 +6,31 @@
 #include "document/IDocumentDialogs.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
-#include "riskdata/CAccessPoints.h"
-#include "riskdata/CRiskZone.h"
 #include "serialization/SafeFormat.h"
 
 #include <QDir>
 
-namespace {
-
-// The ids of the access points a report is of: every one of the project for an empty set.
-std::set<long> reportedAccessPoints(const CMovrekDoc& document, const std::set<long>& accessPointIds)
-{
-    if (!accessPointIds.empty())
-        return accessPointIds;
-    std::set<long> every;
-    const RisksAssessmentSpace::CAccessPoints& points = document.GetAccessPointsArray();
-    for (int i = 0; i < points.GetCount(); ++i)
-        if (const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i))
-            every.insert(point->GetID());
-    return every;
-}
-
-} // namespace
-
-void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
+void CMovrekDoc::GenerateWordReport(const std::set<long>& selectedAccessPointIds)
 {
     IAppInterface* app = IAppInterface::instance();
     if (!app || !m_dialogs)
         return;
     // What the report holds is asked first, so the file is named for a report the user wants.
-    if (!m_dialogs->EditReportOptions(nullptr, *this))
+    std::set<long> ticked = ReportProposedAccessPoints(selectedAccessPointIds);
+    if (!m_dialogs->EditReportOptions(nullptr, *this, ticked))
+        return;
+    // Only the project's own access points are reported; a report of none is no report.
+    std::set<long> reported;
+    for (const long id : GetAccessPointIds())
+        if (ticked.count(id))
+            reported.insert(id);
+    if (reported.empty())
         return;
     QString filter;
     app->GetFileFilter(filter, QStringLiteral("FILE_FILTER_RTF"));
-    const QString proposed = QDir(app->GetReportsPath()).filePath(ProposedExportFileName() + QStringLiteral(".rtf"));
+    const QString proposed = QDir(app->GetReportsPath())
+                                 .filePath(ProposedExportFileName() + ReportScopeFileSuffix(reported)
+                                           + QStringLiteral(".rtf"));
     const QString path = m_dialogs->AskSaveFileName(proposed, QStringLiteral("*.rtf"), filter);
     if (path.isEmpty())
         return;
@@ -48,9 +39,6 @@ void CMovrekDoc::GenerateWordReport(const std::set<long>& accessPointIds)
     if (!GetRptFont().isEmpty())
         format.Font = GetRptFont();
     CWordReportGenerator generator(*this);
-    // The parts are given the ids themselves: the modules' parts and the measures' validation
-    // list only the access points whose ids they are given, so none marked is every one for them too.
-    const std::set<long> reported = reportedAccessPoints(*this, accessPointIds);
     bool written = false;
     bool workbooksWritten = false;
     {

@@ -81,13 +81,18 @@ bool CWordReportGenerator::writeParts(const QString& folder, const std::set<long
     CMovrekDoc& document = m_document;
     document.ClearReportTexts();
     document.GenerateRTFforWord();
-    if (document.GetCreateTOC() && !part(folder, QStringLiteral("contents"), [&](CRTFWriter& file) {
+    // A report of some access points says so before anything else, on its first page.
+    const bool contents = document.GetCreateTOC() != 0;
+    if (contents && !part(folder, QStringLiteral("contents"), [&](CRTFWriter& file) {
+            document.DoPrintReportScope(&file, accessPointIds);
             document.CreateTOCTable(&file, 0);
         }))
         return false;
     // The first part always exists: it carries the page header and footer of the report.
     if (!part(folder, QStringLiteral("info"), [&](CRTFWriter& file) {
             document.DoPrintHeaderandFooter(&file);
+            if (!contents)
+                document.DoPrintReportScope(&file, accessPointIds);
             if (printed(QentarPrint::ProjectInfo)) {
                 document.DoPrintReportInfo(&file, 0);
                 document.DoPrintMachineLimits(&file, document.GetMachineData());

@@ -18,7 +18,8 @@ class CWordReportGenerator
 {
 public:
     explicit CWordReportGenerator(CMovrekDoc& document) : m_document(document) {}
-    // The report of the access points with the ids at the path; false with
+    // The report of the access points with the ids at the path, saying so on its first page
+    // when they are not every one of the project; false with
     // ErrorString, and the target left as it was, when a part or the joined document cannot
     // be written.
     bool Write(const QString& path, const std::set<long>& accessPointIds, ZubFormatRpt& format);

@@ -442,8 +442,12 @@ public:
     virtual bool AskGlobalHRNChange(CMovrekDoc& /*document*/) { return false; }
     // ---- the Word report's options (app/CDocumentDialogsPrinting.cpp)
     // Asks what the report holds; on OK the project's main report work and report style take
-    // the choice, the project counting as changed when its works did; false on Cancel.
-    virtual bool EditReportOptions(QWidget* /*parent*/, CMovrekDoc& /*document*/) { return false; }
+    // the choice, the project counting as changed when its works did, and accessPointIds, which
+    // came with those proposed, holds the access points ticked; false on Cancel.
+    virtual bool EditReportOptions(QWidget* /*parent*/, CMovrekDoc& /*document*/, std::set<long>& /*accessPointIds*/)
+    {
+        return false;
+    }
     // ---- printing a view (app/CDocumentDialogsPrinting.cpp)
     // The print dialog over the parent on the printer, which takes the choices; true on OK.
     virtual bool ChoosePrinter(QWidget* /*parent*/, QPrinter& /*printer*/) { return false; }

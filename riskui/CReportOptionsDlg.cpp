@@ -6,13 +6,18 @@
 #include "document/CMovrekDoc.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/QentarPrint.h"
+#include "riskdata/CAccessPoints.h"
+#include "riskdata/CRiskZone.h"
 #include "riskui/DialogControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +68,7 @@ const std::set<int> UsualOptions{ProjectInfo, APDistribution, RiskSum, HRNiHRNf,
                                  StandardsForMC, SFInfo, PL, SFSummary, Layout, LayoutSizeA4H};
 
 constexpr int OptionCodeRole = Qt::UserRole;
+constexpr int AccessPointIdRole = Qt::UserRole;
 
 // The options of the workbook works, which the main work does not hold.
 const std::set<int> WorkbookOptions{RiskDataWorkbook, RiskDataWorkbookNA, RiskAssessmentWorkbook,
@@ -99,7 +105,8 @@ void takeChoice(const QComboBox* list, const std::array<ChoiceText, N>& choices,
 
 } // namespace
 
-CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent)
+CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, const std::set<long>& tickedAccessPoints,
+                                     QWidget* parent)
     : QDialog(parent)
     , m_document(document)
     , m_parts(WithControlId(new QTreeWidget(this), IDC_PARTS))
@@ -109,10 +116,13 @@ CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent
     , m_paper(WithControlId(new QComboBox(this), IDC_LAYOUTPAPER))
     , m_compact(WithControlId(new QCheckBox(this), IDC_COMPACT))
     , m_contents(WithControlId(new QCheckBox(this), IDC_CONTENTS))
+    , m_accessPointsLabel(WithControlId(new QLabel(this), IDC_STATICACCESSPOINTS))
+    , m_allAccessPoints(WithControlId(new QCheckBox(this), IDC_ALLACCESSPOINTS))
+    , m_accessPoints(WithControlId(new QListWidget(this), IDC_ACCESSPOINTS))
     , m_buttons(this)
 {
     setObjectName(QString::number(IDD));
-    resize(520, 620);
+    resize(780, 620);
     m_stored = m_document.GetMainReportOptions(m_storedOptions);
     m_storedWorkbooks = m_document.GetWorkbookReportOptions();
     m_parts->setHeaderHidden(true);
@@ -120,17 +130,35 @@ CReportOptionsDlg::CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent
     translateControls();
     fillParts();
     fillChoices();
+    fillAccessPoints(tickedAccessPoints);
 
     auto* choices = new QFormLayout;
     choices->addRow(m_hrnLabel, m_hrnColumns);
     choices->addRow(m_paperLabel, m_paper);
+    auto* contents = new QVBoxLayout;
+    contents->addWidget(m_parts, 1);
+    contents->addLayout(choices);
+    contents->addWidget(m_compact);
+    contents->addWidget(m_contents);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(contents, 3);
+    columns->addLayout(accessPointsColumn(), 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_parts, 1);
-    layout->addLayout(choices);
-    layout->addWidget(m_compact);
-    layout->addWidget(m_contents);
+    layout->addLayout(columns, 1);
     layout->addLayout(m_buttons.Row());
     connect(m_buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_accessPoints, &QListWidget::itemChanged, this, &CReportOptionsDlg::showAccessPointsTicked);
+    // A click on the box ticks every access point unless every one is ticked already.
+    connect(m_allAccessPoints, &QCheckBox::clicked, this, &CReportOptionsDlg::tickEveryAccessPoint);
+}
+
+QLayout* CReportOptionsDlg::accessPointsColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_accessPointsLabel);
+    column->addWidget(m_allAccessPoints);
+    column->addWidget(m_accessPoints, 1);
+    return column;
 }
 
 int CReportOptionsDlg::DoModal()
@@ -145,6 +173,8 @@ void CReportOptionsDlg::translateControls()
     m_paperLabel->setText(reportOptionsText("IDC_RPTOPT_PAPER", "Layout page:"));
     m_compact->setText(reportOptionsText("IDC_RPTOPT_COMPACT", "Compact hazard entries"));
     m_contents->setText(reportOptionsText("IDC_RPTOPT_CONTENTS", "Table of contents"));
+    m_accessPointsLabel->setText(reportOptionsText("IDC_RPTOPT_ACCESSPOINTS", "Access points to include:"));
+    m_allAccessPoints->setText(reportOptionsText("IDC_RPTOPT_ALLACCESSPOINTS", "All access points"));
     m_buttons.Translate();
 }
 
@@ -253,6 +283,53 @@ void CReportOptionsDlg::fillChoices()
     m_paper->setEnabled(m_document.CanPrintWorkOpt(Layout) != 0);
     m_compact->setChecked(m_document.GetRptStyle() == 1);
     m_contents->setChecked(m_document.GetCreateTOC() != 0);
+}
+
+void CReportOptionsDlg::fillAccessPoints(const std::set<long>& ticked)
+{
+    const RisksAssessmentSpace::CAccessPoints& points = m_document.GetAccessPointsArray();
+    for (int i = 0; i < points.GetCount(); ++i) {
+        const RisksAssessmentSpace::CRiskZone* point = points.GetAt(i);
+        if (!point)
+            continue;
+        const QString description = point->GetDescription();
+        auto* row = new QListWidgetItem(description.isEmpty() ? point->GetAccessPointTag()
+                                                               : point->GetAccessPointTag() + QStringLiteral(" - ")
+                                                                     + description,
+                                        m_accessPoints);
+        row->setData(AccessPointIdRole, qlonglong(point->GetID()));
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        row->setCheckState(ticked.count(point->GetID()) ? Qt::Checked : Qt::Unchecked);
+    }
+    showAccessPointsTicked();
+}
+
+void CReportOptionsDlg::showAccessPointsTicked()
+{
+    const qsizetype ticked = qsizetype(GetAccessPointIds().size());
+    const int rows = m_accessPoints->count();
+    m_allAccessPoints->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == rows ? Qt::Checked : Qt::PartiallyChecked);
+    m_buttons.ok->setEnabled(ticked > 0);
+}
+
+void CReportOptionsDlg::tickEveryAccessPoint()
+{
+    const bool every = qsizetype(GetAccessPointIds().size()) == m_accessPoints->count();
+    {
+        const QSignalBlocker quiet(m_accessPoints);
+        for (int row = 0; row < m_accessPoints->count(); ++row)
+            m_accessPoints->item(row)->setCheckState(every ? Qt::Unchecked : Qt::Checked);
+    }
+    showAccessPointsTicked();
+}
+
+std::set<long> CReportOptionsDlg::GetAccessPointIds() const
+{
+    std::set<long> ids;
+    for (int row = 0; row < m_accessPoints->count(); ++row)
+        if (const QListWidgetItem* item = m_accessPoints->item(row); item->checkState() == Qt::Checked)
+            ids.insert(long(item->data(AccessPointIdRole).toLongLong()));
+    return ids;
 }
 
 QTreeWidgetItem* CReportOptionsDlg::OptionItem(int code) const

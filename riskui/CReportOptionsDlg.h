@@ -11,6 +11,8 @@ class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
+class QListWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -18,8 +20,9 @@ namespace RiskAssessmentUI {
 
 // Chooses what the project's Word report holds: the parts of its main report work, the HRN
 // columns of the hazard tables, the layout's paper size, the entries' style and contents
-// table, and the workbooks written with the report. An option the project cannot offer now is greyed and keeps its stored choice; a
-// project that never chose gets the usual parts it can offer.
+// table, the workbooks written with the report, and the access points it covers. An option the
+// project cannot offer now is greyed and keeps its stored choice; a project that never chose
+// gets the usual parts it can offer.
 class CReportOptionsDlg : public QDialog
 {
     Q_OBJECT
@@ -35,9 +38,14 @@ public:
         IDC_LAYOUTPAPER = 7435,
         IDC_COMPACT = 7436,
         IDC_CONTENTS = 7437,
+        IDC_STATICACCESSPOINTS = 7438,
+        IDC_ALLACCESSPOINTS = 7439,
+        IDC_ACCESSPOINTS = 7440,
     };
 
-    explicit CReportOptionsDlg(const CMovrekDoc& document, QWidget* parent = nullptr);
+    // The access points with the ids come ticked; OK needs at least one ticked.
+    CReportOptionsDlg(const CMovrekDoc& document, const std::set<long>& tickedAccessPoints,
+                      QWidget* parent = nullptr);
 
     // MsgBox::IDOK or MsgBox::IDCANCEL.
     int DoModal();
@@ -49,6 +57,8 @@ public:
     std::set<int> GetWorkbookOptions() const;
     bool GetCompact() const;
     bool GetContents() const;
+    // The ids of the access points ticked, those the report covers.
+    std::set<long> GetAccessPointIds() const;
 
     // The list's entry of an option code, null for a code it does not list.
     QTreeWidgetItem* OptionItem(int code) const;
@@ -60,6 +70,11 @@ private:
     QTreeWidgetItem* addGroup(const char* key, const char* english);
     QTreeWidgetItem* addOption(QTreeWidgetItem* parent, int code, const char* key, const char* english);
     void addWorkbookOptions();
+    void fillAccessPoints(const std::set<long>& ticked);
+    // The box over the list follows its ticks: ticked, unticked or partly.
+    void showAccessPointsTicked();
+    void tickEveryAccessPoint();
+    QLayout* accessPointsColumn();
     // The stored choices, of the main work or of the workbook works, with what the items show.
     void takeItems(bool workbooks, std::set<int>& options) const;
 
@@ -77,6 +92,9 @@ private:
     QComboBox* m_paper;
     QCheckBox* m_compact;
     QCheckBox* m_contents;
+    QLabel* m_accessPointsLabel;
+    QCheckBox* m_allAccessPoints;
+    QListWidget* m_accessPoints;
     OkCancelButtons m_buttons;
 };
 

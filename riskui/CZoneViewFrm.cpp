@@ -420,7 +420,7 @@ void CZoneViewFrm::OnCommand(int command)
         OnReposition();
         break;
     case cmdReport:
-        // The main menu's report, of the access points selected in this list.
+        // The main menu's report, this list's selection proposed to it.
         if (GetSelectedAccessPoint() && view->IsSelectMode())
             m_document->GenerateWordReport(GetSelectedAccessPointIds());
         break;

@@ -665,18 +665,23 @@ write_report() {
   [ -s "$report_file" ] || fail "no report '$report_file'"
 }
 
-# The report as a reader gets it: converted to PDF by the office suite, with a profile of its
-# own, and read back as text.
-check_report() {
-  local pdf=$work/pdf/${report_file##*/}
+# A report as a reader gets it: converted to PDF by the office suite, with a profile of its
+# own, and read back as text, which is also left in build/e2e/ under the second name.
+pdf_text_of() {
+  local pdf=$work/pdf/${1##*/} text
   pdf=${pdf%.rtf}.pdf
   timeout 600 soffice "-env:UserInstallation=file://$work/office" --headless --norestore --convert-to pdf \
-    --outdir "$work/pdf" "$report_file" >"$work/soffice.log" 2>&1 || fail "the report was not converted: $(cat "$work/soffice.log")"
+    --outdir "$work/pdf" "$1" >"$work/soffice.log" 2>&1 || fail "the report was not converted: $(cat "$work/soffice.log")"
   [ -s "$pdf" ] || fail "no PDF of the report"
-  local text fact
   text=$(pdftotext "$pdf" - | tr -s '[:space:]' ' ')
   mkdir -p "$artifacts"
-  printf '%s\n' "$text" >"$artifacts/report.txt"
+  printf '%s\n' "$text" >"$artifacts/$2"
+  printf '%s\n' "$text"
+}
+
+check_report() {
+  local text fact
+  text=$(pdf_text_of "$report_file" report.txt)
   # The normative references name the editions the program computes by; the access point
   # counts its two hazards and its safety function; the function's summary gives the PFH the
   # PL diagram computed.
@@ -776,6 +781,89 @@ quit_program() {
   wait "$program_pid" || status=$?
   program_pid=
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# ---------------------------------------------------------------- a report of two access points
+
+second_point="Unloading door"
+second_hazard="Unloader arm strikes the operator"
+
+# A second access point beside the first, with a work mode and a hazard of its own.
+add_second_access_point() {
+  show_view "Risk Zones"
+  # shellcheck disable=SC2046  # a point is two numbers
+  context_command $(drawing_point 0.2 0.2) "Draw zone" "Rectangle"
+  await_gone "the context menu" '$1 == "entry" && $8 == "Rectangle"'
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.1 0.1)
+  # shellcheck disable=SC2046  # a point is two numbers
+  click_at $(drawing_point 0.3 0.35)
+  await_dialog "Risks zone data"
+  fill 1021 "$second_point"
+  click_on "Ok" "$(button "&Ok")"
+  await "access point '$second_point' listed" "\$1 == \"cell\" && \$2 == \"1554\" && \$8 == \"$second_point\"" >/dev/null
+  show_view "Risk Assessment"
+  choose 1036 "A02 - $second_point"
+  choose 2115 "Calculation of Initial HRN:"
+  click_on "Add work mode" "\$3 == \"1040\""
+  await_dialog "Add work mode"
+  click_on "Ok" "$(button "&Ok")"
+  await "the work mode of A02" '$1 == "cell" && $2 == "1041" && $8 == "Automatic mode (normal production)"' >/dev/null
+  add_hazard "01 - Crushing" "$second_hazard"
+  score_hazard "1 - Monthly" "2 - Possible (but unusual)" "6 - Loss of one limb or eye, or serious illness (permanent)" \
+    "1 - 1-2 persons" 12
+}
+
+# File > Generate report...: the options list both access points, all ticked; the row named by
+# $3, if any, is unticked; the file dialog proposes the name $2 and the report goes to $1.
+report_from_menu() {
+  local file=$1 proposed=$2 untick=${3:-} row
+  activate_main
+  menu_command "&File" "&Generate report..."
+  await_dialog "Report Options"
+  for row in "A01 - Loading door" "A02 - $second_point"; do
+    await "'$row' in the options" "win == \"active\" && \$1 == \"cell\" && \$2 == \"7440\" && \$8 == \"$row\"" >/dev/null
+  done
+  await "every access point ticked" "$(control 7439) && \$10 == \"All access points [x]\"" >/dev/null
+  if [ -n "$untick" ]; then
+    click_on "'$untick' in the options" "win == \"active\" && \$1 == \"cell\" && \$2 == \"7440\" && \$8 == \"$untick\""
+    keys space
+    await "'$untick' unticked" "$(control 7439) && \$10 == \"All access points [-]\"" >/dev/null
+  fi
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Save As"
+  await "the proposed name '$proposed'" "$(control fileNameEdit) && \$10 == \"$proposed\"" >/dev/null
+  name_file "Save As" "$file"
+  answer "The report was written to '$file'." "OK"
+}
+
+# Each fact must be in the text on stdin, each fact after "--" must not.
+expect_in_report() {
+  local text fact present=1
+  text=$(cat)
+  for fact in "$@"; do
+    [ "$fact" = "--" ] && { present=; continue; }
+    if [ -n "$present" ]; then
+      grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact' (its text is in $artifacts)"
+    else
+      ! grep -qF -- "$fact" <<<"$text" || fail "the report names '$fact' (its text is in $artifacts)"
+    fi
+  done
+}
+
+# A report from the menu covers both access points; one with A01 unticked covers A02 alone
+# and says so on its first page.
+report_two_access_points() {
+  add_second_access_point
+  local both="$work/both access points.rtf" part="$work/unloading door.rtf"
+  report_from_menu "$both" "$project_name.rtf"
+  pdf_text_of "$both" report-both.txt |
+    expect_in_report "Loading door" "$second_point" "Press ram closes on the operator hand" "$second_hazard" \
+      -- "Access points in this report"
+  report_from_menu "$part" "${project_name}_A02.rtf" "A01 - Loading door"
+  pdf_text_of "$part" report-part.txt |
+    expect_in_report "Access points in this report: A02 of 2" "$second_point" "$second_hazard" \
+      -- "Press ram closes on the operator hand" "Die edges shear fingers at the feed"
 }
 
 run_road() {
@@ -904,6 +992,9 @@ run_road() {
 
   step "find the PL design again"
   check_pl_design
+
+  step "report two access points from the menu, then one"
+  report_two_access_points
 
   step "quit"
   quit_program

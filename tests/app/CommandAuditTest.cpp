@@ -95,7 +95,7 @@ struct AuditDialogs : SaveDialogScript
     }
     bool changeHazards = false;
     // Confirmed as offered, so the report command goes on to its file.
-    bool EditReportOptions(QWidget*, CMovrekDoc&) override
+    bool EditReportOptions(QWidget*, CMovrekDoc&, std::set<long>&) override
     {
         calls << QStringLiteral("report options");
         return true;
@@ -676,7 +676,7 @@ TEST_F(CommandAudit, ACommandNoOneAnswersIsDisabled)
     EXPECT_TRUE(seen.isEmpty()) << seen.join(QStringLiteral(" | ")).toStdString();
 }
 
-TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListOrEveryOne)
+TEST_F(CommandAudit, TheReportFromTheMenuCoversEveryAccessPointUnlessSeveralAreSelectedInTheList)
 {
     const QStringList names{QStringLiteral("Press infeed"), QStringLiteral("Robot cell"), QStringLiteral("Palletiser")};
     // Each with hazards named after it, so the report's risk analysis shows which it covers.
@@ -705,8 +705,9 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
         if (qobject_cast<QMenu*>(action->associatedObjects().value(0)))
             item = action;
     ASSERT_NE(item, nullptr) << "File > Generate report...";
-    EXPECT_EQ(item->statusTip(), QStringLiteral("Generate Word report for selected access point"));
-    // The report holds the access points selected for it: none stands for every one.
+    EXPECT_EQ(item->statusTip(), QStringLiteral("Generate the Word report of the project"));
+    // The options, confirmed as offered, propose the rows selected when they are several; one
+    // row selected is the list's usual state and proposes every access point.
     struct Click
     {
         int row;
@@ -721,13 +722,14 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
     const Qt::KeyboardModifiers plain = Qt::NoModifier;
     const Case table[] = {
         {"none", {}, {0, 1, 2}},
-        {"one", {{1, plain}}, {1}},
-        {"one with ctrl", {{0, Qt::ControlModifier}}, {0}},
+        {"one", {{1, plain}}, {0, 1, 2}},
+        {"one with ctrl", {{0, Qt::ControlModifier}}, {0, 1, 2}},
         {"two with ctrl", {{0, Qt::ControlModifier}, {2, Qt::ControlModifier}}, {0, 2}},
-        {"ctrl takes one off", {{0, plain}, {1, Qt::ControlModifier}, {0, Qt::ControlModifier}}, {1}},
+        {"ctrl takes one off", {{0, plain}, {1, Qt::ControlModifier}, {0, Qt::ControlModifier}}, {0, 1, 2}},
+        {"ctrl takes one of three off", {{0, plain}, {2, Qt::ShiftModifier}, {1, Qt::ControlModifier}}, {0, 2}},
         {"a range with shift", {{0, plain}, {2, Qt::ShiftModifier}}, {0, 1, 2}},
         {"a range upwards", {{2, plain}, {1, Qt::ShiftModifier}}, {1, 2}},
-        {"a plain click after a range", {{0, plain}, {2, Qt::ShiftModifier}, {1, plain}}, {1}},
+        {"a plain click after a range", {{0, plain}, {2, Qt::ShiftModifier}, {1, plain}}, {0, 1, 2}},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
@@ -749,6 +751,7 @@ TEST_F(CommandAudit, TheReportFromTheMenuCoversTheAccessPointsSelectedInTheListO
             EXPECT_EQ(report.contains(QStringLiteral("Hazard of ") + names[row]),
                       std::count(c.reported.begin(), c.reported.end(), row) == 1)
                 << names[row].toStdString();
+        EXPECT_EQ(report.contains(QStringLiteral("Access points in this report: ")), c.reported.size() < 3);
         EXPECT_EQ(project->GetListAPsToPrintWord(), std::set<quint32>{7}) << "the project keeps its own";
     }
 }

@@ -542,7 +542,11 @@ std::vector<FactoryEntry> factoryEntries()
         opens<ESDCatalogData::CESSEditorDlg>("OpenCatalogEditor", [](A& f) { return f.dialogs.OpenCatalogEditor(); },
                                              true),
         opens<CHRNParamChangeDlg>("AskGlobalHRNChange", [](A& f) { return f.dialogs.AskGlobalHRNChange(f.project); }),
-        opens<CReportOptionsDlg>("EditReportOptions", [](A& f) { return f.dialogs.EditReportOptions(nullptr, f.project); }),
+        opens<CReportOptionsDlg>("EditReportOptions",
+                                 [](A& f) {
+                                     std::set<long> accessPoints;
+                                     return f.dialogs.EditReportOptions(nullptr, f.project, accessPoints);
+                                 }),
         opens<QPrintDialog>("ChoosePrinter", [](A& f) { return f.dialogs.ChoosePrinter(nullptr, f.printer); }),
         opens<QPrintPreviewDialog>("ShowPrintPreview",
                                    [](A& f) { return f.dialogs.ShowPrintPreview(nullptr, f.printer, [](QPrinter*) {}); },

@@ -43,6 +43,9 @@ protected:
         auto* check = new QCheckBox(QStringLiteral("Defines a machine"));
         check->setObjectName(QStringLiteral("1636"));
         check->setChecked(true);
+        auto* partly = new QCheckBox(QStringLiteral("All access points"));
+        partly->setObjectName(QStringLiteral("7439"));
+        partly->setCheckState(Qt::PartiallyChecked);
         auto* combo = new QComboBox;
         combo->setObjectName(QStringLiteral("100"));
         combo->addItems({QStringLiteral("1 - Monthly"), QStringLiteral("2.5 - Daily")});
@@ -50,7 +53,7 @@ protected:
         auto* list = new QListWidget;
         list->setObjectName(QStringLiteral("1554"));
         list->addItems({QStringLiteral("A01"), QStringLiteral("A02")});
-        for (QWidget* widget : std::initializer_list<QWidget*>{edit, hidden, check, combo, list})
+        for (QWidget* widget : std::initializer_list<QWidget*>{edit, hidden, check, partly, combo, list})
             layout->addWidget(widget);
         hidden->hide();
         window.move(40, 30);
@@ -85,6 +88,7 @@ TEST_F(UiProbeTest, DescribesVisibleControlsWithTheirScreenPlaceAndText)
     EXPECT_TRUE(linesNamed(description, QStringLiteral("widget"), QStringLiteral("1001")).isEmpty()) << "hidden";
     EXPECT_TRUE(description.contains(QStringLiteral("\t1636\t"))
                 && description.contains(QStringLiteral("Defines a machine [x]\n")));
+    EXPECT_TRUE(description.contains(QStringLiteral("\tenabled\tAll access points [-]\n"))) << "ticked in part";
     EXPECT_TRUE(description.contains(QStringLiteral("\tenabled\t2.5 - Daily\n")));
     const QStringList cells = linesNamed(description, QStringLiteral("cell"), QStringLiteral("1554"));
     ASSERT_EQ(cells.size(), 2);

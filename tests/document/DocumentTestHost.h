@@ -493,15 +493,21 @@ struct ScriptedDialogs : IDocumentDialogs
         return true;
     }
     // ---- the report options: on OK the main report work takes these options (Cancel without
-    // them), as the options dialog applies its choice
+    // them), as the options dialog applies its choice; the access points proposed are noted
+    // and, unless reportAccessPoints answers others, confirmed
     std::optional<std::set<int>> reportOptions;
+    std::optional<std::set<long>> reportAccessPoints;
+    std::set<long> proposedReportAccessPoints;
     int reportOptionsShown = 0;
-    bool EditReportOptions(QWidget*, CMovrekDoc& document) override
+    bool EditReportOptions(QWidget*, CMovrekDoc& document, std::set<long>& accessPointIds) override
     {
         ++reportOptionsShown;
+        proposedReportAccessPoints = accessPointIds;
         if (!reportOptions)
             return false;
         document.SetMainReportOptions(*reportOptions);
+        if (reportAccessPoints)
+            accessPointIds = *reportAccessPoints;
         return true;
     }
     // ---- the save dialog: the path chosen (Cancel when empty), and each request as

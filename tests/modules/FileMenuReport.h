@@ -29,8 +29,8 @@ struct OptionChoice
 };
 
 // The report asked for from File > Generate report of the project open in the main frame, as a
-// user does: the access points marked in the zone list by clicks on their rows (none marked is
-// every one), the options dialog confirmed with the choices made and what `more` does in it,
+// user does: the access points marked in the zone list by clicks on their rows, the options
+// dialog, which proposes them when they are several, confirmed with the choices made and what `more` does in it,
 // the save dialog answering the path. The RTF the report leaves at its path.
 inline RtfReader ReportFromFileMenu(CMainFrame& frame, CMovrekDoc& document, const QString& path,
                                     const std::vector<int>& markedRows, const std::vector<OptionChoice>& choices,

@@ -113,18 +113,47 @@ TEST_F(PLTreeReportEndToEnd, TheReportJoinsTheTreesPartWhichConvertsToPdfWithEve
 class PLTreeMenuReport : public PLTreeReportEndToEnd
 {
 protected:
-    // The access points marked in the zone list and those the report then holds.
+    // The access points marked in the zone list, those unticked in the options and those the
+    // report then holds.
     struct Marking
     {
         const char* name;
         std::vector<int> markedRows;
+        std::vector<int> unticked; // access point ids
         std::vector<int> reported; // access point ids
     };
     static std::vector<Marking> markings()
     {
-        return {{"none marked", {}, {Project::RobotCellId, Project::ConveyorId}},
-                {"the conveyor marked", {1}, {Project::ConveyorId}},
-                {"both marked", {0, 1}, {Project::RobotCellId, Project::ConveyorId}}};
+        return {{"none marked", {}, {}, {Project::RobotCellId, Project::ConveyorId}},
+                {"the conveyor marked", {1}, {}, {Project::RobotCellId, Project::ConveyorId}},
+                {"both marked", {0, 1}, {}, {Project::RobotCellId, Project::ConveyorId}},
+                {"the robot cell unticked", {}, {Project::RobotCellId}, {Project::ConveyorId}},
+                {"the conveyor marked and unticked", {1}, {Project::ConveyorId}, {Project::RobotCellId}}};
+    }
+    // The row of an access point in the options' list.
+    QString listedAs(int id)
+    {
+        const RisksAssessmentSpace::CRiskZone& point = *document.GetAccessPointsArray().GetById(id);
+        return point.GetAccessPointTag() + QStringLiteral(" - ") + point.GetDescription();
+    }
+    RtfReader reportMarked(const Marking& marking, const std::vector<OptionChoice>& choices)
+    {
+        return reportOf(marking.markedRows, choices, [&](RiskAssessmentUI::CReportOptionsDlg& shown) {
+            for (const int id : marking.unticked)
+                PressReportAccessPoint(shown, listedAs(id));
+        });
+    }
+    // What a report of one access point says; a report of both says nothing of the kind.
+    void expectScopeOf(const RtfReader& report, const Marking& marking)
+    {
+        const bool partial = marking.reported.size() == 1;
+        const QString text = report.text();
+        EXPECT_EQ(text.contains(QStringLiteral("Access points in this report")), partial);
+        if (partial) {
+            const QString tag = document.GetAccessPointsArray().GetById(marking.reported.front())->GetAccessPointTag();
+            EXPECT_TRUE(text.contains(QStringLiteral("Access points in this report: %1 of 2").arg(tag)))
+                << qPrintable(text.left(300));
+        }
     }
 
     RtfReader reportOf(const std::vector<int>& markedRows,
@@ -154,8 +183,10 @@ TEST_F(PLTreeMenuReport, TheSummariesOfTheMenusReportHoldEveryFunctionOfTheAcces
 {
     for (const Marking& c : markings()) {
         SCOPED_TRACE(c.name);
-        const RtfReader report = reportOf(c.markedRows);
+        const RtfReader report = reportMarked(
+            c, {{QentarPrint::SFInfo, true}, {QentarPrint::TableEN13894, true}, {QentarPrint::SFSummary, true}});
         ASSERT_TRUE(report.isWellFormed());
+        expectScopeOf(report, c);
         const QString text = report.text();
         const std::map<QString, QStringList> rows = plrSummaryRows(report);
         size_t expectedRows = 0;
@@ -335,10 +366,10 @@ TEST_F(PLTreeMenuReport, TheRiskSummaryAndTheDistributionOfTheMenusReportHoldThe
     }
     for (const Marking& c : markings()) {
         SCOPED_TRACE(c.name);
-        const RtfReader report = reportOf(
-            c.markedRows,
-            withModuleSectionsLeftOut({{QentarPrint::RiskSum, true}, {QentarPrint::APDistribution, true}}));
+        const RtfReader report = reportMarked(
+            c, withModuleSectionsLeftOut({{QentarPrint::RiskSum, true}, {QentarPrint::APDistribution, true}}));
         ASSERT_TRUE(report.isWellFormed());
+        expectScopeOf(report, c);
         // The access point's cell, written in the first hazard row of each of its modes, its row
         // of the distribution's table and the model and serial number its machine rows begin with.
         QStringList summarised;

@@ -4,6 +4,7 @@
 #include "ReportOptionsInput.h"
 #include "app/CMainFrame.h"
 #include "document/CMovrekDoc.h"
+#include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneToolBar.h"
@@ -15,10 +16,11 @@
 
 #include <gtest/gtest.h>
 
-// The report of the project open in the main frame, asked for as a user asks for it: the access
-// point marked in the drawing and the zone list, the list's report button pressed, the
-// workbook option ticked in the report options and OK clicked; the save dialog answers the
-// report's path. The document is left without the frame and the dialogs.
+// The report of one access point of the project open in the main frame, asked for as a user
+// asks for it: the access point marked in the drawing and the zone list, the list's report
+// button pressed, the workbook option ticked and every other access point unticked in the
+// report options and OK clicked; the save dialog answers the report's path. The document is
+// left without the frame and the dialogs.
 inline void ReportFromZoneList(CMainFrame& frame, CMovrekDoc& document, long accessPointId, int workbookOption,
                                const QString& reportPath)
 {
@@ -39,8 +41,13 @@ inline void ReportFromZoneList(CMainFrame& frame, CMovrekDoc& document, long acc
         list->SelectAccessPoint(point);
         list->GetToolBar().OnUpdateCmdUI(nullptr, true);
         NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options(
-            [workbookOption](RiskAssessmentUI::CReportOptionsDlg& shown) {
+            [&document, accessPointId, workbookOption](RiskAssessmentUI::CReportOptionsDlg& shown) {
                 PressReportOption(shown, workbookOption);
+                const RisksAssessmentSpace::CAccessPoints& points = document.GetAccessPointsArray();
+                for (int i = 0; i < points.GetCount(); ++i)
+                    if (const RisksAssessmentSpace::CRiskZone* other = points.GetAt(i); other->GetID() != accessPointId)
+                        PressReportAccessPoint(shown, other->GetAccessPointTag() + QStringLiteral(" - ")
+                                                          + other->GetDescription());
                 shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
             });
         for (QAction* action : list->GetToolBar().actions())

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ protected:
         if (QTreeWidgetItem* found = item(dialog, code))
             found->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
     }
+    // The factory's dialog, every access point of the project proposed.
+    bool edit(CDocumentDialogs& dialogs)
+    {
+        std::set<long> accessPoints = document.GetAccessPointIds();
+        return dialogs.EditReportOptions(nullptr, document, accessPoints);
+    }
     template <class Control>
     static Control* control(const QDialog& dialog, int id)
     {
@@ -68,7 +75,7 @@ protected:
 
 TEST_F(ReportOptionsDlgTest, AProjectThatNeverChoseGetsTheUsualPartsItCanOffer)
 {
-    const CReportOptionsDlg dialog(document);
+    const CReportOptionsDlg dialog(document, document.GetAccessPointIds());
 
     for (const int code : {ProjectInfo, APDistribution, RiskSum, MainAnalisys, ScoringDefinition, StandardsForMC})
         EXPECT_TRUE(ticked(dialog, code) && offered(dialog, code)) << code;
@@ -86,7 +93,7 @@ TEST_F(ReportOptionsDlgTest, AProjectThatNeverChoseGetsTheUsualPartsItCanOffer)
 TEST_F(ReportOptionsDlgTest, StoredChoicesShowAndWhatCannotBeOfferedNowKeepsItsChoice)
 {
     ASSERT_TRUE(document.SetMainReportOptions({ProjectInfo, TaskTable, HRNiHRNGapHRNf, SFInfo, Layout, LayoutSizeA3H}));
-    const CReportOptionsDlg dialog(document);
+    const CReportOptionsDlg dialog(document, document.GetAccessPointIds());
     EXPECT_TRUE(ticked(dialog, ProjectInfo));
     EXPECT_FALSE(ticked(dialog, MainAnalisys));
     EXPECT_TRUE(ticked(dialog, SFInfo));
@@ -106,7 +113,7 @@ TEST_F(ReportOptionsDlgTest, ALoadedModuleOffersItsPartsAndAValidationReportAsks
 {
     app.modules = {ModuleGuids::Validation, ModuleGuids::RequirementsMatrix};
     ASSERT_TRUE(document.SetMainReportOptions({StepByStep, StepByStepSF}));
-    const CReportOptionsDlg dialog(document);
+    const CReportOptionsDlg dialog(document, document.GetAccessPointIds());
     EXPECT_TRUE(offered(dialog, StepByStepElements));
     EXPECT_TRUE(offered(dialog, Layout));
     auto* paper = control<QComboBox>(dialog, CReportOptionsDlg::IDC_LAYOUTPAPER);
@@ -132,7 +139,7 @@ TEST_F(ReportOptionsDlgTest, TheFactoryStoresTheChoiceMarkingTheProjectOnlyWhenI
         NextModalDialog<CReportOptionsDlg> cancel([](CReportOptionsDlg& shown) {
             control<QPushButton>(shown, CReportOptionsDlg::IDC_CANCEL)->click();
         });
-        EXPECT_FALSE(dialogs.EditReportOptions(nullptr, document));
+        EXPECT_FALSE(edit(dialogs));
     }
     EXPECT_FALSE(document.GetPrintWork().GetWork(CPrintWorkList::MainReportKind));
     EXPECT_FALSE(document.IsModified());
@@ -146,7 +153,7 @@ TEST_F(ReportOptionsDlgTest, TheFactoryStoresTheChoiceMarkingTheProjectOnlyWhenI
             control<QCheckBox>(shown, CReportOptionsDlg::IDC_CONTENTS)->setChecked(true);
             control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
         });
-        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+        EXPECT_TRUE(edit(dialogs));
         EXPECT_EQ(document.GetPrintMainAnalisys(), 1);
         EXPECT_EQ(document.GetPrintHRNiHRNf(), 1);
         EXPECT_EQ(document.GetRptStyle(), 0);
@@ -174,7 +181,7 @@ TEST_F(ReportOptionsDlgTest, TheWorkbooksTickedBecomeTheProjectsWorkbookWorks)
             EXPECT_FALSE(ticked(shown, MatrixWorkbookGroup)) << "greyed, it takes no tick";
             control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
         });
-        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+        EXPECT_TRUE(edit(dialogs));
     }
     EXPECT_TRUE(document.IsModified());
     const CPrintWorkExcel* risks = workbookWork(RiskWorkbooks);
@@ -200,10 +207,47 @@ TEST_F(ReportOptionsDlgTest, TheWorkbooksTickedBecomeTheProjectsWorkbookWorks)
                 PressReportOption(shown, code);
             control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
         });
-        EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document));
+        EXPECT_TRUE(edit(dialogs));
     }
     EXPECT_TRUE(document.IsModified());
     EXPECT_EQ(workbookWork(RiskWorkbooks), nullptr);
     ASSERT_NE(workbookWork(MatrixWorkbook), nullptr);
     EXPECT_EQ(workbookWork(MatrixWorkbook)->GetSetOptions(), std::set<int>{410}) << "the module's own options";
+}
+
+// The list of access points: the proposed ones ticked, the box over it following the ticks and
+// ticking or unticking all, OK only with one ticked, the ticks the report's access points.
+TEST_F(ReportOptionsDlgTest, TheAccessPointsListedAreTheReportsAndOKNeedsOneTicked)
+{
+    for (const auto& [id, description] : {std::pair{8, "Press"}, std::pair{9, "Outfeed"}}) {
+        auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
+        zone->SetID(id);
+        zone->SetDescription(QString::fromLatin1(description));
+        document.GetAccessPointsArray().Add(std::move(zone));
+    }
+    CDocumentDialogs dialogs{[] { return static_cast<QWidget*>(nullptr); }};
+    std::set<long> accessPoints{7, 9};
+    NextModalDialog<CReportOptionsDlg> ok([](CReportOptionsDlg& shown) {
+        auto* all = control<QCheckBox>(shown, CReportOptionsDlg::IDC_ALLACCESSPOINTS);
+        auto* okButton = control<QPushButton>(shown, CReportOptionsDlg::IDC_OK);
+        EXPECT_EQ(TickedReportAccessPoints(shown),
+                  (QStringList{QStringLiteral("A07 - Infeed"), QStringLiteral("A09 - Outfeed")}));
+        EXPECT_EQ(all->checkState(), Qt::PartiallyChecked);
+        // The box takes clicks on its square, at its left.
+        const QPoint square(all->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2, all->height() / 2);
+        QTest::mouseClick(all, Qt::LeftButton, {}, square);
+        EXPECT_EQ(TickedReportAccessPoints(shown).size(), 3);
+        EXPECT_EQ(all->checkState(), Qt::Checked);
+        QTest::mouseClick(all, Qt::LeftButton, {}, square);
+        EXPECT_TRUE(TickedReportAccessPoints(shown).isEmpty());
+        EXPECT_EQ(all->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(okButton->isEnabled()) << "a report of no access point";
+        PressReportAccessPoint(shown, QStringLiteral("A08 - Press"));
+        EXPECT_EQ(TickedReportAccessPoints(shown), QStringList{QStringLiteral("A08 - Press")});
+        EXPECT_EQ(all->checkState(), Qt::PartiallyChecked);
+        EXPECT_TRUE(okButton->isEnabled());
+        okButton->click();
+    });
+    EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document, accessPoints));
+    EXPECT_EQ(accessPoints, std::set<long>{8});
 }

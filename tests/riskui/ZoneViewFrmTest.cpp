@@ -22,11 +22,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -317,9 +319,13 @@ TEST_F(ZoneList, CommandsOfARowFollowTheMarkAndTheSelectTool)
         EXPECT_FALSE(enabled(command)) << command << " while a tool draws";
 }
 
-TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
+// The list's report button with rows marked by clicks, the options dialog answered as the user
+// does: one row marked is the list's usual selection, so every access point is proposed;
+// several rows marked are proposed alone; an access point unticked is left out. A report of
+// some says which it holds and is proposed a file name that names them.
+TEST_F(ZoneList, TheReportButtonReportsTheAccessPointsTickedInTheOptions)
 {
-    for (const int id : {1, 3}) {
+    for (const int id : {1, 2, 3}) {
         CRiskZone* zone = point(id);
         zone->AddMode(1, -1, QStringLiteral("Normal"), nullptr, 0, 0, 0, 0, nullptr);
         for (const auto& mode : zone->GetModesLst())
@@ -328,24 +334,70 @@ TEST_F(ZoneList, TheReportButtonReportsTheMarkedAccessPointOnly)
                 mode->GetAt(i)->SetApplied(1);
             }
     }
-    QTemporaryDir folder;
-    // The report of the risk analysis, its options confirmed as they stand.
-    struct ReportDialogs : SaveDialogScript
+    const QStringList every{QStringLiteral("A01 - Infeed"), QStringLiteral("A02 - press"), QStringLiteral("A03 - Outfeed")};
+    struct Case
     {
-        bool EditReportOptions(QWidget*, CMovrekDoc&) override { return true; }
-    } dialogs;
+        const char* name;
+        std::vector<int> markedRows;
+        QStringList unticked;
+        QStringList proposed;
+        std::vector<int> reported; // access point ids
+        QString scope;
+        QString fileSuffix;
+    };
+    const Case cases[] = {
+        {"one row marked", {2}, {}, every, {1, 2, 3}, {}, {}},
+        {"two rows marked", {0, 2}, {}, {every[0], every[2]}, {1, 3}, QStringLiteral("A01, A03 of 3"),
+         QStringLiteral("_A01_A03")},
+        {"one row marked, another unticked", {2}, {every[1]}, every, {1, 3}, QStringLiteral("A01, A03 of 3"),
+         QStringLiteral("_A01_A03")},
+        {"two rows marked, one unticked", {1, 2}, {every[2]}, {every[1], every[2]}, {2},
+         QStringLiteral("A02 of 3"), QStringLiteral("_A02")},
+    };
     document.SetMainReportOptions({QentarPrint::ProjectInfo, QentarPrint::MainAnalisys});
-    dialogs.answer = folder.filePath(QStringLiteral("outfeed.rtf"));
-    document.SetDialogs(&dialogs);
-    pressReportButton(point(3));
-    document.SetDialogs(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ReportSaveDialogs dialogs;
+        dialogs.answer = folder.filePath(QStringLiteral("report.rtf"));
+        document.SetDialogs(&dialogs);
+        rows().clearSelection();
+        for (const int row : c.markedRows)
+            QTest::mouseClick(rows().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              rows().visualRect(rows().model()->index(row, 1)).center());
+        ASSERT_EQ(list.GetSelectedAccessPointIds().size(), c.markedRows.size());
+        drawing.selected = list.GetSelectedAccessPoint();
+        QStringList proposed;
+        {
+            NextModalDialog<RiskAssessmentUI::CReportOptionsDlg> options([&](RiskAssessmentUI::CReportOptionsDlg& shown) {
+                proposed = TickedReportAccessPoints(shown);
+                for (const QString& row : c.unticked)
+                    PressReportAccessPoint(shown, row);
+                shown.findChild<QPushButton*>(QString::number(RiskAssessmentUI::CReportOptionsDlg::IDC_OK))->click();
+            });
+            list.GetToolBar().OnUpdateCmdUI(nullptr, true);
+            for (QAction* action : list.GetToolBar().actions())
+                if (action->data().toInt() == 32855)
+                    action->trigger();
+        }
+        document.SetDialogs(nullptr);
+        EXPECT_EQ(proposed, c.proposed);
+        ASSERT_EQ(dialogs.proposed.size(), 1);
+        EXPECT_EQ(QFileInfo(dialogs.proposed.front()).completeBaseName(), document.ProposedExportFileName() + c.fileSuffix);
 
-    const RtfReader report = RtfReader::fromFile(dialogs.answer);
-    ASSERT_TRUE(report.isWellFormed());
-    const QString text = report.text();
-    for (int i = 1; i <= 9; ++i)
-        EXPECT_TRUE(text.contains(QStringLiteral("Hazard %1 of Outfeed").arg(i))) << i;
-    EXPECT_FALSE(text.contains(QStringLiteral("of Infeed")));
+        const RtfReader report = RtfReader::fromFile(dialogs.answer);
+        ASSERT_TRUE(report.isWellFormed());
+        const QString text = report.text();
+        for (const int id : {1, 2, 3}) {
+            const bool reported = std::count(c.reported.begin(), c.reported.end(), id) == 1;
+            EXPECT_EQ(text.contains(QStringLiteral("Hazard 1 of %1").arg(point(id)->GetDescription())), reported) << id;
+        }
+        EXPECT_EQ(text.contains(QStringLiteral("Access points in this report")), !c.scope.isEmpty());
+        if (!c.scope.isEmpty()) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Access points in this report: ") + c.scope))
+                << qPrintable(text.left(300));
+        }
+    }
 }
 
 // The report options dialog as the user answers it, then the report button: the workbook and

@@ -18,6 +18,8 @@ INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_RPTOPT_PAPER', 'Layout page:'),
   ('IDC_RPTOPT_COMPACT', 'Compact hazard entries'),
   ('IDC_RPTOPT_CONTENTS', 'Table of contents'),
+  ('IDC_RPTOPT_ACCESSPOINTS', 'Access points to include:'),
+  ('IDC_RPTOPT_ALLACCESSPOINTS', 'All access points'),
   ('IDC_RPTOPT_GROUPRISKS', 'Risk assessment'),
   ('IDC_RPTOPT_PROJECTINFO', 'Project information'),
   ('IDC_RPTOPT_APDISTRIBUTION', 'Access point distribution'),

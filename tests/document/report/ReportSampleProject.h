@@ -140,6 +140,8 @@ private:
         block.time = 1700000000;
     }
 
+public:
+    // An access point with every sample hazard in its modes and a safety function.
     void addAccessPoint(int id, const QString& description, bool withTask)
     {
         using namespace RisksAssessmentSpace;
@@ -171,6 +173,7 @@ private:
         functionNames << function.GetName();
     }
 
+private:
     // The answers of the graph's table (severity, frequency, avoidance) the functions choose,
     // with the descriptions the language database gives them here.
     struct GraphAnswers
