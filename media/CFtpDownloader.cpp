@@ -11,6 +11,7 @@
 
 static_assert(CFtpDownloader::ResultTooLarge == CURLE_FILESIZE_EXCEEDED);
 static_assert(CFtpDownloader::ResultNoTls == CURLE_USE_SSL_FAILED);
+static_assert(CFtpDownloader::ResultUntrustedCertificate == CURLE_PEER_FAILED_VERIFICATION);
 
 namespace {
 Q_LOGGING_CATEGORY(ftpTrace, "qentar.ftp", QtInfoMsg)
@@ -42,6 +43,25 @@ bool prepare(CURL* curl, const QByteArray& url, const QString& user, const QStri
         && LazyCurl::curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData()) == CURLE_OK
         && LazyCurl::curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.constData()) == CURLE_OK
         && LazyCurl::curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, FtpConnectTimeoutSeconds) == CURLE_OK;
+}
+
+// libcurl fails a certificate of an unknown authority and one made out for another host with the
+// same code. The chain's verification result tells them apart: an untrusted chain fails the TLS
+// handshake with the reason (self-signed, expired, unknown issuer...), while a trusted chain
+// reaches the host check, which leaves the result unfinished (1: libcurl's own check) or names the
+// host or address (the TLS library's check).
+int verificationFailure(CURL* curl)
+{
+    constexpr long ChainTrusted = 0;     // X509_V_OK
+    constexpr long HostNotChecked = 1;   // what libcurl notes until its host check passes
+    constexpr long HostMismatch = 62;    // X509_V_ERR_HOSTNAME_MISMATCH
+    constexpr long AddressMismatch = 64; // X509_V_ERR_IP_ADDRESS_MISMATCH
+    long chainResult = -1;
+    if (LazyCurl::curl_easy_getinfo(curl, CURLINFO_SSL_VERIFYRESULT, &chainResult) != CURLE_OK)
+        return CFtpDownloader::ResultUntrustedCertificate;
+    const bool hostOnly = chainResult == ChainTrusted || chainResult == HostNotChecked || chainResult == HostMismatch
+        || chainResult == AddressMismatch;
+    return hostOnly ? CFtpDownloader::ResultWrongHost : CFtpDownloader::ResultUntrustedCertificate;
 }
 
 // The size query's answer comes as header lines, which are not wanted.
@@ -80,6 +100,8 @@ int CFtpDownloader::DownloadFile(const QString& remotePath, const QString& local
         if (m_sizeLimit > 0)
             LazyCurl::curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_sizeLimit));
         code = LazyCurl::curl_easy_perform(curl.get());
+        if (code == CURLE_PEER_FAILED_VERIFICATION)
+            code = CURLcode(verificationFailure(curl.get()));
         if (transfer.tooLarge)
             code = CURLE_FILESIZE_EXCEEDED;
     }
@@ -116,6 +138,9 @@ QString CFtpDownloader::CurlErrorToString(int code)
     // libcurl says "Requested SSL level failed", which does not tell that nothing was sent.
     if (code == CURLE_USE_SSL_FAILED)
         return QStringLiteral("The server offers no encrypted connection (TLS): nothing was sent to it.");
+    // A code libcurl no longer gives itself, so it has no text of its own for it.
+    if (code == ResultWrongHost)
+        return QStringLiteral("The server's certificate is made out for another host name.");
     return QString::fromUtf8(LazyCurl::curl_easy_strerror(CURLcode(code)));
 }
 

@@ -14,6 +14,10 @@ public:
     // The results of DownloadFile that callers tell apart (libcurl's codes).
     static constexpr int ResultTooLarge = 63;
     static constexpr int ResultNoTls = 64;
+    // The server's certificate is not trusted (60), or is trusted but made out for another host
+    // name than the one given (51: libcurl reports both as 60, the download tells them apart).
+    static constexpr int ResultUntrustedCertificate = 60;
+    static constexpr int ResultWrongHost = 51;
 
     void SetHostName(const QString& host) { m_hostName = host; }
     void SetUserName(const QString& user) { m_userName = user; }
@@ -24,7 +28,7 @@ public:
 
     // libcurl's result code: 0 when the file arrived whole, 2 when no libcurl handle could be
     // made, 3 for a host that is not one, 64 for a server without TLS, 63 for a file beyond the
-    // size limit. The local file is replaced only by a whole file: on
+    // size limit, 60 or 51 for a certificate that is not trusted or not the host's. The local file is replaced only by a whole file: on
     // failure a file already there stays as it was, and none is created. An empty remote file
     // writes nothing.
     int DownloadFile(const QString& remotePath, const QString& localPath);

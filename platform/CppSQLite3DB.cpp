@@ -90,34 +90,81 @@ void CppSQLite3DB::openUntrusted(const QString& path, int flags, const QStringLi
         if (sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
             || sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
             throwLastError(sqlite3_errcode(m_db));
+        // SQLite then refuses a longer value wherever it would make one: read from the file or
+        // computed (printf, replace, zeroblob...), so one row cannot take the program's memory.
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, MaxUntrustedValueBytes);
         CppSQLite3WorkBound::install(m_db);
         refuseActiveSchema(path, tablesRead);
+        refuseDamagedFile(path);
     } catch (const CppSQLite3Exception&) {
         close();
         throw;
     }
 }
 
-// A trigger would run on the program's own writes, and a view read as a table can compute
-// anything; neither is data, so such a file is not used at all.
+namespace {
+[[noreturn]] void refuseFile(const QString& path, const QString& why)
+{
+    throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                              QStringLiteral("The database '%1' is not used: %2").arg(path, why));
+}
+} // namespace
+
+// A trigger would run on the program's own writes, a view read as a table can compute anything,
+// a virtual table runs its module's code on every read; none of them is data, so such a file is
+// not used at all. What a table is comes from SQLite's own table list, which tells it from the
+// parsed schema whatever its SQL text looks like.
 void CppSQLite3DB::refuseActiveSchema(const QString& path, const QStringList& tablesRead)
 {
-    for (CppSQLite3Query query = execQuery(QStringLiteral(
-             "SELECT type, name, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE type IN ('trigger', 'view', 'table')"));
-         !query.eof(); query.nextRow()) {
-        const QString type = query.getStringField(0);
-        const QString name = query.getStringField(1);
-        if (type == QLatin1String("trigger"))
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
-                                      QStringLiteral("The database '%1' is not used: it holds the trigger '%2', which "
-                                                     "would run on the program's own changes.")
-                                          .arg(path, name));
-        const bool notATable = type == QLatin1String("view") || query.getIntField(2) != 0;
-        if (notATable && tablesRead.contains(name, Qt::CaseInsensitive))
-            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
-                                      QStringLiteral("The database '%1' is not used: '%2' is not a table but a %3.")
-                                          .arg(path, name, type == QLatin1String("view") ? type : QStringLiteral("virtual table")));
+    for (CppSQLite3Query query = execQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
+         !query.eof(); query.nextRow())
+        refuseFile(path, QStringLiteral("it holds the trigger '%1', which would run on the program's own changes.")
+                             .arg(query.getStringField(0)));
+    QStringList tables;
+    for (CppSQLite3Query query = execQuery(QStringLiteral("PRAGMA main.table_list")); !query.eof(); query.nextRow()) {
+        const QString name = query.getStringField(QStringLiteral("name"));
+        const QString type = query.getStringField(QStringLiteral("type"));
+        if (type == QLatin1String("virtual"))
+            refuseFile(path, QStringLiteral("'%1' is not a table but a virtual table.").arg(name));
+        if (type == QLatin1String("view") && tablesRead.contains(name, Qt::CaseInsensitive))
+            refuseFile(path, QStringLiteral("'%1' is not a table but a view.").arg(name));
+        if (type == QLatin1String("table"))
+            tables << name;
     }
+    refuseComputedColumns(path, tables);
+}
+
+// A generated column is an expression of the schema evaluated at every read of its row, so one
+// short row can make any text; stored data are what the program reads.
+void CppSQLite3DB::refuseComputedColumns(const QString& path, const QStringList& tables)
+{
+    for (const QString& table : tables) {
+        // hidden 2 and 3: a generated column, virtual or stored.
+        const CppSQLite3Query query = execQuery(
+            QStringLiteral("SELECT name FROM pragma_table_xinfo(?, 'main') WHERE hidden IN (2, 3)"), {table});
+        if (!query.eof())
+            refuseFile(path, QStringLiteral("the column '%1' of the table '%2' is computed (a generated column), "
+                                            "not stored data.")
+                                 .arg(query.getStringField(0), table));
+    }
+}
+
+// The program's first changes (its reserved rows) would spread a damage and hide it: a file to be
+// written is checked before.
+void CppSQLite3DB::refuseDamagedFile(const QString& path)
+{
+    if (sqlite3_db_readonly(m_db, "main") != 0)
+        return;
+    QString problem;
+    try {
+        if (quickCheck(&problem))
+            return;
+    } catch (const CppSQLite3Exception& e) {
+        problem = e.errorMessage();
+    }
+    refuseFile(path, QStringLiteral("it is damaged, and changes would spread the damage. SQLite's integrity check "
+                                    "reports:\n%1")
+                         .arg(problem));
 }
 
 void CppSQLite3DB::close()

@@ -24,6 +24,11 @@ public:
         OpenFullMutex = 0x00010000, // serialized: one connection may serve several threads
     };
     static constexpr int DefaultBusyTimeoutMs = 60000;
+    // The longest text, blob or row a file from outside may hand us. The program's products and
+    // accessories hold texts of some kilobytes; the largest values are pictures imported as blobs
+    // (ODBC), a few megabytes each. Ten times a large photo is still a picture; beyond it a value
+    // is made to exhaust memory (as a text it becomes a QString of twice its bytes).
+    static constexpr int MaxUntrustedValueBytes = 32 << 20;
 
     CppSQLite3DB() = default;
     ~CppSQLite3DB();
@@ -32,9 +37,11 @@ public:
 
     void open(const QString& path, int flags = OpenReadWrite | OpenCreate | OpenFullMutex);
     // A file from outside, read as data only: SQLite's defensive mode, no function of its schema
-    // trusted, every step bounded in work (CppSQLite3WorkBound). A schema that holds a trigger,
-    // or a view or virtual table under the name of a table read, is refused (CPPSQLITE_ERROR,
-    // naming the file) and the file is left closed and unchanged.
+    // trusted, every step bounded in work (CppSQLite3WorkBound), no value longer than
+    // MaxUntrustedValueBytes. A schema that holds a trigger, a virtual table, a generated column,
+    // or a view under the name of a table read, is refused, and so is a file opened for writing
+    // that fails SQLite's quick integrity check (CPPSQLITE_ERROR, naming the file); the file is
+    // then left closed and unchanged.
     void openUntrusted(const QString& path, int flags, const QStringList& tablesRead);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -97,6 +104,8 @@ public:
 private:
     void checkDB() const;
     void refuseActiveSchema(const QString& path, const QStringList& tablesRead);
+    void refuseComputedColumns(const QString& path, const QStringList& tables);
+    void refuseDamagedFile(const QString& path);
     bool holdsNoStatement(const char* text) const;
     [[noreturn]] void throwLastError(int code) const;
 

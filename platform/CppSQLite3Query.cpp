@@ -4,6 +4,7 @@
 #include "platform/CppSQLite3WorkBound.h"
 
 #include <sqlite3.h>
+#include <new>
 #include <utility>
 
 namespace {
@@ -157,12 +158,33 @@ double CppSQLite3Query::getFloatField(const QString& name, double nullValue) con
     return getFloatField(fieldIndex(name), nullValue);
 }
 
+// A value beyond the connection's length limit is refused before it is copied, and a copy that
+// finds no memory fails like any other read: neither may end the program.
+template <typename Value, typename Copy>
+Value CppSQLite3Query::boundedCopy(int column, const void* data, Copy copy) const
+{
+    sqlite3* db = sqlite3_db_handle(m_vm);
+    const int bytes = sqlite3_column_bytes(m_vm, column);
+    if (!data && bytes > 0)
+        throw CppSQLite3Exception(SQLITE_NOMEM, QString::fromUtf8(sqlite3_errstr(SQLITE_NOMEM)));
+    const int limit = sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1);
+    if (bytes > limit)
+        throw CppSQLite3Exception(SQLITE_TOOBIG, CppSQLite3WorkBound::valueTooLongText(limit));
+    try {
+        return copy(data, bytes);
+    } catch (const std::bad_alloc&) {
+        throw CppSQLite3Exception(SQLITE_NOMEM,
+                                  QStringLiteral("A value of the database of %1 bytes does not fit in memory").arg(bytes));
+    }
+}
+
 QString CppSQLite3Query::getStringField(int column, const QString& nullValue) const
 {
     if (checkField(column))
         return nullValue;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_vm, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_vm, column));
+    return boundedCopy<QString>(column, sqlite3_column_text(m_vm, column), [](const void* text, int bytes) {
+        return QString::fromUtf8(static_cast<const char*>(text), bytes);
+    });
 }
 
 QString CppSQLite3Query::getStringField(const QString& name, const QString& nullValue) const
@@ -174,8 +196,9 @@ QByteArray CppSQLite3Query::getBlobField(int column) const
 {
     if (checkField(column))
         return {};
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_vm, column));
-    return QByteArray(data, sqlite3_column_bytes(m_vm, column));
+    return boundedCopy<QByteArray>(column, sqlite3_column_blob(m_vm, column), [](const void* data, int bytes) {
+        return QByteArray(static_cast<const char*>(data), bytes);
+    });
 }
 
 QByteArray CppSQLite3Query::getBlobField(const QString& name) const

@@ -36,7 +36,8 @@ public:
     bool fieldIsNull(int column) const;
     bool fieldIsNull(const QString& name) const;
 
-    // Values of the current row; a NULL value gives the caller's default.
+    // Values of the current row; a NULL value gives the caller's default. A text or blob longer
+    // than the connection's length limit, or one there is no memory for, throws.
     int getIntField(int column, int nullValue = 0) const;
     int getIntField(const QString& name, int nullValue = 0) const;
     qint64 getInt64Field(int column, qint64 nullValue = 0) const;
@@ -52,6 +53,9 @@ private:
     void checkVM() const;
     // Checks the statement and the index; gives whether the value is NULL.
     bool checkField(int column) const;
+    // The column's value, fetched as data, copied by copy(data, bytes).
+    template <typename Value, typename Copy>
+    Value boundedCopy(int column, const void* data, Copy copy) const;
 
     sqlite3_stmt* m_vm = nullptr;
     bool m_eof = true;

@@ -34,5 +34,14 @@ QString CppSQLite3WorkBound::errorText(sqlite3* db, int resultCode)
     if (t_stopped && (resultCode & 0xff) == SQLITE_INTERRUPT)
         return QStringLiteral("The query was stopped: it took more work than any query over a sound database "
                               "needs, so the database file may be damaged");
+    if ((resultCode & 0xff) == SQLITE_TOOBIG)
+        return valueTooLongText(sqlite3_limit(db, SQLITE_LIMIT_LENGTH, -1));
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+QString CppSQLite3WorkBound::valueTooLongText(qint64 limitBytes)
+{
+    return QStringLiteral("A value of the database is longer than %1 MB, more than any text or picture of a sound "
+                          "database holds, so the database file may be damaged or made to exhaust memory")
+        .arg(limitBytes >> 20);
 }

@@ -21,4 +21,6 @@ public:
     static int step(sqlite3_stmt* vm);
     // The message of the connection's last failure: the bound's own when it ended the step.
     static QString errorText(sqlite3* db, int resultCode);
+    // The message for a value beyond the connection's longest one (SQLite's length limit).
+    static QString valueTooLongText(qint64 limitBytes);
 };

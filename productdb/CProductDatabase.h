@@ -102,11 +102,12 @@ public:
     static bool ReadTableRows(CppSQLite3DB& db, const QString& table, const QString& where, const QString& orderColumn,
                               const QVariantList& params, const std::function<bool(const CppSQLite3Query&)>& readRow);
     // Fill the record from the cursor's row; false at the end of the rows. The qualified
-    // variants read the "<TABLE>_<Column>" aliases of a join.
+    // variants read the "<TABLE>.<Column>" aliases of a join. An integer beyond the range of its
+    // field fails the row (CPPSQLITE_ERROR), as a value of the wrong type does.
     static bool FillProductRecord(const CppSQLite3Query& query, CProductDataReg& product);
     static bool FillPLSourceLink(const CppSQLite3Query& query, CPLSourceLink& link);
     static bool FillAccessoriesRecord(const CppSQLite3Query& query, CAccessoryReg& accessory, bool qualified = false);
-    static bool FillAccessoryListsRecord(const CppSQLite3Query& query, CAccessoryListReg& list);
+    static bool FillAccessoryListsRecord(const CppSQLite3Query& query, CAccessoryListReg& list, bool qualified = false);
     static bool FillAccessoryListContents(const CppSQLite3Query& query, CAccessoryListContentsReg& contents,
                                           bool qualified = false);
     static bool FillFamilyRecord(const CppSQLite3Query& query, CFamilyReg& family);
@@ -205,8 +206,9 @@ protected:
     int GetConfigurationValue(const QString& column, int defaultValue);
     bool ChangeConfigurationFlag(const QString& column, qint64 value);
 
-    // SQL failures, and a second table without columns, pass to the caller: a join never
-    // hands on a cursor without a statement.
+    // SQL failures, and a table without columns, pass to the caller: a join never hands on a
+    // cursor without a statement. Every column comes under its "<TABLE>.<Column>" alias; the
+    // order column is one of the first table.
     CppSQLite3Query JoinRecordsOnTables(const QString& first, const QString& second, const QString& key,
                                         const QString& where, const QString& orderColumn = {},
                                         const QVariantList& params = {});
@@ -232,7 +234,10 @@ private:
     // Runs a write, in a transaction of its own when asked; a failure rolls that back and
     // is shown with the context (result 0), or passes to the caller without one.
     qint64 Guarded(bool transacted, const ContextText& context, const std::function<qint64()>& write);
+    // Every column of the table as "<TABLE>.<Column>" (see the fills' qualified reads).
     QString AliasedColumns(const QString& table);
+    // The aliased columns of all the tables; a table without columns throws.
+    QString JoinedColumns(const QStringList& tables);
     // Runs a joined read; a failure is shown in the SQL error box naming the database and the
     // table, then passes on.
     void ShowingJoinFailure(const QString& table, const std::function<void()>& read);

@@ -4,6 +4,8 @@
 #include "productdb/ProductDbNames.h"
 #include "productdb/UrlRules.h"
 
+#include <limits>
+
 namespace UniversalDb {
 
 using namespace ProductDbNames;
@@ -13,10 +15,12 @@ namespace {
 constexpr int StoredInteger = 1;
 constexpr int StoredNull = 5;
 
-// The column name of a plain read, or the "<TABLE>_<Column>" alias of a join.
+// The column name of a plain read, or the "<TABLE>.<Column>" alias of a join. A join names every
+// column so (CProductDatabase::AliasedColumns): no table name of the program holds a dot, so two
+// aliases are equal only for one column of one table, whatever names the file gives its columns.
 QString ColumnName(const QString& table, const QString& column, bool qualified)
 {
-    return qualified ? table + QLatin1Char('_') + column : column;
+    return qualified ? table + QLatin1Char('.') + column : column;
 }
 
 // An integer column: NULL gives nullValue; anything but an integer is a clear failure
@@ -32,6 +36,24 @@ qint64 ReadInteger(const CppSQLite3Query& query, const QString& column, qint64 n
                                   QStringLiteral("Column %1 holds '%2' where a number is expected")
                                       .arg(column, query.getStringField(index)));
     return query.getInt64Field(index);
+}
+
+// An integer column read into a narrower field: a value beyond the field's range is a clear
+// failure, never cut to another number.
+template <typename Field>
+Field ReadField(const CppSQLite3Query& query, const QString& column, Field nullValue)
+{
+    const qint64 value = ReadInteger(query, column, qint64(nullValue));
+    const qint64 lowest = qint64(std::numeric_limits<Field>::min());
+    const qint64 highest = qint64(std::numeric_limits<Field>::max());
+    if (value < lowest || value > highest)
+        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                  QStringLiteral("Column %1 holds %2, beyond the range of its field (%3 to %4)")
+                                      .arg(column)
+                                      .arg(value)
+                                      .arg(lowest)
+                                      .arg(highest));
+    return Field(value);
 }
 
 QString ReadText(const CppSQLite3Query& query, const QString& column)
@@ -109,7 +131,7 @@ bool CProductDatabase::FillProductRecord(const CppSQLite3Query& query, CProductD
         return false;
     product.SetId(ReadInteger(query, IdOfProduct, 0));
     product.SetAccListId(ReadInteger(query, IdOfAccList, 0));
-    if (!product.SetElementType(elementDbTypes(ReadInteger(query, ElementType, -1))))
+    if (!product.SetElementType(ReadField<elementDbTypes>(query, ElementType, -1)))
         product.SetElementType(-1);
     product.SetManufacturer(ReadText(query, Manufacturer));
     product.SetDescription(ReadText(query, Description));
@@ -119,7 +141,7 @@ bool CProductDatabase::FillProductRecord(const CppSQLite3Query& query, CProductD
     product.SetStoredCertificate(ReadText(query, CertificateURL));
     product.SetValidationFile(ReadText(query, ValidationSourceFileName));
     product.SetValidationId(ReadInteger(query, ValidationId, 0));
-    product.SetPLSource(PLSourceFrom(ReadInteger(query, PLSource, PLSourceNone)));
+    product.SetPLSource(PLSourceFrom(ReadField<qint32>(query, PLSource, PLSourceNone)));
     return FillPLSourceLink(query, product.PLSourceLink());
 }
 
@@ -128,7 +150,7 @@ bool CProductDatabase::FillPLSourceLink(const CppSQLite3Query& query, CPLSourceL
     if (query.eof())
         return false;
     link = CPLSourceLink(ReadText(query, PLSourceFileName), ReadText(query, PLSourceName), ReadText(query, PLSourceVer),
-                         ReadText(query, PLSourceLink), quint32(ReadInteger(query, PLSourceCRC32, 0)));
+                         ReadText(query, PLSourceLink), ReadField<quint32>(query, PLSourceCRC32, 0));
     return true;
 }
 
@@ -145,17 +167,18 @@ bool CProductDatabase::FillAccessoriesRecord(const CppSQLite3Query& query, CAcce
     // A local path in an old row is not taken over: accessories link to URLs only.
     accessory.SetDocumentationURL(ReadText(query, column(DocumentationURL)));
     accessory.SetImageURL(ReadText(query, column(ImagePathOrURL)));
-    accessory.SetApplyToElementType(elementDbTypes(ReadInteger(query, column(AppliesToElementType), -1)));
+    accessory.SetApplyToElementType(ReadField<elementDbTypes>(query, column(AppliesToElementType), -1));
     return true;
 }
 
-bool CProductDatabase::FillAccessoryListsRecord(const CppSQLite3Query& query, CAccessoryListReg& list)
+bool CProductDatabase::FillAccessoryListsRecord(const CppSQLite3Query& query, CAccessoryListReg& list, bool qualified)
 {
     if (query.eof())
         return false;
-    list.SetListId(ReadInteger(query, IdOfAccList, 0));
-    list.SetListName(ReadText(query, NameOfList));
-    list.SetListType(elementDbTypes(ReadInteger(query, ElementType, -1)));
+    const auto column = [qualified](const QString& name) { return ColumnName(ACCESSORIES_LISTS, name, qualified); };
+    list.SetListId(ReadInteger(query, column(IdOfAccList), 0));
+    list.SetListName(ReadText(query, column(NameOfList)));
+    list.SetListType(ReadField<elementDbTypes>(query, column(ElementType), -1));
     return true;
 }
 
@@ -164,7 +187,7 @@ bool CProductDatabase::FillAccessoryListContents(const CppSQLite3Query& query, C
 {
     if (query.eof())
         return false;
-    contents.SetQuantity(qint32(ReadInteger(query, ColumnName(ACCLISTS_CONTENTS, Quantity, qualified), 0)));
+    contents.SetQuantity(ReadField<qint32>(query, ColumnName(ACCLISTS_CONTENTS, Quantity, qualified), 0));
     return true;
 }
 
@@ -233,7 +256,7 @@ std::list<CAccessoryEntry> CProductDatabase::QueryAccessoryEntries(qint64 listId
         CppSQLite3Query query = JoinRecordsOnTables(ACCESSORIES, ACCLISTS_CONTENTS, IdOfAccessory,
             QStringLiteral("%1.%2 = ?").arg(CppSQLite3DB::quotedIdentifier(ACCLISTS_CONTENTS), IdOfAccList), Description,
             {listId});
-        for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory()); query.nextRow()) {
+        for (CAccessoryEntry entry; FillAccessoriesRecord(query, entry.Accessory(), true); query.nextRow()) {
             FillAccessoryListContents(query, entry.Contents(), true);
             entry.SetWorkDone(CAccessoryEntry::Unchanged);
             entries.push_back(entry);
@@ -268,7 +291,7 @@ CListInfoMap CProductDatabase::QueryAllListsInfo(const QString& where, const QSt
             CAccessoryListReg list;
             FillAccessoriesRecord(query, entry.Accessory(), true);
             FillAccessoryListContents(query, entry.Contents(), true);
-            FillAccessoryListsRecord(query, list);
+            FillAccessoryListsRecord(query, list, true);
             lists.emplace(list, entry);
         }
     });
@@ -308,29 +331,49 @@ std::list<CAccessoryListReg> CProductDatabase::QueryAllAccessoryLists(const QStr
 
 QString CProductDatabase::AliasedColumns(const QString& table)
 {
-    // The column names come from the file: any of them may hold a space or a quote.
+    // The column names come from the file: any of them may hold a space, a quote or a dot.
     QStringList aliases;
     for (const QString& column : m_db.tableColumns(table))
         aliases << QStringLiteral("%1.%2 AS %3")
                        .arg(CppSQLite3DB::quotedIdentifier(table), CppSQLite3DB::quotedIdentifier(column),
-                            CppSQLite3DB::quotedIdentifier(table + QLatin1Char('_') + column));
+                            CppSQLite3DB::quotedIdentifier(ColumnName(table, column, true)));
     return aliases.join(QLatin1Char(','));
 }
+
+QString CProductDatabase::JoinedColumns(const QStringList& tables)
+{
+    QStringList columns;
+    for (const QString& table : tables) {
+        const QString aliased = AliasedColumns(table);
+        if (aliased.isEmpty())
+            throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR,
+                                      QStringLiteral("Table '%1' has no fields").arg(table));
+        columns << aliased;
+    }
+    return columns.join(QLatin1Char(','));
+}
+
+namespace {
+// The order of a join: by a column of its first table, which no column of the others can hide.
+QString JoinOrder(const QString& firstTable, const QString& orderColumn)
+{
+    return orderColumn.isEmpty() ? QString()
+                                 : QStringLiteral(" ORDER BY %1.%2 ASC")
+                                       .arg(CppSQLite3DB::quotedIdentifier(firstTable),
+                                            CppSQLite3DB::quotedIdentifier(orderColumn));
+}
+} // namespace
 
 CppSQLite3Query CProductDatabase::JoinRecordsOnTables(const QString& first, const QString& second, const QString& key,
                                                       const QString& where, const QString& orderColumn,
                                                       const QVariantList& params)
 {
-    const QString columns = AliasedColumns(second);
-    if (columns.isEmpty())
-        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString columns = JoinedColumns({first, second});
     const QString one = CppSQLite3DB::quotedIdentifier(first);
     const QString two = CppSQLite3DB::quotedIdentifier(second);
-    QString sql = QStringLiteral("SELECT %1.*, %2 FROM %1 INNER JOIN %3 ON %1.%4 = %3.%4 WHERE (%5)")
-                      .arg(one, columns, two, CppSQLite3DB::quotedIdentifier(key), where);
-    if (!orderColumn.isEmpty())
-        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-    return m_db.execQuery(sql + QLatin1Char(';'), params);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 INNER JOIN %3 ON %2.%4 = %3.%4 WHERE (%5)")
+                            .arg(columns, one, two, CppSQLite3DB::quotedIdentifier(key), where);
+    return m_db.execQuery(sql + JoinOrder(first, orderColumn) + QLatin1Char(';'), params);
 }
 
 CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first, const QString& second,
@@ -338,20 +381,16 @@ CppSQLite3Query CProductDatabase::JoinRecordsOnThreeTables(const QString& first,
                                                            const QString& key23, const QString& where,
                                                            const QString& orderColumn)
 {
-    const QString secondColumns = AliasedColumns(second);
-    if (secondColumns.isEmpty())
-        throw CppSQLite3Exception(CppSQLite3Exception::CPPSQLITE_ERROR, QStringLiteral("Second table has no fields"));
+    const QString columns = JoinedColumns({first, second, third});
     const QString one = CppSQLite3DB::quotedIdentifier(first);
     const QString two = CppSQLite3DB::quotedIdentifier(second);
     const QString three = CppSQLite3DB::quotedIdentifier(third);
-    QString sql = QStringLiteral("SELECT %1.*, %2, %3 FROM %1 LEFT JOIN %4 ON %1.%5 = %4.%5 LEFT JOIN %6 ON %4.%7 = %6.%7")
-                      .arg(one, secondColumns, AliasedColumns(third), two, CppSQLite3DB::quotedIdentifier(key12), three,
+    QString sql = QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON %2.%4 = %3.%4 LEFT JOIN %5 ON %3.%6 = %5.%6")
+                      .arg(columns, one, two, CppSQLite3DB::quotedIdentifier(key12), three,
                            CppSQLite3DB::quotedIdentifier(key23));
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE (%1)").arg(where);
-    if (!orderColumn.isEmpty())
-        sql += QStringLiteral(" ORDER BY %1 ASC").arg(orderColumn);
-    return m_db.execQuery(sql + QLatin1Char(';'));
+    return m_db.execQuery(sql + JoinOrder(first, orderColumn) + QLatin1Char(';'));
 }
 
 // ---- tests and counts
@@ -452,11 +491,11 @@ std::list<CProductDatabase::uniquePLSource> CProductDatabase::GetAllPLSourceOrig
                  "[PRODUCTS] WHERE ([PLSource] > 0 AND [PLSource] < 100) ORDER BY [PLSourceFileName]"));
              !query.eof(); query.nextRow()) {
             uniquePLSource origin;
-            origin.PLSource = PLSourceFrom(ReadInteger(query, PLSource, PLSourceNone));
+            origin.PLSource = PLSourceFrom(ReadField<qint32>(query, PLSource, PLSourceNone));
             origin.PLSourceFileName = ReadText(query, PLSourceFileName);
             origin.PLSourceName = ReadText(query, PLSourceName);
             origin.PLSourceVer = ReadText(query, PLSourceVer);
-            origin.PLSourceCRC32 = quint32(ReadInteger(query, PLSourceCRC32, 0));
+            origin.PLSourceCRC32 = ReadField<quint32>(query, PLSourceCRC32, 0);
             origins.push_back(origin);
         }
     } catch (const CppSQLite3Exception&) {

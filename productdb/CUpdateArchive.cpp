@@ -65,6 +65,11 @@ QString confinedPath(QString name)
 bool listEntries(void* zip, std::vector<ArchiveEntry>& entries, CUpdateArchive::Failure& failure)
 {
     for (int at = unzGoToFirstFile(zip); at != UNZ_END_OF_LIST_OF_FILE; at = unzGoToNextFile(zip)) {
+        if (entries.size() == std::size_t(CUpdateArchive::MaxEntries)) {
+            failure.reason = QStringLiteral("the archive holds more than %1 entries, which no library package does")
+                                 .arg(CUpdateArchive::MaxEntries);
+            return false;
+        }
         unz_file_info64 info{};
         char name[4096];
         if (at != UNZ_OK || unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK

@@ -6,9 +6,9 @@
 
 // A zip archive of the online update, unpacked below one folder. Nothing is written unless
 // every entry stays inside that folder (an entry with "..", an absolute path or a link fails
-// the whole archive) and the archive stays within what a library package can be: what its
-// entries declare must fit on the target's disk, stay below a total size and below a
-// compression ratio that no real package reaches. The reader hands out no more bytes of an
+// the whole archive) and the archive stays within what a library package can be: no more
+// entries than a package holds, and what its entries declare must fit on the target's disk,
+// stay below a total size and below a compression ratio that no real package reaches. The reader hands out no more bytes of an
 // entry than the entry declares, so the declared sizes bound what is written.
 class CUpdateArchive
 {
@@ -22,6 +22,9 @@ public:
     // Below this, unpacking cannot harm whatever the ratio: small files of blanks or zeros
     // compress far better than 200:1 and stay allowed.
     static constexpr quint64 RatioFreeBytes = quint64(1) << 20;
+    // A package holds its libraries, catalogs and their pictures: some hundreds of files. Each
+    // entry is a file made, so an archive of far more small entries fills a folder, not a disk.
+    static constexpr int MaxEntries = 10000;
 
     struct Failure
     {

@@ -193,15 +193,7 @@ void CUDMDbOnlineUpdateDlg::OnBnClickedCheckForUpdates()
     setStatus(SafeFormat(Text("MSG_STATUSCHKSRV", "Checking updates on %s server..."), {m_server.host}));
     if (const int code = download(PackageListFile, listFile); code != 0) {
         setStatus(m_statusTexts[StatusError]);
-        // A server without TLS is the one failure after which the user must know what was not sent.
-        const QString text = code == CFtpDownloader::ResultNoTls
-            ? SafeFormat(Text("MSG_FTPDBUPDATENOTLS", "The update server %s offers no encrypted connection (TLS).\n"
-                                                      "Nothing was sent to it, neither the user name nor the password."),
-                         {m_server.host})
-            : SafeFormat(Text("MSG_FTPDBUPDATECONERR",
-                              "And error occured while trying to connect to Qentar's servers.\nError code: %i"),
-                         {code});
-        box(text, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+        box(DownloadFailureText(m_server.host, PackageListFile, code), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     } else if (!m_packages.ReadXML(listFile)) {
         box(Text("MSG_UDMMASTERLIBERR1", "Error while loading update file, invalid format."),
             MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
@@ -218,6 +210,45 @@ void CUDMDbOnlineUpdateDlg::OnBnClickedCheckForUpdates()
         }
     }
     QFile::remove(listFile);
+}
+
+QString CUDMDbOnlineUpdateDlg::DownloadFailureText(const QString& host, const QString& remoteName, int code)
+{
+    // A server without TLS is the one failure after which the user must know what was not sent.
+    if (code == CFtpDownloader::ResultNoTls)
+        return SafeFormat(Text("MSG_FTPDBUPDATENOTLS", "The update server %s offers no encrypted connection (TLS).\n"
+                                                       "Nothing was sent to it, neither the user name nor the password."),
+                          {host});
+    // libcurl's own texts name neither the server nor what the user can do about it.
+    struct Cause
+    {
+        int code;
+        const char* key;
+        const char* english;
+    };
+    static constexpr Cause causes[] = {
+        {CFtpDownloader::ResultUntrustedCertificate, "MSG_FTPCAUSECERT",
+         "its certificate is not trusted on this computer (self-signed, expired or from an unknown authority)"},
+        {CFtpDownloader::ResultWrongHost, "MSG_FTPCAUSEHOST",
+         "its certificate is made out for another host name than the one entered in the preferences"},
+        {3, "MSG_FTPCAUSEADDRESS", "the address entered in the preferences is not a host name or address (with "
+                                   "\":port\" when not 21)"},
+        {6, "MSG_FTPCAUSERESOLVE", "no address is known for its name; check the name entered in the preferences"},
+        {7, "MSG_FTPCAUSECONNECT", "nothing accepts a connection at that address and port"},
+        {9, "MSG_FTPCAUSEDENIED", "it refused access to the file %s"},
+        {18, "MSG_FTPCAUSEBROKEN", "the transfer of %s broke off before the file was whole"},
+        {28, "MSG_FTPCAUSETIMEOUT", "it did not answer in time"},
+        {35, "MSG_FTPCAUSETLS", "no encrypted connection (TLS) could be set up with it"},
+        {55, "MSG_FTPCAUSEBROKEN", "the transfer of %s broke off before the file was whole"},
+        {56, "MSG_FTPCAUSEBROKEN", "the transfer of %s broke off before the file was whole"},
+        {67, "MSG_FTPCAUSELOGIN", "it refused the user name or the password entered in the preferences"},
+        {78, "MSG_FTPCAUSENOFILE", "it holds no file %s"},
+    };
+    const auto known = std::find_if(std::begin(causes), std::end(causes), [code](const Cause& cause) { return cause.code == code; });
+    const QString cause = known != std::end(causes) ? SafeFormat(Text(known->key, known->english), {remoteName})
+                                                    : CFtpDownloader::CurlErrorToString(code);
+    return SafeFormat(Text("MSG_FTPDBUPDATECONERR", "The update server %s could not be used: %s.\nError code: %i"),
+                      {host, cause, code});
 }
 
 int CUDMDbOnlineUpdateDlg::BuildUpdateList(const std::vector<UniversalDb::CFilesPackage*>& packages)

@@ -105,6 +105,9 @@ public:
 
     // A name the server gives for a file of ours: no folder, no "..", not absolute.
     static bool IsPlainFileName(const QString& name);
+    // Why the download of the remote file from the host failed, in words, for a libcurl result
+    // code of CFtpDownloader other than 0.
+    static QString DownloadFailureText(const QString& host, const QString& remoteName, int code);
 
     const std::vector<UpdateEntry>& GetEntries() const { return m_entries; }
     QString GetStatusText(int index) const { return m_statusTexts[index]; }

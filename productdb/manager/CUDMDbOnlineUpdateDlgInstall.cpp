@@ -223,7 +223,7 @@ bool CUDMDbOnlineUpdateDlg::DownloadToTemp(const QString& remoteName, const QStr
     error = otherSize ? SafeFormat(Text("MSG_UDMUPDATEBADSIZE",
                                         "The downloaded file is not of the size the update list gives (%s bytes)."),
                                    {QString::number(listedSize)})
-                      : CFtpDownloader::CurlErrorToString(code);
+                      : DownloadFailureText(m_server.host, remoteName, code).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return false;
 }
 

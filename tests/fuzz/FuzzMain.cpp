@@ -114,8 +114,8 @@ int checkSeedsRepeat(const std::vector<FuzzReader>& readers)
 {
     int result = 0;
     for (const FuzzReader& reader : readers) {
-        const std::vector<QByteArray> first = FuzzRunner::Seeds(reader);
-        if (const auto difference = firstDifference(first, FuzzRunner::Seeds(reader))) {
+        const std::vector<QByteArray> first = FuzzRunner::Seeds(reader).bytes;
+        if (const auto difference = firstDifference(first, FuzzRunner::Seeds(reader).bytes)) {
             std::printf("FAILED: %s seed file %zu is other bytes when made again, from byte %lld\n",
                         qPrintable(reader.name), difference->first + 1, qlonglong(difference->second));
             result = 1;

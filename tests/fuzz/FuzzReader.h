@@ -19,6 +19,9 @@ struct FuzzReader
     std::function<std::vector<QByteArray>()> seeds;
     // True when the program took the file, false when it refused it.
     std::function<bool(const QString& path)> read;
+    // Files the program must refuse as they are (hostile, or damaged in a way its checks find):
+    // damaged further like the seeds, they try the checks themselves.
+    std::function<std::vector<QByteArray>()> refusedSeeds = {};
 };
 
 // Every reader, by kind of file.

@@ -19,10 +19,16 @@ void printLine(const QString& line)
 
 } // namespace
 
-std::vector<QByteArray> FuzzRunner::Seeds(const FuzzReader& reader)
+FuzzRunner::SeedFiles FuzzRunner::Seeds(const FuzzReader& reader)
 {
     const ScopedClockAndGuids fixed;
-    return reader.seeds();
+    SeedFiles seeds{reader.seeds(), 0};
+    seeds.firstRefused = seeds.bytes.size();
+    if (reader.refusedSeeds) {
+        for (QByteArray& refused : reader.refusedSeeds())
+            seeds.bytes.push_back(std::move(refused));
+    }
+    return seeds;
 }
 
 FuzzRunner::FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath)
@@ -32,16 +38,21 @@ FuzzRunner::FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& i
 
 int FuzzRunner::Run(const FuzzReader& reader, int count, quint64 seed)
 {
-    const std::vector<QByteArray> seeds = Seeds(reader);
-    if (seeds.empty()) {
+    const SeedFiles seedFiles = Seeds(reader);
+    const std::vector<QByteArray>& seeds = seedFiles.bytes;
+    if (seedFiles.firstRefused == 0) {
         printLine(QStringLiteral("FAILED: %1 has no seed file").arg(reader.name));
         return 1;
     }
     for (size_t i = 0; i < seeds.size(); ++i) {
-        const QString name = QStringLiteral("%1 seed file %2").arg(reader.name).arg(i + 1);
+        const bool refused = i >= seedFiles.firstRefused;
+        const QString name = QStringLiteral("%1 %2seed file %3")
+                                 .arg(reader.name, refused ? QStringLiteral("refused ") : QString())
+                                 .arg(i + 1);
         printLine(name);
-        if (readInput(reader, seeds[i], name) != true) {
-            printLine(QStringLiteral("FAILED: %1 does not read").arg(name));
+        if (readInput(reader, seeds[i], name) != !refused) {
+            printLine(QStringLiteral("FAILED: %1 %2")
+                          .arg(name, refused ? QStringLiteral("is taken") : QStringLiteral("does not read")));
             return 1;
         }
     }

@@ -18,13 +18,19 @@ class FuzzRunner
 public:
     FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath);
 
-    // 0 when every seed read and every input was read or refused; 1 when a seed did not read
-    // or an input could not be written.
+    // 0 when every seed read (every refused seed was refused) and every input was read or
+    // refused; 1 when a seed did not, or an input could not be written.
     int Run(const FuzzReader& reader, int count, quint64 seed);
 
-    // The reader's seed files, made at a fixed time with identifiers counted from 1, so that
-    // they are the same bytes in every run and an input is given again by its seed number.
-    static std::vector<QByteArray> Seeds(const FuzzReader& reader);
+    // The reader's seed files, those it takes and then those it refuses.
+    struct SeedFiles
+    {
+        std::vector<QByteArray> bytes;
+        std::size_t firstRefused = 0;
+    };
+    // Made at a fixed time with identifiers counted from 1, so that they are the same bytes in
+    // every run and an input is given again by its seed number.
+    static SeedFiles Seeds(const FuzzReader& reader);
 
 private:
     // Whether the reader took the input; nullopt when it could not be written.

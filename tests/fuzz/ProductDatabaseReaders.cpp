@@ -6,6 +6,11 @@
 #include "productdb/CProductDatabase.h"
 #include "productdb/ProductDbNames.h"
 
+#include <QFile>
+#include <QtEndian>
+
+#include <functional>
+
 namespace {
 
 using namespace UniversalDb;
@@ -38,6 +43,75 @@ int writeProductDatabase(const QString& path, const QString& extraSql)
     if (!extraSql.isEmpty())
         database.GetDatabase().execDML(extraSql);
     return database.Close() ? 1 : 0;
+}
+
+// The database as written, with some of its bytes changed by the damage.
+int writeDamagedProductDatabase(const QString& path, const QString& extraSql,
+                                const std::function<void(QByteArray&)>& damage)
+{
+    if (!writeProductDatabase(path, extraSql))
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return 0;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() < 100)
+        return 0;
+    damage(bytes);
+    return file.seek(0) && file.write(bytes) == bytes.size() ? 1 : 0;
+}
+
+qint64 pageSize(const QByteArray& bytes)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + 16);
+}
+
+std::vector<QByteArray> writtenWithSql(std::initializer_list<const char*> sqlTexts)
+{
+    std::vector<QByteArray> files;
+    for (const char* sql : sqlTexts)
+        files.push_back(BytesWrittenBy([sql](const QString& path) { return writeProductDatabase(path, QLatin1String(sql)); }));
+    return files;
+}
+
+// Values the program reads into narrower fields, and columns under the names its joins give
+// their own: taken, with the rows that hold them failing.
+std::vector<QByteArray> trickyProductDatabases()
+{
+    return writtenWithSql({"UPDATE ACCLISTS_CONTENTS SET Quantity = 4294967299;",
+                           "ALTER TABLE ACCESSORIES ADD COLUMN ACCLISTS_CONTENTS_Quantity INTEGER DEFAULT 9; ALTER "
+                           "TABLE ACCESSORIES ADD COLUMN \"ACCLISTS_CONTENTS.Quantity\" INTEGER DEFAULT 8;"});
+}
+
+// Files that would compute what they hand out, or are damaged: refused at opening.
+std::vector<QByteArray> refusedProductDatabases()
+{
+    std::vector<QByteArray> files = writtenWithSql(
+        {"DROP TABLE PRODUCTS; CREATE TABLE PRODUCTS (IdOfProduct INTEGER PRIMARY KEY, Reference TEXT NOT NULL, "
+         "Description TEXT GENERATED ALWAYS AS (printf('%.*c', 900000000, 'x')) VIRTUAL);",
+         "DROP TABLE FAMILY_ACCESSORIES; CREATE /**/ VIRTUAL TABLE FAMILY_ACCESSORIES USING fts4(IdOfFamily, Name);"});
+    // A page of garbage.
+    files.push_back(BytesWrittenBy([](const QString& path) {
+        return writeDamagedProductDatabase(path, {}, [](QByteArray& bytes) {
+            const qint64 page = pageSize(bytes);
+            if (page > 0 && bytes.size() >= 2 * page)
+                bytes.replace(bytes.size() - page, 64, QByteArray(64, '\x7f'));
+        });
+    }));
+    // A free page that names itself as the next one.
+    files.push_back(BytesWrittenBy([](const QString& path) {
+        return writeDamagedProductDatabase(
+            path,
+            QStringLiteral("CREATE TABLE Junk (v TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 20) INSERT INTO Junk SELECT printf('%.*c', 1000, 'j') FROM n; DROP TABLE Junk;"),
+            [](QByteArray& bytes) {
+                const quint32 trunk = qFromBigEndian<quint32>(bytes.constData() + 32);
+                const qint64 at = qint64(trunk - 1) * pageSize(bytes);
+                if (trunk > 1 && at + 4 <= bytes.size())
+                    qToBigEndian(trunk, bytes.data() + at);
+            });
+    }));
+    return files;
 }
 
 // Every query the manager's pages run, each caught where the program catches it.
@@ -87,7 +161,7 @@ void AddProductDatabaseReaders(std::vector<FuzzReader>& readers)
 {
     readers.push_back({QStringLiteral("product-database"), false,
                        [] {
-                           return std::vector<QByteArray>{
+                           std::vector<QByteArray> seeds{
                                BytesWrittenBy([](const QString& path) { return writeProductDatabase(path, {}); }),
                                // Names another program may give the columns it adds.
                                BytesWrittenBy([](const QString& path) {
@@ -96,6 +170,9 @@ void AddProductDatabaseReaders(std::vector<FuzzReader>& readers)
                                                             "DEFAULT 'X-1'; ALTER TABLE ACCESSORIES ADD COLUMN "
                                                             "\"Say \"\"hi\"\"\" TEXT;"));
                                })};
+                           for (QByteArray& tricky : trickyProductDatabases())
+                               seeds.push_back(std::move(tricky));
+                           return seeds;
                        },
-                       readProductDatabase});
+                       readProductDatabase, refusedProductDatabases});
 }

@@ -332,7 +332,7 @@ TEST_F(ProductDbOperations, JoinWithAnUnknownTableFailsRatherThanGiveACursorWith
                                QStringLiteral("1"));
         ADD_FAILURE() << "the join gave a cursor";
     } catch (const CppSQLite3Exception& e) {
-        EXPECT_TRUE(e.errorMessage().endsWith(QStringLiteral("Second table has no fields"))) << e.what();
+        EXPECT_TRUE(e.errorMessage().endsWith(QStringLiteral("Table 'NOPE' has no fields"))) << e.what();
     }
     EXPECT_TRUE(app.boxes.empty()) << "the reading operation shows it, once";
 }

@@ -79,6 +79,24 @@ TEST_F(UpdateArchive, AnArchiveBeyondABoundWritesNothingAndSaysWhichBound)
     EXPECT_TRUE(failure.reason.contains(QLatin1String("more than 200 times its size"))) << failure.reason.toStdString();
 }
 
+TEST_F(UpdateArchive, MoreEntriesThanAPackageHoldsWriteNothing)
+{
+    // Empty entries: the archive is small and declares no bytes, yet each entry is a file made.
+    for (const bool folders : {false, true}) {
+        SCOPED_TRACE(folders);
+        ZipMembers members;
+        for (int i = 0; i <= CUpdateArchive::MaxEntries; ++i)
+            members.emplace_back(QByteArray::number(i) + (folders ? "/" : ".esc"), QByteArray());
+        QFile::remove(archive());
+        ASSERT_TRUE(writeZipMembers(archive(), members));
+        CUpdateArchive::Failure failure;
+        EXPECT_FALSE(CUpdateArchive::ExtractAll(archive(), {}, target(), failure));
+        EXPECT_EQ(failure.path, archive());
+        EXPECT_EQ(failure.reason, QStringLiteral("the archive holds more than 10000 entries, which no library package does"));
+        EXPECT_EQ(contentsOf(target()), QStringList{QStringLiteral("installed.esc")});
+    }
+}
+
 TEST_F(UpdateArchive, WhatFitsEveryBoundIsUnpackedWhateverItsRatio)
 {
     // A small file of zeros compresses far beyond 200:1 and is still taken; exactly the free

@@ -3,7 +3,11 @@
 #include "platform/CppSQLite3Exception.h"
 #include "productdb/CValidationsDb.h"
 
+#include <QtEndian>
+
 #include <sqlite3.h>
+
+#include <functional>
 
 using namespace UniversalDb;
 
@@ -122,7 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSchema{"VirtualTableForTheFamilies",
                       "DROP TABLE FAMILY_ACCESSORIES; CREATE VIRTUAL TABLE FAMILY_ACCESSORIES USING fts4(IdOfFamily, "
                       "Name);",
-                      "'FAMILY_ACCESSORIES' is not a table but a virtual table."}),
+                      "'FAMILY_ACCESSORIES' is not a table but a virtual table."},
+        // The program would write its reserved families into it.
+        RefusedSchema{"VirtualTableBehindAComment",
+                      "DROP TABLE FAMILY_ACCESSORIES; CREATE /**/ VIRTUAL TABLE FAMILY_ACCESSORIES USING "
+                      "fts4(IdOfFamily, Name);",
+                      "'FAMILY_ACCESSORIES' is not a table but a virtual table."},
+        RefusedSchema{"VirtualTableNotRead", "CREATE VIRTUAL TABLE Notes USING fts4(Body);",
+                      "'Notes' is not a table but a virtual table."},
+        // A schema row may claim a root page; the parsed schema still knows the table is virtual.
+        RefusedSchema{"VirtualTableWithARootPage",
+                      "PRAGMA writable_schema = ON; INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) "
+                      "VALUES ('table', 'Notes', 'Notes', 2, 'CREATE VIRTUAL TABLE Notes USING nosuchmodule(Body)'); "
+                      "PRAGMA writable_schema = OFF;",
+                      "'Notes' is not a table but a virtual table."},
+        // Each reading of the row would make a text of 900 MB. The expression is put in after the
+        // row, as a maker of such files does: SQLite computes it at the insert too.
+        RefusedSchema{"GeneratedProductDescription",
+                      "DROP TABLE PRODUCTS; CREATE TABLE PRODUCTS (IdOfProduct INTEGER PRIMARY KEY, Reference TEXT "
+                      "NOT NULL, Description TEXT GENERATED ALWAYS AS ('x') VIRTUAL); INSERT INTO PRODUCTS "
+                      "(Reference) VALUES ('P-1'); PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                      "replace(sql, '(''x'')', '(printf(''%.*c'', 900000000, ''x''))') WHERE name = 'PRODUCTS'; "
+                      "PRAGMA writable_schema = OFF;",
+                      "the column 'Description' of the table 'PRODUCTS' is computed (a generated column), not stored "
+                      "data."},
+        RefusedSchema{"StoredGeneratedColumnOfATableNotRead",
+                      "CREATE TABLE Extra (a INTEGER, Twice INTEGER GENERATED ALWAYS AS (a * 2) STORED);",
+                      "the column 'Twice' of the table 'Extra' is computed (a generated column), not stored data."}),
     [](const ::testing::TestParamInfo<RefusedSchema>& info) { return std::string(info.param.name); });
 
 TEST_F(ProductDbFromOutside, AnEndlessQueryIsStoppedAndTheDatabaseStaysUsable)
@@ -159,13 +189,181 @@ TEST_F(ProductDbFromOutside, ADamagedRowOfAJoinIsShownNamingTheDatabaseAndTheTab
     EXPECT_EQ(entries.toStdString(),
               QStringLiteral("SQL Error code 1000: \nCProductDatabase::JoinRecordsOnTables: Failed to query records on "
                              "table.\nDatabase: '%1'\nTable: 'ACCLISTS_CONTENTS'\nError Message: CPPSQLITE_ERROR[1000]: "
-                             "Column IdOfFamily holds 'one' where a number is expected")
+                             "Column ACCESSORIES.IdOfFamily holds 'one' where a number is expected")
                   .arg(path())
                   .toStdString());
     const QString lists = failureOf([this] { db.QueryAllListsInfo(); });
     EXPECT_TRUE(lists.contains(QStringLiteral("\nTable: 'ACCESSORIES_LISTS'\n"))) << lists.toStdString();
     db.Close();
     EXPECT_EQ(storedRows(), rowsBefore);
+}
+
+TEST_F(ProductDbFromOutside, ColumnsNamedLikeTheAliasesOfAJoinDoNotTakeTheirPlace)
+{
+    make(QStringLiteral(
+        "ALTER TABLE ACCESSORIES ADD COLUMN ACCLISTS_CONTENTS_Quantity INTEGER DEFAULT 9;"
+        "ALTER TABLE ACCESSORIES ADD COLUMN \"ACCLISTS_CONTENTS.Quantity\" INTEGER DEFAULT 8;"
+        "ALTER TABLE ACCESSORIES_LISTS ADD COLUMN \"ACCESSORIES.Reference\" TEXT DEFAULT 'fake';"
+        "ALTER TABLE ACCESSORIES_LISTS ADD COLUMN ACCESSORIES_Reference TEXT DEFAULT 'fake';"
+        // The joins' order column, in the other table too.
+        "ALTER TABLE ACCLISTS_CONTENTS ADD COLUMN Description TEXT DEFAULT 'zzz';"
+        "INSERT INTO ACCESSORIES (IdOfAccessory, IdOfFamily, Reference, Description) VALUES (8, 1, 'ANT-2', 'Antenna');"
+        "INSERT INTO ACCLISTS_CONTENTS (IdOfAccList, IdOfAccessory, Quantity) VALUES (4, 8, 5);"));
+    const std::string rowsBefore = storedRows();
+    ASSERT_TRUE(db.Open(path())) << shownText().toStdString();
+
+    QStringList entries;
+    for (const CAccessoryEntry& entry : db.QueryAccessoryEntries(4))
+        entries << QStringLiteral("%1x%2").arg(entry.GetAccessory().GetReference()).arg(entry.GetQuantity());
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("ANT-2x5"), QStringLiteral("CAB-1x3")})) << "in description order";
+    QStringList lists;
+    for (const auto& [list, entry] : db.QueryAllListsInfo())
+        lists << QStringLiteral("%1:%2x%3").arg(list.GetListName(), entry.GetAccessory().GetReference()).arg(entry.GetQuantity());
+    lists.sort();
+    EXPECT_EQ(lists, (QStringList{QStringLiteral("Door:ANT-2x5"), QStringLiteral("Door:CAB-1x3")}));
+    EXPECT_TRUE(app.boxes.empty()) << shownText().toStdString();
+    db.Close();
+    EXPECT_EQ(storedRows(), rowsBefore);
+}
+
+// What the program reads into a narrower field, each read as the manager's pages read it.
+TEST_F(ProductDbFromOutside, AnIntegerBeyondTheRangeOfItsFieldFailsItsRowInsteadOfBeingCut)
+{
+    const auto readsEntries = [this] {
+        try {
+            return !db.QueryAccessoryEntries(4).empty();
+        } catch (const CppSQLite3Exception&) {
+            return false;
+        }
+    };
+    const auto readsListsInfo = [this] {
+        try {
+            return !db.QueryAllListsInfo().empty();
+        } catch (const CppSQLite3Exception&) {
+            return false;
+        }
+    };
+    const auto readsProducts = [this] {
+        CProductDataReg product;
+        return CProductDatabase::ReadTableRows(db.GetDatabase(), QStringLiteral("PRODUCTS"), {}, {}, {},
+                                               [&](const CppSQLite3Query& row) {
+                                                   return CProductDatabase::FillProductRecord(row, product);
+                                               });
+    };
+    const auto readsLists = [this] { return !db.QueryAllAccessoryLists().empty(); };
+    const struct
+    {
+        const char* what;
+        const char* sql;
+        std::function<bool()> read;
+        const char* shown;
+    } cases[] = {
+        {"quantity of 2^32 + 3", "UPDATE ACCLISTS_CONTENTS SET Quantity = 4294967299;", readsEntries,
+         "Column ACCLISTS_CONTENTS.Quantity holds 4294967299, beyond the range of its field (-2147483648 to 2147483647)"},
+        {"negative quantity of the lists' join", "UPDATE ACCLISTS_CONTENTS SET Quantity = -2147483649;", readsListsInfo,
+         "Column ACCLISTS_CONTENTS.Quantity holds -2147483649, beyond the range of its field"},
+        {"checksum of 2^32", "INSERT INTO PRODUCTS (Reference, PLSourceCRC32) VALUES ('P-1', 4294967296);", readsProducts,
+         "Column PLSourceCRC32 holds 4294967296, beyond the range of its field (0 to 4294967295)"},
+        {"negative checksum", "INSERT INTO PRODUCTS (Reference, PLSourceCRC32) VALUES ('P-1', -1);", readsProducts,
+         "Column PLSourceCRC32 holds -1, beyond the range of its field (0 to 4294967295)"},
+        {"element type of 2^31", "UPDATE ACCESSORIES_LISTS SET ElementType = 2147483648;", readsLists,
+         "Column ElementType holds 2147483648, beyond the range of its field"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.Close();
+        app.boxes.clear();
+        QFile::remove(path());
+        make(QString::fromLatin1(c.sql));
+        ASSERT_TRUE(db.Open(path())) << shownText().toStdString();
+        EXPECT_FALSE(c.read());
+        ASSERT_EQ(app.boxes.size(), 1u) << shownText().toStdString();
+        EXPECT_TRUE(shownText().contains(QLatin1String(c.shown))) << shownText().toStdString();
+    }
+}
+
+TEST_F(ProductDbFromOutside, AStoredTextLongerThanAnyProductHoldsFailsItsRowAndTheProgramGoesOn)
+{
+    make(QStringLiteral("INSERT INTO PRODUCTS (Reference, Description) VALUES ('P-1', 'Door switch');"
+                        "INSERT INTO PRODUCTS (Reference, Description) VALUES ('LONG-2', printf('%.*c', %1, 'x'));")
+             .arg(CppSQLite3DB::MaxUntrustedValueBytes + 1));
+    const std::string rowsBefore = storedRows();
+    ASSERT_TRUE(db.Open(path())) << shownText().toStdString();
+    QStringList read;
+    CProductDataReg product;
+    EXPECT_FALSE(CProductDatabase::ReadTableRows(db.GetDatabase(), QStringLiteral("PRODUCTS"), {}, {}, {},
+                                                 [&](const CppSQLite3Query& row) {
+                                                     if (!CProductDatabase::FillProductRecord(row, product))
+                                                         return false;
+                                                     read << product.GetReference();
+                                                     return true;
+                                                 }));
+    EXPECT_EQ(read, QStringList{QStringLiteral("P-1")});
+    ASSERT_EQ(app.boxes.size(), 1u) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(QStringLiteral("\nTable: 'PRODUCTS'\n"))) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(QStringLiteral("A value of the database is longer than 32 MB, more than any text "
+                                                    "or picture of a sound database holds")))
+        << shownText().toStdString();
+    // The connection stays usable.
+    EXPECT_EQ(db.QueryAccessoryEntries(4).size(), 1u);
+    db.Close();
+    EXPECT_EQ(storedRows(), rowsBefore);
+}
+
+// The program's first writes on opening (its reserved families, the configuration row) would
+// spread a damage and hide it: a damaged file is not opened and keeps every byte.
+class DamagedProductDb : public ProductDbFromOutside
+{
+protected:
+    // The file, made by make, with the bytes written at that place.
+    void damage(qint64 offset, const QByteArray& bytes)
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(offset));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        before = fileBytes(path());
+    }
+    qint64 pageSize() const { return qint64(qFromBigEndian<quint16>(before.constData() + 16)); }
+
+    void expectRefused()
+    {
+        EXPECT_FALSE(db.Open(path()));
+        EXPECT_FALSE(db.IsOpen());
+        ASSERT_EQ(app.boxes.size(), 1u) << shownText().toStdString();
+        EXPECT_TRUE(shownText().contains(
+            QStringLiteral("The database '%1' is not used: it is damaged, and changes would spread the damage. "
+                           "SQLite's integrity check reports:\n")
+                .arg(path())))
+            << shownText().toStdString();
+        EXPECT_EQ(fileBytes(path()), before);
+    }
+};
+
+TEST_F(DamagedProductDb, APageOfGarbage)
+{
+    // Enough accessories for several leaf pages; the last page of the file is one of them.
+    make(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+                        "ACCESSORIES (IdOfAccessory, Reference, Description) SELECT 100 + i, 'R-' || i, "
+                        "printf('%.*c', 200, 'd') FROM n;"));
+    const qint64 pages = before.size() / pageSize();
+    ASSERT_GT(pages, 10);
+    damage((pages - 1) * pageSize(), QByteArray(64, '\x7f'));
+    expectRefused();
+}
+
+TEST_F(DamagedProductDb, AFreeListThatLeadsBackToItself)
+{
+    make(QStringLiteral("CREATE TABLE Junk (v TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 50) INSERT INTO Junk SELECT printf('%.*c', 1000, 'j') FROM n; DROP TABLE Junk;"));
+    const quint32 trunk = qFromBigEndian<quint32>(before.constData() + 32);
+    ASSERT_GT(trunk, 1u) << "the dropped table's pages are free";
+    // The trunk page names itself as the next one.
+    QByteArray self(4, '\0');
+    qToBigEndian(trunk, self.data());
+    damage(qint64(trunk - 1) * pageSize(), self);
+    expectRefused();
 }
 
 class DaoStoreFromOutside : public DaoDbFixture

@@ -13,10 +13,10 @@
 
 // A throw-away FTP server (pyftpdlib, under the system's Python, which carries it) on a free
 // loopback port, serving a temporary folder to one read-only account. It speaks TLS only, on
-// the control and the data connections, with the tests' loopback certificate, which the
-// program's transfers trust while the server runs. A file whose name
-// starts with "cut" loses its data connection after the first block, as a server that drops a
-// transfer does. The server's log (commands and log-ins) is kept for the test to read. The
+// the control and the data connections, with the tests' loopback certificate (or another of the
+// tests' certificates), which the program's transfers trust while the server runs. A file whose
+// name starts with "cut" loses its data connection after the first block, as a server that drops
+// a transfer does. The server's log (commands and log-ins) is kept for the test to read. The
 // server is stopped by Stop or the destructor.
 class FtpServer
 {
@@ -27,8 +27,12 @@ public:
 
     ~FtpServer() { Stop(); }
 
-    bool Start()
+    // The certificate is one of the tests' pair "media/<name>-cert.pem" and "-key.pem"; the
+    // program's transfers trust it while the server runs.
+    bool Start(const QString& certificate = QStringLiteral("loopback"))
     {
+        const QString certificateFile = testDataPath(QStringLiteral("media/%1-cert.pem").arg(certificate));
+        const QString keyFile = testDataPath(QStringLiteral("media/%1-key.pem").arg(certificate));
         m_dir = std::make_unique<QTemporaryDir>();
         const QDir dir(m_dir->path());
         if (!m_dir->isValid() || !dir.mkpath(QStringLiteral("root")))
@@ -41,9 +45,8 @@ public:
         m_server = std::make_unique<QProcess>();
         m_server->start(QStringLiteral("/usr/bin/python3"),
                         {script, Root(), QLatin1String(User), QLatin1String(Password), logPath(),
-                         QString::number(CutBlock), testDataPath(QStringLiteral("media/loopback-cert.pem")),
-                         testDataPath(QStringLiteral("media/loopback-key.pem"))});
-        CurlHandle::SetTrustedCAFileForTests(testDataPath(QStringLiteral("media/loopback-cert.pem")));
+                         QString::number(CutBlock), certificateFile, keyFile});
+        CurlHandle::SetTrustedCAFileForTests(certificateFile);
         // The launcher prints its port once it listens; a launcher that exits says why.
         while (m_server->waitForReadyRead(30000) || m_server->canReadLine()) {
             if (m_server->canReadLine()) {

@@ -521,7 +521,7 @@ TEST_F(UdmListsPage, AListWithADamagedRowShowsItsErrorAndIsNeitherEditedNorWritt
         EXPECT_TRUE(text.contains(QStringLiteral("\nDatabase: '%1'\nTable: 'ACCLISTS_CONTENTS'\n")
                                       .arg(database->GetDatabase().fileName())))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Column IdOfFamily holds 'one' where a number is expected")))
+        EXPECT_TRUE(text.contains(QStringLiteral("Column ACCESSORIES.IdOfFamily holds 'one' where a number is expected")))
             << text.toStdString();
         EXPECT_EQ(page->GetCurrentList(), nullptr);
         EXPECT_TRUE(shown(*page).isEmpty());

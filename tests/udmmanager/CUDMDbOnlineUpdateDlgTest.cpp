@@ -1,10 +1,12 @@
 #include "DialogControl.h"
 #include "FtpServer.h"
+#include "LoopbackPort.h"
 #include "PlainFtpServer.h"
 #include "TestData.h"
 #include "UdmManagerFixture.h"
 #include "VdmaTestFiles.h"
 #include "ZipPackage.h"
+#include "productdb/CUpdateArchive.h"
 #include "productdb/manager/CUDMDbOnlineUpdateDlg.h"
 
 #include <minizip/zip.h>
@@ -367,7 +369,9 @@ TEST_F(OnlineUpdate, ReportsAServerThatCannotBeReachedOrAListThatCannotBeRead)
     auto dialog = openDialog(); // no list on the server
     EXPECT_EQ(status(*dialog), QStringLiteral("Error"));
     ASSERT_EQ(host->prompts().size(), 1u);
-    EXPECT_TRUE(host->prompts()[0].startsWith(QStringLiteral("And error occured while trying to connect")));
+    EXPECT_EQ(host->prompts()[0], QStringLiteral("The update server %1 could not be used: it holds no file "
+                                                 "Library_master.xml.\nError code: 78")
+                                      .arg(server.Host()));
     host->boxes.clear();
     ASSERT_TRUE(server.Serve(QStringLiteral("Library_master.xml"), "<not a list"));
     dialog->OnBnClickedCheckForUpdates();
@@ -526,6 +530,99 @@ TEST_F(OnlineUpdate, AFailedInstallationOpensWhatItClosedAgain)
     EXPECT_EQ(library->GetVDMAData()->GetManufacturerVersion(), QStringLiteral("2.1"));
 }
 
+// Each failure names the server of the preferences and what went wrong, in words.
+TEST_F(OnlineUpdate, AFailedCheckNamesTheServerAndTheCause)
+{
+    offer({{QStringLiteral("Products"), 9, QStringLiteral("new.db")}});
+    const LoopbackPort::Refusing refusing;
+    ASSERT_NE(refusing.port(), 0);
+    FtpServer otherHost;
+    const QString loopbackCertificate = testDataPath(QStringLiteral("media/loopback-cert.pem"));
+    const QString otherCertificate = testDataPath(QStringLiteral("media/otherhost-cert.pem"));
+    const struct
+    {
+        const char* what;
+        std::function<QString()> prepare; // gives the host to enter
+        const char* cause;
+        int code;
+        const FtpServer* answering; // the server whose log tells what it was sent
+        bool accountSent;
+    } cases[] = {
+        {"certificate of an unknown authority",
+         [&] {
+             CurlHandle::SetTrustedCAFileForTests(otherCertificate);
+             return server.Host();
+         },
+         "its certificate is not trusted on this computer (self-signed, expired or from an unknown authority)", 60,
+         &server, false},
+        {"certificate of another host",
+         [&] {
+             EXPECT_TRUE(otherHost.Start(QStringLiteral("otherhost"))) << qPrintable(otherHost.Error());
+             return otherHost.Host();
+         },
+         "its certificate is made out for another host name than the one entered in the preferences", 51, &otherHost,
+         false},
+        {"nothing listening", [&] { return QStringLiteral("127.0.0.1:%1").arg(refusing.port()); },
+         "nothing accepts a connection at that address and port", 7, nullptr, false},
+        {"wrong password",
+         [&] {
+             account.password = QStringLiteral("wrong");
+             return server.Host();
+         },
+         "it refused the user name or the password entered in the preferences", 67, &server, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host->boxes.clear();
+        account.host = c.prepare();
+        auto dialog = openDialog();
+        EXPECT_EQ(status(*dialog), QStringLiteral("Error"));
+        const std::vector<QString> shown = host->prompts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().toStdString(), QStringLiteral("The update server %1 could not be used: %2.\nError code: %3")
+                                                   .arg(account.host, QLatin1String(c.cause))
+                                                   .arg(c.code)
+                                                   .toStdString());
+        EXPECT_EQ(rows(*dialog), QStringList());
+        if (c.answering) {
+            const QString log = c.answering->Log();
+            // libcurl asks for TLS before it names the account.
+            EXPECT_TRUE(log.contains(QStringLiteral("<- AUTH "))) << qPrintable(log);
+            EXPECT_EQ(log.contains(QStringLiteral("USER")), c.accountSent) << qPrintable(log);
+        }
+        otherHost.Stop();
+        CurlHandle::SetTrustedCAFileForTests(loopbackCertificate);
+        account.password = QLatin1String(FtpServer::Password);
+    }
+}
+
+// The causes no loopback server shows without waiting or asking a name server.
+TEST(OnlineUpdateFailureText, SaysTheCauseOfEachCodeAndLibcurlsTextForOthers)
+{
+    const struct
+    {
+        int code;
+        const char* text;
+    } cases[] = {
+        {6, "no address is known for its name; check the name entered in the preferences"},
+        {28, "it did not answer in time"},
+        {35, "no encrypted connection (TLS) could be set up with it"},
+        {3, "the address entered in the preferences is not a host name or address (with \":port\" when not 21)"},
+        {18, "the transfer of list.xml broke off before the file was whole"},
+        {56, "the transfer of list.xml broke off before the file was whole"},
+        {9, "it refused access to the file list.xml"},
+        {27, "Out of memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(CUDMDbOnlineUpdateDlg::DownloadFailureText(QStringLiteral("ftp.example.invalid:2121"),
+                                                             QStringLiteral("list.xml"), c.code),
+                  QStringLiteral("The update server ftp.example.invalid:2121 could not be used: %1.\nError code: %2")
+                      .arg(QLatin1String(c.text))
+                      .arg(c.code));
+    }
+}
+
 TEST_F(OnlineUpdate, AServerWithoutTlsIsToldNeitherTheUserNorThePassword)
 {
     const PlainFtpServer plain;
@@ -556,6 +653,15 @@ TEST_F(OnlineUpdate, AnArchiveBeyondTheBoundsOfAPackageIsRefusedAndLeavesNothing
          "the archive would unpack to 8.0 MB from "},
         {"forged size", [](const QString& path) { return writeZipDeclaring(path, "relays.esc", quint64(5) << 30); },
          "the archive would unpack to more than 2048.0 MB"},
+        // Small enough in bytes, but each entry a file made.
+        {"too many entries",
+         [](const QString& path) {
+             ZipMembers members;
+             for (int i = 0; i <= CUpdateArchive::MaxEntries; ++i)
+                 members.emplace_back(QByteArray::number(i) + ".esc", QByteArray());
+             return writeZipMembers(path, members);
+         },
+         "the archive holds more than 10000 entries, which no library package does"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -182,6 +182,28 @@ TEST_F(UdmList, OnlyWebAddressesAndDocumentFilesAreOpened)
         EXPECT_EQ(CUDMDocumentLink::Resolve(c.link), c.expected) << c.link.toStdString();
 }
 
+TEST_F(UdmList, AProductTextLongerThanAnyProductHoldsFailsTheLoadWithAMessageAndThePageGoesOn)
+{
+    addDescribed(1, QStringLiteral("A-1"), QStringLiteral("Door switch"));
+    {
+        // Written past the program's connection, whose length limit lets it make no such value.
+        CppSQLite3DB other;
+        other.open(database->GetFileName());
+        other.execDML(QStringLiteral("INSERT INTO PRODUCTS (Reference, Description) VALUES ('Z-2', printf('%.*c', %1, "
+                                     "'x'))")
+                          .arg(CppSQLite3DB::MaxUntrustedValueBytes + 1));
+    }
+    // The rows are sorted by reference, so every row is read before the first is shown.
+    EXPECT_EQ(list->LoadProducts(), 0);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_TRUE(host->boxes[0].prompt.contains(QStringLiteral("A value of the database is longer than 32 MB")))
+        << host->boxes[0].prompt.toStdString();
+    ASSERT_EQ(list->LoadProducts(QStringLiteral("WHERE [Reference] = ?"), {QStringLiteral("A-1")}), 1);
+    ASSERT_NE(list->GetCell(0, 0), nullptr);
+    EXPECT_EQ(list->GetCell(0, 0)->GetText(), QStringLiteral("A-1\nDoor switch"));
+    EXPECT_EQ(host->boxes.size(), 1u);
+}
+
 TEST_F(UdmList, ADoubleClickOpensTheRowsDocumentationOrTellsWhyNot)
 {
     const QString document = file(QStringLiteral("manual.pdf"));
