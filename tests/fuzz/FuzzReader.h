@@ -19,6 +19,10 @@ struct FuzzReader
     std::function<std::vector<QByteArray>()> seeds;
     // True when the program took the file, false when it refused it.
     std::function<bool(const QString& path)> read;
+    // For a kind whose values have domains: after read took the input without showing a
+    // message, the first value of what it took that lies outside its domain; empty when none.
+    // Unset for other kinds. Such an input fails the run.
+    std::function<QString()> strayValue;
 };
 
 // Every reader, by kind of file.

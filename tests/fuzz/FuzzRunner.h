@@ -18,8 +18,8 @@ class FuzzRunner
 public:
     FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath);
 
-    // 0 when every seed read and every input was read or refused; 1 when a seed did not read
-    // or an input could not be written.
+    // 0 when every seed read and every input was read or refused; 1 when a seed did not read,
+    // an input could not be written or one was taken silently with a value outside its domain.
     int Run(const FuzzReader& reader, int count, quint64 seed);
 
     // The reader's seed files, made at a fixed time with identifiers counted from 1, so that
