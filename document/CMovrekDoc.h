@@ -2278,6 +2278,8 @@ private:
     void clearFunctionAccessPointsOfNothing(QStringList& cleared);
     void removeLinksToNothing(QStringList& cleared);
     void serializeSettingsFields(CArchive& ar, quint32 version);
+    // A font record of the file; read, it fails outside the values a font takes.
+    static void exchangeLogFont(CArchive& ar, CLogFont& font, const char* field);
     void serializePictureFields(CArchive& ar, quint32 version);
     // The W of each graphic safety function, which the model's own record has no place for.
     void serializeGraphicFunctionsW(CArchive& ar, quint32 version);

@@ -253,12 +253,7 @@ void CMovrekDoc::serializeSettingsFields(CArchive& ar, quint32 version)
             m_hrnFactors.Serialize(ar, version);
     }
     showLoadProgress(ar);
-    if (storing) {
-        const QByteArray font = m_labelsLogFont.toBytes();
-        ar.Write(font.constData(), font.size());
-    } else {
-        m_labelsLogFont = *CLogFont::fromBytes(ar.ReadBytes(CLogFont::RecordSize));
-    }
+    exchangeLogFont(ar, m_labelsLogFont, "labels font");
     ar.Exchange(m_labelsColor);
     exchangeInt(m_gridStatus);
     if (!storing)

@@ -41,16 +41,6 @@ void exchangeLayoutInt(CArchive& ar, int& value)
     value = field;
 }
 
-void exchangeLogFont(CArchive& ar, CLogFont& font)
-{
-    if (ar.IsStoring()) {
-        const QByteArray bytes = font.toBytes();
-        ar.Write(bytes.constData(), bytes.size());
-    } else {
-        font = *CLogFont::fromBytes(ar.ReadBytes(CLogFont::RecordSize));
-    }
-}
-
 // The object list into the layout list; the list's own objects must be gone already. Objects
 // of another class fail the read (badClass) before any is listed.
 template <class Object>
@@ -61,6 +51,12 @@ void readLayoutList(CArchive& ar, CLayoutObjectList& list)
     for (auto& object : loaded)
         if (object)
             list.push_back(object.release());
+}
+
+// 0 none, 1 a picture, 2 a metafile.
+void requireBackgroundTypeInDomain(int type, const char* field)
+{
+    RequireInDomain(type, 0, 2, field);
 }
 
 // A background's type and its picture or metafile.
@@ -158,14 +154,30 @@ void CMovrekDoc::SerializeValidationData(CArchive& ar)
         ar.Exchange(m_implementationTime);
 }
 
+void CMovrekDoc::exchangeLogFont(CArchive& ar, CLogFont& font, const char* field)
+{
+    if (ar.IsStoring()) {
+        const QByteArray bytes = font.toBytes();
+        ar.Write(bytes.constData(), bytes.size());
+        return;
+    }
+    font = *CLogFont::fromBytes(ar.ReadBytes(CLogFont::RecordSize));
+    const auto describe = [&](const char* part, qint64 value) {
+        return QStringLiteral("%1 %2 %3 is no value of a font").arg(QLatin1String(field), QLatin1String(part)).arg(value);
+    };
+    RequireInDomain(font.lfQuality <= CLogFont::LargestQuality, [&] { return describe("quality", font.lfQuality); });
+    RequireInDomain(font.lfWidth >= 0 && font.lfWidth <= CLogFont::LargestWidth,
+                    [&] { return describe("width", font.lfWidth); });
+}
+
 void CMovrekDoc::SerializeLayoutFont(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        exchangeLogFont(ar, m_layoutElementsLogFont);
+        exchangeLogFont(ar, m_layoutElementsLogFont, "layout font");
         return;
     }
     CLogFont font;
-    exchangeLogFont(ar, font);
+    exchangeLogFont(ar, font, "layout font");
     CreateLayoutFonts(&font);
 }
 
@@ -197,6 +209,7 @@ void CMovrekDoc::SerializeLayoutImage(CArchive& ar)
         return;
     }
     ar >> m_layoutBkgImageType;
+    requireBackgroundTypeInDomain(m_layoutBkgImageType, "layout background type");
     if (m_layoutBkgImageType == 1) {
         RemoveLayoutPicture();
         auto picture = std::make_unique<CPicture>();
@@ -205,8 +218,6 @@ void CMovrekDoc::SerializeLayoutImage(CArchive& ar)
         MakeGrayScaleVerOfLayoutPicture();
     } else if (m_layoutBkgImageType == 2) {
         readBackgroundMetafile(ar, m_layoutBkgWMF);
-    } else {
-        m_layoutBkgImageType = 0;
     }
 }
 
@@ -290,6 +301,7 @@ void CMovrekDoc::serializePictureFields(CArchive& ar, quint32 version)
         m_plModule = StandardPLModel;
     }
     ar >> m_bkgImageType;
+    requireBackgroundTypeInDomain(m_bkgImageType, "drawing background type");
     if (m_bkgImageType == 1) {
         m_bkgImage.reset();
         auto picture = std::make_unique<CPicture>();

@@ -101,6 +101,10 @@ void CLayoutElement::Serialize(CArchive& ar)
     if (ar.IsLoading())
         requireKnownKind();
     ar.Exchange(m_stateFlags);
+    if (ar.IsLoading())
+        RequireInDomain((m_stateFlags & ~(ExcludedFromMatrixFlag | LinkageNotAllowedFlag)) == 0, [this] {
+            return QStringLiteral("element state flags %1 hold bits of no state").arg(m_stateFlags);
+        });
     if (schema < ElementSchemaWithLinkage)
         SetLinkageStateForVersionsBelow4();
     if (schema >= ElementSchemaWithAngle)

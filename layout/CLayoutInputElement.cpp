@@ -1,6 +1,7 @@
 #include "layout/CLayoutInputElement.h"
 
 #include "layout/CLayoutLink.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -46,6 +47,8 @@ void CLayoutInputElement::Serialize(CArchive& ar)
     const quint32 schema = ar.IsStoring() ? InputSchema : ar.GetObjectSchema();
     exchangeId(ar, m_outputId);
     ar.Exchange(m_resetType);
+    if (ar.IsLoading())
+        RequireStoredFlag(m_resetType, "input automatic reset flag");
     if (schema >= InputSchemaWithAddInfo)
         m_addInfo.Serialize(ar);
     else if (schema >= InputSchemaWithOlderAddInfo)

@@ -2,6 +2,7 @@
 
 #include "layout/CLayoutElement.h"
 #include "layout/drawing/LayoutDrawing.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -87,11 +88,17 @@ void CLayoutLink::Serialize(CArchive& ar)
     exchangeLong(ar, 0, m_subOutputId);
     qint32 type = m_swType;
     ar.Exchange(type);
+    if (ar.IsLoading())
+        RequireInDomain(type, SwitchedOffLink, FeedbackLink, "connection switch type");
     m_swType = eSWType(type);
     if (schema < LinkSchemaWithValidationFlags || schema > LinkSchema)
         return;
     ar.Exchange(m_validated);
     ar.Exchange(m_verified);
+    if (ar.IsLoading()) {
+        RequireStoredFlag(m_validated, "connection validated flag");
+        RequireStoredFlag(m_verified, "connection verified flag");
+    }
     if (schema < LinkSchemaWithConsumption)
         return;
     exchangeLong(ar, 0, m_firstContainerId);

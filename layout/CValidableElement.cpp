@@ -1,5 +1,6 @@
 #include "layout/CValidableElement.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "serialization/ISerializableObject.h"
 
@@ -168,6 +169,11 @@ void CValidableElement::SerializeValidationMembers(CArchive& ar)
     ar.Exchange(FuncValidation);
     ar.Exchange(DrawingValidation);
     ar.Exchange(SoftValidation);
+    if (ar.IsLoading()) {
+        RequireStoredFlag(FuncValidation, "element validated flag");
+        RequireStoredFlag(DrawingValidation, "element drawing validated flag");
+        RequireStoredFlag(SoftValidation, "element software validated flag");
+    }
     ar.Exchange(FuncValComment);
     ar.Exchange(TestValComment);
     ar.Exchange(TestOtherComment);

@@ -1,12 +1,21 @@
 #include "layout/elementAddInfo.h"
 
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
+
+#include <limits>
 
 namespace LayoutMatrixSpace {
 
 QENTAR_IMPLEMENT_SERIAL(elementAddInfo, CObject, 1)
 
 namespace {
+
+// A channel is numbered from 0; -1 is none.
+void requireChannelInDomain(int channel, const char* field)
+{
+    RequireInDomain(channel, -1, std::numeric_limits<qint32>::max(), field);
+}
 
 // Page numbers of older files became page texts; page 0 meant none.
 QString pageText(qint32 number)
@@ -66,6 +75,8 @@ void elementAddInfo::Serialize(CArchive& ar)
         Clear();
     ar.Exchange(m_slot.chNumber);
     ar.Exchange(m_slot.chNumber2);
+    if (ar.IsLoading())
+        requireChannelsInDomain();
     for (QString* text : {&m_slot.io1, &m_slot.io2, &m_slot.module, &m_slot.slot, &m_slot.compRefFault})
         ar.Exchange(*text);
     ar.Exchange(m_slot.ctrlStopTime);
@@ -86,6 +97,8 @@ void elementAddInfo::Serialize(CArchive& ar, quint32 /*schema*/, int twoChannels
     } else {
         ar.Exchange(m_slot.io1);
     }
+    if (ar.IsLoading())
+        requireChannelsInDomain();
     ar.Exchange(m_slot.module);
     ar.Exchange(m_slot.slot);
     ar.Exchange(m_diagrams.automatismPageNumber);
@@ -94,6 +107,12 @@ void elementAddInfo::Serialize(CArchive& ar, quint32 /*schema*/, int twoChannels
         m_diagrams.automatismPage = pageText(m_diagrams.automatismPageNumber);
         m_diagrams.electricalPage = pageText(m_diagrams.electricalPageNumber);
     }
+}
+
+void elementAddInfo::requireChannelsInDomain() const
+{
+    requireChannelInDomain(m_slot.chNumber, "first channel number");
+    requireChannelInDomain(m_slot.chNumber2, "second channel number");
 }
 
 int elementAddInfo::MapMembersOfClassToXML()

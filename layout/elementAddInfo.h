@@ -99,6 +99,9 @@ protected:
     static QString TruncateTo(const QString& text, int length) { return text.left(length); }
 
 private:
+    // A channel read outside its numbers fails the read.
+    void requireChannelsInDomain() const;
+
     elementIOModuleSlot m_slot;
     elementDiagrams m_diagrams;
     elementFbckDiscrepancy m_feedback;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 
 // The 60-byte font record kept in project files: five 32-bit little-endian numbers
@@ -19,6 +20,11 @@ public:
     static constexpr quint8 DefaultCharSet = 1;
     // The quality that asks for smoothed glyphs; the font then prefers antialiasing.
     static constexpr quint8 AntialiasedQuality = 4;
+    // Quality runs from the default (0) to ClearType's natural (6).
+    static constexpr quint8 LargestQuality = 6;
+    // The program writes width 0, the face's own; the font dialogs of earlier versions wrote
+    // widths in pixels, far below this.
+    static constexpr qint32 LargestWidth = std::numeric_limits<qint16>::max();
     // Heights are pixels; without a device they are taken at the usual screen resolution.
     static constexpr qreal DefaultDpi = 96.0;
 

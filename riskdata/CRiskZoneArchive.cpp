@@ -109,6 +109,8 @@ void CRiskZone::LoadForm(CArchive& ar, quint32 version)
 {
     traceFilePosition("\nPosición archivo INICIO DATOS DE ZONA: %1", ar);
     ar >> Id >> LabelPosition >> LabelColor >> Description;
+    // Ids are handed out from 1; what names an access point names it by its id.
+    RequireInDomain(Id, 1, std::numeric_limits<qint32>::max(), "access point id");
     qCDebug(archiveTrace).noquote() << QStringLiteral("\nZone: %1").arg(Description);
     SerializeHazardTasks(ar, version);
     SerializeRiskData(ar, version);
@@ -319,6 +321,7 @@ void CRiskZone::SerializeImageBackground(CArchive& ar, quint32 version)
         return;
     }
     ar >> UsesExternalDetailImg;
+    RequireStoredFlag(UsesExternalDetailImg, "access point own picture flag");
     ExternalDetailImgPath.reset();
     if (UsesExternalDetailImg) {
         auto picture = std::make_unique<CPicture>();
@@ -331,8 +334,10 @@ void CRiskZone::SerializeImageBackground(CArchive& ar, quint32 version)
         }
     }
     ScaleImgWhenPrint = 0;
-    if (IsVersionFrom(version, 1))
+    if (IsVersionFrom(version, 1)) {
         ar >> ScaleImgWhenPrint;
+        RequireStoredFlag(ScaleImgWhenPrint, "access point picture scaling flag");
+    }
     RequiresBackgroundUpdate = 1;
 }
 

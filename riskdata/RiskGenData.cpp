@@ -1,6 +1,7 @@
 #include "riskdata/RiskGenData.h"
 
 #include "app/IAppInterface.h"
+#include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/PLPictureForm.h"
@@ -303,12 +304,15 @@ void RiskGenData::SerializeImages(CArchive& ar, quint32 version)
     int finalUsesInitial = 1;
     int gapUsesInitial = 1;
     LoadPictureRecord(ar, initial);
-    if (version >= VersionWord(1, 54))
+    if (version >= VersionWord(1, 54)) {
         ar >> finalUsesInitial;
+        RequireStoredFlag(finalUsesInitial, "hazard final picture as initial flag");
+    }
     if (version >= VersionWord(1, 53))
         LoadPictureRecord(ar, final);
     if (version >= VersionWord(1, 55)) {
         ar >> gapUsesInitial;
+        RequireStoredFlag(gapUsesInitial, "hazard gap picture as initial flag");
         LoadPictureRecord(ar, gap);
         if (!gap)
             gapUsesInitial = 1;

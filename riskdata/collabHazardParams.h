@@ -25,7 +25,8 @@ public:
     static constexpr double NoResult = -1.0;
     // The regions of the body model are 1 to BodyRegionCount; 0 is none chosen yet.
     static constexpr int BodyRegionCount = 29;
-    // The calculators' entries hold single precision: no stored quantity goes beyond it.
+    // The calculators' entries hold single precision: no stored quantity goes beyond it. They
+    // take no negative quantity, and store 0 for one a contact of the other kind has none of.
     static constexpr double LargestQuantity = std::numeric_limits<float>::max();
 
     // A quantity at its limit is within it. Computed from the decimals typed, one exactly at

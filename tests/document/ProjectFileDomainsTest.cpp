@@ -124,6 +124,36 @@ void addElementTest(CMovrekDoc& project, int passed)
         .push_back(std::move(test));
 }
 
+LayoutMatrixSpace::CLayoutInputElement& inputOf(CMovrekDoc& project)
+{
+    return *static_cast<LayoutMatrixSpace::CLayoutInputElement*>(project.GetLayoutElementLst().front());
+}
+
+// A connection of the one element to itself, set by set.
+void addLink(CMovrekDoc& project, const std::function<void(LayoutMatrixSpace::CLayoutLink&)>& set)
+{
+    auto* link = new LayoutMatrixSpace::CLayoutLink;
+    link->SetInputId(40000);
+    link->SetOutputId(40000);
+    set(*link);
+    project.GetLayoutLinkLst().push_back(link);
+}
+
+void setFirstChannel(CMovrekDoc& project, int channel)
+{
+    LayoutMatrixSpace::elementAddInfo info;
+    info.SetChNumber(channel);
+    inputOf(project).SetAddInfo(&info);
+}
+
+void setLabelsFont(CMovrekDoc& project, quint8 quality, qint32 width)
+{
+    CLogFont font = project.GetLabelsLogFont();
+    font.lfQuality = quality;
+    font.lfWidth = width;
+    project.SetLabelsLogFont(font);
+}
+
 void setFactorValue(CMovrekDoc& project, int kind, int factor, int value)
 {
     hazardOf(project).SetFactorValue(kind, factor, value, nullptr, 0);
@@ -201,6 +231,16 @@ struct ProjectFileDomains : ::testing::Test
         return patched;
     }
 
+    // The small project with the drawing's background type set to type: with no background,
+    // its byte ends the file.
+    QByteArray drawingBackgroundType(char type)
+    {
+        QByteArray bytes = projectBytes();
+        EXPECT_EQ(bytes.back(), '\0');
+        bytes.back() = type;
+        return bytes;
+    }
+
     QString write(const QByteArray& bytes, const QString& name)
     {
         const QString path = folder.filePath(name);
@@ -221,7 +261,8 @@ struct ProjectFileDomains : ::testing::Test
 
 TEST_F(ProjectFileDomains, TheSmallProjectOpensWithoutMessageAndKeepsItsValues)
 {
-    ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("valid.zub"))));
+    ASSERT_TRUE(document.OnOpenDocument(write(projectBytes(), QStringLiteral("valid.zub"))))
+        << (app.boxes.empty() ? std::string() : app.boxes[0].prompt.toStdString());
     EXPECT_TRUE(app.boxes.empty());
     EXPECT_EQ(serialized(), projectBytes());
 }
@@ -316,7 +357,64 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          }),
          "element type 41 outside 0 to 40"},
         {"contact force", damaged([](CMovrekDoc& p) { contactOf(p).SetForce(qQNaN()); }),
-         "contact force nan outside -3.40282e+38 to 3.40282e+38"},
+         "contact force nan outside 0 to 3.40282e+38"},
+        {"negative contact mass", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalMass(-5.6e14); }),
+         "contact mass -5.6e+14 outside 0 to 3.40282e+38"},
+        {"denormal contact speed", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(2e-314); }),
+         "contact speed 2e-314 is a denormal number no entry gives"},
+        {"denormal final contact payload", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalPayload(-4.9e-324); }),
+         "contact payload -4.94066e-324 outside 0 to"},
+        {"measure option", damaged([](CMovrekDoc& p) { measureOf(p).AddOption(-2147483647); }),
+         "measure option -2147483647 outside 1 to 2147483647"},
+        {"measure option 0", damaged([](CMovrekDoc& p) { measureOf(p).AddOption(0); }), "measure option 0 outside 1 to"},
+        {"hazard final picture flag",
+         damaged([](CMovrekDoc& p) { zoneOf(p).GetGenericRiskData()[0]->SetUseInitialImg(2); }),
+         "hazard final picture as initial flag 2 outside 0 to 1"},
+        {"hazard gap picture flag",
+         damaged([](CMovrekDoc& p) { zoneOf(p).GetGenericRiskData()[0]->SetGapUseInitialImg(-1); }),
+         "hazard gap picture as initial flag -1 outside 0 to 1"},
+        {"access point picture scaling flag", damaged([](CMovrekDoc& p) { zoneOf(p).SetImgStrech(5); }),
+         "access point picture scaling flag 5 outside 0 to 1"},
+        {"access point own picture flag", damaged([](CMovrekDoc& p) { zoneOf(p).SetUsesImg(3); }),
+         "access point own picture flag 3 outside 0 to 1"},
+        {"access point id", damaged([](CMovrekDoc& p) { zoneOf(p).SetID(-805306367); }),
+         "access point id -805306367 outside 1 to 2147483647"},
+        {"access point id 0", damaged([](CMovrekDoc& p) { zoneOf(p).SetID(0); }), "access point id 0 outside 1 to"},
+        {"element validated flag", damaged([](CMovrekDoc& p) { inputOf(p).SetFuncValidation(3); }),
+         "element validated flag 3 outside 0 to 1"},
+        {"element drawing validated flag", damaged([](CMovrekDoc& p) { inputOf(p).SetDrawingValidation(-1); }),
+         "element drawing validated flag -1 outside 0 to 1"},
+        {"element software validated flag", damaged([](CMovrekDoc& p) { inputOf(p).SetSoftValidation(256); }),
+         "element software validated flag 256 outside 0 to 1"},
+        {"input reset", damaged([](CMovrekDoc& p) { inputOf(p).SetReset(2); }),
+         "input automatic reset flag 2 outside 0 to 1"},
+        {"element state flags",
+         withByte([](CMovrekDoc& p) { inputOf(p).SetExcludeFromMatrix(0); },
+                  [](CMovrekDoc& p) { inputOf(p).SetExcludeFromMatrix(1); }, 0x05),
+         "element state flags 5 hold bits of no state"},
+        {"first channel", damaged([](CMovrekDoc& p) { setFirstChannel(p, -2147483647); }),
+         "first channel number -2147483647 outside -1 to 2147483647"},
+        {"connection validated flag", damaged([](CMovrekDoc& p) { addLink(p, [](auto& l) { l.SetValidation(2); }); }),
+         "connection validated flag 2 outside 0 to 1"},
+        {"connection verified flag", damaged([](CMovrekDoc& p) { addLink(p, [](auto& l) { l.SetVerified(-4); }); }),
+         "connection verified flag -4 outside 0 to 1"},
+        {"connection switch type",
+         damaged([](CMovrekDoc& p) {
+             addLink(p, [](auto& l) { l.SetSWType(LayoutMatrixSpace::CLayoutLink::eSWType(5)); });
+         }),
+         "connection switch type 5 outside 0 to 4"},
+        {"labels font quality", damaged([](CMovrekDoc& p) { setLabelsFont(p, 7, 0); }),
+         "labels font quality 7 is no value of a font"},
+        {"labels font width", damaged([](CMovrekDoc& p) { setLabelsFont(p, 0, -2147483647); }),
+         "labels font width -2147483647 is no value of a font"},
+        {"layout font quality",
+         damaged([](CMovrekDoc& p) {
+             CLogFont font = p.GetLayoutElementsLogFont();
+             font.lfQuality = 200;
+             p.CreateLayoutFonts(&font);
+         }),
+         "layout font quality 200 is no value of a font"},
+        {"drawing background type", drawingBackgroundType(7), "drawing background type 7 outside 0 to 2"},
         {"final contact area", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalArea(5e303); }),
          "contact area 5e+303 outside"},
         {"contact speed", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(-qInf()); }), "contact speed -inf outside"},
@@ -472,8 +570,21 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             const double largest = std::numeric_limits<float>::max();
             contactOf(p).SetBodyPart(29);
             contactOf(p).SetForce(largest);
-            contactOf(p).SetFinalMass(-largest);
+            contactOf(p).SetFinalMass(0.0);
             contactOf(p).SetArea(0.0);
+            contactOf(p).SetSpeed(std::numeric_limits<double>::min());
+        },
+        [](CMovrekDoc& p) {
+            setLabelsFont(p, CLogFont::LargestQuality, CLogFont::LargestWidth);
+            setFirstChannel(p, -1);
+            inputOf(p).SetReset(1);
+            inputOf(p).SetAllowLinkage(0);
+            inputOf(p).SetExcludeFromMatrix(1);
+            addLink(p, [](auto& l) {
+                l.SetSWType(LayoutMatrixSpace::CLayoutLink::FeedbackLink);
+                l.SetValidation(1);
+                l.SetVerified(1);
+            });
         },
         [](CMovrekDoc& p) { addElementTest(p, 1); },
         [](CMovrekDoc& p) {

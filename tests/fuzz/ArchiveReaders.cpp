@@ -5,6 +5,7 @@
 #include "AuditSamples.h"
 #include "FuzzHost.h"
 #include "FuzzReader.h"
+#include "ProjectDomainWalker.h"
 #include "SampleRecords.h"
 
 #include "document/CMovrekDoc.h"
@@ -13,6 +14,8 @@
 
 #include "../riskdata/HRNTestSupport.h"
 #include "../riskdata/ZoneFormsTestSupport.h"
+
+#include <memory>
 
 namespace {
 
@@ -109,10 +112,21 @@ void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
             return recordSamples<CPrintWorkList>(std::move(works));
         },
         [](CPrintWorkList& works, CArchive& ar, quint32) { works.Serialize(ar); }));
+    // The project last opened, and whether it opened without a message.
+    struct Opened
+    {
+        std::unique_ptr<CMovrekDoc> project;
+        bool silently = false;
+    };
+    auto opened = std::make_shared<Opened>();
     readers.push_back({QStringLiteral("project-file"), false,
                        [] { return std::vector<QByteArray>{FixtureBytes(QStringLiteral("zub/golden.zub")), sampleProjectFile()}; },
-                       [](const QString& path) {
-                           CMovrekDoc project;
-                           return project.OnOpenDocument(path);
-                       }});
+                       [&host, opened](const QString& path) {
+                           opened->project = std::make_unique<CMovrekDoc>();
+                           const int messages = host.MessagesShown();
+                           const bool read = opened->project->OnOpenDocument(path);
+                           opened->silently = host.MessagesShown() == messages;
+                           return read;
+                       },
+                       [opened] { return opened->silently ? FirstValueOutsideDomain(*opened->project) : QString(); }});
 }

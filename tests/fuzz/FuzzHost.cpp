@@ -15,11 +15,13 @@ bool FuzzHost::Start(const QString& programFolder)
 
 int FuzzHost::DoMessageBox(const QString&, unsigned)
 {
+    ++m_messagesShown;
     return MsgBox::IDYES;
 }
 
 int FuzzHost::ShowTaskDialog(QWidget*, int&, const TaskDialogRequest&)
 {
+    ++m_messagesShown;
     return -1;
 }
 

@@ -16,6 +16,8 @@ public:
     bool Start(const QString& programFolder);
     // The file the next open dialog chooses.
     void SetOpenFileAnswer(const QString& path) { m_openFileAnswer = path; }
+    // Message boxes and task dialogs shown so far.
+    int MessagesShown() const { return m_messagesShown; }
 
     int DoMessageBox(const QString& prompt, unsigned style) override;
     int ShowTaskDialog(QWidget* parent, int& selectedOption, const TaskDialogRequest& request) override;
@@ -26,4 +28,5 @@ protected:
 
 private:
     QString m_openFileAnswer;
+    int m_messagesShown = 0;
 };

@@ -22,6 +22,10 @@ struct FuzzReader
     // Files the program must refuse as they are (hostile, or damaged in a way its checks find):
     // damaged further like the seeds, they try the checks themselves.
     std::function<std::vector<QByteArray>()> refusedSeeds = {};
+    // For a kind whose values have domains: after read took the input without showing a
+    // message, the first value of what it took that lies outside its domain; empty when none.
+    // Unset for other kinds. Such an input fails the run.
+    std::function<QString()> strayValue;
 };
 
 // Every reader, by kind of file.

@@ -57,6 +57,7 @@ int FuzzRunner::Run(const FuzzReader& reader, int count, quint64 seed)
         }
     }
     int taken = 0;
+    int stray = 0;
     for (int i = 0; i < count; ++i) {
         FuzzRandom random(seed + quint64(i));
         const QByteArray& original = seeds[random.below(seeds.size())];
@@ -69,9 +70,15 @@ int FuzzRunner::Run(const FuzzReader& reader, int count, quint64 seed)
             return 1;
         }
         taken += *read;
+        if (const QString value = *read && reader.strayValue ? reader.strayValue() : QString(); !value.isEmpty()) {
+            printLine(QStringLiteral("STRAY: %1 opened silently with %2").arg(name, value));
+            ++stray;
+        }
     }
-    printLine(QStringLiteral("%1: %2 inputs, %3 read, %4 refused").arg(reader.name).arg(count).arg(taken).arg(count - taken));
-    return 0;
+    printLine(QStringLiteral("%1: %2 inputs, %3 read, %4 refused").arg(reader.name).arg(count).arg(taken).arg(count - taken)
+              + (reader.strayValue ? QStringLiteral(", %1 opened silently with a value outside its domain").arg(stray)
+                                   : QString()));
+    return stray > 0 ? 1 : 0;
 }
 
 std::optional<bool> FuzzRunner::readInput(const FuzzReader& reader, const QByteArray& bytes, const QString& name)

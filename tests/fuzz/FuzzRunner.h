@@ -19,7 +19,8 @@ public:
     FuzzRunner(FuzzHost& host, InputWatchdog& watchdog, const QString& inputPath);
 
     // 0 when every seed read (every refused seed was refused) and every input was read or
-    // refused; 1 when a seed did not, or an input could not be written.
+    // refused; 1 when a seed did not, an input could not be written or one was taken silently
+    // with a value outside its domain.
     int Run(const FuzzReader& reader, int count, quint64 seed);
 
     // The reader's seed files, those it takes and then those it refuses.

@@ -15,7 +15,9 @@ std::unique_ptr<CAccessPoints> AccessPoints()
 {
     auto points = std::make_unique<CAccessPoints>();
     points->Add(ZoneFormsTest::zoneWithEveryBlock());
-    points->Add(std::make_unique<CRiskZone>());
+    auto empty = std::make_unique<CRiskZone>();
+    empty->SetID(8);
+    points->Add(std::move(empty));
     return points;
 }
 

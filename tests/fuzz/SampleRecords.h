@@ -11,7 +11,7 @@
 // of them is what the readers start from.
 namespace SampleRecords {
 
-// The tests' access point with every block of its form, and an empty one.
+// The tests' access point with every block of its form, and an empty one of the next id.
 std::unique_ptr<RisksAssessmentSpace::CAccessPoints> AccessPoints();
 // A hazard of that access point with its measures, a substance and an exposure.
 std::unique_ptr<RisksAssessmentSpace::RiskData> Hazard();

@@ -263,6 +263,7 @@ TEST_F(ZoneArchive, SubsystemsFollowEachFunctionFrom131)
 TEST_F(ZoneArchive, PictureWithoutImageIsNeitherStoredNorLoaded)
 {
     CRiskZone zone;
+    zone.SetID(1);
     zone.SetPicture(new CPicture());
     zone.SetUsesImg(1);
     const QByteArray bytes = store(zone);
