@@ -473,6 +473,9 @@ void CSBEditDlg::reconcilePL()
         m_pl->setCurrentIndex(SBEdit::plItem(QLatin1Char(m_bound->isChecked() ? band : m_chosen)));
         m_filling = filling;
     }
+    // The letter kept with the subsystem, which its function's computation reads, follows
+    // what was entered.
+    m_data->GetPL();
     showNote(note);
 }
 
