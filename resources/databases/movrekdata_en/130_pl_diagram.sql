@@ -56,9 +56,9 @@ INSERT OR IGNORE INTO [PLGFX_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUE
 
 -- English texts of the PL diagram tab's element wizard and choice dialogs.
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
-  ('DLG_SELSENSORS', 'Select number of sensors:'),
-  ('CHECK_1SENSOR', '1 Sensor'),
-  ('CHECK_2SENSOR', '2 Sensor'),
+  ('DLG_SELSENSORS', 'Select the number of devices:'),
+  ('CHECK_1SENSOR', '1 device, in both channels'),
+  ('CHECK_2SENSOR', '2 devices, one in each channel'),
   ('DLG_SFTPLLOAD', 'Safety Function Template Load'),
   ('LABEL_SELCOLOAD', 'Select components to load'),
   ('DLG_SELCOMPTYPE', 'Select Component type for element:'),
