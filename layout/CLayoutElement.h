@@ -189,7 +189,8 @@ public:
     int GetRoutesToElementIdByDirection(const CLayoutObjectList* links, long targetId, int direction,
                                         LayoutRouteList& routes, int skipIOLinks) const;
 
-    // Safety-function references of the element's links (above 0 is a reference).
+    // Safety-function references of the element's links (above 0 is a reference), with those
+    // the table of a safety relay records for its link into the element.
     int HasSFRef(const CLayoutObjectList* links) const;
     int HasLinksWithoutSFRef(const CLayoutObjectList* links) const;
     // The number of links whose reference was set to none.

@@ -4,6 +4,7 @@
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutOutputElement.h"
+#include "layout/CLayoutSafetyRelay.h"
 
 #include <algorithm>
 #include <set>
@@ -15,6 +16,18 @@ namespace {
 bool hasSFRef(const CLayoutLink* link)
 {
     return link->GetSFRef() > 0;
+}
+
+// What a safety relay's table records for the element its link drives: the relay realises
+// those functions, so the link from it carries none of its own.
+std::set<long> relayRecorded(const CLayoutLink* link, const CLayoutElement& element)
+{
+    const CLayoutElement* source = link->GetInputElement();
+    if (link->GetOutputElement() != &element || !source || !source->IsSafetyRelay())
+        return {};
+    std::set<long> functions = static_cast<const CLayoutSafetyRelay*>(source)->GetSFTable().GetSFsForOutput(element.GetId());
+    std::erase_if(functions, [](long function) { return function <= 0; });
+    return functions;
 }
 
 void sortByReference(std::vector<CLayoutLink*>& found)
@@ -273,7 +286,9 @@ int CLayoutElement::GetRoutesToElementIdByDirection(const CLayoutObjectList* lin
 
 int CLayoutElement::HasSFRef(const CLayoutObjectList*) const
 {
-    return std::ranges::any_of(ownLinks(), hasSFRef) ? 1 : 0;
+    return std::ranges::any_of(ownLinks(), [this](const CLayoutLink* link) {
+        return hasSFRef(link) || !relayRecorded(link, *this).empty();
+    }) ? 1 : 0;
 }
 
 int CLayoutElement::HasLinksWithoutSFRef(const CLayoutObjectList* links) const
@@ -302,6 +317,7 @@ int CLayoutElement::GetLinkedSafetyFunctionRefs(std::set<long>& references, cons
         for (const CLayoutLink* link : ownLinks()) {
             if (hasSFRef(link))
                 references.insert(link->GetSFRef());
+            references.merge(relayRecorded(link, *this));
         }
     }
     return int(references.size());

@@ -135,6 +135,15 @@ std::vector<long> CSafeFunctionTable::GetOutputs(long sfId) const
     return idsOf(sfId, &IOPair::second);
 }
 
+std::set<long> CSafeFunctionTable::GetSFsForOutput(long outputId) const
+{
+    std::set<long> ids;
+    for (const auto& [sfId, pairs] : m_table)
+        if (std::ranges::any_of(pairs, [outputId](const IOPair& pair) { return pair.second == outputId; }))
+            ids.insert(sfId);
+    return ids;
+}
+
 std::set<long> CSafeFunctionTable::GetSFs() const
 {
     std::set<long> ids;

@@ -54,6 +54,8 @@ public:
     std::set<long> GetSFs() const;
     // The lowest function id with the pair; -1 when none has it.
     long GetSFForIOs(long inputId, long outputId) const;
+    // The safety functions that act on the output, whatever their input.
+    std::set<long> GetSFsForOutput(long outputId) const;
     const Table& GetTable() const { return m_table; }
 
     // The same functions with the same pairs in the same order.

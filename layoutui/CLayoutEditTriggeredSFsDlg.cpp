@@ -6,6 +6,7 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutLink.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CSelectSafetyDlg.h"
 #include "layoutui/LinkDialogSupport.h"
@@ -150,20 +151,31 @@ int CLayoutEditTriggeredSFsDlg::PopulateSafeFunctions()
     const int labelOption = CMovrekDoc::LayoutGetLabelDisplayOpt();
     for (CLayoutLink* link : links) {
         const CLayoutElement* source = link->GetInputElement();
-        const int row = m_list->InsertItem(m_list->GetItemCount(),
-                                           source ? source->ComposeTag(labelOption, source->GetContainer()) : QString());
-        m_list->SetItemData(row, reinterpret_cast<quintptr>(link));
-        m_list->SetCellColors(row, ColumnSource, source ? source->GetLabelColor() : paletteColor(QPalette::Base),
-                              paletteColor(QPalette::Text));
-        ShowReference(row, *link);
+        // A safety relay's table holds the functions its link realises, one row each.
+        std::set<long> functions;
+        if (link->GetSFRef() > 0)
+            functions.insert(link->GetSFRef());
+        else if (source && source->IsSafetyRelay())
+            functions = static_cast<const LayoutMatrixSpace::CLayoutSafetyRelay*>(source)->GetSFTable().GetSFsForOutput(
+                m_element->GetId());
+        if (functions.empty())
+            functions.insert(0);
+        for (const long function : functions) {
+            const int row = m_list->InsertItem(m_list->GetItemCount(),
+                                               source ? source->ComposeTag(labelOption, source->GetContainer()) : QString());
+            m_list->SetItemData(row, reinterpret_cast<quintptr>(link));
+            m_list->SetCellColors(row, ColumnSource, source ? source->GetLabelColor() : paletteColor(QPalette::Base),
+                                  paletteColor(QPalette::Text));
+            ShowReference(row, function);
+        }
     }
     return m_list->GetItemCount();
 }
 
-void CLayoutEditTriggeredSFsDlg::ShowReference(int row, const CLayoutLink& link)
+void CLayoutEditTriggeredSFsDlg::ShowReference(int row, long functionId)
 {
     const PerformanceLevelCalculation::FuncDataPLGfx* function =
-        m_document ? std::as_const(*m_document).GetPLGfxData().GetSafetyFunctionById(link.GetSFRef()) : nullptr;
+        m_document ? std::as_const(*m_document).GetPLGfxData().GetSafetyFunctionById(functionId) : nullptr;
     if (!function) {
         m_list->SetItemText(row, ColumnType, QStringLiteral("-"));
         m_list->SetItemText(row, ColumnSFName, m_notAssignedText);
@@ -179,7 +191,7 @@ void CLayoutEditTriggeredSFsDlg::ShowReference(int row, const CLayoutLink& link)
     }
     m_list->SetItemText(row, ColumnType, type);
     m_list->SetItemText(row, ColumnSFName,
-                        SafeFormat(QStringLiteral("%02d - %s"), {qlonglong(link.GetSFRef()), function->GetName()}));
+                        SafeFormat(QStringLiteral("%02d - %s"), {qlonglong(functionId), function->GetName()}));
     for (int column : {ColumnType, ColumnSFName})
         m_list->SetCellColors(row, column, paletteColor(QPalette::Base), paletteColor(QPalette::Text));
 }
@@ -202,7 +214,7 @@ void CLayoutEditTriggeredSFsDlg::EditRow(int row)
         return;
     link->SetSFRef(CSelectSafetyDlg::GetSFId());
     m_document->SetModifiedFlag(true);
-    ShowReference(row, *link);
+    ShowReference(row, link->GetSFRef());
     if (view)
         view->InvalidateElementRect(link);
 }

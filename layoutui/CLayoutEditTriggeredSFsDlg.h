@@ -71,8 +71,8 @@ public:
 private:
     void TranslateTexts();
     void PrepareColumns();
-    // Type and SF Name of the row from its link's reference.
-    void ShowReference(int row, const LayoutMatrixSpace::CLayoutLink& link);
+    // Type and SF Name of the row from the function's id; "not assigned" for none.
+    void ShowReference(int row, long functionId);
     bool MayEdit() const;
     CLayoutViewBasic* layoutView() const;
 

@@ -245,6 +245,8 @@ public:
     int LinkToIOModule(CLayoutElement* ioModule, CLayoutElement* element, int output);
     // A link of the view's switch type and signal counts; the target becomes the link target.
     int AddLink(CLayoutElement* source, CLayoutElement* target, long sfId);
+    // The function chosen for a link that exists already, recorded there; false when it cannot be.
+    int takeFunctionOnExistingLink(CLayoutElement* source, CLayoutElement* target, long sfId);
     // The signal dialogs; their answers become the next links' signal counts and switch type.
     int AskUserForInputSignals();
     int AskUserForOutputSignals(int allow2ndSignal);

@@ -134,7 +134,9 @@ int CLayoutViewBasic::OnToolAddLink(CLayoutElement* source, CLayoutElement* targ
         return 0;
     if (!source || !target || !target->IsContainer()) {
         const long sfId = document->ChooseSafetyFunctionForElement(source, target);
-        return sfId == CMovrekDoc::LinkGivenUp ? 1 : AddLink(source, target, sfId);
+        if (sfId == CMovrekDoc::LinkGivenUp)
+            return 1;
+        return AddLink(source, target, sfId) || takeFunctionOnExistingLink(source, target, sfId);
     }
     const std::vector<CLayoutElement*> reached = OnSelectContainedElement(static_cast<CLayoutContainer*>(target), source);
     if (reached.size() == 1) {
@@ -157,6 +159,33 @@ int CLayoutViewBasic::OnToolAddLink(CLayoutElement* source, CLayoutElement* targ
             invalidateView();
         }
     }
+    return 1;
+}
+
+// A second link between the same elements is never made: the one there serves the function
+// too. A safety relay's table has recorded it already; any other link takes it when it
+// carries none yet.
+int CLayoutViewBasic::takeFunctionOnExistingLink(CLayoutElement* source, CLayoutElement* target, long sfId)
+{
+    CMovrekDoc* document = GetDocument();
+    if (!document || !source || !target)
+        return 0;
+    std::vector<CLayoutLink*> links;
+    document->LayoutGetLinksForElement(source, links, 1, 0);
+    CLayoutLink* existing = nullptr;
+    for (CLayoutLink* link : links)
+        if (link->GetInputElement() == source && link->GetOutputElement() == target)
+            existing = link;
+    if (!existing)
+        return 0;
+    if (sfId == CMovrekDoc::LinkRecordsNoSafetyFunction)
+        return source->IsSafetyRelay() ? 1 : 0;
+    if (existing->GetSFRef() > 0 || !document->GetPLGfxData().SFExits(sfId))
+        return 0;
+    existing->SetSFRef(sfId);
+    document->SetModifiedFlag(true);
+    m_pLinkTarget = target;
+    invalidateView();
     return 1;
 }
 

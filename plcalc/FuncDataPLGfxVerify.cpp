@@ -15,10 +15,14 @@ int FuncDataPLGfx::AreComponentsCorrect(const std::vector<PLSubsystemInterface*>
         if (!data)
             continue;
         // The recalculation alone would let a subsystem that fails its category give its
-        // function the PL of its table row, whatever the verification found.
+        // function the PL of its table row, whatever the verification found. A PL entered
+        // from a data sheet carries its category's requirements with it, as the subsystem's
+        // verification holds: left unticked, they do not fail a function the log gives no
+        // reason for.
         const int computed = subsystem->ReCalculate(*data, 1, context);
-        data->SetCorrect(
-            computed && (subsystem->IsFaultExclusion(*data, context) || !data->MissesCategoryRequirement()) ? 1 : 0);
+        const bool requirementsMet = subsystem->IsFaultExclusion(*data, context) || data->IsPLDirect()
+                                     || !data->MissesCategoryRequirement();
+        data->SetCorrect(computed && requirementsMet ? 1 : 0);
         if (!data->IsCorrect())
             return 0;
     }

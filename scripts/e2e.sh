@@ -294,6 +294,8 @@ company="Acme Presses"
 responsible="J. Engineer"
 project_file="$work/press line 7.zub"
 report_file="$work/press line 7 report.rtf"
+# The operations per year of the guard's safety function.
+function_nop=4400
 main_title="Untitled - Qentar"
 saved_title="press line 7.zub - Qentar"
 
@@ -540,6 +542,8 @@ give_pl_data() {
   click_on "Ok" "$(button "&Ok")"
   await_dialog "Enter component data manually:"
   fill 1109 "$name"
+  # A data sheet's PL stands as entered: it does not follow the PFH unless the user asks.
+  await "'PL follows the PFH' unticked" "$(control 1145) && index(\$10, \"PL follows the PFH\") == 1 && \$10 !~ /\\[x\\]\$/" >/dev/null
   choose 1032 "$pl"
   click_on "the PFH" "$(control 1031)"
   await "focus in the PFH" "$(control 1031) && \$8 == \"focus\"" >/dev/null
@@ -629,16 +633,31 @@ check_properties() {
 }
 
 # The guard switch (PL e, PFH 2.5e-8 per hour), the safety relay (PL e, 1.5e-8) and the
-# contactor (PL d, 2e-7) in series: the safety function's PFH is their sum, 2.4e-7, which lies
-# in PL d's band from 1e-7 up to 1e-6 and so meets the required d. Each component is looked at before the safety function,
-# which the grid computes from the components as last checked.
+# contactor, whose data sheet gives PL d with a PFHd of 4e-8, in e's band, in series: the safety
+# function's PFH is their sum, 8e-8, which lies in PL e's band, yet the function keeps the
+# lowest PL entered, d, which meets the required d. Each component is looked at before the
+# safety function, which the grid computes from the components as last checked. The function
+# counts the operations per year entered where it is edited.
 check_pl_design() {
   show_safety_function_branch
   open_property_grid
   check_properties "01 - Guard switch" "PL=e" "PFh [1/h]=2.50e-08"
   check_properties "02 - Safety relay" "PL=e" "PFh [1/h]=1.50e-08"
-  check_properties "03 - Contactor" "PL=d" "PFh [1/h]=2.00e-07"
-  check_properties "01 - Guard door interlock" "PLr=d" "PFh [1/h]=2.40e-07" "PL=d"
+  check_properties "03 - Contactor" "PL=d" "PFh [1/h]=4.00e-08"
+  check_properties "01 - Guard door interlock" "PLr=d" "PFh [1/h]=8.00e-08" "PL=d" "nop=$function_nop"
+}
+
+# The function's operations per year, typed into the function's editor of the PL diagram.
+give_function_nop() {
+  show_safety_function_branch
+  context_command_on "the safety function" '$1 == "cell" && $2 == "tree1140" && $8 == "01 - Guard door interlock"' "Edit"
+  click_on "the operations per year" "$(control 1651)"
+  await "focus in the operations per year" "$(control 1651) && \$8 == \"focus\"" >/dev/null
+  keys ctrl+a
+  type_text "$function_nop"
+  await "$function_nop operations per year" "$(control 1651) && \$10 == \"$function_nop\"" >/dev/null
+  click_on "OK" "$(control 1)"
+  await_gone "the function's editor" "$(control 1651)"
 }
 
 design_pl() {
@@ -647,8 +666,9 @@ design_pl() {
   give_pl_data "${layout_tags[input]}" "Guard switch" e 2.5e-8
   # A certified safety relay takes its datasheet PL and PFHd like any electronic component.
   give_pl_data "${layout_tags[relay]}" "Safety relay" e 1.5e-8
-  give_pl_data "${layout_tags[output]}" "Contactor" d 2e-7
+  give_pl_data "${layout_tags[output]}" "Contactor" d 4e-8
   assign_components_from_links
+  give_function_nop
   check_pl_design
 }
 
@@ -686,7 +706,8 @@ check_report() {
   # counts its two hazards and its safety function; the function's summary gives the PFH the
   # PL diagram computed.
   for fact in "$project_name" "Press ram closes on the operator hand" "Die edges shear fingers at the feed" \
-    "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "#SF 2 1" "2.40e-07"; do
+    "Guard door interlock" "ISO 13849-1:2015" "ISO 13849-2:2012" "ISO 12100:2010" "#SF 2 1" "8.00e-08" \
+    "(nop): $function_nop"; do
     grep -qF -- "$fact" <<<"$text" || fail "the report does not name '$fact' (its text is in $artifacts/report.txt)"
   done
   for fact in "13849 1/2:2016" "12100:2012"; do

@@ -4,6 +4,7 @@
 
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
+#include "layout/CLayoutSafetyRelay.h"
 #include "layoutui/CLayoutEditTriggeredSFsDlg.h"
 
 using namespace LinkDialogTesting;
@@ -76,6 +77,33 @@ TEST_F(TriggeredSFsDlg, ListsTheIncomingLinksWithTheSafetyFunctionEachTriggers)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(byId[101]->GetSFRef(), 77) << "a stale reference stays on the link";
+}
+
+TEST_F(TriggeredSFsDlg, ASafetyRelaysLinkListsEveryFunctionItsTableRecordsForTheOutput)
+{
+    auto& relay = layout.place<LayoutMatrixSpace::CLayoutSafetyRelay>(500, FixtureTypes::SafetyRelay);
+    PerformanceLevelCalculation::FuncDataPLGfx& scanner = document.GetPLGfxData().GetSafetyFunctionMap()[4];
+    scanner.SetName(QStringLiteral("Scanner"));
+    ASSERT_EQ(document.AddLink(&input, &relay, CLayoutLink::SwitchedOnLink, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&input2, &relay, CLayoutLink::SwitchedOnLink, 0, 0, -1), 1);
+    ASSERT_EQ(document.AddLink(&relay, &output, CLayoutLink::SwitchedOnLink, 0, 0, -1), 1);
+    // Two functions through the relay on this output, one on another output.
+    relay.GetSFTable().Add(3, 100, 200);
+    relay.GetSFTable().Add(4, 101, 200);
+    relay.GetSFTable().Add(4, 101, 201);
+    const auto dialog = open();
+    const QString tag = relay.ComposeTag(0, nullptr);
+    std::vector<std::tuple<QString, QString, QString>> fromRelay;
+    for (const auto& row : rows(*dialog))
+        if (std::get<0>(row) == tag)
+            fromRelay.push_back(row);
+    EXPECT_EQ(fromRelay, (std::vector<std::tuple<QString, QString, QString>>{
+                             {tag, QStringLiteral("Other"), QStringLiteral("03 - Stop")},
+                             {tag, QStringLiteral("Other"), QStringLiteral("04 - Scanner")}}));
+    std::set<long> functions;
+    output.GetLinkedSafetyFunctionRefs(functions, &document.GetLayoutLinkLst());
+    // The input links' references (3, and 77, which the model does not know) and the relay's 4.
+    EXPECT_EQ(functions, (std::set<long>{3, 4, 77}));
 }
 
 TEST_F(TriggeredSFsDlg, PreselectsTheLinkItWasOpenedFor)

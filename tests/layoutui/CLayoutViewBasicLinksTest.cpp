@@ -208,6 +208,35 @@ TEST_F(ContainerLinkTool, GivingUpTheSafetyFunctionLinksNothing)
     EXPECT_EQ(relay.GetSFTable().GetCount(), 0);
 }
 
+TEST_F(LinkTool, LinkingAgainGivesTheLinkThereTheSecondFunction)
+{
+    layout.safetyFunction(10, {});
+    const CLayoutObjectList& all = document.GetLayoutLinkLst();
+    // A safety relay's table records each function; its one link to the output serves both.
+    EXPECT_EQ(linkFrom(relay, output), 1);
+    EXPECT_EQ(output.HasSFRef(&all), 1) << "the relay's table gives the output its function";
+    dialogs.safetyFunction = 10;
+    EXPECT_EQ(linkFrom(relay, output), 1);
+    EXPECT_EQ(newLinks(), (std::vector<LinkRow>{{401, 201, PlainLink, 0, 0, 0}}));
+    EXPECT_EQ(relay.GetSFTable().GetSFsForOutput(201), (std::set<long>{9, 10}));
+    std::set<long> functions;
+    output.GetLinkedSafetyFunctionRefs(functions, &all);
+    EXPECT_EQ(functions, (std::set<long>{9, 10}));
+
+    // A logic block's link made without a function takes the one chosen when linked again,
+    // and keeps it: one link holds one function.
+    dropNewLinks();
+    dialogs.safetyFunction = -1;
+    EXPECT_EQ(linkFrom(logic, output), 1);
+    EXPECT_EQ(newLinks(), (std::vector<LinkRow>{{301, 201, PlainLink, 0, 0, 0}}));
+    dialogs.safetyFunction = 9;
+    EXPECT_EQ(linkFrom(logic, output), 1);
+    EXPECT_EQ(newLinks(), (std::vector<LinkRow>{{301, 201, PlainLink, 0, 0, 9}}));
+    dialogs.safetyFunction = 10;
+    EXPECT_EQ(linkFrom(logic, output), 0);
+    EXPECT_EQ(newLinks(), (std::vector<LinkRow>{{301, 201, PlainLink, 0, 0, 9}}));
+}
+
 TEST_F(LinkTool, AReadOnlyUserLinksNothingAndIsAskedNothing)
 {
     app.canEdit = false;

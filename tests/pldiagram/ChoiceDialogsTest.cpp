@@ -128,9 +128,9 @@ TEST_F(ChoiceDialogs, TheChoicesFitASmallScreen)
 TEST_F(ChoiceDialogs, TheSensorCountShowsTheTemplatesTextsWithoutKeys)
 {
     CSelectSensorsDlg dialog;
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select number of sensors:"));
-    EXPECT_EQ(control<QRadioButton>(dialog, 3035)->text(), QStringLiteral("1 Sensor"));
-    EXPECT_EQ(control<QRadioButton>(dialog, 3036)->text(), QStringLiteral("2 Sensor"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select the number of devices:")) << "an output subsystem has no sensors";
+    EXPECT_EQ(control<QRadioButton>(dialog, 3035)->text(), QStringLiteral("1 device, in both channels"));
+    EXPECT_EQ(control<QRadioButton>(dialog, 3036)->text(), QStringLiteral("2 devices, one in each channel"));
     const std::pair<int, const char*> buttons[] = {{1, "OK"}, {2, "Cancel"}, {3016, "Prev"}};
     for (const auto& [id, text] : buttons) {
         EXPECT_EQ(control<QPushButton>(dialog, id)->text(), QLatin1String(text));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +66,13 @@ protected:
     // Runs the button's action even while the button is off, as a stale click would.
     void press(int id) const { QMetaObject::invokeMethod(ctrl<QPushButton>(id), "clicked", Q_ARG(bool, false)); }
     QLineEdit* pfhEdit() const { return ctrl<QLineEdit>(1031); }
+    // The subsystem as a new component entered by hand leaves it: unbound, PFH and PL unset.
+    void enterNewDirectPL()
+    {
+        data().EnablePLPFhBind(0);
+        data().SetDirectPFh(0.0);
+        data().SetPLDirectNoBind(QStringLiteral("a"));
+    }
     QComboBox* plCombo() const { return ctrl<QComboBox>(1032); }
     void offerSearch()
     {
@@ -132,8 +140,9 @@ TEST_F(SBEditPage, ComputedPLKeepsThePLEntriesOff)
 
 TEST_F(SBEditPage, BoundPLLetterSetsItsRepresentativePFh)
 {
+    // The typical PFH of a letter chosen before: nothing typed to keep.
     data().EnablePLPFhBind(1);
-    data().SetDirectPFh(2e-7);
+    data().SetDirectPFh(3.16e-7);
     open();
     EXPECT_EQ(plCombo()->currentText(), QStringLiteral("d"));
     const struct
@@ -168,8 +177,10 @@ TEST_F(SBEditPage, UnboundPLLetterKeepsThePFh)
     plCombo()->setCurrentText(QStringLiteral("e"));
     EXPECT_EQ(data().GetPLDirectNoBind(), QStringLiteral("e"));
     EXPECT_EQ(data().GetDirectPFh(), 4e-6);
-    // Binding takes the letter's PFH at once.
+    // Binding takes the letter's PFH at once, once the user agrees to give up the one entered.
+    host->boxAnswers = {MsgBox::IDYES};
     ctrl<QCheckBox>(1145)->click();
+    EXPECT_EQ(boxTexts(), "Replace the PFH typed, 4e-06, with 3.16e-08, the typical PFH of PL e?");
     EXPECT_EQ(data().IsPLPFhBinded(), 1);
     EXPECT_EQ(data().GetDirectPFh(), 3.16e-08);
     EXPECT_EQ(pfhEdit()->text(), QStringLiteral("3.16e-08"));
@@ -177,9 +188,11 @@ TEST_F(SBEditPage, UnboundPLLetterKeepsThePFh)
 
 TEST_F(SBEditPage, TypedPFhSelectsItsLetterAndZeroIsRefused)
 {
+    // Bound at PL e: every PFH below lowers the PL with it.
     data().EnablePLPFhBind(1);
-    data().SetDirectPFh(1e-6);
+    data().SetDirectPFh(3.16e-8);
     open();
+    EXPECT_EQ(plCombo()->currentText(), QStringLiteral("e"));
     const struct
     {
         const char* typed;
@@ -209,6 +222,98 @@ TEST_F(SBEditPage, TypedPFhSelectsItsLetterAndZeroIsRefused)
     }
     // The letter typed into is not the stored letter: a bound PL comes from the PFH.
     EXPECT_EQ(data().GetPLDirectNoBind(), QStringLiteral("a"));
+    EXPECT_EQ(data().IsPLPFhBinded(), 1);
+}
+
+TEST_F(SBEditPage, TheBindingIsALabelledChoiceLeftOffForADataSheet)
+{
+    open();
+    auto* bound = ctrl<QCheckBox>(1145);
+    EXPECT_EQ(bound->text(), QStringLiteral("PL follows the PFH"));
+    EXPECT_TRUE(bound->toolTip().contains(QStringLiteral("never raises the PL chosen"))) << bound->toolTip().toStdString();
+    EXPECT_FALSE(bound->isChecked()) << "a component entered by hand keeps the PL of its data sheet";
+    EXPECT_EQ(data().IsPLPFhBinded(), 0);
+    EXPECT_TRUE(ctrl<QLabel>(CSBEditDlg::PLNoteId)->isHidden());
+}
+
+// The PL chosen, the binding ticked or not, then the PFH typed: the PL the subsystem gets.
+TEST_F(SBEditPage, APFhOfAHigherBandNeverRaisesThePLChosen)
+{
+    const struct
+    {
+        const char* name;
+        const char* letter;
+        bool bind;
+        const char* typed;
+        char pl;
+        bool boundAfter;
+        const char* note; // part of the note shown, empty for none
+    } cases[] = {
+        {"data sheet PL d, PFHd in e's band", "d", false, "8.0E-8", 'd', false, ""},
+        {"bound, PFHd in e's band: d is kept", "d", true, "8.0E-8", 'd', false,
+         "The PFH 8e-08 lies in the band of PL e: the PL d entered is kept"},
+        {"bound, PFHd in d's band", "d", true, "5e-7", 'd', true, ""},
+        {"bound, PFHd in c's band lowers the PL", "d", true, "2e-6", 'c', true, ""},
+        {"data sheet PL e over a PFHd of d's band", "e", false, "2e-7", 'e', false,
+         "lies in the band of PL d, below the PL e entered"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterNewDirectPL();
+        host->boxes.clear();
+        open();
+        plCombo()->setCurrentText(QString::fromLatin1(c.letter));
+        if (c.bind)
+            ctrl<QCheckBox>(1145)->click();
+        pfhEdit()->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(data().GetPL(), c.pl);
+        EXPECT_EQ(plCombo()->currentText(), QString(QLatin1Char(c.pl)));
+        EXPECT_EQ(data().GetDirectPFh(), QString::fromLatin1(c.typed).toDouble());
+        EXPECT_EQ(data().IsPLPFhBinded(), c.boundAfter ? 1 : 0);
+        EXPECT_EQ(ctrl<QCheckBox>(1145)->isChecked(), c.boundAfter);
+        const auto* note = ctrl<QLabel>(CSBEditDlg::PLNoteId);
+        EXPECT_EQ(note->isHidden(), *c.note == 0) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(QString::fromLatin1(c.note))) << note->text().toStdString();
+        EXPECT_EQ(boxTexts(), "");
+        delete page;
+    }
+}
+
+TEST_F(SBEditPage, ALetterChosenAsksBeforeItReplacesATypedPFh)
+{
+    const char* question = "Replace the PFH typed, 8e-08, with 3.16e-07, the typical PFH of PL d?";
+    for (const int answer : {MsgBox::IDNO, MsgBox::IDYES}) {
+        SCOPED_TRACE(answer);
+        enterNewDirectPL();
+        open();
+        plCombo()->setCurrentText(QStringLiteral("d"));
+        pfhEdit()->setText(QStringLiteral("8e-08"));
+        host->boxes.clear();
+        host->boxAnswers = {answer};
+        // Ticking the binding applies the letter chosen.
+        ctrl<QCheckBox>(1145)->click();
+        EXPECT_EQ(boxTexts(), question);
+        EXPECT_EQ(data().GetPL(), 'd');
+        if (answer == MsgBox::IDNO) {
+            EXPECT_EQ(data().GetDirectPFh(), 8e-8);
+            EXPECT_EQ(pfhEdit()->text(), QStringLiteral("8e-08"));
+            // Bound, the PFH would raise the PL: the binding gives way.
+            EXPECT_EQ(data().IsPLPFhBinded(), 0);
+            EXPECT_FALSE(ctrl<QLabel>(CSBEditDlg::PLNoteId)->isHidden());
+        } else {
+            EXPECT_EQ(data().GetDirectPFh(), 3.16e-7);
+            EXPECT_EQ(data().IsPLPFhBinded(), 1);
+            EXPECT_TRUE(ctrl<QLabel>(CSBEditDlg::PLNoteId)->isHidden());
+        }
+        // A PFH the page itself put in is replaced without a question.
+        host->boxes.clear();
+        if (answer == MsgBox::IDYES) {
+            plCombo()->setCurrentText(QStringLiteral("c"));
+            EXPECT_EQ(boxTexts(), "");
+            EXPECT_EQ(data().GetDirectPFh(), 1.73e-6);
+        }
+        delete page;
+    }
 }
 
 TEST_F(SBEditPage, PFhCheckReadsTheCFormWhateverTheLocale)

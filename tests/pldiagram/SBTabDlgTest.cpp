@@ -88,7 +88,8 @@ TEST_F(SBTabDialog, TabsFollowTheCategoryAndThePLSource)
     } cases[] = {
         {true, Category3, MTTFdDirect, 2, 2},   {false, CategoryB, MTTFdFromChannels, 3, 5},
         {false, Category1, MTTFdDirect, 3, 5},  {false, Category2, MTTFdDirect, 5, 5},
-        {false, Category3, MTTFdFromChannels, 2, 5}, {false, Category4, MTTFdDirect, 5, 5},
+        {false, Category3, MTTFdFromChannels, 3, 5}, {false, Category4, MTTFdDirect, 5, 5},
+        {false, Category4, MTTFdFromChannels, 3, 5},
     };
     for (const auto& c : cases) {
         data().SetCategory(c.category);
@@ -106,10 +107,15 @@ TEST_F(SBTabDialog, ComputedTabsFollowTheMTTFdSourceAndTheCategoryPage)
     data().SetCategory(Category3);
     data().SetMTTFdFrom(MTTFdFromChannels);
     open(false);
-    EXPECT_EQ(shownTabs(), (QStringList{QStringLiteral("Information"), QStringLiteral("Category")}));
-    EXPECT_NE(dialog->GetPage(CSBTabDlg::MTTFdTab), nullptr);
+    // The MTTFd page, where the MTTFd is entered, is there at every category.
+    EXPECT_EQ(shownTabs(), (QStringList{QStringLiteral("Information"), QStringLiteral("Category"), QStringLiteral("MTTFd")}));
+    auto* enterDirectly = dialog->GetPage(CSBTabDlg::MTTFdTab)->findChild<QRadioButton*>(QStringLiteral("1040"));
+    ASSERT_NE(enterDirectly, nullptr);
+    enterDirectly->click();
+    EXPECT_EQ(data().GetMTTFdFrom(), MTTFdDirect);
+    EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::MTTFdTab));
+    EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::DCAvgTab)) << "the subsystem's own figures follow an MTTFd entered";
 
-    data().SetMTTFdFrom(MTTFdDirect);
     CViewMessage::Send(dialog.get(), CSBTabDlg::ComputedPagesWanted, CViewMessage::Number{1}, 0);
     EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::MTTFdTab));
     EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::DCAvgTab));
@@ -124,6 +130,15 @@ TEST_F(SBTabDialog, ComputedTabsFollowTheMTTFdSourceAndTheCategoryPage)
     EXPECT_EQ(data().GetCategory(), CategoryB);
     EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::MTTFdTab));
     EXPECT_FALSE(dialog->IsTabShown(CSBTabDlg::DCAvgTab));
+
+    // Category 4 with the MTTFd from the channels keeps the MTTFd page.
+    data().SetMTTFdFrom(MTTFdFromChannels);
+    auto* category4 = dialog->GetPage(CSBTabDlg::CategoryTab)->findChild<QRadioButton*>(QStringLiteral("1132"));
+    ASSERT_NE(category4, nullptr);
+    category4->click();
+    EXPECT_EQ(data().GetCategory(), Category4);
+    EXPECT_TRUE(dialog->IsTabShown(CSBTabDlg::MTTFdTab));
+    EXPECT_FALSE(dialog->IsTabShown(CSBTabDlg::CCFTab));
 }
 
 TEST_F(SBTabDialog, LogTellsWhenTheSignalsDifferFromTheCategorysChannels)

@@ -149,8 +149,12 @@ void CSBEditDlg::buildControls()
     m_manufacturer = SBEdit::makeEdit(this, 1111, true);
     m_pl = new QComboBox(this);
     m_pl->setObjectName(QStringLiteral("1032"));
-    m_bound = new QCheckBox(this);
+    m_bound = new QCheckBox(QStringLiteral("PL follows the PFH"), this);
     m_bound->setObjectName(QStringLiteral("1145"));
+    m_note = new QLabel(this);
+    m_note->setObjectName(QString::number(PLNoteId));
+    m_note->setWordWrap(true);
+    m_note->setVisible(false);
     m_pfhEdit = SBEdit::makeEdit(this, 1031, false);
     // The longest text a PFH shows with every digit it needs.
     m_pfhEdit->setMinimumWidth(SBEdit::widthShowing(*m_pfhEdit, QStringLiteral("8.8888888888888888e-88")));
@@ -186,6 +190,7 @@ void CSBEditDlg::buildControls()
     plRow->addWidget(m_pfhEdit, 1);
     fields->addWidget(Page::MakeLabel(this, 1033, QStringLiteral("Performance Level (PL):")), row, 0);
     fields->addLayout(plRow, row++, 1);
+    fields->addWidget(m_note, row++, 1);
     addRow(1025, QStringLiteral("Reasoning:"), m_reasoning);
     addRow(1045, QStringLiteral("Mission time:"), m_missionTime);
     addRow(1047, QStringLiteral("Shortest period of operation:"), m_shortestPeriod);
@@ -248,6 +253,12 @@ void CSBEditDlg::translateStaticCtrls()
                                    {1045, "IDC_STATICPERIOD", "Mission time:"},
                                    {1047, "IDC_STATICSPERIOD", "Shortest period of operation:"},
                                });
+    m_bound->setText(PLDiagram::Text(SBEdit::PlUi, QStringLiteral("IDC_PLFOLLOWSPFH"), m_bound->text()));
+    m_bound->setToolTip(PLDiagram::Text(
+        SBEdit::PlUi, QStringLiteral("TTIP_PLFOLLOWSPFH"),
+        QStringLiteral("Ticked, choosing a PL puts its typical PFH in the PFH field, and a PFH typed in a lower "
+                       "band lowers the PL with it; a PFH of a higher band never raises the PL chosen. Leave it "
+                       "unticked for a component whose data sheet gives both its PL and its PFHd.")));
 }
 
 int CSBEditDlg::Create(QWidget* parent)
@@ -316,7 +327,7 @@ void CSBEditDlg::loadFromData()
                              static_cast<QWidget*>(m_pfhEdit), static_cast<QWidget*>(m_bound)})
         control->setEnabled(direct);
     m_bound->setChecked(m_data->IsPLPFhBinded() != 0);
-    m_pfh = m_data->GetPFh() == 0.0 ? 1.0 : m_data->GetPFh();
+    m_pfh = m_data->GetPFh() == 0.0 ? NoPFhGiven : m_data->GetPFh();
     m_reasoning->setPlainText(m_data->GetPLrReaso());
     m_missionTime->setText(QString::number(qint64(m_data->GetMT())));
     m_shortestPeriod->setText(QString::number(qint64(m_data->GetShortestMT())));
@@ -328,7 +339,12 @@ void CSBEditDlg::loadFromData()
     showPicture();
     selectPLItem();
     showPFh(m_pfh);
+    const int shown = m_pl->currentIndex();
+    m_chosen = shown >= 0 && shown < NoPLItem ? char('a' + shown) : PerformanceLevelCalculation::NoPL;
+    m_pfhTyped = m_pfh != NoPFhGiven && (shown < 0 || shown >= NoPLItem || m_pfh != RepresentativePFh(shown));
     m_filling = false;
+    if (direct)
+        reconcilePL();
 }
 
 void CSBEditDlg::selectPLItem()
@@ -396,18 +412,77 @@ void CSBEditDlg::onPLChanged()
         return;
     const bool bound = m_bound->isChecked();
     if (bound) {
-        if (item != NoPLItem)
+        if (item != NoPLItem && mayReplaceTypedPFh(item)) {
             m_pfh = RepresentativePFh(item);
+            m_pfhTyped = false;
+        }
         m_pfhEdit->setEnabled(item != NoPLItem);
     }
+    m_chosen = item == NoPLItem ? PerformanceLevelCalculation::NoPL : char('a' + item);
     m_data->SetPLDirectNoBind(m_pl->itemText(item));
     m_data->SetDirectPFh(m_pfh);
     showPFh(m_pfh);
-    if (bound) {
+    reconcilePL();
+    if (m_bound->isChecked()) {
         m_pfhEdit->setFocus();
         m_pfhEdit->selectAll();
     }
     notifyHost();
+}
+
+bool CSBEditDlg::mayReplaceTypedPFh(int item) const
+{
+    const double typical = RepresentativePFh(item);
+    IAppInterface* services = SBEdit::app();
+    if (!m_pfhTyped || m_pfh == typical || !services)
+        return true;
+    const QString question =
+        PLDiagram::Text(SBEdit::PlUi, QStringLiteral("MSG_REPLACETYPEDPFH"),
+                        QStringLiteral("Replace the PFH typed, %1, with %2, the typical PFH of PL %3?"))
+            .arg(NumberText::Shortest(m_pfh), NumberText::Shortest(typical), m_pl->itemText(item));
+    return services->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
+}
+
+void CSBEditDlg::reconcilePL()
+{
+    const char band = PLCommonSubsystemData::ComputePLfromPFh(m_pfh);
+    const bool letterChosen = m_chosen >= 'a' && m_chosen <= 'e';
+    const QString pfh = NumberText::Shortest(m_pfh);
+    QString note;
+    // The letters compare as the levels do, '-' below 'a'.
+    if (m_bound->isChecked() && letterChosen && band > m_chosen) {
+        // A data sheet may state a PL below its PFHd's band (its category caps it): the PL
+        // chosen stands, and the PFH stays as typed.
+        m_bound->setChecked(false);
+        m_data->EnablePLPFhBind(0);
+        m_data->SetPLDirectNoBind(QString(QLatin1Char(m_chosen)));
+        note = PLDiagram::Text(SBEdit::PlUi, QStringLiteral("LOG_PLKEPTOVERPFH"),
+                               QStringLiteral("The PFH %1 lies in the band of PL %2: the PL %3 entered is kept, and "
+                                              "the PL no longer follows the PFH."))
+                   .arg(pfh, QString(QLatin1Char(band)), QString(QLatin1Char(m_chosen)));
+    } else if (!m_bound->isChecked() && letterChosen && band < m_chosen && m_pfh != NoPFhGiven) {
+        note = PLDiagram::Text(SBEdit::PlUi, QStringLiteral("LOG_PLABOVEPFH"),
+                               QStringLiteral("The PFH %1 lies in the band of PL %2, below the PL %3 entered: check "
+                                              "the PL and the PFHd of the data sheet."))
+                   .arg(pfh, QString(QLatin1Char(band)), QString(QLatin1Char(m_chosen)));
+    }
+    // A "-" chosen stays, its PFH entry off.
+    if (m_pl->count() == PLItemCount && letterChosen) {
+        const bool filling = m_filling;
+        m_filling = true;
+        m_pl->setCurrentIndex(SBEdit::plItem(QLatin1Char(m_bound->isChecked() ? band : m_chosen)));
+        m_filling = filling;
+    }
+    // The letter kept with the subsystem, which its function's computation reads, follows
+    // what was entered.
+    m_data->GetPL();
+    showNote(note);
+}
+
+void CSBEditDlg::showNote(const QString& note)
+{
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
 }
 
 void CSBEditDlg::onBoundClicked()
@@ -418,10 +493,18 @@ void CSBEditDlg::onBoundClicked()
     if (bound == m_data->IsPLPFhBinded())
         return;
     m_data->EnablePLPFhBind(bound);
-    if (bound && m_pl->currentIndex() >= 0)
+    const int shown = m_pl->currentIndex();
+    if (bound && shown >= 0) {
         onPLChanged();
-    else
-        notifyHost();
+        return;
+    }
+    // Unbound, the PL is the letter entered: the one the PFH showed stays.
+    if (shown >= 0) {
+        m_chosen = shown == NoPLItem ? PerformanceLevelCalculation::NoPL : char('a' + shown);
+        m_data->SetPLDirectNoBind(m_pl->itemText(shown));
+    }
+    reconcilePL();
+    notifyHost();
 }
 
 void CSBEditDlg::onPFhChanged()
@@ -429,6 +512,7 @@ void CSBEditDlg::onPFhChanged()
     if (!m_initialised || !m_data || m_filling)
         return;
     m_pfh = LeadingNumber(m_pfhEdit->text());
+    m_pfhTyped = true;
     if (m_pfh != m_data->GetDirectPFh())
         m_data->SetDirectPFh(m_pfh);
     if (m_pfh == 0.0) {
@@ -438,10 +522,9 @@ void CSBEditDlg::onPFhChanged()
         m_data->SetDirectPFh(m_pfh);
         showPFh(m_pfh);
         m_pfhEdit->selectAll();
-    } else if (m_bound->isChecked() && m_pl->count() == PLItemCount) {
-        m_filling = true;
-        m_pl->setCurrentIndex(SBEdit::plItem(QLatin1Char(PLCommonSubsystemData::ComputePLfromPFh(m_data->GetDirectPFh()))));
-        m_filling = false;
+        m_pfhTyped = false;
+    } else {
+        reconcilePL();
     }
     notifyHost();
 }

@@ -11,6 +11,7 @@
 class CMovrekDoc;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +41,10 @@ public:
     // The PL combo's items, "a" to "e" then "-".
     static constexpr int PLItemCount = 6;
     static constexpr int NoPLItem = 5;
+    // The note under the PL row: why the PL shown is not the band of the PFH.
+    static constexpr int PLNoteId = 1146;
+    // What the PFH entry shows while no PFH was given.
+    static constexpr double NoPFhGiven = 1.0;
 
     explicit CSBEditDlg(QWidget* parent = nullptr);
     ~CSBEditDlg() override;
@@ -94,6 +99,12 @@ private:
     void onPLChanged();
     void onBoundClicked();
     void onPFhChanged();
+    // The PL the entries give: with the PL following the PFH, the PFH's band, never above the
+    // letter the user chose; a PFH of a higher band unbinds them and keeps that letter.
+    void reconcilePL();
+    // Whether a typed PFH may give way to the letter's typical one: asks when one was typed.
+    bool mayReplaceTypedPFh(int item) const;
+    void showNote(const QString& note);
     void onLoadPicture();
     void onPastePicture();
     void onDeletePicture();
@@ -116,6 +127,10 @@ private:
     CMovrekDoc* m_document = nullptr;
     CPicture m_picture;
     double m_pfh = 1.0;
+    // The letter the user stands by ('-' for none), and whether the PFH shown was typed rather
+    // than taken from a letter.
+    char m_chosen = '-';
+    bool m_pfhTyped = false;
     bool m_initialised = false;
     bool m_opened = false;
     // While the page writes its controls, their change handlers must not read them back.
@@ -127,6 +142,7 @@ private:
     QLineEdit* m_manufacturer = nullptr;
     QComboBox* m_pl = nullptr;
     QCheckBox* m_bound = nullptr;
+    QLabel* m_note = nullptr;
     QLineEdit* m_pfhEdit = nullptr;
     CustomUICtrls::CSpellCheckEdit* m_reasoning = nullptr;
     QLineEdit* m_missionTime = nullptr;

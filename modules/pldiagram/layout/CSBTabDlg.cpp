@@ -157,7 +157,8 @@ void CSBTabDlg::openDialog()
         m_subsystem->SetPictureFromHBitmap(image->GetImage());
     preparePages();
     m_tabs->setCurrentIndex(InformationTab);
-    showComputedTabs(!m_directPL);
+    m_computedWanted = !m_directPL;
+    showComputedTabs(m_computedWanted);
     refreshLog();
     m_initialised = true;
 }
@@ -271,9 +272,11 @@ void CSBTabDlg::showComputedTabs(bool wanted)
     case Category2:
     case Category3:
     case Category4: {
-        // With the MTTFd taken from the channels, the subsystem's own figures do not apply.
+        // The MTTFd page is where the MTTFd is taken from the channels or entered, so it stays
+        // reachable; with the MTTFd from the channels, the subsystem's own DCavg and CCF do not apply.
+        show(MTTFdTab, wanted && !data.IsPLDirect());
         const bool own = wanted && data.GetMTTFdFrom() != MTTFdFromChannels;
-        for (Tab tab : {MTTFdTab, DCAvgTab, CCFTab})
+        for (Tab tab : {DCAvgTab, CCFTab})
             show(tab, own);
         break;
     }
@@ -326,10 +329,12 @@ bool CSBTabDlg::event(QEvent* event)
         return QDialog::event(event);
     // The pages speak while they are made; the dialog listens once it is open.
     if (m_initialised) {
-        if (type == SubsystemChanged)
-            refreshLog();
+        if (type == ComputedPagesWanted)
+            m_computedWanted = static_cast<CViewMessage*>(event)->wParamNumber() != 0;
         else
-            showComputedTabs(static_cast<CViewMessage*>(event)->wParamNumber() != 0);
+            refreshLog();
+        // A change of the MTTFd source on its page shows or hides the pages that follow it.
+        showComputedTabs(m_computedWanted);
     }
     return true;
 }

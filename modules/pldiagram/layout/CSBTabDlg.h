@@ -67,6 +67,8 @@ private:
     bool m_directPL = false;
     bool m_opened = false;
     bool m_initialised = false;
+    // What the category page last asked for the computed-PL pages.
+    bool m_computedWanted = false;
 
     CustomUICtrls::CStaticPicture* m_picture = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -12,11 +12,12 @@ using PLDiagram::Text;
 CSelectSensorsDlg::CSelectSensorsDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(IDD));
-    setWindowTitle(Text(QStringLiteral("PL_UI"), QStringLiteral("DLG_SELSENSORS"), QStringLiteral("Select number of sensors:")));
+    setWindowTitle(Text(QStringLiteral("PL_UI"), QStringLiteral("DLG_SELSENSORS"), QStringLiteral("Select the number of devices:")));
     auto* layout = new QVBoxLayout(this);
     const int ids[2] = {IDC_1SENSOR, IDC_2SENSOR};
     const QString keys[2] = {QStringLiteral("CHECK_1SENSOR"), QStringLiteral("CHECK_2SENSOR")};
-    const QString defaults[2] = {QStringLiteral("1 Sensor"), QStringLiteral("2 Sensor")};
+    const QString defaults[2] = {QStringLiteral("1 device, in both channels"),
+                                QStringLiteral("2 devices, one in each channel")};
     for (int i = 0; i < 2; ++i) {
         m_radio[i] = new QRadioButton(Text(QStringLiteral("PL_UI"), keys[i], defaults[i]), this);
         m_radio[i]->setObjectName(QString::number(ids[i]));

@@ -7,7 +7,8 @@ namespace CustomUICtrls {
 class CMFCButtonEx;
 }
 
-// "Select number of sensors:": one or two sensors of the component the element wizard builds.
+// "Select the number of devices:": one device in both channels, or two, of the component the
+// element wizard builds (sensors, logic or actuators alike).
 // Results: 1 OK (the choice read), 2 Cancel, 10 Back.
 class CSelectSensorsDlg : public QDialog
 {

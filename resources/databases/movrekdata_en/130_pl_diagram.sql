@@ -56,9 +56,9 @@ INSERT OR IGNORE INTO [PLGFX_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUE
 
 -- English texts of the PL diagram tab's element wizard and choice dialogs.
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
-  ('DLG_SELSENSORS', 'Select number of sensors:'),
-  ('CHECK_1SENSOR', '1 Sensor'),
-  ('CHECK_2SENSOR', '2 Sensor'),
+  ('DLG_SELSENSORS', 'Select the number of devices:'),
+  ('CHECK_1SENSOR', '1 device, in both channels'),
+  ('CHECK_2SENSOR', '2 devices, one in each channel'),
   ('DLG_SFTPLLOAD', 'Safety Function Template Load'),
   ('LABEL_SELCOLOAD', 'Select components to load'),
   ('DLG_SELCOMPTYPE', 'Select Component type for element:'),
@@ -91,7 +91,12 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_INVALIDCNOTATION', 'Invalid cientific number notation entered'),
   ('IDC_STATICDOCUMENT', 'Document:'),
   ('IDC_STATICPL', 'Performance Level (PL):'),
-  ('IDC_STATICSPERIOD', 'Shortest period of operation:');
+  ('IDC_STATICSPERIOD', 'Shortest period of operation:'),
+  ('IDC_PLFOLLOWSPFH', 'PL follows the PFH'),
+  ('TTIP_PLFOLLOWSPFH', 'Ticked, choosing a PL puts its typical PFH in the PFH field, and a PFH typed in a lower band lowers the PL with it; a PFH of a higher band never raises the PL chosen. Leave it unticked for a component whose data sheet gives both its PL and its PFHd.'),
+  ('MSG_REPLACETYPEDPFH', 'Replace the PFH typed, %1, with %2, the typical PFH of PL %3?'),
+  ('LOG_PLKEPTOVERPFH', 'The PFH %1 lies in the band of PL %2: the PL %3 entered is kept, and the PL no longer follows the PFH.'),
+  ('LOG_PLABOVEPFH', 'The PFH %1 lies in the band of PL %2, below the PL %3 entered: check the PL and the PFHd of the data sheet.');
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_NORIGHTS', 'You don''t have permission to edit this information.');
 
