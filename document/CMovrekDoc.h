@@ -1066,12 +1066,19 @@ public:
     int LayoutGetLogicElements(LayoutMatrixSpace::CLayoutObjectList& list) const;
     // Top-level logic blocks without a PLC.
     int GetNonLinkedLogicBlocksWithPLC(LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // One level, every element assigned to a PLC, by the PLC's id, in the layout's order: what
+    // the queries below look through when they are given it, instead of the whole layout.
+    using ElementsByPLC = std::map<long, LayoutMatrixSpace::CLayoutObjectList>;
+    ElementsByPLC LayoutGetElementsByPLC() const;
     // One level, the elements of the kind assigned to the PLC.
-    int LayoutGetLinkElementsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
-    int LayoutGetInputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    int LayoutGetLinkElementsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list,
+                                    const ElementsByPLC* byPLC = nullptr) const;
+    int LayoutGetInputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list,
+                              const ElementsByPLC* byPLC = nullptr) const;
     int LayoutGetIOModulesForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list) const;
     int LayoutGetIOsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list, int withAuxRelays) const;
-    int LayoutGetOutputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list, int withAuxRelays) const;
+    int LayoutGetOutputsForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list, int withAuxRelays,
+                               const ElementsByPLC* byPLC = nullptr) const;
     // Adds the PLCs of the elements and of what their containers hold directly; the set's size.
     int GetPLCsForElementList(const LayoutMatrixSpace::CLayoutObjectList& elements,
                               std::set<LayoutMatrixSpace::CLayoutPLC*>& plcs) const;
@@ -1095,6 +1102,8 @@ public:
     // One level, containers not excluded: the access point's outputs and its auxiliary relays
     // that drive nothing, not excluded.
     int LayoutGetOutputsAndAuxRelayForAP(long accessPointId, LayoutMatrixSpace::CLayoutObjectList& list) const;
+    // The same for every access point (-1: of none) that has any, in one walk.
+    std::map<long, LayoutMatrixSpace::CLayoutObjectList> LayoutGetOutputsAndAuxRelaysByAP() const;
     // Where the input's safety functions are recorded: each output device or auxiliary relay
     // it acts on, with the element whose link into it carries the function (the input where it
     // acts directly, the logic block between them otherwise); devices first. A relay reached
@@ -1105,6 +1114,8 @@ public:
     // the id of the device it acts on there (function id, device id): they are kept there, not
     // on the links. Relays in layout order, each table in its own order.
     std::vector<std::pair<long, long>> LayoutGetSafetyRelayFunctions(long inputId) const;
+    // The same for every input the relays' tables name, by input id, read in one walk.
+    std::map<long, std::vector<std::pair<long, long>>> LayoutGetSafetyRelayFunctionsByInput() const;
     // Appends where the block's safety functions end; the number appended.
     int LayoutGetOutputsAndAuxRelaysForLogicBlock(const LayoutMatrixSpace::CLayoutLogicBlock* block,
                                                   LayoutMatrixSpace::CLayoutObjectList& list) const;
@@ -2163,8 +2174,10 @@ private:
     int collectWithContents(LayoutMatrixSpace::CLayoutObjectList& list,
                             const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& take,
                             const std::function<void(const LayoutMatrixSpace::CLayoutContainer&)>& addContents) const;
+    // From byPLC when given, else from the whole layout.
     int collectForPLC(long plcId, LayoutMatrixSpace::CLayoutObjectList& list,
-                      const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& kind) const;
+                      const std::function<bool(const LayoutMatrixSpace::CLayoutElement&)>& kind,
+                      const ElementsByPLC* byPLC = nullptr) const;
     // The modules' groups of the element, or of the containers' contents at any depth; a
     // module already grouped keeps its group.
     void groupUnderIOModules(LayoutMatrixSpace::CLayoutElement& element, const IOModuleMembersFinder& members,

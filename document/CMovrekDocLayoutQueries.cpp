@@ -12,6 +12,7 @@
 #include "layout/CLayoutSafetyRelay.h"
 
 #include <algorithm>
+#include <iterator>
 
 using LayoutMatrixSpace::CLayoutAuxRelay;
 using LayoutMatrixSpace::CLayoutContainer;
@@ -86,11 +87,26 @@ int CMovrekDoc::collectWithContents(CLayoutObjectList& list, const std::function
 }
 
 int CMovrekDoc::collectForPLC(long plcId, CLayoutObjectList& list,
-                              const std::function<bool(const CLayoutElement&)>& kind) const
+                              const std::function<bool(const CLayoutElement&)>& kind, const ElementsByPLC* byPLC) const
 {
     list.clear();
-    return collectOneLevel(
-        list, [&](const CLayoutElement& element) { return kind(element) && assignedPLC(element) == plcId; });
+    if (!byPLC)
+        return collectOneLevel(
+            list, [&](const CLayoutElement& element) { return kind(element) && assignedPLC(element) == plcId; });
+    if (const auto assigned = byPLC->find(plcId); assigned != byPLC->end())
+        std::ranges::copy_if(assigned->second, std::back_inserter(list),
+                             [&](const CLayoutObject* element) { return kind(*static_cast<const CLayoutElement*>(element)); });
+    return int(list.size());
+}
+
+CMovrekDoc::ElementsByPLC CMovrekDoc::LayoutGetElementsByPLC() const
+{
+    ElementsByPLC byPLC;
+    forEachElementOneLevel([&](CLayoutElement& element) {
+        if (const long plcId = assignedPLC(element); plcId != -1)
+            byPLC[plcId].push_back(&element);
+    });
+    return byPLC;
 }
 
 // ---------------------------------------------------------------- element lookups
@@ -265,14 +281,15 @@ int CMovrekDoc::GetNonLinkedLogicBlocksWithPLC(CLayoutObjectList& list) const
 
 // ---------------------------------------------------------------- elements of a PLC
 
-int CMovrekDoc::LayoutGetLinkElementsForPLC(long plcId, CLayoutObjectList& list) const
+int CMovrekDoc::LayoutGetLinkElementsForPLC(long plcId, CLayoutObjectList& list, const ElementsByPLC* byPLC) const
 {
-    return collectForPLC(plcId, list, [](const CLayoutElement& element) { return element.IsTypedElement() != 0; });
+    return collectForPLC(
+        plcId, list, [](const CLayoutElement& element) { return element.IsTypedElement() != 0; }, byPLC);
 }
 
-int CMovrekDoc::LayoutGetInputsForPLC(long plcId, CLayoutObjectList& list) const
+int CMovrekDoc::LayoutGetInputsForPLC(long plcId, CLayoutObjectList& list, const ElementsByPLC* byPLC) const
 {
-    return collectForPLC(plcId, list, [](const CLayoutElement& element) { return element.IsInput() != 0; });
+    return collectForPLC(plcId, list, [](const CLayoutElement& element) { return element.IsInput() != 0; }, byPLC);
 }
 
 int CMovrekDoc::LayoutGetIOModulesForPLC(long plcId, CLayoutObjectList& list) const
@@ -287,11 +304,15 @@ int CMovrekDoc::LayoutGetIOsForPLC(long plcId, CLayoutObjectList& list, int with
     });
 }
 
-int CMovrekDoc::LayoutGetOutputsForPLC(long plcId, CLayoutObjectList& list, int withAuxRelays) const
+int CMovrekDoc::LayoutGetOutputsForPLC(long plcId, CLayoutObjectList& list, int withAuxRelays,
+                                       const ElementsByPLC* byPLC) const
 {
-    return collectForPLC(plcId, list, [withAuxRelays](const CLayoutElement& element) {
-        return element.IsOutput() || (withAuxRelays && element.IsAuxRelay());
-    });
+    return collectForPLC(
+        plcId, list,
+        [withAuxRelays](const CLayoutElement& element) {
+            return element.IsOutput() || (withAuxRelays && element.IsAuxRelay());
+        },
+        byPLC);
 }
 
 int CMovrekDoc::GetPLCsForElementList(const CLayoutObjectList& elements, std::set<CLayoutPLC*>& plcs) const

@@ -44,28 +44,31 @@ void appendOncePerId(CLayoutObjectList& list, CLayoutElement* element)
         list.push_back(element);
 }
 
-// The ends, not excluded, of the layout's links that enter the element (sources) or leave it,
-// in the links' order.
-std::vector<CLayoutElement*> includedNeighbours(const CLayoutElement& element, const CLayoutObjectList& links,
-                                                bool sources)
-{
-    std::vector<CLayoutElement*> ends;
-    for (const CLayoutObject* object : links) {
-        const auto* link = static_cast<const CLayoutLink*>(object);
-        CLayoutElement* end = sources ? link->GetInputElement() : link->GetOutputElement();
-        const CLayoutElement* own = sources ? link->GetOutputElement() : link->GetInputElement();
-        if (own == &element && isIncludedEnd(end))
-            ends.push_back(end);
-    }
-    return ends;
-}
-
 // The links of the element, in the order it keeps them.
 std::vector<CLayoutLink*> linksOf(const CLayoutElement& element, const CLayoutObjectList& links)
 {
     std::vector<CLayoutLink*> own;
     element.GetLinks(&links, own, 0);
     return own;
+}
+
+// The ends, not excluded, of the layout's links that enter the element (sources) or leave it,
+// in the links' order. The element keeps its own links in that order (each is appended to the
+// layout's list and to its ends' as it is made, or as the layout is read), so only they are
+// walked, not the whole layout's; a link from the element to itself is kept there twice.
+std::vector<CLayoutElement*> includedNeighbours(const CLayoutElement& element, const CLayoutObjectList& links,
+                                                bool sources)
+{
+    std::vector<CLayoutLink*> own = linksOf(element, links);
+    own.erase(std::unique(own.begin(), own.end()), own.end());
+    std::vector<CLayoutElement*> ends;
+    for (const CLayoutLink* link : own) {
+        CLayoutElement* end = sources ? link->GetInputElement() : link->GetOutputElement();
+        const CLayoutElement* ownEnd = sources ? link->GetOutputElement() : link->GetInputElement();
+        if (ownEnd == &element && isIncludedEnd(end))
+            ends.push_back(end);
+    }
+    return ends;
 }
 
 } // namespace
@@ -152,13 +155,21 @@ int CMovrekDoc::LayoutGetOutputsForInput(const CLayoutElement* input, CLayoutObj
 
 int CMovrekDoc::LayoutGetOutputsAndAuxRelayForAP(long accessPointId, CLayoutObjectList& list) const
 {
-    list.clear();
+    std::map<long, CLayoutObjectList> byAccessPoint = LayoutGetOutputsAndAuxRelaysByAP();
+    const auto found = byAccessPoint.find(accessPointId);
+    list = found == byAccessPoint.end() ? CLayoutObjectList() : std::move(found->second);
+    return int(list.size());
+}
+
+std::map<long, CLayoutObjectList> CMovrekDoc::LayoutGetOutputsAndAuxRelaysByAP() const
+{
+    std::map<long, CLayoutObjectList> byAccessPoint;
     const auto take = [&](CLayoutElement& element) {
-        if (element.GetAccessPointId() != accessPointId || element.IsExcludedFromMatrix())
+        if (element.IsExcludedFromMatrix())
             return;
         if (element.IsOutput()
             || (element.IsAuxRelay() && static_cast<const CLayoutAuxRelay&>(element).WorksAsOutput(&LayoutLinks)))
-            list.push_back(&element);
+            byAccessPoint[element.GetAccessPointId()].push_back(&element);
     };
     for (CLayoutObject* object : LayoutObjects) {
         if (!object->IsLayoutElement())
@@ -170,7 +181,7 @@ int CMovrekDoc::LayoutGetOutputsAndAuxRelayForAP(long accessPointId, CLayoutObje
                 take(*inside);
         }
     }
-    return int(list.size());
+    return byAccessPoint;
 }
 
 std::vector<std::pair<const CLayoutElement*, long>>
@@ -200,15 +211,21 @@ CMovrekDoc::LayoutGetSafetyFunctionEntries(const CLayoutInputElement& input) con
 
 std::vector<std::pair<long, long>> CMovrekDoc::LayoutGetSafetyRelayFunctions(long inputId) const
 {
-    std::vector<std::pair<long, long>> functions;
+    std::map<long, std::vector<std::pair<long, long>>> byInput = LayoutGetSafetyRelayFunctionsByInput();
+    const auto found = byInput.find(inputId);
+    return found == byInput.end() ? std::vector<std::pair<long, long>>() : std::move(found->second);
+}
+
+std::map<long, std::vector<std::pair<long, long>>> CMovrekDoc::LayoutGetSafetyRelayFunctionsByInput() const
+{
+    std::map<long, std::vector<std::pair<long, long>>> byInput;
     CLayoutObjectList relays;
     LayoutGetAllElementsOfClass(relays, CLayoutSafetyRelay::staticClass(), 1, 0);
     for (const CLayoutObject* relay : relays)
         for (const auto& [functionId, pairs] : static_cast<const CLayoutSafetyRelay*>(relay)->GetSFTable().GetTable())
             for (const auto& [input, device] : pairs)
-                if (input == inputId)
-                    functions.emplace_back(functionId, device);
-    return functions;
+                byInput[input].emplace_back(functionId, device);
+    return byInput;
 }
 
 int CMovrekDoc::LayoutGetOutputsAndAuxRelaysForLogicBlock(const CLayoutLogicBlock* block,

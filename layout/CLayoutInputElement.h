@@ -6,6 +6,7 @@
 #include "layout/CollectionOfOSSDs.h"
 #include "layout/elementAddInfo.h"
 
+#include <set>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -69,6 +70,9 @@ public:
     // 1 when the input drives an output, or an auxiliary relay that drives nothing, of the
     // access point.
     int TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObjectList* links, long accessPointId) const;
+    // The access points of which the input drives an output or an auxiliary relay that drives
+    // nothing: every access point TriggersOutputOrAuxRelayInAccessPoint answers 1 for.
+    std::set<long> AccessPointsTriggered(const CLayoutObjectList* links) const;
     int HasIOModuleLink(const CLayoutObjectList* links) const;
     // The reset elements met first upstream on every path into the input, IO links left out,
     // appended once each; the list's count.

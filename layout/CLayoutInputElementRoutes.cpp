@@ -59,19 +59,27 @@ std::vector<const CLayoutLogicBlock*> CLayoutInputElement::GetLinkedLogicBlocks(
 int CLayoutInputElement::TriggersOutputOrAuxRelayInAccessPoint(const CLayoutObjectList* links,
                                                                 long accessPointId) const
 {
+    return AccessPointsTriggered(links).count(accessPointId) ? 1 : 0;
+}
+
+std::set<long> CLayoutInputElement::AccessPointsTriggered(const CLayoutObjectList* links) const
+{
     CLayoutObjectList reached;
     GetTerminalAuxRelaysAndOutputs(links, 1, reached, 1);
-    return std::ranges::any_of(reached, [&](const CLayoutObject* object) {
+    std::set<long> accessPoints;
+    for (const CLayoutObject* object : reached) {
         const auto* element = static_cast<const CLayoutElement*>(object);
-        if (element->GetAccessPointId() != accessPointId)
-            return false;
-        if (element->IsOutput())
-            return true;
-        if (!element->IsAuxRelay())
-            return false;
-        const auto* relay = static_cast<const CLayoutAuxRelay*>(element);
-        return relay->HasNoOutputConnected(links) && relay->HasNoAuxRelayConnected(links);
-    }) ? 1 : 0;
+        if (accessPoints.count(element->GetAccessPointId()))
+            continue;
+        bool triggered = element->IsOutput();
+        if (!triggered && element->IsAuxRelay()) {
+            const auto* relay = static_cast<const CLayoutAuxRelay*>(element);
+            triggered = relay->HasNoOutputConnected(links) && relay->HasNoAuxRelayConnected(links);
+        }
+        if (triggered)
+            accessPoints.insert(element->GetAccessPointId());
+    }
+    return accessPoints;
 }
 
 int CLayoutInputElement::HasIOModuleLink(const CLayoutObjectList* links) const

@@ -9,8 +9,10 @@
 #include <QtGlobal>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 class CMovrekDoc;
 class XlsWorkbook;
@@ -29,6 +31,7 @@ class CLayoutLink;
 class CLayoutPLC;
 class CLayoutSafetyRelay;
 class PLCCfgParams;
+class MatrixRoutes;
 
 // How the matrix sheets group their inputs and outputs.
 enum GroupIOBy { GROUP_IO_BY_ACCESS_POINT = 0, GROUP_IO_BY_MODULE = 1 };
@@ -108,6 +111,21 @@ protected:
     const XlsFormat* m_xfBoldLeftNoBorder = nullptr;
     const XlsFormat* m_xfHeaderCenter = nullptr;
     const XlsFormat* m_xfHeaderLeft = nullptr;
+    // The routes of the layout while a workbook is written; copies of the writer that write
+    // its sheets share them.
+    std::shared_ptr<const MatrixRoutes> m_routes;
+
+    // ---- routes (MatrixRoutes.cpp)
+    // The layout's answers, from the routes while a workbook is written.
+    std::vector<std::pair<long, long>> relayFunctionsOf(long inputId) const;
+    bool triggersInAccessPoint(const CLayoutInputElement& input, long accessPointId) const;
+    // The inputs a matrix sheet lists, as CMovrekDoc::LayoutGetInputElements(list, orderByAccessPoint,
+    // 0) gives them; with an access point (not -1), only those that trigger something of it.
+    CLayoutObjectList inputsOfSheet(int orderByAccessPoint, long accessPointId) const;
+    // What the document's PLC queries look through; null outside a workbook.
+    const std::map<long, CLayoutObjectList>* elementsByPLC() const;
+    // As CMovrekDoc::LayoutGetOutputsAndAuxRelayForAP.
+    int outputsOfAccessPoint(long accessPointId, CLayoutObjectList& list) const;
 
     // ---- fonts, formats and shared cell helpers (ReqMatrix.cpp)
     void PrepareFonts(XlsWorkbook& workbook);

@@ -45,7 +45,7 @@ int ReqMatrix::GetOutsForZone(ElementsInGroupList* groups, const std::set<long>&
         group.groupId = point->GetID();
         group.groupingKind = GROUP_IO_BY_ACCESS_POINT;
         group.groupingObject = point.get();
-        if (m_pDoc->LayoutGetOutputsAndAuxRelayForAP(point->GetID(), group.elements) == 0)
+        if (outputsOfAccessPoint(point->GetID(), group.elements) == 0)
             continue;
         CMovrekDoc::SortElementList(group.elements);
         groups->push_back(std::move(group));
@@ -53,7 +53,7 @@ int ReqMatrix::GetOutsForZone(ElementsInGroupList* groups, const std::set<long>&
     // Left in the layout's order: the elements of no access point follow no access point's.
     ElementsInGroup unassigned;
     unassigned.groupingKind = GROUP_IO_BY_ACCESS_POINT;
-    if (m_pDoc->LayoutGetOutputsAndAuxRelayForAP(-1, unassigned.elements) > 0)
+    if (outputsOfAccessPoint(-1, unassigned.elements) > 0)
         groups->push_back(std::move(unassigned));
     return int(groups->size());
 }

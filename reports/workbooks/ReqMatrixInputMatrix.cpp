@@ -124,7 +124,7 @@ int ReqMatrix::EmitInputMatrix(XlsWorksheet* sheet, const XlsFormat*, QString ti
     // The reset elements assigned to the PLC continue its table.
     CLayoutObjectList assigned;
     if (plc && m_pDoc)
-        m_pDoc->LayoutGetLinkElementsForPLC(plc->GetId(), assigned);
+        m_pDoc->LayoutGetLinkElementsForPLC(plc->GetId(), assigned, elementsByPLC());
     ElementsById resets = inputMatrixResets(assigned);
     int column = col0;
     EmitResetList(sheet, plc, colorMap, resets, column, row);

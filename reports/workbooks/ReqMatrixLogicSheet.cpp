@@ -6,10 +6,12 @@
 #include "layout/CLayoutLogicBlock.h"
 #include "layout/CLayoutResetElement.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
+#include "reports/workbooks/MatrixRoutes.h"
 #include "reports/workbooks/MatrixSheetTable.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace LayoutMatrixSpace {
@@ -125,12 +127,21 @@ int ReqMatrix::EmitLogic(XlsWorkbook& workbook, XlsWorksheet* /*matrixSheet*/, c
     if (!m_pDoc)
         return 0;
     const CLayoutObjectList& links = m_pDoc->GetLayoutLinkLst();
+    const auto gather = [&] {
+        MatrixRoutes::DrivenBlocks all;
+        CLayoutObjectList found;
+        m_pDoc->LayoutGetAllElementsOfClass(found, CLayoutLogicBlock::staticClass(), 0, 0);
+        for (CLayoutObject* object : found) {
+            auto* block = static_cast<CLayoutLogicBlock*>(object);
+            all.emplace_back(block, logicSheetDriven(*m_pDoc, *block, links));
+        }
+        return all;
+    };
+    std::optional<MatrixRoutes::DrivenBlocks> gathered;
     CLayoutObjectList blocks;
-    m_pDoc->LayoutGetAllElementsOfClass(blocks, CLayoutLogicBlock::staticClass(), 0, 0);
-    std::erase_if(blocks, [&](CLayoutObject* object) {
-        auto* block = static_cast<CLayoutLogicBlock*>(object);
-        return !logicSheetShown(*block, logicSheetDriven(*m_pDoc, *block, links), accessPoints);
-    });
+    for (const auto& [block, driven] : m_routes ? m_routes->LogicBlocks(gather) : gathered.emplace(gather()))
+        if (logicSheetShown(*block, driven, accessPoints))
+            blocks.push_back(block);
     if (blocks.empty())
         return 0;
     blocks.sort(logicSheetBefore);

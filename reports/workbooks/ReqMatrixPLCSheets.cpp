@@ -71,13 +71,13 @@ int ReqMatrix::EmitPLCTables(XlsWorkbook& workbook, const XlsFormat* format, QSt
         if (!plc)
             continue;
         CLayoutObjectList inputs;
-        if (m_pDoc->LayoutGetInputsForPLC(plc->GetId(), inputs) > 0) {
+        if (m_pDoc->LayoutGetInputsForPLC(plc->GetId(), inputs, elementsByPLC()) > 0) {
             CMovrekDoc::SortElementList(inputs);
             EmitInputMatrix(plcSheetsAdd(workbook, *plc, "INPUTS", plc->GetDescription()), format, inputsTitle, plc,
                             inputs, colorMap, m_nPrinting, 1, 1);
         }
         CLayoutObjectList outputs;
-        if (m_pDoc->LayoutGetOutputsForPLC(plc->GetId(), outputs, 1) > 0) {
+        if (m_pDoc->LayoutGetOutputsForPLC(plc->GetId(), outputs, 1, elementsByPLC()) > 0) {
             CMovrekDoc::SortElementList(outputs);
             EmitOutputMatrix(plcSheetsAdd(workbook, *plc, "OUTPUTS", plc->GetDescription()), format, outputsTitle,
                              plc, outputs, colorMap, m_nPrinting, 1, 1);

@@ -95,6 +95,8 @@ private:
     void writeColumnHeader(int column, const QString& text, bool grey);
     bool gatherInputGroups();
     void writeInputRows();
+    // The one access point whose triggering inputs alone are listed; -1 when all are.
+    long shownAccessPoint() const;
     bool isShown(const CLayoutInputElement& input) const;
     void enterAccessPointBlock(const CLayoutInputElement& input, int row);
     void closeBlock(int lastRow);
@@ -288,13 +290,17 @@ void PLMatrixSheet::writeColumnHeader(int column, const QString& text, bool grey
 bool PLMatrixSheet::gatherInputGroups()
 {
     if (m_options.groupBy == GROUP_IO_BY_ACCESS_POINT) {
+        // A sheet of an access point none of the inputs triggers still gets its minimums.
+        if (inputsOfSheet(m_options.sortByAP ? 1 : 0, -1).empty())
+            return false;
         ElementsInGroup all;
         all.groupingKind = GROUP_IO_BY_ACCESS_POINT;
-        m_pDoc->LayoutGetInputElements(all.elements, m_options.sortByAP ? 1 : 0, 0);
+        all.elements = inputsOfSheet(m_options.sortByAP ? 1 : 0, shownAccessPoint());
         m_inputGroups.push_back(all);
-    } else if (m_options.groupBy == GROUP_IO_BY_MODULE) {
-        GetInpsForModuleIO(&m_inputGroups);
+        return true;
     }
+    if (m_options.groupBy == GROUP_IO_BY_MODULE)
+        GetInpsForModuleIO(&m_inputGroups);
     return std::ranges::any_of(m_inputGroups, [](const ElementsInGroup& group) { return !group.elements.empty(); });
 }
 
@@ -329,11 +335,17 @@ void PLMatrixSheet::writeInputRows()
         closeBlock(minimumRow() - 1);
 }
 
-bool PLMatrixSheet::isShown(const CLayoutInputElement& input) const
+long PLMatrixSheet::shownAccessPoint() const
 {
     if (!m_options.omitNonLinkedInputs || !m_options.splitZones || m_options.accessPoints.size() != 1)
-        return true;
-    return input.TriggersOutputOrAuxRelayInAccessPoint(links(), *m_options.accessPoints.begin()) != 0;
+        return -1;
+    return *m_options.accessPoints.begin();
+}
+
+bool PLMatrixSheet::isShown(const CLayoutInputElement& input) const
+{
+    const long accessPoint = shownAccessPoint();
+    return accessPoint == -1 || triggersInAccessPoint(input, accessPoint);
 }
 
 void PLMatrixSheet::enterAccessPointBlock(const CLayoutInputElement& input, int row)
@@ -389,7 +401,7 @@ char PLMatrixSheet::writeLetters(const CLayoutInputElement& input, int row)
     for (const auto& [output, sourceId] : m_pDoc->LayoutGetSafetyFunctionEntries(input))
         writeLetter(*output, output->GetLinkedSafetyFunctionByInput(sourceId, links()), row, inputLetter);
     // Without the relays' tables the outputs behind a safety relay would show no PLr at all.
-    for (const auto& [functionId, outputId] : m_pDoc->LayoutGetSafetyRelayFunctions(input.GetId()))
+    for (const auto& [functionId, outputId] : relayFunctionsOf(input.GetId()))
         if (const CLayoutElement* output = m_pDoc->LayoutFindElementById(outputId))
             writeLetter(*output, functionId, row, inputLetter);
     return inputLetter;

@@ -351,7 +351,8 @@ void ReqMatrix::SafetyMatrixSheet::gatherInputGroups()
         m_writer.GetInpsForModuleIO(&m_inputGroups);
     } else if (m_groupBy == GROUP_IO_BY_ACCESS_POINT) {
         ElementsInGroup all;
-        if (m_doc.LayoutGetInputElements(all.elements, m_sortByAP, 0))
+        all.elements = m_writer.inputsOfSheet(m_sortByAP, m_omitNonLinked ? *m_accessPoints.begin() : -1);
+        if (!all.elements.empty())
             m_inputGroups.push_back(all);
     }
 }
@@ -367,7 +368,7 @@ void ReqMatrix::SafetyMatrixSheet::writeInputRows()
         for (CLayoutObject* object : group.elements) {
             auto& input = *static_cast<CLayoutInputElement*>(object);
             if (m_omitNonLinked
-                && !input.TriggersOutputOrAuxRelayInAccessPoint(&m_doc.GetLayoutLinkLst(), onlyAccessPoint))
+                && !m_writer.triggersInAccessPoint(input, onlyAccessPoint))
                 continue;
             const int row = m_h + 1 + m_rows;
             if (accessPointBlocks && (blockStart < 0 || input.GetAccessPointId() != blockAccessPoint)) {

@@ -80,7 +80,7 @@ unsigned ReqMatrix::GetTriggeredSafetyReferenceAsString(const CLayoutElement* in
     long functionId = output->GetLinkedSafetyFunctionByInput(input->GetId(), &m_pDoc->GetLayoutLinkLst());
     if (functionId <= 0) {
         // An output behind a safety relay gets its function from the relay's table.
-        const std::vector<std::pair<long, long>> viaRelays = m_pDoc->LayoutGetSafetyRelayFunctions(input->GetId());
+        const std::vector<std::pair<long, long>> viaRelays = relayFunctionsOf(input->GetId());
         const auto relayed = std::ranges::find_if(
             viaRelays, [output](const std::pair<long, long>& function) { return function.second == output->GetId(); });
         if (relayed != viaRelays.end())

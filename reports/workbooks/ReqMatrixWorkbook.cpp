@@ -6,11 +6,13 @@
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/spreadsheets/XlsWorkbook.h"
+#include "reports/workbooks/MatrixRoutes.h"
 #include "reports/workbooks/WorkbookSheetNames.h"
 #include "riskdata/CRiskZone.h"
 #include "serialization/PathUtils.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 
 namespace LayoutMatrixSpace {
 
@@ -68,6 +70,8 @@ int ReqMatrix::SaveSafetyMatrixXLS(int printing, const QString& file, CMovrekDoc
     XlsWorkbook workbook;
     m_nPrinting = printing;
     m_pDoc = doc;
+    m_routes = std::make_shared<const MatrixRoutes>(*doc);
+    const auto forgetRoutes = qScopeGuard([this] { m_routes.reset(); });
     PrepareFonts(workbook);
     const ColorMap colorMap = workbookColorMap();
 

@@ -1,9 +1,11 @@
-// Writes the safety requirements matrix workbook of a large layout (2,000 elements over 40
-// access points: a PLC, a safety relay, four logic blocks, inputs, outputs and resets on each)
-// per access point with PL matrices, through the program's services over the shipped language
-// database, and prints its size, the median times and their ratio beside libxlsxwriter
-// writing the same cell texts with one format, measured in the same run; exits non-zero when
-// the workbook costs more than its bound over that baseline.
+// Writes the safety requirements matrix workbook of large layouts (40, 200 and 1,000 access
+// points of 50 elements each: a PLC, a safety relay, four logic blocks, inputs, outputs and resets
+// on each) per access point with PL matrices, each sheet listing the inputs that act on its
+// access point, through the program's services over the shipped language database, and prints at
+// each size the workbook's size, the median times, the time per cell and their ratio beside
+// libxlsxwriter writing the same cell texts with one format, measured in the same run; exits
+// non-zero when the workbook costs more than its bound over that baseline at any size. The sizes
+// may be given as arguments.
 #include "BenchServices.h"
 #include "DocumentLayoutBuilder.h"
 #include "MatrixLayoutFixture.h"
@@ -23,7 +25,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -31,18 +35,17 @@ using namespace LayoutMatrixSpace;
 
 namespace {
 
-constexpr int AccessPoints = 40;
 constexpr int InputsPerAccessPoint = 20;
 constexpr int OutputsPerAccessPoint = 21;
 constexpr int LogicBlocksPerAccessPoint = 4;
 constexpr int ResetsPerAccessPoint = 2;
-constexpr double WorkbookBound = 4.0; // the workbook over writing its texts with one format
+constexpr double WorkbookBound = 3.0; // the workbook over writing its texts with one format, at every size
 
 // Element ids by type, a thousand to a type as the id sequences give them.
 class BenchIds
 {
 public:
-    long next(qint16 type) { return long(type) * 1000 + ++m_used[type]; }
+    long next(qint16 type) { return long(type) * 100000 + ++m_used[type]; }
 
 private:
     std::map<qint16, long> m_used;
@@ -58,14 +61,14 @@ Element& placed(DocumentLayoutBuilder& layout, BenchIds& ids, qint16 type, int a
     return element;
 }
 
-void buildMatrixProject(CMovrekDoc& document)
+void buildMatrixProject(CMovrekDoc& document, int accessPoints)
 {
     using namespace MatrixTypes;
     DocumentLayoutBuilder layout(document);
     BenchIds ids;
     const qint16 inputTypes[] = {GuardSwitch, LightCurtain, EmergencyStop};
     const qint16 outputTypes[] = {Contactor, Drive, Valve, WarningLamp};
-    for (int point = 1; point <= AccessPoints; ++point) {
+    for (int point = 1; point <= accessPoints; ++point) {
         auto zone = std::make_unique<RisksAssessmentSpace::CRiskZone>();
         zone->SetID(point);
         zone->SetDescription(QStringLiteral("Station %1 of the assembly line").arg(point));
@@ -136,16 +139,27 @@ int main(int argc, char** argv)
     BenchDocumentRun run(argc, argv);
     if (!run.services.Start())
         return 2;
-    CMovrekDoc& project = run.project;
-    buildMatrixProject(project);
-    std::set<long> accessPoints;
-    for (long point = 1; point <= AccessPoints; ++point)
-        accessPoints.insert(point);
-    ReqMatrix writer;
-    return RunAgainstPlainWorkbook(
-        "matrix workbook over its texts in one format", WorkbookBound,
-        QStringLiteral("%1 elements").arg(project.GetLayoutElementLst().size()), [&](const QString& path) {
-            return writer.SaveSafetyMatrixXLS(0, path, &project, QImage(), accessPoints, GROUP_IO_BY_ACCESS_POINT, 1, 0,
-                                              1, 0, 1, 0) == 1;
-        });
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {40, 200, 1000};
+    int worst = 0;
+    for (const int accessPoints : sizes) {
+        CMovrekDoc project{&run.clock};
+        buildMatrixProject(project, accessPoints);
+        std::set<long> points;
+        for (long point = 1; point <= accessPoints; ++point)
+            points.insert(point);
+        ReqMatrix writer;
+        const int result = RunAgainstPlainWorkbook(
+            "matrix workbook over its texts in one format", WorkbookBound,
+            QStringLiteral("%1 access points, %2 elements").arg(accessPoints).arg(project.GetLayoutElementLst().size()),
+            [&](const QString& path) {
+                return writer.SaveSafetyMatrixXLS(0, path, &project, QImage(), points, GROUP_IO_BY_ACCESS_POINT, 1, 0,
+                                                  1, 1, 1, 0) == 1;
+            });
+        worst = std::max(worst, result);
+    }
+    return worst;
 }

@@ -68,9 +68,11 @@ inline int RunAgainstPlainWorkbook(const char* what, double bound, const QString
     const std::vector<WrittenSheet> sheets = readWrittenSheets(workbookPath, cells);
     const BenchTiming::Pair times = BenchTiming::medianOf(
         1, 5, [&] { return writeWorkbook(workbookPath); }, [&] { return writePlainWorkbook(sheets, plainPath); });
-    std::printf("%s, %zu sheets, %lld cells: workbook %lld bytes in %.1f ms, plain %lld bytes in %.1f ms\n",
+    const double perCell = cells > 0 ? 1000.0 / double(cells) : 0.0;
+    std::printf("%s, %zu sheets, %lld cells: workbook %lld bytes in %.1f ms (%.2f us a cell), plain %lld bytes in "
+                "%.1f ms (%.2f us a cell)\n",
                 qPrintable(subject), sheets.size(), static_cast<long long>(cells),
-                static_cast<long long>(QFile(workbookPath).size()), times.measured,
-                static_cast<long long>(QFile(plainPath).size()), times.baseline);
+                static_cast<long long>(QFile(workbookPath).size()), times.measured, times.measured * perCell,
+                static_cast<long long>(QFile(plainPath).size()), times.baseline, times.baseline * perCell);
     return BenchTiming::report(what, times.ratio(), bound) ? 0 : 1;
 }

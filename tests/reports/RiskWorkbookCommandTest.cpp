@@ -94,7 +94,7 @@ TEST_F(RiskWorkbookCommand, ATitleOfNoValidSheetCharactersStillGivesTheWorkbook)
     host.build();
     host.app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("LABEL_RISKASSESSMENT")}] =
         QStringLiteral("Risikobeurteilung");
-    for (const QString title : {QStringLiteral("???.zub"), QStringLiteral("___.zub")}) {
+    for (const QString& title : {QStringLiteral("???.zub"), QStringLiteral("___.zub")}) {
         host.app.opened.clear();
         host.document.SetTitle(title);
         choose(Detailed);
