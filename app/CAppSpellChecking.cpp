@@ -1,6 +1,6 @@
 #include "app/CAppSpellChecking.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/Trace.h"
 #include "controls/CSpellCheckEdit.h"
 

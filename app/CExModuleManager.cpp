@@ -1,6 +1,6 @@
 #include "app/CExModuleManager.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/Trace.h"
 #include "platform/ImageFormatSniff.h"
 #include "platform/CRuntimeClass.h"

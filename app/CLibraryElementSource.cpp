@@ -1,6 +1,6 @@
 #include "app/CLibraryElementSource.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/Subsistema.h"
 
 int CLibraryElementSource::AskAndLoad(IAppInterface& app, QWidget* parent,

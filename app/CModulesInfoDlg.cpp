@@ -1,7 +1,7 @@
 #include "app/CModulesInfoDlg.h"
 
 #include "app/CExModuleManager.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/ModuleVersionInfo.h"
 #include "controls/CMFCButtonEx.h"
 

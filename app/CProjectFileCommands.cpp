@@ -1,7 +1,7 @@
 #include "app/CProjectFileCommands.h"
 
 #include "app/CRecentFileList.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/ZubLanguage.h"
 #include "platform/CEventLoopTurn.h"
 #include "platform/CppSQLite3DB.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
 #include "platform/CppSQLite3DB.h"

@@ -1,6 +1,6 @@
 #include "app/CViewPrinter.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"
 

@@ -1,7 +1,7 @@
 #include "app/MenuTranslator.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a file of a data layer includes a project header that is not in its own folder,
-# in a lower layer or the application interface. Arguments: ROOT, LAYERS (lowest first; the
-# folders of one layer separated by commas), STAMP.
-set(interface "app/IAppInterface.h")
+# Fails when a file of a data layer includes a project header that is not in its own folder or
+# in a lower layer: the application's folder (app/) above them all included. Arguments: ROOT,
+# LAYERS (lowest first; the folders of one layer separated by commas), STAMP.
 set(breaches)
 set(lower)
 foreach(layer IN LISTS LAYERS)
@@ -18,7 +17,7 @@ foreach(layer IN LISTS LAYERS)
       string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" header "${line}")
       get_filename_component(folder "${header}" DIRECTORY)
       # A file's own moc output, which the build makes beside it.
-      if(header STREQUAL interface OR folder IN_LIST own OR folder IN_LIST lower OR header MATCHES "[.]moc$")
+      if(folder IN_LIST own OR folder IN_LIST lower OR header MATCHES "[.]moc$")
         continue()
       endif()
       get_filename_component(file_folder "${file}" DIRECTORY)

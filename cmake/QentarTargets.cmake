@@ -52,8 +52,8 @@ function(qentar_add_test name)
   endforeach()
 endfunction()
 
-# The data layers may include only their own folder, a lower layer or the application
-# interface; a breach fails the build of the target. Layers are listed lowest first; a layer of
+# The data layers may include only their own folder or a lower layer, never the application's
+# folder above them; a breach fails the build of the target. Layers are listed lowest first; a layer of
 # several folders names them separated by commas.
 function(qentar_check_layers target layers)
   set(sources)

@@ -1,6 +1,6 @@
 #include "controls/C2DGraphCtrl.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/WindowUtils.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/CPicture.h"

@@ -1,6 +1,6 @@
 #include "controls/CDialogToolTips.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/CEditHelpButton.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 namespace CustomUICtrls {
 

@@ -1,6 +1,6 @@
 #include "controls/CEditNumericButton.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "controls/CInputDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "app/WindowUtils.h"

@@ -1,6 +1,6 @@
 #include "controls/CSpellCheckEdit.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CSpellingHighlighter.h"
 #include "platform/CEnumSpellingError.h"
 #include "platform/CSpellChecker.h"

@@ -1,6 +1,6 @@
 #include "controls/IntRangeField.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QLineEdit>

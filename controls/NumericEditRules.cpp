@@ -1,6 +1,6 @@
 #include "controls/NumericEditRules.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

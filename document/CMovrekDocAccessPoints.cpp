@@ -2,7 +2,7 @@
 // questions asked about them.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/AccessPointReferences.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"

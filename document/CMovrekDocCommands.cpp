@@ -2,7 +2,7 @@
 // messages to the user.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "riskdata/CRiskZone.h"

@@ -4,7 +4,7 @@
 
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/TemplateMessages.h"
 #include "layout/CLayoutContainer.h"

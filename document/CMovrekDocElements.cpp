@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutElementFactory.h"

@@ -4,7 +4,7 @@
 
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "layout/CLayoutElementFactory.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutObject.h"

@@ -1,7 +1,7 @@
 // The norm calculators of the pre-calculated hazards, as the document runs them.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/HazardCalculations.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,7 +1,7 @@
 // A hazard with its measures and pictures on the clipboard, as one hazard record.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"

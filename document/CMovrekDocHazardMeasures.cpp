@@ -2,7 +2,7 @@
 // whose safety functions the user settles.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/SafetyFunctionEditing.h"
 #include "platform/MessageBoxStyles.h"

@@ -3,7 +3,7 @@
 // corrective measures and what the reports ask of them.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "platform/CWaitCursor.h"

@@ -2,7 +2,7 @@
 // project's XML form and its pictures.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/XMLPictureFolder.h"
 #include "exchange/CZipPacker.h"

@@ -3,7 +3,7 @@
 // layout page size.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutObject.h"

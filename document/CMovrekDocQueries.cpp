@@ -3,7 +3,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/ModuleGuids.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "layout/CIdRefList.h"
 #include "platform/ArchiveVersion.h"

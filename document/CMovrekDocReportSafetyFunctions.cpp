@@ -1,7 +1,7 @@
 #include "document/CMovrekDoc.h"
 #include "document/ReportTitleRow.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/NumberText.h"
 #include "plcalc/safeLimitCollection.h"
 #include "reports/CRTFWriter.h"

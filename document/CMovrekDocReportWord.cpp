@@ -1,7 +1,7 @@
 // Report > Generate report: its options and its file asked for, the report written and the user told.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CWordReportGenerator.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/CWaitCursor.h"

@@ -1,7 +1,7 @@
 // The project's XML twin: its entries, the version entry, and the export with its picture folder.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/XMLPictureFolder.h"
 #include "layout/CLayoutObject.h"

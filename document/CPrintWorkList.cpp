@@ -1,6 +1,6 @@
 #include "document/CPrintWorkList.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/CArchive.h"
 #include "serialization/ShellUtils.h"
 

@@ -1,6 +1,6 @@
 #include "document/CWordReportGenerator.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "reports/CRTFWriter.h"
 #include "reports/CSelection.h"

@@ -1,6 +1,6 @@
 #include "document/IDocumentDialogs.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 QString IDocumentDialogs::AskOpenPictureFile()
 {

@@ -1,6 +1,6 @@
 #include "document/WorkbookHandOver.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
 #include "serialization/PathUtils.h"

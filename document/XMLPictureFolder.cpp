@@ -1,6 +1,6 @@
 #include "document/XMLPictureFolder.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/ISerializableXMLConfig.h"
 #include "serialization/PathUtils.h"

@@ -1,6 +1,6 @@
 #include "exchange/ExchangeXMLHeader.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/OpenRegularFile.h"
 #include "platform/ReadFileUpTo.h"

@@ -1,6 +1,6 @@
 #include "layout/CLayoutElement.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "layout/CIdRefList.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutLink.h"

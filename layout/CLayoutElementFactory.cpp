@@ -1,6 +1,6 @@
 #include "layout/CLayoutElementFactory.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "layout/CLayoutAuxRelay.h"
 #include "layout/CLayoutBridgeParalel.h"
 #include "layout/CLayoutEMSElement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CDialogExPos.h"
 #include "controls/grid/TableNotify.h"
 #include "layout/CProductGenericData.h"

@@ -1,6 +1,6 @@
 #include "layoutui/CBasePropertyGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCPropertyGridProperty.h"
 #include "document/CMovrekDoc.h"

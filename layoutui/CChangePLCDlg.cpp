@@ -1,6 +1,6 @@
 #include "layoutui/CChangePLCDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutIOModule.h"

@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CMenuResources.h"
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/TableDisplaySetup.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/GridColumnShares.h"

@@ -2,7 +2,7 @@
 // menu, the context menu, copying and dragging cell values between rows, and deleting elements.
 #include "layoutui/CComponentsGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/MenuTranslator.h"
 #include "controls/grid/CTableCtrlFindReplaceDialog.h"
 #include "controls/grid/base_cell_table.h"

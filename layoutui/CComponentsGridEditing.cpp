@@ -3,7 +3,7 @@
 #include "layoutui/CComponentsGrid.h"
 
 #include "app/CMainFrame.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CInputDlg.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/combo_cell_data_base.h"

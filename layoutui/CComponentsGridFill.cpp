@@ -1,7 +1,7 @@
 #include "layoutui/CComponentsGrid.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/cell_cimg.h"
 #include "controls/grid/cell_data.h"

@@ -1,7 +1,7 @@
 #include "layoutui/CConnectionCheckListDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "document/CMovrekDoc.h"

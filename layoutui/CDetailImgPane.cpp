@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CViewMessage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"

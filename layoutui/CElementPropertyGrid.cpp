@@ -1,7 +1,7 @@
 #include "layoutui/CElementPropertyGrid.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCPropertyGridColorProperty.h"
 #include "document/CMovrekDoc.h"

@@ -1,6 +1,6 @@
 #include "layoutui/CGenericViewPane.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CMovrekView.h"

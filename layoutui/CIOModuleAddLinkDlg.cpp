@@ -1,7 +1,7 @@
 #include "layoutui/CIOModuleAddLinkDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,7 +1,7 @@
 #include "layoutui/CInputAddLink.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/CListCtrlExModel.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,7 +1,7 @@
 #include "layoutui/CLayChgBkImgDlg.h"
 
 #include "app/ButtonImage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

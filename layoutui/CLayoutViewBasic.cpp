@@ -1,7 +1,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 
 #include "app/CViewMessage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutContainer.h"

@@ -2,7 +2,7 @@
 // the selection and changing an element's symbol.
 #include "layoutui/CLayoutViewBasic.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"

@@ -1,7 +1,7 @@
 #include "layoutui/CLayoutViewBasic.h"
 
 #include "app/CMainFrame.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"

@@ -1,6 +1,6 @@
 #include "layoutui/CPLCEditLinks.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "layout/CLayoutIOModule.h"
 #include "layout/CLayoutInputElement.h"

@@ -1,7 +1,7 @@
 #include "layoutui/CPLCsDbManager.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"

@@ -1,6 +1,6 @@
 #include "layoutui/CPLDataPropertyGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CIdRefList.h"

@@ -1,6 +1,6 @@
 #include "layoutui/CPictogramEditDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CEditClearButton.h"
 #include "controls/CMFCButtonEx.h"

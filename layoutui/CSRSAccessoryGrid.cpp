@@ -1,7 +1,7 @@
 #include "layoutui/CSRSAccessoryGrid.h"
 
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/TableDisplaySetup.h"
 #include "controls/grid/ComboListFill.h"
 #include "controls/grid/GridColumnShares.h"

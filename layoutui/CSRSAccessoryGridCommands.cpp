@@ -3,7 +3,7 @@
 #include "layoutui/CSRSAccessoryGrid.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CInputDlg.h"
 #include "controls/IBrowseDialogs.h"
 #include "controls/grid/cell_cimg_from_path.h"

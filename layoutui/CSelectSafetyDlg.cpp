@@ -1,7 +1,7 @@
 #include "layoutui/CSelectSafetyDlg.h"
 #include "layoutui/GraphicSafetyFunctionCreation.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineListBox.h"

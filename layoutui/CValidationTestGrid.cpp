@@ -1,6 +1,6 @@
 #include "layoutui/CValidationTestGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CInputDlg.h"
 
 #include <QApplication>

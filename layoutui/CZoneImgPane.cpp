@@ -1,6 +1,6 @@
 #include "layoutui/CZoneImgPane.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"

@@ -1,7 +1,7 @@
 #include "layoutui/ElementBlockList.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/WindowUtils.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "document/CMovrekDoc.h"

@@ -1,6 +1,6 @@
 #include "norms/CalculatorRegistry.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QDir>
 

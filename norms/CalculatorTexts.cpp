@@ -1,6 +1,6 @@
 #include "norms/CalculatorTexts.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <iterator>
 

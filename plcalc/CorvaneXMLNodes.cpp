@@ -1,6 +1,6 @@
 #include "plcalc/CorvaneXMLNodes.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/IGuidSource.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/XMLFileText.h"

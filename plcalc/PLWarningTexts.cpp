@@ -1,6 +1,6 @@
 #include "plcalc/PLWarningTexts.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "serialization/SafeFormat.h"
 
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "productdb/CDaoDatabase.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/CppSQLite3Exception.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/MdbImporter.h"

@@ -1,6 +1,6 @@
 #include "productdb/CFamilyReg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <array>
 

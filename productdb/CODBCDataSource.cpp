@@ -1,6 +1,6 @@
 #include "productdb/CODBCDataSource.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/ODBCConnectString.h"
 #include "productdb/OdbcStatement.h"

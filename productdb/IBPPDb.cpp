@@ -1,6 +1,6 @@
 #include "productdb/IBPPDb.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/Windows1252.h"
 #include "productdb/FirebirdException.h"

@@ -1,6 +1,6 @@
 #include "riskdata/CRiskZone.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/RiskDataServices.h"
 

@@ -1,6 +1,6 @@
 #include "riskdata/GapInitialStatus.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/CArchive.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/PictureRotation.h"

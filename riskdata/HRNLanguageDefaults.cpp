@@ -1,6 +1,6 @@
 #include "riskdata/HRNLanguageDefaults.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "riskdata/RiskDataServices.h"
 #include "serialization/SafeFormat.h"
 

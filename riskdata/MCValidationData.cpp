@@ -1,6 +1,6 @@
 #include "riskdata/MCValidationData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/IClock.h"

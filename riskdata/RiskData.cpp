@@ -1,6 +1,6 @@
 #include "riskdata/RiskData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "riskdata/RiskDataServices.h"
 #include "riskdata/userDefHRN.h"
 

@@ -1,6 +1,6 @@
 #include "riskdata/RiskData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/PLArchiveFields.h"
 #include "plcalc/PLPictureForm.h"
 #include "riskdata/ArchiveForms.h"

@@ -1,6 +1,6 @@
 #include "riskdata/RiskGenData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/ArchiveDomain.h"
 #include "platform/CArchive.h"
 #include "platform/MessageBoxStyles.h"

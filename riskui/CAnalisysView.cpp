@@ -3,7 +3,7 @@
 #include "app/CProgramResources.h"
 #include "app/CViewMessage.h"
 #include "app/CViewPrinter.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CModelessWithMenu.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"

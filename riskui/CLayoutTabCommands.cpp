@@ -1,7 +1,7 @@
 #include "riskui/CLayoutTabCommands.h"
 
 #include "app/CViewMessage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CModelessWithMenu.h"
 #include "layoutui/CCustomToolTipCtrl.h"
 #include "layoutui/CLayoutViewBasic.h"

@@ -1,6 +1,6 @@
 #include "riskui/CMachineLimitsDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CSpellCheckEdit.h"
 #include "document/CMovrekDoc.h"

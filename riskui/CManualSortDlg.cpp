@@ -1,6 +1,6 @@
 #include "riskui/CManualSortDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListBoxST.h"
 #include "controls/CMFCButtonEx.h"

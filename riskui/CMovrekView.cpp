@@ -3,7 +3,7 @@
 #include "riskui/CMovrekView.h"
 
 #include "app/CViewMessage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/QBufferDC.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"

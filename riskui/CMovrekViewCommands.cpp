@@ -4,7 +4,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CViewPrinter.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CModelessWithMenu.h"
 #include "document/AccessPointReferences.h"
 #include "document/CMovrekDoc.h"

@@ -2,7 +2,7 @@
 // dragging vertices and moving or duplicating access points with the mouse.
 #include "riskui/CMovrekView.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CNumInputDlg.h"
 #include "controls/QTracker.h"
 #include "document/CMovrekDoc.h"

@@ -1,6 +1,6 @@
 #include "riskui/CPasteHazardDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #include "riskui/CPesoMolecularDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CNumEditCtrl.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #include "riskui/CPropertyDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CPropTree.h"
 #include "document/CMovrekDoc.h"

@@ -1,7 +1,7 @@
 #include "riskui/CSFView.h"
 
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "plcalc/FuncData.h"

@@ -4,7 +4,7 @@
 #include "app/CProgramResources.h"
 #include "app/CViewMessage.h"
 #include "app/CViewPrinter.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "document/CMovrekDoc.h"
 #include "layoutui/CComponentsGrid.h"

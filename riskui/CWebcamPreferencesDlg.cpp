@@ -1,6 +1,6 @@
 #include "riskui/CWebcamPreferencesDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CStaticFontOutline.h"
 #include "document/IDocumentDialogs.h"

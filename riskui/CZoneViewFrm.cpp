@@ -1,7 +1,7 @@
 #include "riskui/CZoneViewFrm.h"
 
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"

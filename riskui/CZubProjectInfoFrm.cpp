@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CEditClearButton.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,7 +1,7 @@
 #include "riskui/DialogControls.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "document/IDocumentDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "serialization/ImageUtils.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/CFileException.h"
 #include "platform/DibReader.h"
 #include "platform/OpenRegularFile.h"

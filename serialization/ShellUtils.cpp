@@ -1,6 +1,6 @@
 #include "serialization/ShellUtils.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "serialization/PathUtils.h"
 
 #include <QCursor>

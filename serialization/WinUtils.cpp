@@ -1,6 +1,6 @@
 #include "serialization/WinUtils.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/IGuidSource.h"
 
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #include "controls/grid/InPlaceEditorSupport.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/base_cell_table.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "controls/grid/cell_cimg_from_path.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "media/CImageDownloadCache.h"

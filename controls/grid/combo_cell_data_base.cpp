@@ -1,6 +1,6 @@
 #include "controls/grid/combo_cell_data_base.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/CTableCtrl.h"
 #include "controls/grid/TableDrawing.h"
 #include "platform/ColorRef.h"

@@ -1,4 +1,4 @@
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/WorkbookHandOver.h"
 #include "document/audit/AuditSummary.h"

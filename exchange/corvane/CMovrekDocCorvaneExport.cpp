@@ -2,7 +2,7 @@
 // document's layer.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentFrame.h"
 #include "exchange/corvane/CorvaneExchangeWriter.h"

@@ -1,7 +1,7 @@
 // The PL subsystem, channels, blocks and elements built from a device's SISTEMA data.
 #include "exchange/corvane/CorvaneImportParser.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "exchange/sistema_library/PathIsNetworkPath.h"
 #include "exchange/sistema_library/SistemaCodes.h"
 #include "platform/ArchiveDomain.h"

@@ -1,6 +1,6 @@
 #include "exchange/dialogs/CCorvaneExportDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "document/CMovrekDoc.h"
 #include "exchange/corvane/CorvaneExchangeWriter.h"

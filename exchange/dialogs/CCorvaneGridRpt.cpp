@@ -1,6 +1,6 @@
 #include "exchange/dialogs/CCorvaneGridRpt.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/grid/CTableCtrl.h"

@@ -1,6 +1,6 @@
 #include "exchange/dialogs/CCorvaneTabDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "exchange/dialogs/CXMLBuildComponentsLstDlg.h"

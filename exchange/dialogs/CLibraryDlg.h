@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "exchange/sistema_library/PathIsNetworkPath.h"
 #include "exchange/sistema_library/SistemaLibraryReader.h"
 #include "exchange/sistema_library/SistemaQueries.h"

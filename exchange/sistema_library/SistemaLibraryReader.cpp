@@ -1,6 +1,6 @@
 #include "exchange/sistema_library/SistemaLibraryReader.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "exchange/sistema_library/SistemaCodes.h"
 #include "exchange/sistema_library/SistemaMessages.h"
 #include "exchange/sistema_library/SistemaRead.h"

@@ -1,6 +1,6 @@
 #include "exchange/sistema_library/SistemaMessages.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 #include "productdb/FirebirdException.h"
 #include "productdb/IBPPDb.h"

@@ -1,7 +1,7 @@
 // The document's SISTEMA export command: it sits with the exporter, in the document's layer.
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "exchange/sistema_project/CSistemaProjectExporter.h"
 #include "platform/IGuidSource.h"

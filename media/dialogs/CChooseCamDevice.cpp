@@ -1,7 +1,7 @@
 #include "media/dialogs/CChooseCamDevice.h"
 
 #include "app/LanguageSections.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "media/dialogs/ICaptureManager.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "media/dialogs/CDirectShowPlayer.h"
 
 #include "app/LanguageSections.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "media/dialogs/CMediaBackends.h"

@@ -1,6 +1,6 @@
 #include "media/dialogs/ImageSearchDialogSupport.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "platform/CWaitCursor.h"
 #include "platform/MessageBoxStyles.h"

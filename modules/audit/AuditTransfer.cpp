@@ -1,6 +1,6 @@
 #include "modules/audit/AuditTransfer.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/IBrowseDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"

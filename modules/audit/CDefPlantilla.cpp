@@ -1,6 +1,6 @@
 #include "modules/audit/CDefPlantilla.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "document/audit/CAuditDoc.h"

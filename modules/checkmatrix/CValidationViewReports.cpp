@@ -8,7 +8,7 @@
 #include "modules/checkmatrix/reports/CValidationReport.h"
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/IBrowseDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "document/CPrintWorkList.h"

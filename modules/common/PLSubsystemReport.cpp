@@ -1,6 +1,6 @@
 #include "modules/common/PLSubsystemReport.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "modules/common/ModuleTexts.h"
 #include "modules/common/PLReportTable.h"

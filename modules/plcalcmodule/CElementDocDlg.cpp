@@ -1,6 +1,6 @@
 #include "modules/plcalcmodule/CElementDocDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CSpellCheckEdit.h"
 #include "modules/plcalcmodule/CPSMRSTreeForm.h"
 #include "modules/plcalcmodule/PLPageFields.h"

@@ -1,6 +1,6 @@
 #include "modules/plcalcmodule/CSBCategoryDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "controls/CRadioBtTransparent.h"
 #include "controls/CSpellCheckEdit.h"

@@ -1,6 +1,6 @@
 #include "modules/plcalcmodule/PLClipboardData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "modules/plcalcmodule/PLTreeNodeData.h"
 #include "platform/CArchive.h"
 

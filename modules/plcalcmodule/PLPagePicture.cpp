@@ -1,6 +1,6 @@
 #include "modules/plcalcmodule/PLPagePicture.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CStaticPicture.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"

@@ -1,7 +1,7 @@
 #include "modules/pldiagram/CTreeCtrlPL.h"
 
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "modules/pldiagram/CPLLogView.h"
 #include "modules/pldiagram/CPlDiagramForm.h"

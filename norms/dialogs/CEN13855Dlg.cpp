@@ -1,6 +1,6 @@
 #include "norms/dialogs/CEN13855Dlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/NormTableReader.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"

@@ -1,7 +1,7 @@
 #include "norms/dialogs/CEN547_3Dlg.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"

@@ -1,7 +1,7 @@
 #include "norms/dialogs/CEN563Dlg.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "norms/SurfaceTemperature.h"

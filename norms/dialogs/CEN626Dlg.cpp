@@ -1,6 +1,6 @@
 #include "norms/dialogs/CEN626Dlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CSpellCheckEdit.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"

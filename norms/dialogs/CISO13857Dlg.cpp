@@ -1,6 +1,6 @@
 #include "norms/dialogs/CISO13857Dlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMenuButtonImage.h"
 #include "controls/CSpellCheckEdit.h"

@@ -1,7 +1,7 @@
 #include "norms/dialogs/CISO13857Tab.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/NormTableReader.h"
 #include "controls/CNumEditCtrl.h"
 #include "controls/CStaticPicture.h"

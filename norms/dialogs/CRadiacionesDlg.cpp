@@ -1,7 +1,7 @@
 #include "norms/dialogs/CRadiacionesDlg.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"

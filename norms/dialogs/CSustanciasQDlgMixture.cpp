@@ -2,7 +2,7 @@
 #include "norms/dialogs/CSustanciasQDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMultiLineListBox.h"
 #include "controls/CNumEditCtrl.h"
 #include "norms/SubstanceCodeLists.h"

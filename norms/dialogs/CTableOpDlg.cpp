@@ -3,7 +3,7 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMenuButtonImage.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "norms/CalculatorRegistry.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,7 +1,7 @@
 #include "norms/dialogs/SubstanceReferenceLists.h"
 
 #include "app/CQentarLanguageDb.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "norms/SubstanceCodeLists.h"
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "platform/MessageBoxStyles.h"

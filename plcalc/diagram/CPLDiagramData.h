@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "layout/CLayoutObjectList.h"
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/PLComponent.h"

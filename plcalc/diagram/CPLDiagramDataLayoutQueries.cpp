@@ -1,6 +1,6 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutElement.h"
 #include "layout/CLayoutIOModule.h"

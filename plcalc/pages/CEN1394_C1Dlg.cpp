@@ -1,6 +1,6 @@
 #include "plcalc/pages/CEN1394_C1Dlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMultiLineListBox.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #include "plcalc/pages/CElementDocDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CSpellCheckEdit.h"
 #include "controls/CStaticPicture.h"
 #include "controls/IPictureSources.h"

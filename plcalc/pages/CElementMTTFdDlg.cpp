@@ -1,7 +1,7 @@
 #include "plcalc/pages/CElementMTTFdDlg.h"
 
 #include "app/CMainFrame.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CNumEditCtrl.h"
 #include "document/CMovrekDoc.h"
 #include "plcalc/BElement.h"

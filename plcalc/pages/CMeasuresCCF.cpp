@@ -1,6 +1,6 @@
 #include "plcalc/pages/CMeasuresCCF.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "plcalc/pages/PLPageControls.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #include "plcalc/pages/CSBCCFDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/PLCCFData.h"
 #include "plcalc/pages/CMeasuresCCF.h"
 #include "plcalc/pages/PLPageControls.h"

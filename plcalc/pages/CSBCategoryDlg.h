@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/pages/CPLPageDlg.h"
 #include "plcalc/pages/CategoryControls.h"
 #include "plcalc/pages/CategoryRequirementList.h"

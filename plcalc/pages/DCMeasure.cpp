@@ -1,6 +1,6 @@
 #include "plcalc/pages/DCMeasure.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/PLCommonDCData.h"
 
 namespace PerformanceLevelCalculation::DCMeasure {

@@ -1,7 +1,7 @@
 #include "plcalc/pages/PLPageControls.h"
 
 #include "app/ButtonImage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
 #include "plcalc/PLCommonStringData.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/BElement.h"
 #include "plcalc/PLBlockTemplateList.h"
 #include "platform/CObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/CObject.h"
 #include "platform/CRuntimeClass.h"
 #include "plcalc/SubsystemBase.h"

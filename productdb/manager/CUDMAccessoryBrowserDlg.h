@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "productdb/CAccessoryReg.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
 #include "productdb/manager/UDMBrowserParts.h"

@@ -2,7 +2,7 @@
 // all of them change only the entries in memory.
 #include "productdb/manager/CUDMAccessoryListGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/TableNotify.h"
 #include "controls/grid/base_cell_table.h"
 #include "controls/grid/fixed_cell_data.h"

@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMChangePLSourceOrigins.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "complib/CVDMALib.h"
 #include "controls/CListCtrlEx.h"

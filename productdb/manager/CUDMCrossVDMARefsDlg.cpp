@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMCrossVDMARefsDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/CWaitCursor.h"

@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMDataCopyOptions.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "productdb/UDMCopyOptionsFlags.h"

@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMDependenciesDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "platform/MessageBoxStyles.h"
 #include "serialization/PathUtils.h"

@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMDocumentLink.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "platform/CWaitCursor.h"
 #include "platform/RunnableFile.h"

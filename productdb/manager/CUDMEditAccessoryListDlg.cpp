@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMEditAccessoryListDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "app/Trace.h"
 #include "app/WindowUtils.h"

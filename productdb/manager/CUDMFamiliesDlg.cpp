@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMFamiliesDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"

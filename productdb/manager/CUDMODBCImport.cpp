@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMODBCImport.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
 #include "platform/CppSQLite3Exception.h"

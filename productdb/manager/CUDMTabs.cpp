@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMTabs.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "productdb/manager/CUDMGrid.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
 

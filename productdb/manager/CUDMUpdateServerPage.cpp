@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMUpdateServerPage.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "riskui/DialogControls.h"
 #include "serialization/SafeFormat.h"

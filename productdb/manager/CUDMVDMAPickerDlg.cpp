@@ -1,6 +1,6 @@
 #include "productdb/manager/CUDMVDMAPickerDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "complib/CGroup.h"
 #include "controls/CMFCButtonEx.h"

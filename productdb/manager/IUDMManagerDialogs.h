@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "productdb/CAccessoryEntry.h"
 #include "productdb/CProductDatabase.h"
 #include "productdb/manager/PLSourceOriginChange.h"

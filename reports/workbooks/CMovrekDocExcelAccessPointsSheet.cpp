@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/ReportProjectFacts.h"
 #include "reports/spreadsheets/CExcelRange.h"
 #include "reports/spreadsheets/CExcelWs.h"

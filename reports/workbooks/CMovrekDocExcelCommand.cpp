@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/IDocumentDialogs.h"
 #include "document/WorkbookHandOver.h"
 #include "platform/MessageBoxStyles.h"

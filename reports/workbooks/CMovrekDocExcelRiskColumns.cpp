@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "plcalc/CommonSFData.h"
 #include "reports/workbooks/WorkbookLabels.h"
 #include "reports/spreadsheets/CExcelRange.h"

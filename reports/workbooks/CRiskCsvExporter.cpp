@@ -1,6 +1,6 @@
 #include "reports/workbooks/CRiskCsvExporter.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"
 #include "platform/CsvTable.h"

@@ -1,6 +1,6 @@
 #include "reports/workbooks/MatrixSheetTable.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "reports/spreadsheets/XlsWorksheet.h"
 
 #include <utility>

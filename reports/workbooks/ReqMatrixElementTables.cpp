@@ -1,7 +1,7 @@
 #include "reports/workbooks/ReqMatrix.h"
 #include "reports/workbooks/MatrixElementTexts.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutContainer.h"
 #include "layout/CLayoutIOModule.h"

@@ -1,6 +1,6 @@
 #include "reports/workbooks/ReqMatrix.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutIOModule.h"

@@ -2,7 +2,7 @@
 
 #include "reports/workbooks/MatrixElementTexts.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "layout/CLayoutAuxRelay.h"

@@ -2,7 +2,7 @@
 // its links reach, and the drive sub-function a link's safety function names.
 #include "reports/workbooks/ReqMatrix.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutLink.h"
 #include "layout/CLayoutLogicBlock.h"

@@ -1,6 +1,6 @@
 #include "reports/workbooks/RiskDataSheet.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentFrame.h"
 #include "reports/spreadsheets/Biff8Palette.h"

@@ -1,6 +1,6 @@
 #include "reports/workbooks/RiskSheetName.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "serialization/PathUtils.h"
 
 QString RiskSheetNameFromTitle(const QString& title)

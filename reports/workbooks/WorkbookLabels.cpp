@@ -1,6 +1,6 @@
 #include "reports/workbooks/WorkbookLabels.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "reports/spreadsheets/ExcelWorkbook.h"
 #include "serialization/PathUtils.h"
 

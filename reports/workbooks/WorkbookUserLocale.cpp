@@ -1,6 +1,6 @@
 #include "reports/workbooks/WorkbookUserLocale.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "riskdata/HRNFigure.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/mapOfFactors.h"

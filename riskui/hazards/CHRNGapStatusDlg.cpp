@@ -1,6 +1,6 @@
 #include "riskui/hazards/CHRNGapStatusDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMenuButtonImage.h"

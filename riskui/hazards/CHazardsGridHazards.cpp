@@ -1,6 +1,6 @@
 #include "riskui/hazards/CHazardsGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
 #include "document/IDocumentDialogs.h"

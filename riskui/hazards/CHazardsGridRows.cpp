@@ -2,7 +2,7 @@
 // at once. The order lives in the access point: the table changes it there and its view reloads.
 #include "riskui/hazards/CHazardsGrid.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/CRiskZone.h"

@@ -1,6 +1,6 @@
 #include "riskui/hazards/CImageViewDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CStaticPicture.h"
 #include "media/UrlDownload.h"
 #include "serialization/CPicture.h"

@@ -1,6 +1,6 @@
 #include "riskui/hazards/CWorkModesDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,6 +1,6 @@
 #include "riskui/hazards/UnknownHazardsMessage.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CDialogExPos.h"
 #include "platform/CRuntimeClass.h"
 #include "riskdata/RiskData.h"

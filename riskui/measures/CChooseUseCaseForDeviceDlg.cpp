@@ -2,7 +2,7 @@
 
 #include "app/ButtonImage.h"
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "complib/CDevice.h"
 #include "complib/CVDMALib.h"

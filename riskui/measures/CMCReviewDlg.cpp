@@ -1,7 +1,7 @@
 #include "riskui/measures/CMCReviewDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CListCtrlEx.h"

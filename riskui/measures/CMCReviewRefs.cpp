@@ -1,7 +1,7 @@
 #include "riskui/measures/CMCReviewRefs.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListBoxST.h"
 #include "controls/CListCtrlEx.h"

@@ -1,7 +1,7 @@
 #include "riskui/measures/CMCSearchDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "controls/CStaticPicture.h"

@@ -3,7 +3,7 @@
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
 #include "app/CViewMessage.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"

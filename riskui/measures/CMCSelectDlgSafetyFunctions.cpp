@@ -2,7 +2,7 @@
 
 #include "riskui/measures/CMCSelectDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"

@@ -2,7 +2,7 @@
 
 #include "app/CMovrekAppServices.h"
 #include "app/CProgramResources.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CEditClearButton.h"

@@ -1,6 +1,6 @@
 #include "riskui/measures/CMCTabs.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "riskui/DialogControls.h"
 #include "riskui/measures/CMCReviewRefs.h"

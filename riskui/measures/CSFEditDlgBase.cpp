@@ -1,7 +1,7 @@
 #include "riskui/measures/CSFEditDlgBase.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "app/WindowUtils.h"
 #include "controls/CComboBoxImg.h"

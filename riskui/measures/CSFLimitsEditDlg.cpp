@@ -1,6 +1,6 @@
 #include "riskui/measures/CSFLimitsEditDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"

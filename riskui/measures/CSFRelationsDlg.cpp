@@ -1,6 +1,6 @@
 #include "riskui/measures/CSFRelationsDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CMFCButtonEx.h"
 #include "platform/MessageBoxStyles.h"

@@ -1,6 +1,6 @@
 #include "riskui/measures/MeasureLevelRows.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/LanguageSections.h"
 #include "controls/CListCtrlEx.h"
 #include "document/CMovrekDoc.h"

@@ -1,7 +1,7 @@
 #include "riskui/measures/MeasureTreeTexts.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"

@@ -5,7 +5,7 @@
 #include "ValidationProject.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CMainFrame.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/grid/base_cell_table.h"
 #include "layout/CLayoutElement.h"

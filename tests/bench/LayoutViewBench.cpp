@@ -5,7 +5,7 @@
 #include "DocumentLayoutBuilder.h"
 #include "../layoutui/ShownLayoutView.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutInputElement.h"
 #include "layout/CLayoutOutputElement.h"

@@ -6,7 +6,7 @@
 #include "RtfReportCells.h"
 #include "ScopedHome.h"
 
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "document/CMovrekDoc.h"
 #include "modules/checkmatrix/reports/CMValidationReport.h"
 #include "modules/common/ModuleTexts.h"

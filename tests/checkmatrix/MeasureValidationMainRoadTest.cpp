@@ -10,7 +10,7 @@
 #include "ValidationTabFixture.h"
 #include "XlsxSheetReader.h"
 
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "controls/CListCtrlEx.h"
 #include "document/CPrintWorkList.h"
 #include "modules/checkmatrix/CComboBoxSuper.h"

@@ -7,7 +7,7 @@
 #include "app/CExModuleManager.h"
 #include "app/CMainFrame.h"
 #include "app/ExModuleExports.h"
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "layoutui/CLayoutBase.h"
 #include "document/CPrintWorkList.h"
 #include "reports/QentarPrint.h"

@@ -4,7 +4,7 @@
 #include "PLDiagramProject.h"
 #include "RtfReader.h"
 #include "app/CExModuleManager.h"
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "document/CMovrekDoc.h"
 #include "reports/QentarPrint.h"
 

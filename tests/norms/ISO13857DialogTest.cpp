@@ -3,7 +3,7 @@
 // Table 4 and 7 openings, Table 8 gaps under a structure).
 #include "GuardDialogFixture.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "norms/CalculatorRegistry.h"
 #include "norms/dialogs/CISO13857Dlg.h"
 #include "norms/dialogs/CISO13857_1Dlg.h"

@@ -2,7 +2,7 @@
 #include "ArchiveBytes.h"
 #include "PLTreeFormFixture.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CColorStaticST.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CMFCButtonEx.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogRecorder.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QMap>
 #include <QObject>

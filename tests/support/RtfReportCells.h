@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RtfReader.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "document/CMovrekDoc.h"
 #include "reports/CRTFWriter.h"
 

@@ -1,6 +1,6 @@
 #include "modules/checkmatrix/dialogs/CDlgResetValidations.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/IBrowseDialogs.h"
 #include "modules/checkmatrix/CheckMatrixModule.h"

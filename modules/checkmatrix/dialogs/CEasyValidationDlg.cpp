@@ -1,7 +1,7 @@
 #include "modules/checkmatrix/dialogs/CEasyValidationDlg.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CStaticPicture.h"
 #include "controls/grid/CTableCtrl.h"

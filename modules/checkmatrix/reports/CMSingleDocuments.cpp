@@ -6,7 +6,7 @@
 #include "modules/checkmatrix/reports/ReportPartFlags.h"
 
 #include "app/CMovrekAppServices.h"
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "document/CMovrekDoc.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 
 #include <QString>
 #include <QStringList>

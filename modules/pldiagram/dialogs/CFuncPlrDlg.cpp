@@ -1,6 +1,6 @@
 #include "modules/pldiagram/dialogs/CFuncPlrDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CRadioBtTransparent.h"
 #include "controls/CSpellCheckEdit.h"

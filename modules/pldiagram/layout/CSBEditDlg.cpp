@@ -1,6 +1,6 @@
 #include "modules/pldiagram/layout/CSBEditDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "app/CViewMessage.h"
 #include "controls/CEditClearButton.h"
 #include "controls/CSpellCheckEdit.h"

@@ -1,6 +1,6 @@
 #include "modules/reqmatrix/dialogs/CAddInfoIODlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CNumEditCtrl.h"
 #include "layout/elementAddInfo.h"

@@ -1,6 +1,6 @@
 #include "modules/reqmatrix/dialogs/CEditIOModuleDlg.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CStaticPicture.h"

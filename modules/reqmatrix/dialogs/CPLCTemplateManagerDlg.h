@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/CParamData.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include <QDialog>
 

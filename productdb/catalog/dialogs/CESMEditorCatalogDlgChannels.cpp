@@ -1,7 +1,7 @@
 #include "productdb/catalog/dialogs/CESMEditorCatalogDlg.h"
 
 #include "app/CLibraryElementSource.h"
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "layoutui/DeviceDialogTexts.h"

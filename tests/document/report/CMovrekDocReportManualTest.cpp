@@ -1,6 +1,6 @@
 #include "ReportTestSupport.h"
 
-#include "app/ZubFormatRpt.h"
+#include "services/ZubFormatRpt.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"

@@ -1,4 +1,4 @@
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 
 #include "platform/MessageBoxStyles.h"
 
