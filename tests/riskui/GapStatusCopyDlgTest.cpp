@@ -218,12 +218,12 @@ TEST_F(GapStatusCopyDialog, TheDialogFactoryHandsBackThePickOrNothingOnCancel)
     CDocumentDialogs dialogs(nullptr);
     const RisksAssessmentSpace::HRNGapData* source = nullptr;
     std::vector<int> positions{7};
-    const auto user1 = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("2"))->click(); });
+    const auto cancel = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("2"))->click(); });
     EXPECT_FALSE(dialogs.ChooseSafeguardsToCopy(nullptr, host.document, 0, 9, source, positions));
     EXPECT_EQ(source, nullptr);
     EXPECT_EQ(positions, std::vector<int>{7});
 
-    const auto user2 = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) {
+    const auto pick = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) {
         dialog.SafeguardList()->SetCheck(1, true);
         dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
     });
