@@ -19,7 +19,8 @@ function(qentar_test_code target)
 endfunction()
 
 # ctest ends a test that runs past its time limit, so that a test waiting for ever holds CI for
-# minutes, not for ctest's default 25. The limit is SECONDS times QENTAR_TEST_TIMEOUT_SCALE.
+# minutes, not for ctest's default 25. The limit is SECONDS times QENTAR_TEST_TIMEOUT_SCALE, which
+# the test programs also get in their environment for the waits of their own.
 function(qentar_test_timeout test seconds)
   math(EXPR scaled "${seconds} * ${QENTAR_TEST_TIMEOUT_SCALE}")
   set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
@@ -61,7 +62,7 @@ function(qentar_add_test name)
     endif()
     add_test(NAME ${entry} COMMAND ${name})
     set_tests_properties(${entry} PROPERTIES COST ${ARG_COST}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard};QENTAR_TEST_TIMEOUT_SCALE=${QENTAR_TEST_TIMEOUT_SCALE}")
     qentar_test_timeout(${entry} ${ARG_TIMEOUT})
   endforeach()
 endfunction()

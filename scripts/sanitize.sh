@@ -32,7 +32,8 @@ export LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0
 GTEST_SHUFFLE=1 ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
 
 cd ..
-JOBS="$jobs" TEST_TIMEOUT=$((300 * timeout_scale)) bash scripts/each-test.sh build-sanitize
+JOBS="$jobs" TEST_TIMEOUT=$((300 * timeout_scale)) QENTAR_TEST_TIMEOUT_SCALE="$timeout_scale" \
+  bash scripts/each-test.sh build-sanitize
 
 # Then every reader of the program over damaged copies of its files (FUZZ_MUTATIONS each).
 bash scripts/fuzz.sh build-sanitize "${FUZZ_MUTATIONS:-2000}"
