@@ -18,12 +18,23 @@ function(qentar_test_code target)
   endif()
 endfunction()
 
+# ctest ends a test that runs past its time limit, so that a test waiting for ever holds CI for
+# minutes, not for ctest's default 25. The limit is SECONDS times QENTAR_TEST_TIMEOUT_SCALE, which
+# the test programs also get in their environment for the waits of their own.
+function(qentar_test_timeout test seconds)
+  math(EXPR scaled "${seconds} * ${QENTAR_TEST_TIMEOUT_SCALE}")
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
+endfunction()
+
 # One GoogleTest executable per subsystem, run by ctest; widgets draw offscreen. ctest runs the
 # program whole, or in SHARDS parts by GoogleTest's own sharding where it is long: a process per
 # test would cost more in starting than in testing (scripts/sanitize.sh still runs each test
-# alone). COST is the seconds a part takes, so that ctest starts the long ones first.
+# alone). COST is the seconds a part takes, so that ctest starts the long ones first. TIMEOUT,
+# the seconds a part may take, is by default ten times the longest part's run on a developer's
+# machine (30 s, four at a time), room for a CI machine of two cores; a program with a longer
+# run of its own names its own.
 function(qentar_add_test name)
-  cmake_parse_arguments(ARG "" "SHARDS;COST" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE QentarCore QentarTestSupport QentarTestMain GTest::gtest ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -40,6 +51,9 @@ function(qentar_add_test name)
   if(NOT ARG_COST)
     set(ARG_COST 1)
   endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(shard RANGE ${last})
     set(entry ${name})
@@ -48,7 +62,8 @@ function(qentar_add_test name)
     endif()
     add_test(NAME ${entry} COMMAND ${name})
     set_tests_properties(${entry} PROPERTIES COST ${ARG_COST}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QENTAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard};QENTAR_TEST_TIMEOUT_SCALE=${QENTAR_TEST_TIMEOUT_SCALE}")
+    qentar_test_timeout(${entry} ${ARG_TIMEOUT})
   endforeach()
 endfunction()
 

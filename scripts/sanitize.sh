@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
+# The instrumented tests run some three times slower, on a machine kept busy: their time limits
+# are four times those of a plain build.
+timeout_scale=4
 
 # GCC 12's vptr check takes pointer-to-member calls for stack buffer underflows.
 sanitize="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
@@ -15,7 +18,7 @@ sanitize="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQENTAR_HELP_DOCUMENTS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
-  -DCMAKE_MODULE_LINKER_FLAGS="$sanitize"
+  -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" -DQENTAR_TEST_TIMEOUT_SCALE="$timeout_scale"
 cmake --build build-sanitize --parallel "$jobs"
 
 cd build-sanitize
@@ -29,7 +32,8 @@ export LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0
 GTEST_SHUFFLE=1 ctest --output-on-failure --parallel "$jobs" --repeat until-fail:5
 
 cd ..
-JOBS="$jobs" bash scripts/each-test.sh build-sanitize
+JOBS="$jobs" TEST_TIMEOUT=$((300 * timeout_scale)) QENTAR_TEST_TIMEOUT_SCALE="$timeout_scale" \
+  bash scripts/each-test.sh build-sanitize
 
 # Then every reader of the program over damaged copies of its files (FUZZ_MUTATIONS each).
 bash scripts/fuzz.sh build-sanitize "${FUZZ_MUTATIONS:-2000}"

@@ -38,24 +38,35 @@ bool HelpPdfConverter::Convert(const QString& html, const QString& pdfPath)
         return false;
     }
     htmlFile.close();
-    if (!runWordProcessor(work.path(), htmlPath))
-        return false;
-    QFile made(QDir(work.path()).filePath(QStringLiteral("pdf/") + base + QStringLiteral(".pdf")));
-    if (!made.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("LibreOffice made no PDF of %1").arg(pdfPath);
-        return false;
+    QStringList failures;
+    for (int run = 1; run <= Runs; ++run) {
+        // Each run in a folder of its own: a run that aborted may have left its profile half made.
+        const QString made = convertOnce(QDir(work.path()).filePath(QStringLiteral("run-%1").arg(run)), htmlPath);
+        if (made.isEmpty()) {
+            failures << QStringLiteral("Run %1 of %2: %3").arg(run).arg(Runs).arg(m_error);
+            continue;
+        }
+        QFile madeFile(made);
+        QSaveFile pdf(pdfPath);
+        if (!madeFile.open(QIODevice::ReadOnly) || !pdf.open(QIODevice::WriteOnly) || pdf.write(madeFile.readAll()) < 0
+            || !pdf.commit()) {
+            m_error = QStringLiteral("Cannot write %1: %2").arg(pdfPath, pdf.errorString());
+            return false;
+        }
+        m_error.clear();
+        return true;
     }
-    QSaveFile pdf(pdfPath);
-    if (!pdf.open(QIODevice::WriteOnly) || pdf.write(made.readAll()) < 0 || !pdf.commit()) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(pdfPath, pdf.errorString());
-        return false;
-    }
-    return true;
+    m_error = QStringLiteral("LibreOffice made no PDF of %1 in %2 runs.\n%3")
+                  .arg(pdfPath)
+                  .arg(Runs)
+                  .arg(failures.join(QLatin1Char('\n')));
+    return false;
 }
 
-bool HelpPdfConverter::runWordProcessor(const QString& folder, const QString& htmlPath)
+QString HelpPdfConverter::convertOnce(const QString& folder, const QString& htmlPath)
 {
     const QDir work(folder);
+    const QString pdfFolder = work.filePath(QStringLiteral("pdf"));
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     // Opened as a text document, not a web page, so that the PDF has pages of A4.
@@ -64,22 +75,32 @@ bool HelpPdfConverter::runWordProcessor(const QString& folder, const QString& ht
                               QStringLiteral("--headless"), QStringLiteral("--norestore"),
                               QStringLiteral("--infilter=HTML (StarWriter)"),
                               QStringLiteral("--convert-to"), QStringLiteral("pdf:writer_pdf_Export"),
-                              QStringLiteral("--outdir"), work.filePath(QStringLiteral("pdf")), htmlPath});
+                              QStringLiteral("--outdir"), pdfFolder, htmlPath});
     if (!process.waitForStarted()) {
         m_error = QStringLiteral("Cannot start %1: %2").arg(m_program, process.errorString());
-        return false;
+        return QString();
     }
     if (!process.waitForFinished(TimeoutSeconds * 1000)) {
         process.kill();
         process.waitForFinished();
-        m_error = QStringLiteral("LibreOffice did not finish converting %1 within %2 seconds")
-                      .arg(htmlPath).arg(TimeoutSeconds);
-        return false;
+        m_error = QStringLiteral("LibreOffice did not finish converting %1 within %2 seconds: %3")
+                      .arg(htmlPath)
+                      .arg(TimeoutSeconds)
+                      .arg(QString::fromLocal8Bit(process.readAll()).trimmed());
+        return QString();
     }
+    const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        m_error = QStringLiteral("LibreOffice failed on %1: %2")
-                      .arg(htmlPath, QString::fromLocal8Bit(process.readAll()).trimmed());
-        return false;
+        const QString how = process.exitStatus() == QProcess::NormalExit
+                                ? QStringLiteral("exit code %1").arg(process.exitCode())
+                                : QStringLiteral("a crash");
+        m_error = QStringLiteral("LibreOffice failed on %1 with %2: %3").arg(htmlPath, how, output);
+        return QString();
     }
-    return true;
+    const QString made = QDir(pdfFolder).filePath(QFileInfo(htmlPath).completeBaseName() + QStringLiteral(".pdf"));
+    if (!QFileInfo::exists(made)) {
+        m_error = QStringLiteral("LibreOffice made no PDF of %1: %2").arg(htmlPath, output);
+        return QString();
+    }
+    return made;
 }

@@ -1,3 +1,4 @@
+#include "NextModalDialog.h"
 #include "RecordingApp.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CMultiLineCheckListBox.h"
@@ -8,13 +9,10 @@
 #include "riskdata/CRiskZone.h"
 #include "serialization/CPicture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
-#include <functional>
 #include <gtest/gtest.h>
 
 using LayoutMatrixSpace::CLayoutElement;
@@ -22,21 +20,6 @@ using LayoutMatrixUI::CElCopyFilterDlg;
 using LayoutMatrixUI::CPictogramEditDlg;
 
 namespace {
-
-// Works on the next modal dialog of the type as soon as it runs; act closes it.
-template <typename Dialog>
-void LayoutElementDialogsActOnNext(const std::function<void(Dialog&)>& act)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        act(*dialog);
-        timer->deleteLater();
-    });
-    timer->start(10);
-}
 
 struct LayoutElementDialogsTest : testing::Test
 {
@@ -55,7 +38,7 @@ TEST_F(LayoutElementDialogsTest, TheCopyFilterOffersTheRequestedKindsOverTheMain
     request.image = true;
     std::vector<bool> enabled;
     QWidget* parent = nullptr;
-    LayoutElementDialogsActOnNext<CElCopyFilterDlg>(
+    const NextModalDialog<CElCopyFilterDlg> chooseFlags(
         [&](CElCopyFilterDlg& dialog) {
             parent = dialog.parentWidget();
             auto* options = dialog.findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1139"));
@@ -73,7 +56,7 @@ TEST_F(LayoutElementDialogsTest, TheCopyFilterOffersTheRequestedKindsOverTheMain
     EXPECT_EQ(flags, 0x817u);
     EXPECT_EQ(CElCopyFilterDlg::GetCopyFlags(), 0x817u);
 
-    LayoutElementDialogsActOnNext<CElCopyFilterDlg>([](CElCopyFilterDlg& dialog) { dialog.reject(); });
+    const NextModalDialog<CElCopyFilterDlg> cancel([](CElCopyFilterDlg& dialog) { dialog.reject(); });
     quint32 cancelled = 77;
     EXPECT_FALSE(dialogs.ChooseElementCopyFlags(request, cancelled));
     EXPECT_EQ(cancelled, 77u);
@@ -90,7 +73,7 @@ TEST_F(LayoutElementDialogsTest, ThePictogramEditorGivesItsEditsOnOk)
     pictogram.SetDescription(QStringLiteral("Crush hazard"));
 
     QWidget* parent = nullptr;
-    LayoutElementDialogsActOnNext<CPictogramEditDlg>(
+    const NextModalDialog<CPictogramEditDlg> edits(
         [&](CPictogramEditDlg& dialog) {
             parent = dialog.parentWidget();
             dialog.findChild<QComboBox*>(QStringLiteral("1013"))->setCurrentIndex(1);
@@ -106,7 +89,7 @@ TEST_F(LayoutElementDialogsTest, ThePictogramEditorGivesItsEditsOnOk)
     EXPECT_EQ(edit.picture, nullptr);
 
     QWidget view;
-    LayoutElementDialogsActOnNext<CPictogramEditDlg>([&](CPictogramEditDlg& dialog) {
+    const NextModalDialog<CPictogramEditDlg> cancel([&](CPictogramEditDlg& dialog) {
         parent = dialog.parentWidget();
         dialog.reject();
     });

@@ -1,3 +1,4 @@
+#include "NextModalDialog.h"
 #include "RecordingApp.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CMultiLineCheckListBox.h"
@@ -7,34 +8,11 @@
 #include "layoutui/CDlgElementSelect.h"
 #include "layoutui/CSelectSafetyDlg.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-// Runs the script on the next modal dialog of the type as soon as it is shown; a dialog the
-// script leaves open is cancelled.
-template <typename Dialog>
-void SafetyChoiceOnNextDialog(std::function<void(Dialog&)> script)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, script] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        script(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-        timer->deleteLater();
-    });
-    timer->start(10);
-}
 
 void SafetyChoiceClick(QWidget& dialog, int id)
 {
@@ -67,7 +45,7 @@ TEST_F(SafetyChoiceDialogs, TheSafetyFunctionChooserGivesTheFunctionChosenOnOk)
     document.GetPLGfxData().GetSafetyFunctionMap()[4].SetName(QStringLiteral("Stop"));
     using LayoutMatrixUI::CSelectSafetyDlg;
     const auto chooseRow = [](int row, int button) {
-        SafetyChoiceOnNextDialog<CSelectSafetyDlg>([row, button](CSelectSafetyDlg& dialog) {
+        return NextModalDialog<CSelectSafetyDlg>([row, button](CSelectSafetyDlg& dialog) {
             dialog.findChild<CustomUICtrls::CMultiLineListBox*>(QString::number(CSelectSafetyDlg::IDC_SF_LIST))
                 ->setCurrentRow(row);
             SafetyChoiceClick(dialog, button);
@@ -75,17 +53,23 @@ TEST_F(SafetyChoiceDialogs, TheSafetyFunctionChooserGivesTheFunctionChosenOnOk)
     };
 
     long chosen = 0;
-    chooseRow(2, CSelectSafetyDlg::IDC_OK);
-    EXPECT_TRUE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    {
+        const auto user = chooseRow(2, CSelectSafetyDlg::IDC_OK);
+        EXPECT_TRUE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    }
     EXPECT_EQ(chosen, 4);
 
-    chooseRow(0, CSelectSafetyDlg::IDC_OK);
-    EXPECT_TRUE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    {
+        const auto user = chooseRow(0, CSelectSafetyDlg::IDC_OK);
+        EXPECT_TRUE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    }
     EXPECT_EQ(chosen, -1) << "the none entry";
 
     chosen = 0;
-    chooseRow(2, CSelectSafetyDlg::IDC_CANCEL);
-    EXPECT_FALSE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    {
+        const auto user = chooseRow(2, CSelectSafetyDlg::IDC_CANCEL);
+        EXPECT_FALSE(dialogs.ChooseLayoutSafetyFunction(document, 1, chosen));
+    }
     EXPECT_EQ(chosen, 0);
 }
 
@@ -105,7 +89,7 @@ TEST_F(SafetyChoiceDialogs, TheElementPickerOffersTheListUnderItsCaptionWithOneC
     QString title;
     int rows = 0;
     bool onlyOneChecked = false;
-    SafetyChoiceOnNextDialog<CDlgElementSelect>([&](CDlgElementSelect& dialog) {
+    const NextModalDialog<CDlgElementSelect> user([&](CDlgElementSelect& dialog) {
         title = dialog.windowTitle();
         auto* list = dialog.findChild<CustomUICtrls::CMultiLineCheckListBox*>(
             QString::number(CDlgElementSelect::IDC_ELEMENT_LIST));

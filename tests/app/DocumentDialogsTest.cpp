@@ -8,7 +8,6 @@
 #include "media/dialogs/CDirectShowPlayer.h"
 #include "media/dialogs/CImgGoogleSearchDlg.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -17,11 +16,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 TEST(DocumentDialogsTest, TheWebImageSearchOpensOverTheParentWithTheQueryAndCancelChoosesNothing)
 {
@@ -94,17 +90,9 @@ TEST(DocumentDialogsTest, TheVideoPlayerOpensOnTheFilmAndGivesTheFrameCaptured)
 namespace {
 // Closes the next modal dialog of the type as soon as it runs: accepted or rejected.
 template <typename Dialog>
-void DocumentDialogsCloseNext(bool accept)
+NextModalDialog<Dialog> DocumentDialogsCloseNext(bool accept)
 {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, accept] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        accept ? dialog->accept() : dialog->reject();
-        timer->deleteLater();
-    });
-    timer->start(10);
+    return NextModalDialog<Dialog>([accept](Dialog& dialog) { accept ? dialog.accept() : dialog.reject(); });
 }
 } // namespace
 
@@ -118,14 +106,18 @@ TEST(DocumentDialogsTest, ThePrintDialogAnswersItsButtonsAndThePreviewDrawsItsPa
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("dialog.pdf")));
 
-    DocumentDialogsCloseNext<QPrintDialog>(false);
-    EXPECT_FALSE(dialogs.ChoosePrinter(nullptr, printer));
-    DocumentDialogsCloseNext<QPrintDialog>(true);
-    EXPECT_TRUE(dialogs.ChoosePrinter(nullptr, printer));
+    {
+        const auto cancel = DocumentDialogsCloseNext<QPrintDialog>(false);
+        EXPECT_FALSE(dialogs.ChoosePrinter(nullptr, printer));
+    }
+    {
+        const auto print = DocumentDialogsCloseNext<QPrintDialog>(true);
+        EXPECT_TRUE(dialogs.ChoosePrinter(nullptr, printer));
+    }
 
     int paints = 0;
     QPrinter* painted = nullptr;
-    DocumentDialogsCloseNext<QPrintPreviewDialog>(false);
+    const auto closePreview = DocumentDialogsCloseNext<QPrintPreviewDialog>(false);
     EXPECT_TRUE(dialogs.ShowPrintPreview(nullptr, printer, [&](QPrinter* pages) {
         ++paints;
         painted = pages;

@@ -1,5 +1,6 @@
 #include "FakeMedia.h"
 #include "MainFrameFixture.h"
+#include "NextModalDialog.h"
 #include "media/dialogs/CCameraCaptureDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "layoutui/CPLCsDbManager.h"
@@ -8,14 +9,12 @@
 #include "riskui/CZoneSelectorDlg.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,34 +50,24 @@ protected:
 
 TEST_F(MainFrameDialogsTest, TheSpeedCalculatorCommandOpensTheCalculatorWithTheDirectionFree)
 {
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
-        auto* dialog = qobject_cast<RiskAssessmentUI::CCalculadoraAngularDlg*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        opened = true;
-        EXPECT_TRUE(dialog->findChild<QWidget*>(QStringLiteral("1009"))->isEnabled());
-        dialog->reject();
+    const NextModalDialog<RiskAssessmentUI::CCalculadoraAngularDlg> user([](RiskAssessmentUI::CCalculadoraAngularDlg& dialog) {
+        EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("1009"))->isEnabled());
+        dialog.reject();
     });
     frame->OnCommand(33067);
-    EXPECT_TRUE(opened);
 }
 
 TEST_F(MainFrameDialogsTest, CaptureVideoOpensTheWebcamWithTheRecordingButtons)
 {
     ScopedFakeMedia media;
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
-        auto* dialog = qobject_cast<CCameraCaptureDlg*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
-        opened = true;
+    const NextModalDialog<CCameraCaptureDlg> user([](CCameraCaptureDlg& dialog) {
         for (int id : {1001, 1002, 1004, 2})
-            EXPECT_TRUE(dialog->findChild<QWidget*>(QString::number(id))->isVisible()) << id;
+            EXPECT_TRUE(dialog.findChild<QWidget*>(QString::number(id))->isVisible()) << id;
         for (int id : {1005, 1006, 1007})
-            EXPECT_FALSE(dialog->findChild<QWidget*>(QString::number(id))->isVisible()) << id;
-        dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();
+            EXPECT_FALSE(dialog.findChild<QWidget*>(QString::number(id))->isVisible()) << id;
+        dialog.findChild<QPushButton*>(QStringLiteral("2"))->click();
     });
     frame->OnCommand(32946);
-    EXPECT_TRUE(opened);
     EXPECT_EQ(media.camera.previewFormats.size(), 1u);
     EXPECT_FALSE(media.camera.previewing); // closing stops the preview
 }
@@ -97,7 +86,6 @@ TEST_F(MainFrameDialogsTest, CaptureVideoWithoutACameraTellsWhyAndOpensNoWindow)
     };
     makeFrameWithMainMenu();
     frame->show();
-    int opened = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cause);
         ScopedFakeMedia media;
@@ -106,19 +94,13 @@ TEST_F(MainFrameDialogsTest, CaptureVideoWithoutACameraTellsWhyAndOpensNoWindow)
             ? CMediaBackends::SetCaptureFactory([]() -> std::unique_ptr<ICaptureManager> { return nullptr; })
             : CMediaBackends::CaptureFactory();
         host->boxes.clear();
-        QTimer::singleShot(0, [&opened] {
-            if (auto* dialog = qobject_cast<CCameraCaptureDlg*>(QApplication::activeModalWidget())) {
-                ++opened;
-                dialog->reject();
-            }
-        });
+        const NoModalDialog noCamera;
         const QList<QAction*> items = frame->GetCommandActions(32946);
         ASSERT_FALSE(items.isEmpty());
         frame->UpdateCommandUI();
         ASSERT_TRUE(items.front()->isEnabled());
         items.front()->trigger();
         QCoreApplication::processEvents();
-        EXPECT_EQ(opened, 0);
         EXPECT_EQ(host->prompts(),
                   (std::vector<QString>{QString::fromLatin1(c.cause), QStringLiteral("No webcam capture device was found.")}));
         if (fake)
@@ -163,14 +145,14 @@ TEST_F(MainFrameDialogsTest, ThePLCDatabaseCommandOpensTheManagerOnTheApplicatio
     ASSERT_TRUE(QFile::copy(sample, copy));
     ASSERT_TRUE(host->GetPLCsDb().Open(copy));
     int manufacturers = -1;
-    QTimer::singleShot(0, [&manufacturers] {
-        auto* manager = qobject_cast<LayoutMatrixUI::CPLCsDbManager*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(manager);
-        manufacturers = manager->GetManufacturerCombo()->count();
-        manager->OnBnClickedExit();
-        manager->accept();
-    });
-    frame->OnCommand(CMainFrame::PLCsDatabaseCommand);
+    {
+        const NextModalDialog<LayoutMatrixUI::CPLCsDbManager> user([&manufacturers](LayoutMatrixUI::CPLCsDbManager& manager) {
+            manufacturers = manager.GetManufacturerCombo()->count();
+            manager.OnBnClickedExit();
+            manager.accept();
+        });
+        frame->OnCommand(CMainFrame::PLCsDatabaseCommand);
+    }
     EXPECT_EQ(manufacturers, 2);
     EXPECT_FALSE(host->GetPLCsDb().IsOpen()) << "the manager worked on the application's database";
 }

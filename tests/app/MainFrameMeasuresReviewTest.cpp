@@ -5,9 +5,6 @@
 #include "controls/CListCtrlEx.h"
 #include "riskui/measures/CMCReviewDlg.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <gtest/gtest.h>
 
 using RiskAssessmentUI::CMCReviewDlg;
@@ -81,17 +78,9 @@ TEST_F(MainFrameMeasuresReviewTest, AReviewThatChangedNothingTellsNoViewWhatever
 TEST_F(MainFrameMeasuresReviewTest, AUserWhoMayNotEditGetsNoReview)
 {
     setUserCanEdit(false);
-    bool opened = false;
-    QTimer probe;
-    probe.setSingleShot(true);
-    QObject::connect(&probe, &QTimer::timeout, [&opened] {
-        if (auto* dialog = qobject_cast<CMCReviewDlg*>(QApplication::activeModalWidget())) {
-            opened = true;
-            dialog->reject();
-        }
-    });
-    probe.start(0);
-    frame->OnCommand(CMainFrame::MeasuresReviewCommand);
-    EXPECT_FALSE(opened);
+    {
+        const NoModalDialog noReview;
+        frame->OnCommand(CMainFrame::MeasuresReviewCommand);
+    }
     EXPECT_FALSE(frame->GetCommandState(CMainFrame::MeasuresReviewCommand).enabled);
 }

@@ -1,27 +1,25 @@
 #include "LogOnFixture.h"
+#include "NextModalDialog.h"
 #include "app/CLogUserDlg.h"
 #include "app/CSessionLogOn.h"
 #include "platform/CppSQLite3DB.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 const QString UnixFailure = QStringLiteral("FATAL ERROR: Failed to login current Window's user into Qentar.");
 
-// Once the log-on dialog runs modally: fills the password, and the user name when given, and
-// presses the button.
-void answerLogOnDialog(const QString& password, const char* buttonId, const QString& userName = {})
+// While it lives, once the log-on dialog runs modally: fills the password, and the user name
+// when given, and presses the button.
+NextModalDialog<RiskAssessmentUI::CLogUserDlg> answerLogOnDialog(const QString& password, const char* buttonId,
+                                                                 const QString& userName = {})
 {
-    QTimer::singleShot(0, [password, buttonId, userName] {
-        auto* dialog = qobject_cast<RiskAssessmentUI::CLogUserDlg*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(dialog);
+    return NextModalDialog<RiskAssessmentUI::CLogUserDlg>([password, buttonId, userName](RiskAssessmentUI::CLogUserDlg& dialog) {
         if (!userName.isEmpty())
-            dialog->findChild<QLineEdit*>(QStringLiteral("1012"))->setText(userName);
-        dialog->findChild<QLineEdit*>(QStringLiteral("1013"))->setText(password);
-        dialog->findChild<QPushButton*>(QLatin1String(buttonId))->click();
+            dialog.findChild<QLineEdit*>(QStringLiteral("1012"))->setText(userName);
+        dialog.findChild<QLineEdit*>(QStringLiteral("1013"))->setText(password);
+        dialog.findChild<QPushButton*>(QLatin1String(buttonId))->click();
     });
 }
 } // namespace
@@ -139,7 +137,7 @@ protected:
 
 TEST_F(DirectoryLogOnTest, TheDialogsUserIsLoggedOnAndRemembered)
 {
-    answerLogOnDialog(QLatin1String(SlapdServer::Password), "1");
+    const auto user = answerLogOnDialog(QLatin1String(SlapdServer::Password), "1");
     ASSERT_TRUE(logOn().Run());
     EXPECT_EQ(resolver.asked, QStringList{QStringLiteral("localhost")});
     EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
@@ -161,7 +159,7 @@ TEST_F(DirectoryLogOnTest, ANameTypedInAnotherCaseLogsTheStoredUserOnWithItsRigh
     stored.Perfil = 2;
     ASSERT_EQ(users.AddUserToDb(stored), 1);
 
-    answerLogOnDialog(QLatin1String(SlapdServer::Password), "1", QStringLiteral("ANA"));
+    const auto user = answerLogOnDialog(QLatin1String(SlapdServer::Password), "1", QStringLiteral("ANA"));
     ASSERT_TRUE(logOn().Run());
     EXPECT_EQ(host->GetLoggedUserName(), QStringLiteral("ana"));
     EXPECT_FALSE(host->UserCanEdit());
@@ -172,7 +170,7 @@ TEST_F(DirectoryLogOnTest, ANameTypedInAnotherCaseLogsTheStoredUserOnWithItsRigh
 
 TEST_F(DirectoryLogOnTest, CancelEndsSilently)
 {
-    answerLogOnDialog(QString(), "2");
+    const auto user = answerLogOnDialog(QString(), "2");
     EXPECT_FALSE(logOn().Run());
     EXPECT_TRUE(host->boxes.empty());
     EXPECT_TRUE(host->GetLoggedUserName().isEmpty());

@@ -11,12 +11,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -60,6 +62,45 @@ QString run(const QString& program, const QStringList& arguments)
 QString simplified(QString text)
 {
     return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
+}
+
+// A word processor standing in for LibreOffice: its first runs, as many as told, stop on a
+// signal as LibreOffice at times does at its start, saying which run they were; a later one
+// writes the PDF where LibreOffice would. Every run notes the profile it was given.
+QString writeFlakyWordProcessor(const QString& folder, int failingRuns)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("soffice"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write(QStringLiteral(R"(#!/bin/sh
+here=$(dirname "$0")
+echo "$1" >>"$here/profiles"
+run=$(wc -l <"$here/profiles")
+if [ "$run" -le %1 ]; then
+  echo "stand-in run $run: Fatal exception: Signal 6"
+  kill -TERM $$
+fi
+while [ $# -gt 1 ]; do
+  [ "$1" = --outdir ] && outdir=$2
+  shift
+done
+name=$(basename "$1" .html)
+mkdir -p "$outdir" && printf '%%PDF-1.4 stand-in of %s\n' "$name" >"$outdir/$name.pdf"
+)")
+                     .arg(failingRuns)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QStringList linesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -140,6 +181,38 @@ TEST(HelpPdfConverterTest, FailuresOfTheWordProcessorLeaveNoPdf)
         EXPECT_FALSE(converter.Convert(QStringLiteral("<html><body><h1>Guide</h1></body></html>"), pdf));
         EXPECT_TRUE(converter.ErrorString().contains(QLatin1String(c.error))) << qPrintable(converter.ErrorString());
         EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+}
+
+TEST(HelpPdfConverterTest, ARunThatAbortsIsTriedAgainOnAFreshProfileUpToThreeRuns)
+{
+    for (int failingRuns = 0; failingRuns <= HelpPdfConverter::Runs; ++failingRuns) {
+        SCOPED_TRACE(failingRuns);
+        const QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QDir folder(dir.path());
+        ASSERT_TRUE(folder.mkpath(QStringLiteral("bin")));
+        ASSERT_FALSE(writeFlakyWordProcessor(folder.filePath(QStringLiteral("bin")), failingRuns).isEmpty());
+        HelpPdfConverter converter(HelpPdfConverter::FindWordProcessor({folder.filePath(QStringLiteral("bin"))}));
+        ASSERT_TRUE(converter.IsAvailable());
+        const QString pdf = folder.filePath(QStringLiteral("Guide.pdf"));
+
+        const bool converted = converter.Convert(QStringLiteral("<html><body><h1>Guide</h1></body></html>"), pdf);
+
+        const QStringList profiles = linesOf(folder.filePath(QStringLiteral("bin/profiles")));
+        const int runs = std::min(failingRuns + 1, HelpPdfConverter::Runs);
+        EXPECT_EQ(profiles.size(), runs);
+        EXPECT_EQ(QSet<QString>(profiles.begin(), profiles.end()).size(), profiles.size()) << qPrintable(profiles.join(' '));
+        if (failingRuns < HelpPdfConverter::Runs) {
+            EXPECT_TRUE(converted) << qPrintable(converter.ErrorString());
+            EXPECT_EQ(linesOf(pdf).join(QLatin1Char('|')).toStdString(), "%PDF-1.4 stand-in of Guide");
+            continue;
+        }
+        EXPECT_FALSE(converted);
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        for (int run = 1; run <= runs; ++run)
+            EXPECT_TRUE(converter.ErrorString().contains(QStringLiteral("stand-in run %1: Fatal exception").arg(run)))
+                << qPrintable(converter.ErrorString());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "LinkDialogScene.h"
 
+#include "NextModalDialog.h"
 #include "controls/CListCtrlExMultiLine.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CRadioListBox.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QTimer>
 
 using namespace LinkDialogTesting;
 using LayoutMatrixUI::CInputAddLink;
@@ -248,13 +248,11 @@ TEST(InputAddLinkSignals, TheQuestionIsTheInputSignalDialog)
     };
     for (const bool ok : {true, false}) {
         Asking dialog;
-        QTimer::singleShot(0, &dialog, [ok] {
-            auto* question = qobject_cast<LayoutMatrixUI::CLinkIOToInputOptDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(question, nullptr);
+        const NextModalDialog<LayoutMatrixUI::CLinkIOToInputOptDlg> user([ok](LayoutMatrixUI::CLinkIOToInputOptDlg& question) {
             if (ok)
-                question->findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
+                question.findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
             else
-                question->reject();
+                question.reject();
         });
         // Only one signal can be chosen, whatever was chosen last.
         EXPECT_EQ(dialog.AskInputSignals(1), ok ? 1 : 0) << ok;

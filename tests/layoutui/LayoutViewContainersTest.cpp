@@ -11,7 +11,6 @@
 #include "layoutui/CLinkIOToOutputOptDlg.h"
 
 #include <QRadioButton>
-#include <QTimer>
 
 #include <QCursor>
 
@@ -162,33 +161,27 @@ TEST_F(ViewContainers, AContainerAsksWhichOfItsElementsALinkReachesAndCancelReac
 
 // Answers the dialogs as they come up, one after the other: the container picker takes its
 // first row, the output-signal question takes the radio button, or is cancelled for 0.
-class PickThenSignals
+class PickThenSignals : public ModalDialogScript
 {
 public:
     explicit PickThenSignals(int radioId)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this, radioId] {
-            QWidget* shown = QApplication::activeModalWidget();
-            if (auto* pick = qobject_cast<LayoutMatrixUI::CContainerOutSelDlg*>(shown)) {
-                answered << QStringLiteral("pick");
-                pick->GetList()->SetCheck(0, true);
-                pick->GetOkButton()->click();
-            } else if (auto* signal = qobject_cast<LayoutMatrixUI::CLinkIOToOutputOptDlg*>(shown)) {
-                answered << QStringLiteral("signals");
-                if (radioId) {
-                    signal->findChild<QRadioButton*>(QString::number(radioId))->click();
-                    signal->findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
-                } else {
-                    signal->reject();
-                }
+        then<LayoutMatrixUI::CContainerOutSelDlg>([this](LayoutMatrixUI::CContainerOutSelDlg& pick) {
+            answered << QStringLiteral("pick");
+            pick.GetList()->SetCheck(0, true);
+            pick.GetOkButton()->click();
+        });
+        then<LayoutMatrixUI::CLinkIOToOutputOptDlg>([this, radioId](LayoutMatrixUI::CLinkIOToOutputOptDlg& signal) {
+            answered << QStringLiteral("signals");
+            if (radioId) {
+                signal.findChild<QRadioButton*>(QString::number(radioId))->click();
+                signal.findChild<CustomUICtrls::CMFCButtonEx*>(QStringLiteral("1"))->click();
+            } else {
+                signal.reject();
             }
         });
-        m_timer.start(0);
     }
     QStringList answered;
-
-private:
-    QTimer m_timer;
 };
 
 TEST_F(ViewContainers, AnIOModuleReachingAnOutputInsideAsksForTheSignalsAndItsCancelReachesNone)

@@ -1,13 +1,17 @@
 #include "platform/GuiThreadDialog.h"
+#include "ModalWait.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -30,7 +34,8 @@ struct NotedDialog
     }
 };
 
-// Runs work on a worker thread while the GUI thread keeps serving its events.
+// Runs work on a worker thread while the GUI thread keeps serving its events. A worker whose
+// call never returns can be neither joined nor left behind: the program ends, naming it.
 int onWorker(const std::function<int()>& work)
 {
     std::atomic<bool> done = false;
@@ -39,8 +44,15 @@ int onWorker(const std::function<int()>& work)
         result = work();
         done = true;
     });
-    while (!done)
+    const QDeadlineTimer deadline = ModalWait::deadline();
+    while (!done) {
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "%s: the worker's call to the GUI thread did not return within %lld s\n",
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name(), ModalWait::timeoutSeconds());
+            std::abort();
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     worker.join();
     return result;
 }

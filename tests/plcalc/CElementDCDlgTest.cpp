@@ -152,7 +152,7 @@ TEST_F(ElementDCPage, ChoosingAMeasureTakesItsRangeAndTexts)
 {
     CElementDCDlg page(QStringLiteral("S1"), measureData(), QString(), 1);
     page.show();
-    WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
+    const auto user = WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
         auto* ok = Ctrl<QPushButton>(&chooser, MsgBox::IDOK);
         EXPECT_EQ(Ctrl<QComboBox>(&chooser, 1321)->currentIndex(), -1);
         EXPECT_FALSE(ok->isEnabled());
@@ -198,7 +198,7 @@ TEST_F(ElementDCPage, AMeasureTheTableDoesNotKnowClearsTheMeasure)
 {
     CElementDCDlg page(QStringLiteral("S1"), measureData(), QStringLiteral("PL d"), 1);
     page.show();
-    WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
+    const auto user = WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
         chooseType(chooser, 1);
         tick(chooser, 21);
         Ctrl<QPushButton>(&chooser, MsgBox::IDOK)->click();
@@ -222,7 +222,7 @@ TEST_F(ElementDCPage, CancellingTheChooserChangesNothing)
 {
     CElementDCDlg page(QStringLiteral("S1"), measureData(), QString(), 1);
     page.show();
-    WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
+    const auto user = WhenModal<CDCCoverageDlg>([](CDCCoverageDlg& chooser) {
         chooseType(chooser, 0);
         tick(chooser, 10);
         Ctrl<QPushButton>(&chooser, MsgBox::IDCANCEL)->click();
@@ -254,7 +254,7 @@ TEST_F(ElementDCPage, OkHandsBackTheEditedCopyAndCancelLeavesTheCallersData)
     const PLCommonDCData original = directData(50);
     for (const int button : {MsgBox::IDOK, MsgBox::IDCANCEL}) {
         CElementDCDlg page(QStringLiteral("S1"), original, QStringLiteral("PL c"), 1);
-        WhenModal<CElementDCDlg>([button](CElementDCDlg& shown) {
+        const auto user = WhenModal<CElementDCDlg>([button](CElementDCDlg& shown) {
             Ctrl<QLineEdit>(&shown, 1300)->setText(QStringLiteral("92.5"));
             Ctrl<CustomUICtrls::CSpellCheckEdit>(&shown, 1026)->setPlainText(QStringLiteral("two channels"));
             Ctrl<QPushButton>(&shown, button)->click();

@@ -277,7 +277,7 @@ TEST_F(ElementMTTFdPage, SafetyFunctionPartFollowsTheFlagAndTheModelId)
     inModel.show();
     EXPECT_TRUE(Ctrl<QPushButton>(&inModel, 3100)->isEnabled());
     QStringList shown;
-    WhenModal<CSFSTotalNop>([&shown](CSFSTotalNop& list) {
+    const auto user = WhenModal<CSFSTotalNop>([&shown](CSFSTotalNop& list) {
         shown = column(Ctrl<CustomUICtrls::CListCtrlEx>(&list, 1227), 0);
         list.reject();
     });
@@ -291,19 +291,19 @@ TEST_F(ElementMTTFdPage, TypicalValuesFillTheMTTFdOrTheB10d)
     CElementMTTFdDlg page(&element, 1, 1);
     page.show();
     auto pick = [](int row) {
-        WhenModal<CEN1394_C1Dlg>([row](CEN1394_C1Dlg& list) {
+        return WhenModal<CEN1394_C1Dlg>([row](CEN1394_C1Dlg& list) {
             Ctrl<QListWidget>(&list, 1327)->setCurrentRow(row);
             Ctrl<QPushButton>(&list, MsgBox::IDOK)->click();
         });
     };
-    pick(0);
+    const auto first = pick(0);
     Ctrl<QPushButton>(&page, 1326)->click();
     EXPECT_EQ(element.GetMTTFdFrom(), ElementMTTFdDirect);
     EXPECT_DOUBLE_EQ(element.GetMTTFdDirect(), 150);
     EXPECT_EQ(ShownText(&page, 1050), QStringLiteral("150.00"));
     EXPECT_EQ(ShownText(&page, 1052), QStringLiteral("High"));
 
-    pick(2);
+    const auto second = pick(2);
     Ctrl<QPushButton>(&page, 1326)->click();
     EXPECT_EQ(element.GetMTTFdFrom(), ElementMTTFdFromB10d);
     EXPECT_DOUBLE_EQ(element.GetB10d(), 400000);
@@ -311,7 +311,7 @@ TEST_F(ElementMTTFdPage, TypicalValuesFillTheMTTFdOrTheB10d)
     EXPECT_EQ(ShownText(&page, 1048), QStringLiteral("200.00"));
     EXPECT_DOUBLE_EQ(element.GetMTTFdB10d(), 2000);
 
-    WhenModal<CEN1394_C1Dlg>([](CEN1394_C1Dlg& list) { list.reject(); });
+    const auto user = WhenModal<CEN1394_C1Dlg>([](CEN1394_C1Dlg& list) { list.reject(); });
     Ctrl<QPushButton>(&page, 1326)->click();
     EXPECT_DOUBLE_EQ(element.GetB10d(), 400000);
 }
@@ -390,7 +390,7 @@ TEST_F(ElementMTTFdPage, TypicalValuesListNeedsAKnownLine)
 TEST_F(ElementMTTFdPage, DoubleClickOnALineAcceptsIt)
 {
     CEN1394_C1Dlg list;
-    WhenModal<CEN1394_C1Dlg>([](CEN1394_C1Dlg& shown) {
+    const auto user = WhenModal<CEN1394_C1Dlg>([](CEN1394_C1Dlg& shown) {
         auto* lines = Ctrl<QListWidget>(&shown, 1327);
         lines->setCurrentRow(1);
         emit lines->itemDoubleClicked(lines->item(1));

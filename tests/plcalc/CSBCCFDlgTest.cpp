@@ -74,7 +74,7 @@ void tick(CMeasuresCCF& chooser, int row, bool checked = true)
 // Picks the measures (type row, measure row) in the chooser the Add button opens.
 void addMeasures(CSBCCFDlg& page, std::vector<std::pair<int, int>> picks)
 {
-    WhenModal<CMeasuresCCF>([picks](CMeasuresCCF& chooser) {
+    const auto user = WhenModal<CMeasuresCCF>([picks](CMeasuresCCF& chooser) {
         for (const auto& [type, measure] : picks) {
             selectType(chooser, type);
             tick(chooser, measure);
@@ -213,7 +213,7 @@ TEST_F(CCFPage, CancelOnACopyLeavesTheCallersData)
     const PLCCFData original = measuresData();
     PLCCFData copy(original);
     CSBCCFDlg page(&copy);
-    WhenModal<CSBCCFDlg>([](CSBCCFDlg& shown) {
+    const auto user = WhenModal<CSBCCFDlg>([](CSBCCFDlg& shown) {
         Ctrl<QPushButton>(&shown, 1159)->click();
         Ctrl<QPushButton>(&shown, MsgBox::IDCANCEL)->click();
     });
@@ -275,7 +275,7 @@ TEST_F(CCFPage, ChooserRefusesOkWithoutATickedMeasure)
 {
     app.texts[{QStringLiteral("PL_UI"), QStringLiteral("IDC_NOMEASURES_SELECTED")}] = QStringLiteral("Keine Maßnahme");
     CMeasuresCCF chooser;
-    WhenModal<CMeasuresCCF>([this](CMeasuresCCF& shown) {
+    const auto user = WhenModal<CMeasuresCCF>([this](CMeasuresCCF& shown) {
         Ctrl<QPushButton>(&shown, MsgBox::IDOK)->click();
         EXPECT_TRUE(shown.isVisible());
         ASSERT_EQ(app.boxes.size(), 1u);

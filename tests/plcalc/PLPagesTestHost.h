@@ -1,15 +1,14 @@
 #pragma once
 
+#include "NextModalDialog.h"
 #include "RecordingApp.h"
 #include "app/CViewMessage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 #include <functional>
 #include <vector>
 #include <gtest/gtest.h>
@@ -155,21 +154,10 @@ private:
     }
 };
 
-// Runs the action on the modal dialog of that class that the next call opens; a dialog of
-// another class is rejected so that the test cannot hang.
-template <typename Dialog> void WhenModal(std::function<void(Dialog&)> action)
+// While it lives, runs the action on the modal dialog of that class that the next call opens.
+template <typename Dialog> NextModalDialog<Dialog> WhenModal(std::function<void(Dialog&)> action)
 {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<Dialog*>(modal);
-        if (!dialog) {
-            ADD_FAILURE() << "expected modal dialog not open";
-            if (auto* other = qobject_cast<QDialog*>(modal))
-                other->reject();
-            return;
-        }
-        action(*dialog);
-    });
+    return NextModalDialog<Dialog>(std::move(action));
 }
 
 // A host dialog that counts the "subsystem changed" messages of its pages and records the

@@ -132,7 +132,7 @@ TEST_F(SubsystemPages, CategoryPageAloneOrReadOnly)
 {
     CSBCategoryDlg alone(subsystem.GetSubsystemData());
     alone.EnableOkButton(1);
-    WhenModal<CSBCategoryDlg>([](CSBCategoryDlg& shown) {
+    const auto user = WhenModal<CSBCategoryDlg>([](CSBCategoryDlg& shown) {
         Ctrl<CustomUICtrls::CSpellCheckEdit>(&shown, 1026)->setPlainText(QStringLiteral("two channels"));
         Ctrl<QPushButton>(&shown, MsgBox::IDOK)->click();
     });

@@ -1,5 +1,6 @@
 #include "MatrixViewScene.h"
 #include "MenuCommandChooser.h"
+#include "NextModalDialog.h"
 #include "PopupMenuAnswer.h"
 
 #include "controls/CMFCButtonEx.h"
@@ -289,42 +290,6 @@ TEST_F(MatrixViewMenu, TakesItsTextsFromTheModulesMenuSection)
     EXPECT_EQ(items[13]->text(), QStringLiteral("Graphic propierties")) << "a text without a row keeps its default";
 }
 
-// Answers the dialogs a command opens, in the order given, each once, when it is the active
-// modal window; a step left unanswered fails the test.
-class DialogSequence : public QObject
-{
-public:
-    DialogSequence() { m_timer = startTimer(0); }
-    ~DialogSequence() override
-    {
-        killTimer(m_timer);
-        EXPECT_EQ(m_next, m_steps.size()) << "dialogs left unanswered";
-    }
-    template <class Dialog>
-    void then(std::function<void(Dialog&)> answer)
-    {
-        m_steps.push_back([answer = std::move(answer)](QWidget& shown) {
-            auto* dialog = qobject_cast<Dialog*>(&shown);
-            if (dialog)
-                answer(*dialog);
-            return dialog != nullptr;
-        });
-    }
-
-protected:
-    void timerEvent(QTimerEvent*) override
-    {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (shown && m_next < m_steps.size() && m_steps[m_next](*shown))
-            ++m_next;
-    }
-
-private:
-    std::vector<std::function<bool(QWidget&)>> m_steps;
-    size_t m_next = 0;
-    int m_timer = 0;
-};
-
 class LinkToElementType : public MatrixViewMenu
 {
 protected:
@@ -340,7 +305,7 @@ protected:
     {
         using LayoutMatrixUI::CAddLinksDlg;
         using LayoutMatrixUI::CSelectElementTypeToLinkDlg;
-        DialogSequence answers;
+        ModalDialogScript answers;
         answers.then<CSelectElementTypeToLinkDlg>([&](CSelectElementTypeToLinkDlg& dialog) {
             ioModulesOffered = dialog.findChild<QRadioButton*>(QStringLiteral("1559"))->isEnabled();
             if (kindRadio)

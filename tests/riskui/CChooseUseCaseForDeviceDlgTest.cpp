@@ -1,3 +1,4 @@
+#include "NextModalDialog.h"
 #include "RecordingApp.h"
 
 #include "complib/CDevice.h"
@@ -7,11 +8,9 @@
 #include "plcalc/pages/CSBCCFDlg.h"
 #include "riskui/measures/CChooseUseCaseForDeviceDlg.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -111,22 +110,21 @@ struct Chooser
     int redundancyAnswer = -1;
 };
 
-// Runs `edit` on the modal dialog of type Dialog once it is open, then closes it with `keep`.
+// While it lives, runs `edit` on the modal dialog of type Dialog once it is open, then closes
+// it with `keep`.
 template <class Dialog, class Edit>
-void answerModal(Edit edit, bool keep)
+NextModalDialog<Dialog> answerModal(Edit edit, bool keep)
 {
-    QTimer::singleShot(0, [edit, keep] {
-        auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(modal, nullptr);
-        edit(*modal);
-        keep ? modal->accept() : modal->reject();
+    return NextModalDialog<Dialog>([edit, keep](Dialog& modal) {
+        edit(modal);
+        keep ? modal.accept() : modal.reject();
     });
 }
 
 // The CCF dialog, from the CCF button, answers OK with a direct score.
 void giveDirectCCF(Chooser& chooser, double score)
 {
-    answerModal<CSBCCFDlg>([score](CSBCCFDlg& ccf) {
+    const auto user = answerModal<CSBCCFDlg>([score](CSBCCFDlg& ccf) {
         ccf.GetCCFData()->SetCCFFrom(CCFFromDirect);
         ccf.GetCCFData()->SetDirectCCF(score);
     }, true);
@@ -138,7 +136,7 @@ void giveChannel1DC(Chooser& chooser, double value, const QString& notEnoughPL)
 {
     PLCommonDCData dc;
     dc.SetDirectDC(value);
-    answerModal<CElementDCDlg>([dc, notEnoughPL](CElementDCDlg& page) {
+    const auto user = answerModal<CElementDCDlg>([dc, notEnoughPL](CElementDCDlg& page) {
         page.SetDCData(QStringLiteral("Door switch"), dc, notEnoughPL);
     }, true);
     chooser.button(2106)->click();
@@ -379,7 +377,7 @@ TEST(ChooseUseCaseForDevice, DataButtonsShowTheClassWideResults)
 
     giveDirectCCF(chooser, 70);
     EXPECT_EQ(chooser.button(3027)->text(), QStringLiteral("CCF Common Cause Failure (70)"));
-    answerModal<CSBCCFDlg>([](CSBCCFDlg& ccf) { ccf.GetCCFData()->SetDirectCCF(20); }, false);
+    const auto user = answerModal<CSBCCFDlg>([](CSBCCFDlg& ccf) { ccf.GetCCFData()->SetDirectCCF(20); }, false);
     chooser.button(3027)->click();
     EXPECT_EQ(CChooseUseCaseForDeviceDlg::GetCCFData().GetDirectCCF(), 70.0);
 

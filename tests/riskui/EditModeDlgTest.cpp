@@ -1,16 +1,15 @@
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "app/CDocumentDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/hazards/CEditModeDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,23 +220,25 @@ TEST_F(EditModeDialog, TheDocumentEditsAModeThroughTheDialogFactory)
     document.SetDialogs(&dialogs);
     ModeData* mode = ZoneTest::modeNamed(*zone, QStringLiteral("Setting"));
     const auto answer = [](bool accept) {
-        QTimer::singleShot(0, [accept] {
-            auto* shown = qobject_cast<CEditModeDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            auto* combo = shown->findChild<QComboBox*>(QString::number(CEditModeDlg::IDC_MODETYPE));
+        return NextModalDialog<CEditModeDlg>([accept](CEditModeDlg& shown) {
+            auto* combo = shown.findChild<QComboBox*>(QString::number(CEditModeDlg::IDC_MODETYPE));
             combo->setCurrentIndex(combo->findData(1));
-            QTest::mouseClick(shown->findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
+            QTest::mouseClick(shown.findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
         });
     };
-    answer(false);
-    EXPECT_EQ(document.EditAccessPointMode(zone.get(), mode), 0);
+    {
+        const auto cancel = answer(false);
+        EXPECT_EQ(document.EditAccessPointMode(zone.get(), mode), 0);
+    }
     EXPECT_EQ(mode->GetMode(), 2);
     EXPECT_FALSE(document.IsModified());
     // The former "Normal" becomes a free mode of another name: type 1 and its name are free.
     ZoneTest::modeNamed(*zone, QStringLiteral("Normal"))->SetDescription(QStringLiteral("Production"));
     ZoneTest::modeNamed(*zone, QStringLiteral("Production"))->SetMode(ModeData::ModeOther);
-    answer(true);
-    EXPECT_EQ(document.EditAccessPointMode(zone.get(), mode), 1);
+    {
+        const auto ok = answer(true);
+        EXPECT_EQ(document.EditAccessPointMode(zone.get(), mode), 1);
+    }
     EXPECT_EQ(mode->GetMode(), 1);
     EXPECT_EQ(mode->GetDescription(), QStringLiteral("Normal"));
     EXPECT_TRUE(document.IsModified());

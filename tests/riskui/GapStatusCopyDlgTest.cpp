@@ -3,6 +3,7 @@
 #include "app/CDocumentDialogs.h"
 
 #include "../document/HazardDocument.h"
+#include "NextModalDialog.h"
 #include "controls/CComboBoxImg.h"
 #include "controls/CMultiLineCheckListBoxImg.h"
 #include "riskdata/HRNGapData.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using RiskAssessmentUI::CGapStatusCopyDlg;
 using RisksAssessmentSpace::RiskData;
@@ -207,13 +207,10 @@ TEST_F(GapStatusCopyDialog, AGoneAccessPointOrNoneAtAllLeavesEverythingEmpty)
     EXPECT_EQ(none.GetSource(), nullptr);
 }
 
-// Runs once the factory's dialog is open.
-void gapCopyWithOpenDialog(std::function<void(CGapStatusCopyDlg&)> act)
+// While it lives, runs once the factory's dialog is open.
+NextModalDialog<CGapStatusCopyDlg> gapCopyWithOpenDialog(std::function<void(CGapStatusCopyDlg&)> act)
 {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        if (auto* dialog = qobject_cast<CGapStatusCopyDlg*>(QApplication::activeModalWidget()))
-            act(*dialog);
-    });
+    return NextModalDialog<CGapStatusCopyDlg>(std::move(act));
 }
 
 TEST_F(GapStatusCopyDialog, TheDialogFactoryHandsBackThePickOrNothingOnCancel)
@@ -221,12 +218,12 @@ TEST_F(GapStatusCopyDialog, TheDialogFactoryHandsBackThePickOrNothingOnCancel)
     CDocumentDialogs dialogs(nullptr);
     const RisksAssessmentSpace::HRNGapData* source = nullptr;
     std::vector<int> positions{7};
-    gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("2"))->click(); });
+    const auto cancel = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("2"))->click(); });
     EXPECT_FALSE(dialogs.ChooseSafeguardsToCopy(nullptr, host.document, 0, 9, source, positions));
     EXPECT_EQ(source, nullptr);
     EXPECT_EQ(positions, std::vector<int>{7});
 
-    gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) {
+    const auto pick = gapCopyWithOpenDialog([](CGapStatusCopyDlg& dialog) {
         dialog.SafeguardList()->SetCheck(1, true);
         dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
     });

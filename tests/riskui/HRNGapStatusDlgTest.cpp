@@ -1,5 +1,6 @@
 #include "../document/HazardDocument.h"
 #include "ClipboardPictureSources.h"
+#include "NextModalDialog.h"
 #include "PictureSamples.h"
 #include "RecordingApp.h"
 #include "app/CDocumentDialogs.h"
@@ -15,12 +16,10 @@
 #include "riskui/hazards/CHRNGapStatusDlg.h"
 #include "serialization/CPicture.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -435,24 +434,6 @@ TEST_F(HRNGapStatusDlgTest, OkClosesWithTheEditedCopy)
 
 namespace {
 
-// The modal dialog of the class on top, or null.
-template <class Dialog>
-Dialog* gapModal()
-{
-    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
-}
-
-// Acts on the modal dialog of the class once the event loop runs again.
-template <class Dialog>
-void gapWhenModal(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* dialog = gapModal<Dialog>();
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
-
 void gapClickIn(QWidget& dialog, int id)
 {
     QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(id)), Qt::LeftButton);
@@ -476,42 +457,42 @@ TEST(HRNGapStatusDialogFactory, AddsThroughTheInputDialogCopiesFromOtherHazardsA
     bool emptyRefused = false;
     int copyDialogs = 0;
 
-    gapWhenModal<CHRNGapStatusDlg>([&](CHRNGapStatusDlg& gap) {
-        gapWhenModal<CustomUICtrls::CInputDlg>([&](CustomUICtrls::CInputDlg& input) {
-            auto* edit = input.findChild<QPlainTextEdit*>(QString::number(CustomUICtrls::CInputDlg::IDC_INPUT));
-            ASSERT_NE(edit, nullptr);
-            input.accept();
-            emptyRefused = input.isVisible();
-            edit->setPlainText(QStringLiteral("Guard\nsecond line"));
-            input.accept();
-        });
-        gapClickIn(gap, CHRNGapStatusDlg::IDC_ADD);
-        // The hazard's own safeguards come first and add nothing.
-        gapWhenModal<RiskAssessmentUI::CGapStatusCopyDlg>([&](RiskAssessmentUI::CGapStatusCopyDlg& copy) {
-            ++copyDialogs;
-            copy.SafeguardList()->SetCheck(0, true);
-            gapClickIn(copy, 1);
-        });
-        gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+    using RiskAssessmentUI::CGapStatusCopyDlg;
+    const NextModalDialog<CHRNGapStatusDlg> user([&](CHRNGapStatusDlg& gap) {
+        {
+            const NextModalDialog<CustomUICtrls::CInputDlg> typing([&](CustomUICtrls::CInputDlg& input) {
+                auto* edit = input.findChild<QPlainTextEdit*>(QString::number(CustomUICtrls::CInputDlg::IDC_INPUT));
+                ASSERT_NE(edit, nullptr);
+                input.accept();
+                emptyRefused = input.isVisible();
+                edit->setPlainText(QStringLiteral("Guard\nsecond line"));
+                input.accept();
+            });
+            gapClickIn(gap, CHRNGapStatusDlg::IDC_ADD);
+        }
+        {
+            // The hazard's own safeguards come first and add nothing.
+            const NextModalDialog<CGapStatusCopyDlg> copying([&](CGapStatusCopyDlg& copy) {
+                ++copyDialogs;
+                copy.SafeguardList()->SetCheck(0, true);
+                gapClickIn(copy, 1);
+            });
+            gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+        }
         EXPECT_EQ(gap.m_gapData.GetStatusCount(), 3);
-        gapWhenModal<RiskAssessmentUI::CGapStatusCopyDlg>([&](RiskAssessmentUI::CGapStatusCopyDlg& copy) {
-            ++copyDialogs;
-            copy.HazardCombo()->setFocus();
-            QTest::keyClick(copy.HazardCombo(), Qt::Key_Down);
-            copy.SafeguardList()->SetCheck(0, true);
-            copy.SafeguardList()->SetCheck(2, true);
-            gapClickIn(copy, 1);
-        });
-        gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+        {
+            const NextModalDialog<CGapStatusCopyDlg> copying([&](CGapStatusCopyDlg& copy) {
+                ++copyDialogs;
+                copy.HazardCombo()->setFocus();
+                QTest::keyClick(copy.HazardCombo(), Qt::Key_Down);
+                copy.SafeguardList()->SetCheck(0, true);
+                copy.SafeguardList()->SetCheck(2, true);
+                gapClickIn(copy, 1);
+            });
+            gapClickIn(gap, CHRNGapStatusDlg::IDC_COPY);
+        }
         gapClickIn(gap, CHRNGapStatusDlg::IDC_OK);
     });
-    // Whatever failed above, no dialog is left open to block the test.
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            modal->done(QDialog::Rejected);
-    });
-    guard.start(20000);
 
     ASSERT_TRUE(factory.EditGapStatuses(nullptr, host.document, 0, 9, own, edited));
     EXPECT_TRUE(emptyRefused);

@@ -19,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -584,15 +582,10 @@ TEST_F(HazardsGridPictures, TheProgramsViewerShowsThePictureModally)
     const CPicture picture(testBitmap(20, 10));
     CDocumentDialogs factory([]() -> QWidget* { return nullptr; });
     const CPicture* shown = nullptr;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* viewer = qobject_cast<RiskAssessmentUI::CImageViewDlg*>(QApplication::activeModalWidget())) {
-            closer.stop();
-            shown = viewer->GetPicture();
-            viewer->reject();
-        }
+    const NextModalDialog<RiskAssessmentUI::CImageViewDlg> closer([&](RiskAssessmentUI::CImageViewDlg& viewer) {
+        shown = viewer.GetPicture();
+        viewer.reject();
     });
-    closer.start(0);
     EXPECT_TRUE(factory.ViewPicture(nullptr, picture));
     EXPECT_EQ(shown, &picture);
 }

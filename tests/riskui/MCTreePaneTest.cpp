@@ -1,16 +1,15 @@
 #include "MCTreeFixture.h"
+#include "NextModalDialog.h"
 #include "controls/CMFCButtonEx.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "riskdata/mapOfFactors.h"
 #include "riskui/CTreeFilterDlg.h"
 #include "riskui/measures/CMCTreePane.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -206,22 +205,24 @@ TEST_F(MCTreePaneTest, FilterButtonRebuildsWithTheChosenInformation)
 {
     pane->PopulateTree();
     const auto answer = [](bool accept) {
-        QTimer::singleShot(0, [accept] {
-            auto* dialog = qobject_cast<CTreeFilterDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            auto* list = dialog->findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1535"));
+        return NextModalDialog<CTreeFilterDlg>([accept](CTreeFilterDlg& dialog) {
+            auto* list = dialog.findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1535"));
             list->SetCheck(MCTree::HRNValuesOption, false);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
         });
     };
     const int lines = int(dump(paneTree()).size());
-    answer(false);
-    pane->OnBnClickedFilter();
+    {
+        const auto cancel = answer(false);
+        pane->OnBnClickedFilter();
+    }
     EXPECT_EQ(paneTree().GetDisplayOptions(), std::vector<int>(6, 1));
     EXPECT_EQ(int(dump(paneTree()).size()), lines);
 
-    answer(true);
-    pane->OnBnClickedFilter();
+    {
+        const auto ok = answer(true);
+        pane->OnBnClickedFilter();
+    }
     EXPECT_EQ(paneTree().GetDisplayOptions(), std::vector<int>({1, 1, 1, 1, 0, 1}));
     for (const QString& line : dump(paneTree())) {
         const int image = line.trimmed().section(QLatin1Char(' '), 0, 0).toInt();

@@ -24,11 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using RiskAssessmentUI::CCategoriasDlg;
 using RiskAssessmentUI::CChangeMCPLr;
@@ -49,37 +46,6 @@ void chooseDirectLevel(CCategoriasDlg& dialog, int level)
     levels->setCurrentIndex(levels->findData(level));
     dialog.findChild<QPushButton*>(QString::number(CCategoriasDlg::IDC_OK))->click();
 }
-
-// Answers modal dialogs in turn, each as soon as its own event loop runs; a step left unanswered
-// fails the test.
-class ModalDialogSequence
-{
-public:
-    template <class Dialog>
-    void then(std::function<void(Dialog&)> action)
-    {
-        m_steps.push_back([action = std::move(action)](QWidget* shown) {
-            auto* dialog = qobject_cast<Dialog*>(shown);
-            if (dialog)
-                action(*dialog);
-            return dialog != nullptr;
-        });
-    }
-    void start()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (m_next < m_steps.size() && m_steps[m_next](QApplication::activeModalWidget()))
-                ++m_next;
-        });
-        m_timer.start(0);
-    }
-    ~ModalDialogSequence() { EXPECT_EQ(m_next, m_steps.size()) << "dialogs left unanswered"; }
-
-private:
-    QTimer m_timer;
-    std::vector<std::function<bool(QWidget*)>> m_steps;
-    size_t m_next = 0;
-};
 
 // Double-clicks the row as the user does.
 void doubleClickRow(CustomUICtrls::CListCtrlEx& list, int row)
@@ -498,7 +464,7 @@ TEST_F(MeasureLevelDialogsTest, ACopyTakingANewLevelKeepsTheWChosenOnTheRiskGrap
     RiskData destination(document->GetHRNFactorsObj());
     std::vector<MCData*> measures{&source};
     {
-        ModalDialogSequence user;
+        ModalDialogScript user;
         user.then<CCopySFFilterDlg>([](CCopySFFilterDlg& shown) {
             shown.GetNewSFList().item(0)->setCheckState(Qt::Unchecked);
             ASSERT_TRUE(shown.GetNewPLrList().GetCheck(0));
@@ -524,7 +490,6 @@ TEST_F(MeasureLevelDialogsTest, ACopyTakingANewLevelKeepsTheWChosenOnTheRiskGrap
             EXPECT_EQ(shown.GetPLrList().GetItemText(0, CSFAndPLrModidyDlg::PLrColumnNew), QStringLiteral("SIL 3"));
             button(shown, CSFAndPLrModidyDlg::IDC_OK)->click();
         });
-        user.start();
         EXPECT_EQ(document->CopyHazardMC(nullptr, &destination, hazard.get(), point.get(), point.get(), &measures), 1);
     }
     ASSERT_EQ(destination.GetMCCount(), 1);
@@ -549,7 +514,7 @@ TEST_F(MeasureLevelDialogsTest, ACopyToAnotherAccessPointRunsBothStepsThroughThe
     RiskData destination(document->GetHRNFactorsObj());
     std::vector<MCData*> measures{hazard->GetMCAt(0), hazard->GetMCAt(1)};
     {
-        ModalDialogSequence user;
+        ModalDialogScript user;
         user.then<CCopySFFilterDlg>([](CCopySFFilterDlg& shown) {
             EXPECT_FALSE(shown.GetNewPLrList().isEnabled());
             button(shown, CCopySFFilterDlg::IDC_NEXT)->click();
@@ -559,7 +524,6 @@ TEST_F(MeasureLevelDialogsTest, ACopyToAnotherAccessPointRunsBothStepsThroughThe
             shown.OnDblClkSFRow(1);
             button(shown, CSFAndPLrModidyDlg::IDC_OK)->click();
         });
-        user.start();
         EXPECT_EQ(document->CopyHazardMC(nullptr, &destination, hazard.get(), point.get(), &destinationPoint, &measures),
                   1);
     }

@@ -1,6 +1,7 @@
 #include "../document/DocumentTestHost.h"
 #include "../riskdata/ZoneTestSupport.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "app/CDocumentDialogs.h"
 #include "document/CMovrekDoc.h"
 #include "riskdata/CRiskZone.h"
@@ -11,9 +12,7 @@
 #include "riskdata/SustanciaData.h"
 #include "riskui/hazards/CRiskSelectDlg.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -355,25 +354,18 @@ struct NoiseCalculatorFactory : CDocumentDialogs
     }
 };
 
-// Picks the hazard of the type in the next selection dialog once it is shown.
-void pickInNextSelection(int type, int code)
+// While it lives, picks the hazard of the type in the next selection dialog once it is shown.
+NextModalDialog<CRiskSelectDlg> pickInNextSelection(int type, int code)
 {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, type, code] {
-        auto* dialog = qobject_cast<CRiskSelectDlg*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        auto* types = dialog->findChild<QComboBox*>(QString::number(CRiskSelectDlg::IDC_TYPES));
+    return NextModalDialog<CRiskSelectDlg>([type, code](CRiskSelectDlg& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QString::number(CRiskSelectDlg::IDC_TYPES));
         types->setCurrentIndex(types->findData(type));
-        auto* hazards = dialog->findChild<QListWidget*>(QString::number(CRiskSelectDlg::IDC_HAZARDS));
+        auto* hazards = dialog.findChild<QListWidget*>(QString::number(CRiskSelectDlg::IDC_HAZARDS));
         for (int row = 0; row < hazards->count(); ++row)
             if (hazards->item(row)->data(Qt::UserRole).toInt() == code)
                 hazards->setCurrentRow(row);
-        dialog->findChild<QPushButton*>(QString::number(CRiskSelectDlg::IDC_OK))->click();
+        dialog.findChild<QPushButton*>(QString::number(CRiskSelectDlg::IDC_OK))->click();
     });
-    timer->start(0);
 }
 
 } // namespace
@@ -392,7 +384,7 @@ TEST_F(HazardSelection, AHazardAddedByTheDocumentKeepsItsPreCalculation)
         document.AddAccessPoint(std::move(zone));
         RisksAssessmentSpace::ModeData* mode = ZoneTest::modeNamed(*point, QStringLiteral("Normal"));
 
-        pickInNextSelection(4, 30);
+        const auto user = pickInNextSelection(4, 30);
         const int index = document.AddNewHazardToAccessPoint(point, mode);
         ASSERT_GE(index, 0);
         EXPECT_EQ(factory.run, std::vector<HazardCalculator>{HazardCalculator::Acoustic});

@@ -1,5 +1,6 @@
 #include "../document/DocumentTestHost.h"
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "PictureSamples.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CStaticPicture.h"
@@ -9,7 +10,6 @@
 #include "riskui/CMachineLimitsTab.h"
 #include "riskui/CRiskZoneForm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -319,27 +318,18 @@ TEST_F(AccessPointForm, WithoutEditRightsTheFormChangesNothing)
 
 // ---------------------------------------------------------------- the factory's entry
 
-// Runs the next modal form as the script says once it is shown; its controls are clicked
-// directly, as its layout may not have placed them yet.
-void onNextForm(std::function<void(CRiskZoneForm&)> script)
+// While it lives, runs the next modal form as the script says once it is shown; its controls
+// are clicked directly, as its layout may not have placed them yet.
+NextModalDialog<CRiskZoneForm> onNextForm(std::function<void(CRiskZoneForm&)> script)
 {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, script] {
-        auto* form = qobject_cast<CRiskZoneForm*>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible())
-            return;
-        timer->deleteLater();
-        timer->stop();
-        script(*form);
-    });
-    timer->start(0);
+    return NextModalDialog<CRiskZoneForm>(std::move(script));
 }
 
 TEST_F(AccessPointForm, TheFactoryStoresTheMachineLimitsTheFormLeft)
 {
     logOnEditor();
     CDocumentDialogs factory{[] { return nullptr; }};
-    onNextForm([](CRiskZoneForm& opened) {
+    const auto form1 = onNextForm([](CRiskZoneForm& opened) {
         opened.findChild<QCheckBox*>(QString::number(CRiskZoneForm::IDC_DEFINESMACHINE))->click();
         auto* limits = opened.findChild<RiskAssessmentUI::CMachineLimitsTab*>();
         limits->SetActiveTab(7);
@@ -353,14 +343,14 @@ TEST_F(AccessPointForm, TheFactoryStoresTheMachineLimitsTheFormLeft)
     EXPECT_EQ(stored.GetConfinedSpaces(), QStringLiteral("Pit"));
     EXPECT_EQ(edited->GetID(), 8);
 
-    onNextForm([](CRiskZoneForm& opened) {
+    const auto form2 = onNextForm([](CRiskZoneForm& opened) {
         opened.findChild<QCheckBox*>(QString::number(CRiskZoneForm::IDC_DEFINESMACHINE))->click();
         opened.findChild<QPushButton*>(QString::number(CRiskZoneForm::IDC_CANCEL))->click();
     });
     EXPECT_FALSE(factory.EditAccessPointData(nullptr, document, *edited, background));
     EXPECT_EQ(edited->GetMachineInfo(stored), 1);
 
-    onNextForm([](CRiskZoneForm& opened) {
+    const auto form3 = onNextForm([](CRiskZoneForm& opened) {
         opened.findChild<QCheckBox*>(QString::number(CRiskZoneForm::IDC_DEFINESMACHINE))->click();
         opened.findChild<QPushButton*>(QString::number(CRiskZoneForm::IDC_OK))->click();
     });

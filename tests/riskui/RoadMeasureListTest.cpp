@@ -1,5 +1,6 @@
 // The hazard table's measures cell through the program's own measure list and wizard.
 #include "MeasureWizardFixture.h"
+#include "NextModalDialog.h"
 #include "RoadHost.h"
 #include "app/CDocumentDialogs.h"
 #include "controls/CComboBoxImg.h"
@@ -11,14 +12,9 @@
 #include "riskui/measures/CMCDialog.h"
 #include "riskui/measures/CMCSelectDlg.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 using RiskAssessmentUI::CAssessmentByHazardsFrm;
 using RiskAssessmentUI::CHazardsGrid;
@@ -28,50 +24,6 @@ using RisksAssessmentSpace::RiskData;
 using RisksAssessmentSpace::userDefHRN;
 
 namespace {
-
-// Answers the modal dialogs a flow opens, in order, each as soon as it is shown; a step left
-// unanswered fails the test.
-class ModalSequence
-{
-public:
-    ModalSequence()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
-        m_timer.start(10);
-    }
-    ~ModalSequence() { EXPECT_EQ(m_next, m_steps.size()) << "a dialog of the flow did not open"; }
-    ModalSequence(const ModalSequence&) = delete;
-    ModalSequence& operator=(const ModalSequence&) = delete;
-
-    template <class Dialog>
-    ModalSequence& then(std::function<void(Dialog&)> action)
-    {
-        m_steps.push_back([action](QWidget* shown) {
-            auto* dialog = qobject_cast<Dialog*>(shown);
-            if (dialog)
-                action(*dialog);
-            return dialog != nullptr;
-        });
-        return *this;
-    }
-
-private:
-    void answer()
-    {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (!shown || shown == m_answered || m_next >= m_steps.size())
-            return;
-        if (m_steps[m_next](shown)) {
-            m_answered = shown;
-            ++m_next;
-        }
-    }
-
-    QTimer m_timer;
-    std::vector<std::function<bool(QWidget*)>> m_steps;
-    size_t m_next = 0;
-    QPointer<QWidget> m_answered;
-};
 
 // The program's own measure list and wizard; the other editors stay scripted.
 struct RoadMeasureDialogs : RoadDialogs
@@ -154,7 +106,7 @@ TEST_F(RoadMeasureList, AddRunsTheWizardAndTheDocumentMakesTheSafetyFunction)
     const WizardFakeCalculators calculators(script);
     int listed = -1;
     {
-        ModalSequence flow;
+        ModalDialogScript flow;
         flow.then<CMCSelectDlg>([&](CMCSelectDlg& list) {
                 listed = list.MeasureList()->GetItemCount();
                 QTest::mouseClick(list.findChild<QPushButton*>(QString::number(CMCSelectDlg::IDC_ADD)), Qt::LeftButton);
@@ -194,7 +146,7 @@ TEST_F(RoadMeasureList, ChangesInTheListReachTheTable)
     ASSERT_TRUE(measuresCellText().contains(QStringLiteral("Inherently safe design")));
     host.boxAnswers = {MsgBox::IDYES, MsgBox::IDNO};
     {
-        ModalSequence flow;
+        ModalDialogScript flow;
         flow.then<CMCSelectDlg>([this](CMCSelectDlg& list) {
             list.MeasureList()->clearSelection();
             list.MeasureList()->SelectItem(0, true);
@@ -210,7 +162,7 @@ TEST_F(RoadMeasureList, ChangesInTheListReachTheTable)
     EXPECT_TRUE(document.IsModified());
 
     {
-        ModalSequence flow;
+        ModalDialogScript flow;
         flow.then<CMCSelectDlg>([](CMCSelectDlg& list) {
                 QTest::mouseClick(list.findChild<QPushButton*>(QString::number(CMCSelectDlg::IDC_ADD)), Qt::LeftButton);
             })

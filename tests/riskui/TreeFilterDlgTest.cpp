@@ -1,12 +1,11 @@
 #include "AppServicesFixture.h"
+#include "NextModalDialog.h"
 #include "controls/CMultiLineCheckListBox.h"
 #include "platform/MessageBoxStyles.h"
 #include "riskui/CTreeFilterDlg.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +25,9 @@ protected:
     // script may change them before OK (or Cancel).
     int run(std::vector<int>* options, bool accept, const std::function<void(CustomUICtrls::CMultiLineCheckListBox&)>& script = {})
     {
-        QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<CTreeFilterDlg*>(QApplication::activeModalWidget());
-            ASSERT_NE(shown, nullptr);
-            auto* list = shown->findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1535"));
-            caption = shown->windowTitle();
+        const NextModalDialog<CTreeFilterDlg> user([&](CTreeFilterDlg& shown) {
+            auto* list = shown.findChild<CustomUICtrls::CMultiLineCheckListBox*>(QStringLiteral("1535"));
+            caption = shown.windowTitle();
             lines.clear();
             marks.clear();
             for (int i = 0; i < list->count(); ++i) {
@@ -39,7 +36,7 @@ protected:
             }
             if (script)
                 script(*list);
-            QTest::mouseClick(shown->findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
+            QTest::mouseClick(shown.findChild<QPushButton*>(QString::number(accept ? 1 : 2)), Qt::LeftButton);
         });
         CTreeFilterDlg dialog;
         dialog.m_options = options;

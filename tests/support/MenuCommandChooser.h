@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModalWait.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -7,7 +9,8 @@
 #include <QTest>
 
 // Once a popup menu is up, picks the command as a user does with the keys, opening the submenu
-// that holds it first; a menu without it is dismissed.
+// that holds it first; a menu without it is dismissed. A submenu that does not come up within
+// ModalWait's time fails the test, and the menus are closed.
 class MenuCommandChooser : public QObject
 {
 public:
@@ -19,6 +22,13 @@ protected:
     void timerEvent(QTimerEvent*) override
     {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu && menu == m_opened && m_submenuDeadline.hasExpired()) {
+            killTimer(m_timer);
+            done = true;
+            ADD_FAILURE() << "waited " << ModalWait::timeoutSeconds() << " s for the submenu holding command "
+                          << m_command << "; closed " << ModalWait::dismissOpen();
+            return;
+        }
         if (!menu || menu == m_opened)
             return;
         for (QAction* action : menu->actions()) {
@@ -33,6 +43,7 @@ protected:
             }
             if (action->menu() && holds(*action->menu())) {
                 m_opened = menu;
+                m_submenuDeadline = ModalWait::deadline();
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Right);
                 return;
@@ -55,4 +66,5 @@ private:
     int m_command;
     int m_timer = 0;
     QMenu* m_opened = nullptr;
+    QDeadlineTimer m_submenuDeadline;
 };

@@ -1,3 +1,4 @@
+#include "ModalWatchdog.h"
 #include "ScopedHome.h"
 #include "SharedTestResources.h"
 #include "TestData.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     }
     const ScopedHome scopedHome(home.path());
     QApplication app(argc, argv);
+    const ModalWatchdog watchdog;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new SharedTestResources);
     return RUN_ALL_TESTS();
