@@ -43,7 +43,25 @@ void CLayoutBase::OnViewSelect()
 
 void CLayoutBase::OnUpdateContextMenuItems(QMenu*, int, LayoutMatrixSpace::CLayoutElement*) {}
 
-void CLayoutBase::OnHandleContextCommand(int, const QPoint&) {}
+std::vector<CLayoutBase::ContextCommand> CLayoutBase::ContextCommands()
+{
+    return {};
+}
+
+bool CLayoutBase::ContextEditAllowed() const
+{
+    return true;
+}
+
+void CLayoutBase::OnHandleContextCommand(int command, const QPoint& point)
+{
+    for (const ContextCommand& dispatched : ContextCommands())
+        if (dispatched.command == command) {
+            if (!dispatched.edits || ContextEditAllowed())
+                dispatched.run(point);
+            return;
+        }
+}
 
 int CLayoutBase::OnEndObjectsMoved()
 {
