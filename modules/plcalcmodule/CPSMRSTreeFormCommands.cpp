@@ -143,7 +143,6 @@ bool CPSMRSTreeForm::IsCommandEnabled(int command) const
     case ID_PL_MOVEDOWN:
         return kindIn(kind, {Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
     case ID_PL_LOADSISTEMA:
-    case ID_PL_LOADSISTEMA2:
         return kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL, Node::NODE_BLOCK});
     case ID_PL_LOADVDMA: {
         const CMovrekAppServices* services = PLTree::Services();
@@ -181,8 +180,7 @@ void CPSMRSTreeForm::OnCommand(int command)
     case ID_PL_PASTE: OnPasteNode(); break;
     case ID_PL_MOVEUP: OnMoveUp(); break;
     case ID_PL_MOVEDOWN: OnMoveDown(); break;
-    case ID_PL_LOADSISTEMA:
-    case ID_PL_LOADSISTEMA2: OnLoadFromSistema(); break;
+    case ID_PL_LOADSISTEMA: OnLoadFromSistema(); break;
     case ID_PL_LOADVDMA: OnLoadFromVDMA(); break;
     case ID_PL_SAVETEMPLATE: OnSaveTemplate(); break;
     case ID_PL_LOADTEMPLATE: OnLoadTemplate(); break;
