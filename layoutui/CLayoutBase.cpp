@@ -48,6 +48,14 @@ std::vector<CLayoutBase::ContextCommand> CLayoutBase::ContextCommands()
     return {};
 }
 
+std::vector<int> CLayoutBase::ContextCommandIds()
+{
+    std::vector<int> ids;
+    for (const ContextCommand& command : ContextCommands())
+        ids.push_back(command.command);
+    return ids;
+}
+
 bool CLayoutBase::ContextEditAllowed() const
 {
     return true;

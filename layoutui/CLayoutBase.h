@@ -6,6 +6,7 @@
 #include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CDocumentDrawingView.h"
+#include "riskui/IContextCommands.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -37,7 +38,10 @@ namespace LayoutMatrixUI {
 // multi-object tracker, the hit tests, keys and access-point edits the layout views share.
 //
 // The virtual operations below keep the order that the modules' views are built against.
-class CLayoutBase : public RiskAssessmentUI::CDocumentDrawingView, public ILayoutTrackerView, public CObject
+class CLayoutBase : public RiskAssessmentUI::CDocumentDrawingView,
+                    public ILayoutTrackerView,
+                    public CObject,
+                    public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
     QENTAR_DECLARE_DYNAMIC(CLayoutBase)
@@ -81,6 +85,7 @@ public:
     };
     // Every command the context menu dispatches: the menu's items run nothing else.
     virtual std::vector<ContextCommand> ContextCommands();
+    std::vector<int> ContextCommandIds() override;
     virtual bool ContextEditAllowed() const;
     // Runs the command of ContextCommands chosen at the point; any other does nothing.
     void OnHandleContextCommand(int command, const QPoint& point);

@@ -28,7 +28,6 @@
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CElementExportDlg.h"
-#include "layoutui/CLayoutBase.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CArchive.h"
 #include "platform/CSecretStore.h"
@@ -38,6 +37,7 @@
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/IContextCommands.h"
 #include "riskui/IViewCommandUI.h"
 #include "riskui/measures/CMCTreePane.h"
 
@@ -319,17 +319,26 @@ protected:
         return places;
     }
 
-    // The commands each layout view shown dispatches from its own context menu, by the view's class.
-    std::map<QString, std::set<int>> contextDispatch()
+    // The commands each view shown dispatches from its own context menu, by the view.
+    std::map<QWidget*, std::vector<int>> contextDispatch()
     {
-        std::map<QString, std::set<int>> dispatched;
+        std::map<QWidget*, std::vector<int>> dispatched;
         forEachMainView([&](int) {
-            for (QAbstractScrollArea* area : frame->findChildren<QAbstractScrollArea*>())
-                if (auto* view = qobject_cast<LayoutMatrixUI::CLayoutBase*>(area); view && view->isVisible())
-                    for (const LayoutMatrixUI::CLayoutBase::ContextCommand& command : view->ContextCommands())
-                        dispatched[className(view)].insert(command.command);
+            for (QWidget* window : frame->findChildren<QWidget*>())
+                if (auto* view = dynamic_cast<RiskAssessmentUI::IContextCommands*>(window); view && window->isVisible())
+                    dispatched[window] = view->ContextCommandIds();
         });
         return dispatched;
+    }
+
+    // The commands of the context menus that right clicks over the view or within it brought up.
+    std::set<int> contextMenusWithin(const QWidget& view) const
+    {
+        std::set<int> commands;
+        for (const auto& [window, read] : contextMenus)
+            if (window == &view || view.isAncestorOf(window))
+                commands.insert(read.begin(), read.end());
+        return commands;
     }
 
     // The product database manager, opened as a user opens it: by the Tools menu's item.
@@ -388,10 +397,15 @@ protected:
         }
         for (const QPoint& at : points) {
             const ModalCanceller cancel;
-            PopupReader reader(places, where);
+            Places read;
+            PopupReader reader(read, where);
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
             QApplication::sendEvent(&window, &click);
             QApplication::processEvents();
+            for (const auto& [command, seen] : read) {
+                places[command].insert(seen.begin(), seen.end());
+                contextMenus[&window].insert(command);
+            }
         }
     }
 
@@ -407,6 +421,8 @@ protected:
     static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
     std::unique_ptr<CRecentFileList> recentFiles;
     std::unique_ptr<CMainFrame> frame;
+    // The commands of the context menus read, by the widget right-clicked.
+    std::map<const QWidget*, std::set<int>> contextMenus;
 };
 
 TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
@@ -424,14 +440,16 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                       << qPrintable(QStringList(owners.begin(), owners.end()).join(QStringLiteral(", ")))
                       << ") is on no menu, tool bar, context menu or key";
     }
-    // A layout view runs the commands of its own context menu only from there.
-    const std::map<QString, std::set<int>> dispatched = contextDispatch();
-    EXPECT_GE(dispatched.size(), 3u) << "the layout views of the PL diagram, the matrix and the validation";
-    for (const auto& [view, commands] : dispatched)
+    // A view runs the commands of its own context menu only from there.
+    const std::map<QWidget*, std::vector<int>> dispatched = contextDispatch();
+    EXPECT_GE(dispatched.size(), 4u) << "the layout views of the PL diagram, the matrix and the validation, the PL tree";
+    for (const auto& [view, commands] : dispatched) {
+        const std::set<int> onMenu = contextMenusWithin(*view);
         for (int command : commands)
-            if (!reached.count(command) || !reached.at(command).count(QStringLiteral("context menu of ") + view))
-                ADD_FAILURE() << "command " << command << " (dispatched by the context menu of " << qPrintable(view)
-                              << ") is not on that context menu";
+            if (!onMenu.count(command))
+                ADD_FAILURE() << "command " << command << " (dispatched by the context menu of "
+                              << qPrintable(className(view)) << ") is not on that context menu";
+    }
     // A window of its own answers its commands only from its menus and tool bars.
     CModelessWithMenu* manager = openProductDatabaseManager();
     ASSERT_NE(manager, nullptr) << "the Tools menu opens no product database manager";
