@@ -60,6 +60,14 @@ void CModelessWithMenu::OnCommand(int id, CommandHandler handler)
     m_commands[id] = std::move(handler);
 }
 
+std::vector<int> CModelessWithMenu::HandledCommands() const
+{
+    std::vector<int> commands;
+    for (const auto& [command, handler] : m_commands)
+        commands.push_back(command);
+    return commands;
+}
+
 void CModelessWithMenu::OnUpdateCommand(int id, UpdateHandler handler)
 {
     m_updates[id] = std::move(handler);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -42,6 +43,8 @@ public:
     QMenuBar* GetMenu() const { return m_menuBar; }
     void OnCommand(int id, CommandHandler handler);
     void OnUpdateCommand(int id, UpdateHandler handler);
+    // The commands a handler answers, in order.
+    std::vector<int> HandledCommands() const;
     // Brings the popup's items up to date, as when it opens.
     void OnInitMenuPopup(QMenu* popup);
 

@@ -43,7 +43,33 @@ void CLayoutBase::OnViewSelect()
 
 void CLayoutBase::OnUpdateContextMenuItems(QMenu*, int, LayoutMatrixSpace::CLayoutElement*) {}
 
-void CLayoutBase::OnHandleContextCommand(int, const QPoint&) {}
+std::vector<CLayoutBase::ContextCommand> CLayoutBase::ContextCommands()
+{
+    return {};
+}
+
+std::vector<int> CLayoutBase::ContextCommandIds()
+{
+    std::vector<int> ids;
+    for (const ContextCommand& command : ContextCommands())
+        ids.push_back(command.command);
+    return ids;
+}
+
+bool CLayoutBase::ContextEditAllowed() const
+{
+    return true;
+}
+
+void CLayoutBase::OnHandleContextCommand(int command, const QPoint& point)
+{
+    for (const ContextCommand& dispatched : ContextCommands())
+        if (dispatched.command == command) {
+            if (!dispatched.edits || ContextEditAllowed())
+                dispatched.run(point);
+            return;
+        }
+}
 
 int CLayoutBase::OnEndObjectsMoved()
 {

@@ -6,6 +6,7 @@
 #include "layout/CLayoutObjectList.h"
 #include "platform/CRuntimeClass.h"
 #include "riskui/CDocumentDrawingView.h"
+#include "riskui/IContextCommands.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QTransform>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +38,10 @@ namespace LayoutMatrixUI {
 // multi-object tracker, the hit tests, keys and access-point edits the layout views share.
 //
 // The virtual operations below keep the order that the modules' views are built against.
-class CLayoutBase : public RiskAssessmentUI::CDocumentDrawingView, public ILayoutTrackerView, public CObject
+class CLayoutBase : public RiskAssessmentUI::CDocumentDrawingView,
+                    public ILayoutTrackerView,
+                    public CObject,
+                    public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
     QENTAR_DECLARE_DYNAMIC(CLayoutBase)
@@ -70,7 +75,20 @@ public:
     virtual void OnEditSelection(const QPoint& point);
     virtual void OnViewSelect();
     virtual void OnUpdateContextMenuItems(QMenu* menu, int selectedCount, LayoutMatrixSpace::CLayoutElement* element);
-    virtual void OnHandleContextCommand(int command, const QPoint& point);
+    // A command of the view's own context menu, with what choosing it there does at the point;
+    // one that changes the project runs only while ContextEditAllowed.
+    struct ContextCommand
+    {
+        int command;
+        bool edits;
+        std::function<void(const QPoint& point)> run;
+    };
+    // Every command the context menu dispatches: the menu's items run nothing else.
+    virtual std::vector<ContextCommand> ContextCommands();
+    std::vector<int> ContextCommandIds() override;
+    virtual bool ContextEditAllowed() const;
+    // Runs the command of ContextCommands chosen at the point; any other does nothing.
+    void OnHandleContextCommand(int command, const QPoint& point);
     // The context menu at the screen point; cancels a link being drawn.
     virtual void OnContextMenu(QWidget* window, const QPoint& screenPoint);
     // Escape, the arrows, E and L; whether the key was taken.

@@ -69,7 +69,7 @@ public:
     // ---- commands (CValidationViewCommands.cpp)
     int CreateContextMenu() override;
     void OnUpdateContextMenuItems(QMenu* menu, int selectedCount, CLayoutElement* element) override;
-    void OnHandleContextCommand(int command, const QPoint& point) override;
+    std::vector<ContextCommand> ContextCommands() override;
     // The validation dialog of the element by its kind and the project's validation method:
     // 1 when it changed the element, which is then selected, refreshed in the tabbed views and
     // the project marked modified.

@@ -188,43 +188,41 @@ void CValidationView::OnUpdateContextMenuItems(QMenu*, int, CLayoutElement*)
         elements->setChecked(IsDisplayElementsEnabled());
 }
 
-void CValidationView::OnHandleContextCommand(int command, const QPoint&)
+std::vector<CValidationView::ContextCommand> CValidationView::ContextCommands()
 {
-    switch (command) {
-    case ValidateSelectionCommand:
-        if (GetSelectedCount() > 0)
-            ValidateSelection();
-        break;
-    case SafetyMatrixCommand:
-        if (IsInputSelected())
-            EditElement(dynamic_cast<CLayoutElement*>(GetSelectedItem()), this, 1, nullptr);
-        break;
-    case ElementTestCommand:
-        if (IsInputSelected() || IsOutputOrContainerSelected() || IsPLCSelected())
-            ElementTestValidation(dynamic_cast<CLayoutElement*>(GetSelectedItem()), this);
-        break;
-    case DisplayZonesCommand:
-        EnableDisplayAccessPoints(!IsDisplayAccessPointsEnabled());
-        UnSelectAccessPoint(0);
-        viewport()->update();
-        break;
-    case DisplayElementsCommand:
-        EnableDisplayElements(!IsDisplayElementsEnabled());
-        UnSelectAll();
-        viewport()->update();
-        break;
-    case RestartMenuCommand:
-        RestartValidation();
-        break;
-    case ZoneMeasuresMenuCommand:
-        ZoneMeasuresValidation();
-        break;
-    case MeasuresWorkbookCommand:
-        OnGenerateCMValidationWorkbook();
-        break;
-    default:
-        break;
-    }
+    // Each command checks the selection it works on, as its rule enabled it for.
+    return {
+        {ValidateSelectionCommand, false,
+         [this](const QPoint&) {
+             if (GetSelectedCount() > 0)
+                 ValidateSelection();
+         }},
+        {SafetyMatrixCommand, false,
+         [this](const QPoint&) {
+             if (IsInputSelected())
+                 EditElement(dynamic_cast<CLayoutElement*>(GetSelectedItem()), this, 1, nullptr);
+         }},
+        {ElementTestCommand, false,
+         [this](const QPoint&) {
+             if (IsInputSelected() || IsOutputOrContainerSelected() || IsPLCSelected())
+                 ElementTestValidation(dynamic_cast<CLayoutElement*>(GetSelectedItem()), this);
+         }},
+        {DisplayZonesCommand, false,
+         [this](const QPoint&) {
+             EnableDisplayAccessPoints(!IsDisplayAccessPointsEnabled());
+             UnSelectAccessPoint(0);
+             viewport()->update();
+         }},
+        {DisplayElementsCommand, false,
+         [this](const QPoint&) {
+             EnableDisplayElements(!IsDisplayElementsEnabled());
+             UnSelectAll();
+             viewport()->update();
+         }},
+        {RestartMenuCommand, false, [this](const QPoint&) { RestartValidation(); }},
+        {ZoneMeasuresMenuCommand, false, [this](const QPoint&) { ZoneMeasuresValidation(); }},
+        {MeasuresWorkbookCommand, false, [this](const QPoint&) { OnGenerateCMValidationWorkbook(); }},
+    };
 }
 
 // ---------------------------------------------------------------- command map

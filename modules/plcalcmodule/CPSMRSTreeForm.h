@@ -5,6 +5,7 @@
 #include "modules/plcalcmodule/PLTreeNodeData.h"
 #include "plcalc/PLTypes.h"
 #include "plcalc/SubsystemCheck.h"
+#include "riskui/IContextCommands.h"
 
 #include <QColor>
 #include <QIcon>
@@ -36,7 +37,7 @@ class CTreeCtrlX;
 // value panel of the selected branch. Every tree item has a record (PLTreeNodeData) in the
 // node map; the commands, the value display, the checks and the node pages find the model
 // object behind an item through it.
-class CPSMRSTreeForm : public TUpdatableView<CFormView>
+class CPSMRSTreeForm : public TUpdatableView<CFormView>, public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
 public:
@@ -66,7 +67,6 @@ public:
         ID_PL_MOVEUP = 32780,
         ID_PL_MOVEDOWN = 32779,
         ID_PL_LOADSISTEMA = 32782,
-        ID_PL_LOADSISTEMA2 = 32785,
         ID_PL_LOADVDMA = 32787,
         ID_PL_SAVETEMPLATE = 32783,
         ID_PL_LOADTEMPLATE = 32913,
@@ -186,6 +186,8 @@ public:
 
     // ---- commands
     void OnCommand(int command);
+    // The commands OnCommand runs.
+    std::vector<int> ContextCommandIds() override;
     bool IsCommandEnabled(int command) const;
     void OnTreeContextMenu(const QPoint& position);
     // Menu 170 with the commands above; built at set-up.

@@ -143,7 +143,6 @@ bool CPSMRSTreeForm::IsCommandEnabled(int command) const
     case ID_PL_MOVEDOWN:
         return kindIn(kind, {Node::NODE_SUBSYSTEM, Node::NODE_BLOCK, Node::NODE_ELEMENT});
     case ID_PL_LOADSISTEMA:
-    case ID_PL_LOADSISTEMA2:
         return kindIn(kind, {Node::NODE_ZONEFUNC, Node::NODE_CHANNEL, Node::NODE_TESTCHANNEL, Node::NODE_BLOCK});
     case ID_PL_LOADVDMA: {
         const CMovrekAppServices* services = PLTree::Services();
@@ -172,23 +171,39 @@ void CPSMRSTreeForm::OnTreeContextMenu(const QPoint& position)
         OnCommand(MenuTranslator::CommandId(chosen));
 }
 
+namespace {
+
+// The tree's context commands, each with its step.
+using TreeCommand = std::pair<int, void (CPSMRSTreeForm::*)()>;
+const TreeCommand ContextSteps[] = {
+    {CPSMRSTreeForm::ID_PL_ADD, &CPSMRSTreeForm::OnAddNode},
+    {CPSMRSTreeForm::ID_PL_DELETE, &CPSMRSTreeForm::OnDeleteNode},
+    {CPSMRSTreeForm::ID_PL_COPY, &CPSMRSTreeForm::OnCopyNode},
+    {CPSMRSTreeForm::ID_PL_PASTE, &CPSMRSTreeForm::OnPasteNode},
+    {CPSMRSTreeForm::ID_PL_MOVEUP, &CPSMRSTreeForm::OnMoveUp},
+    {CPSMRSTreeForm::ID_PL_MOVEDOWN, &CPSMRSTreeForm::OnMoveDown},
+    {CPSMRSTreeForm::ID_PL_LOADSISTEMA, &CPSMRSTreeForm::OnLoadFromSistema},
+    {CPSMRSTreeForm::ID_PL_LOADVDMA, &CPSMRSTreeForm::OnLoadFromVDMA},
+    {CPSMRSTreeForm::ID_PL_SAVETEMPLATE, &CPSMRSTreeForm::OnSaveTemplate},
+    {CPSMRSTreeForm::ID_PL_LOADTEMPLATE, &CPSMRSTreeForm::OnLoadTemplate},
+    {CPSMRSTreeForm::ID_PL_EXPORTXML, &CPSMRSTreeForm::OnExportXML},
+};
+
+} // namespace
+
 void CPSMRSTreeForm::OnCommand(int command)
 {
-    switch (command) {
-    case ID_PL_ADD: OnAddNode(); break;
-    case ID_PL_DELETE: OnDeleteNode(); break;
-    case ID_PL_COPY: OnCopyNode(); break;
-    case ID_PL_PASTE: OnPasteNode(); break;
-    case ID_PL_MOVEUP: OnMoveUp(); break;
-    case ID_PL_MOVEDOWN: OnMoveDown(); break;
-    case ID_PL_LOADSISTEMA:
-    case ID_PL_LOADSISTEMA2: OnLoadFromSistema(); break;
-    case ID_PL_LOADVDMA: OnLoadFromVDMA(); break;
-    case ID_PL_SAVETEMPLATE: OnSaveTemplate(); break;
-    case ID_PL_LOADTEMPLATE: OnLoadTemplate(); break;
-    case ID_PL_EXPORTXML: OnExportXML(); break;
-    default: break;
-    }
+    for (const auto& [id, step] : ContextSteps)
+        if (id == command)
+            (this->*step)();
+}
+
+std::vector<int> CPSMRSTreeForm::ContextCommandIds()
+{
+    std::vector<int> ids;
+    for (const auto& [id, step] : ContextSteps)
+        ids.push_back(id);
+    return ids;
 }
 
 // ---- shared steps

@@ -279,69 +279,40 @@ void CMatrixView::OnUpdateContextMenuItems(QMenu* menu, int selectedCount, CLayo
     });
 }
 
-void CMatrixView::OnHandleContextCommand(int command, const QPoint& point)
+std::vector<CMatrixView::ContextCommand> CMatrixView::ContextCommands()
 {
     // Looking, copying and the documents need no right to edit.
-    switch (command) {
-    case GenerateLayoutCommand:
-        OnExportLayoutDocument();
-        return;
-    case SelectZoneCommand:
-        ModuleLayoutView::SelectZone(*this);
-        return;
-    case CopySelectionCommand:
-        CopySelectedElementsToClipBoard();
-        return;
-    case SelectCommand:
-        SetTool(ToolSelect);
-        return;
-    case SaveBackgroundCommand:
-        OnExportImgBkgnd();
-        return;
-    default:
-        break;
-    }
-    if (!editAllowed())
-        return;
-    switch (command) {
-    case LinkToElementCommand:
-        OnLinkToElement();
-        break;
-    case SelectLinkCommand:
-        if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
-            OnSelectLink(element, this);
-        break;
-    case LinkToElementTypeCommand:
-        if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
-            afterLinksAdded(OnLinkToElementType(element, this));
-        break;
-    case EditLinksCommand:
-        OnViewElementLinks();
-        break;
-    case LoadBackgroundCommand:
-        OnFileChangeLayoutImage();
-        break;
-    case PasteSelectionCommand:
-        PasteElementsFromClipBoard(point);
-        break;
-    case CopyLinksCommand:
-        OnCopyLinksFromElement();
-        break;
-    case ChangeSymbolCommand:
-        OnChangeElementSymbol();
-        break;
-    case GraphicPropertiesCommand:
-        OnEditSelection(point);
-        break;
-    case DeleteCommand:
-        OnViewDelete();
-        break;
-    case SameSizeCommand:
-        MakeSelectedElementsSameSize();
-        break;
-    default:
-        break;
-    }
+    return {
+        {GenerateLayoutCommand, false, [this](const QPoint&) { OnExportLayoutDocument(); }},
+        {SelectZoneCommand, false, [this](const QPoint&) { ModuleLayoutView::SelectZone(*this); }},
+        {CopySelectionCommand, false, [this](const QPoint&) { CopySelectedElementsToClipBoard(); }},
+        {SelectCommand, false, [this](const QPoint&) { SetTool(ToolSelect); }},
+        {SaveBackgroundCommand, false, [this](const QPoint&) { OnExportImgBkgnd(); }},
+        {LinkToElementCommand, true, [this](const QPoint&) { OnLinkToElement(); }},
+        {SelectLinkCommand, true,
+         [this](const QPoint&) {
+             if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
+                 OnSelectLink(element, this);
+         }},
+        {LinkToElementTypeCommand, true,
+         [this](const QPoint&) {
+             if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
+                 afterLinksAdded(OnLinkToElementType(element, this));
+         }},
+        {EditLinksCommand, true, [this](const QPoint&) { OnViewElementLinks(); }},
+        {LoadBackgroundCommand, true, [this](const QPoint&) { OnFileChangeLayoutImage(); }},
+        {PasteSelectionCommand, true, [this](const QPoint& point) { PasteElementsFromClipBoard(point); }},
+        {CopyLinksCommand, true, [this](const QPoint&) { OnCopyLinksFromElement(); }},
+        {ChangeSymbolCommand, true, [this](const QPoint&) { OnChangeElementSymbol(); }},
+        {GraphicPropertiesCommand, true, [this](const QPoint& point) { OnEditSelection(point); }},
+        {DeleteCommand, true, [this](const QPoint&) { OnViewDelete(); }},
+        {SameSizeCommand, true, [this](const QPoint&) { MakeSelectedElementsSameSize(); }},
+    };
+}
+
+bool CMatrixView::ContextEditAllowed() const
+{
+    return editAllowed();
 }
 
 // ---------------------------------------------------------------- commands

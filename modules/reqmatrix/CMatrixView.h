@@ -56,7 +56,8 @@ public:
     int CreateContextMenu() override;
     void OnViewSelect() override;
     void OnUpdateContextMenuItems(QMenu* menu, int selectedCount, CLayoutElement* element) override;
-    void OnHandleContextCommand(int command, const QPoint& point) override;
+    std::vector<ContextCommand> ContextCommands() override;
+    bool ContextEditAllowed() const override;
     int OnEndObjectsMoved() override;
     bool PasteElementsFromClipBoard(const QPoint& point) override;
     int IsDrawSFReference() const override { return 1; }

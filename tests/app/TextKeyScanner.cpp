@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
-}
-
 // The position past the bracket that closes the one at open, in code whose literals are masked.
 int closingBracket(const QString& code, int open)
 {
@@ -46,44 +41,10 @@ TextKeyScanner::Parsed TextKeyScanner::parse(const SourceFile& file)
 {
     Parsed parsed;
     parsed.path = file.path;
-    const QString& text = file.text;
-    QString code = text;
-    const int n = int(text.size());
-    const auto blank = [&](int from, int to) {
-        for (int j = from; j < to && j < n; ++j)
-            if (code[j] != QLatin1Char('\n'))
-                code[j] = QLatin1Char(' ');
-    };
-    for (int i = 0; i < n;) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('/') && i + 1 < n && text[i + 1] == QLatin1Char('/')) {
-            const int end = text.indexOf(QLatin1Char('\n'), i);
-            blank(i, end < 0 ? n : end);
-            i = end < 0 ? n : end;
-        } else if (c == QLatin1Char('/') && i + 1 < n && text[i + 1] == QLatin1Char('*')) {
-            const int end = text.indexOf(QLatin1String("*/"), i + 2);
-            blank(i, end < 0 ? n : end + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')
-                   && (i < 2 || !isWordChar(text[i - 2]) || text[i - 2] == QLatin1Char('8')
-                       || text[i - 2] == QLatin1Char('u') || text[i - 2] == QLatin1Char('L'))) {
-            const int open = text.indexOf(QLatin1Char('('), i);
-            const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
-            const int end = open < 0 ? -1 : text.indexOf(close, open);
-            const int past = end < 0 ? n : end + int(close.size());
-            parsed.literals.push_back({i, past, text.mid(open + 1, end - open - 1)});
-            i = past;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            int j = i + 1;
-            while (j < n && text[j] != c && text[j] != QLatin1Char('\n'))
-                j += text[j] == QLatin1Char('\\') ? 2 : 1;
-            if (c == QLatin1Char('"'))
-                parsed.literals.push_back({i, j + 1, text.mid(i + 1, j - i - 1)});
-            i = j + 1;
-        } else {
-            ++i;
-        }
-    }
+    const CodeText read = CodeText::Read(file.text);
+    const QString& code = read.code;
+    const int n = int(code.size());
+    parsed.literals = read.literals;
     parsed.code = code;
     parsed.masked = code;
     for (const Literal& literal : parsed.literals)
@@ -272,7 +233,7 @@ TextKeyScanner::Enclosing TextKeyScanner::enclosing(const QString& code, int pos
             while (end > 0 && code[end - 1].isSpace())
                 --end;
             int start = end;
-            while (start > 0 && isWordChar(code[start - 1]))
+            while (start > 0 && CodeText::IsWordChar(code[start - 1]))
                 --start;
             const QString function = code.mid(start, end - start);
             if (Quoters.contains(function))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeText.h"
 #include "ProgramSources.h"
 
 #include <QHash>
@@ -40,12 +41,7 @@ public:
     std::vector<KeyUse> Scan(const std::vector<SourceFile>& files);
 
 private:
-    struct Literal
-    {
-        int start; // the opening quote
-        int end;   // past the closing quote
-        QString text;
-    };
+    using Literal = CodeText::Literal;
     struct Parsed
     {
         QString path;

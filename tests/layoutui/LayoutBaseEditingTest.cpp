@@ -113,7 +113,7 @@ TEST(LayoutBaseKeys, LStartsLinkingFromALinkableElementOnceAndEscapeReturnsToSel
     EXPECT_EQ(view.HandleUserKeypress(Qt::Key_Q, 0), 0);
 }
 
-TEST(LayoutBaseContextMenu, TheMenuOfTheSelectToolHandsOnTheChosenCommand)
+TEST(LayoutBaseContextMenu, TheMenuOfTheSelectToolRunsTheChosenCommandAndAnEditOnlyWhileEditing)
 {
     LayoutBaseScene s;
     auto& input = s.place<CLayoutInputElement>(1, FixtureTypes::Input, QRect(100, 100, 200, 100));
@@ -122,18 +122,19 @@ TEST(LayoutBaseContextMenu, TheMenuOfTheSelectToolHandsOnTheChosenCommand)
     menu->addAction(QStringLiteral("second"))->setData(102);
     s.view.LoadMenu(std::move(menu));
     s.view.SelectElement(&input, 1);
-    {
-        PopupMenuAnswer answer([](const QAction& action) { return action.data().toInt() == 102; });
+    const auto choose = [&s](int command) {
+        s.view.menuCommand = -1;
+        PopupMenuAnswer answer([command](const QAction& action) { return action.data().toInt() == command; });
         s.view.OnContextMenu(&s.view, s.view.mapToGlobal(QPoint(50, 50)));
-    }
+        return s.view.menuCommand;
+    };
+    EXPECT_EQ(choose(102), 102);
     EXPECT_EQ(s.view.menuCount, 1);
     EXPECT_EQ(s.view.menuElement, &input);
-    EXPECT_EQ(s.view.menuCommand, 102);
-    {
-        PopupMenuAnswer dismiss([](const QAction&) { return false; });
-        s.view.OnContextMenu(&s.view, s.view.mapToGlobal(QPoint(50, 50)));
-    }
-    EXPECT_EQ(s.view.menuCommand, 0);
+    EXPECT_EQ(choose(0), -1) << "a dismissed menu runs nothing";
+    s.view.mayEdit = false;
+    EXPECT_EQ(choose(102), -1) << "the edit does not run";
+    EXPECT_EQ(choose(101), 101) << "looking needs no right to edit";
 }
 
 // With a menu or without one, as the layout view of the program has none.

@@ -47,7 +47,13 @@ public:
         menuCount = count;
         menuElement = element;
     }
-    void OnHandleContextCommand(int command, const QPoint&) override { menuCommand = command; }
+    // 101 only looks, 102 edits.
+    std::vector<ContextCommand> ContextCommands() override
+    {
+        return {{101, false, [this](const QPoint&) { menuCommand = 101; }},
+                {102, true, [this](const QPoint&) { menuCommand = 102; }}};
+    }
+    bool ContextEditAllowed() const override { return mayEdit; }
     void OnShowElementsPane() override { ++elementsPaneToggles; }
 
     // The menu a module's view would load.
@@ -58,6 +64,7 @@ public:
     int menuCount = -1;
     LayoutMatrixSpace::CLayoutElement* menuElement = nullptr;
     int menuCommand = -1;
+    bool mayEdit = true;
     int elementsPaneToggles = 0;
     int lastHit = -1;
 

@@ -1,9 +1,11 @@
 // Whether a user can reach every command the program answers: the program's main window with
 // every plug-in module of the build loaded and a project open; the commands that any handler
 // answers (the frame's table, the document's, the application's, and those of every view and
-// module view the window holds), against what a user can touch: the main menu, every tool
-// bar, the modules pane, the accelerators and every context menu that a right click over a
-// view, a grid or a tree item brings up.
+// module view the window holds, the commands each layout view's own context menu dispatches,
+// those of the separate windows the Tools menu opens), against what a user can touch: the main
+// menu, every tool bar, the modules pane, the accelerators, every context menu that a right
+// click over a view, a grid or a tree item brings up, and the menus and tool bars of those
+// windows.
 #include "AppServicesFixture.h"
 #include "MouseInput.h"
 #include "NextModalDialog.h"
@@ -35,10 +37,12 @@
 #include "riskui/CMovrekView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
+#include "riskui/IContextCommands.h"
 #include "riskui/IViewCommandUI.h"
 #include "riskui/measures/CMCTreePane.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -63,18 +67,6 @@
 #include <set>
 
 namespace CommandReachAuditTest {
-
-// Commands the README names as not done on Linux: each handler may stay without a widget only
-// while the README's section says so in these words.
-struct NotOnLinux
-{
-    int command;
-    const char* readmeWords;
-};
-const NotOnLinux NotDoneOnLinux[] = {
-    // The system page of spell checker languages: the handler says where dictionaries come from.
-    {33011, "\"Manage Spell Checker Languages\" has no system page to open"},
-};
 
 // Update handlers with no command of their own.
 struct RuleOnly
@@ -327,11 +319,71 @@ protected:
         return places;
     }
 
+    // The commands each view shown dispatches from its own context menu, by the view.
+    std::map<QWidget*, std::vector<int>> contextDispatch()
+    {
+        std::map<QWidget*, std::vector<int>> dispatched;
+        forEachMainView([&](int) {
+            for (QWidget* window : frame->findChildren<QWidget*>())
+                if (auto* view = dynamic_cast<RiskAssessmentUI::IContextCommands*>(window); view && window->isVisible())
+                    dispatched[window] = view->ContextCommandIds();
+        });
+        return dispatched;
+    }
+
+    // The commands of the context menus that right clicks over the view or within it brought up.
+    std::set<int> contextMenusWithin(const QWidget& view) const
+    {
+        std::set<int> commands;
+        for (const auto& [window, read] : contextMenus)
+            if (window == &view || view.isAncestorOf(window))
+                commands.insert(read.begin(), read.end());
+        return commands;
+    }
+
+    // The product database manager, opened as a user opens it: by the Tools menu's item.
+    CModelessWithMenu* openProductDatabaseManager()
+    {
+        frame->UpdateCommandUI();
+        for (QAction* top : frame->menuBar()->actions())
+            for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
+                if (MenuTranslator::CommandId(item) == ProductDatabaseManagerCommand && item->isEnabled()) {
+                    const ModalCanceller cancel;
+                    item->trigger();
+                    QApplication::processEvents();
+                }
+        for (auto* window : frame->findChildren<CModelessWithMenu*>())
+            if (window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    // What a user touches in a window of its own: its menus and its tool bars.
+    static Places windowPlaces(const QWidget& window, const QString& name)
+    {
+        Places places;
+        const std::function<void(const QWidget&, const QString&)> walk = [&](const QWidget& menu, const QString& where) {
+            for (const QAction* item : menu.actions()) {
+                if (item->menu())
+                    walk(*item->menu(), where + QLatin1Char(' ') + item->text().remove(QLatin1Char('&')));
+                else if (const int command = MenuTranslator::CommandId(item); command > 0 && item->isVisible())
+                    places[command].insert(where);
+            }
+        };
+        for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+            walk(*bar, QStringLiteral("menu of ") + name);
+        for (const QToolBar* bar : window.findChildren<QToolBar*>())
+            walk(*bar, QStringLiteral("tool bar of ") + name);
+        return places;
+    }
+
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
-    // every item it shows.
+    // every item it shows. A scroll area's viewport stands for its area.
     void rightClickAround(QWidget& window, Places& places)
     {
-        const QString where = QStringLiteral("context menu of ") + className(&window);
+        auto* area = qobject_cast<QAbstractScrollArea*>(window.parentWidget());
+        const QWidget* named = area && area->viewport() == &window ? area : &window;
+        const QString where = QStringLiteral("context menu of ") + className(named);
         std::vector<QPoint> points = {window.rect().center()};
         if (auto* tree = qobject_cast<QTreeWidget*>(window.parentWidget())) {
             tree->expandAll();
@@ -345,10 +397,15 @@ protected:
         }
         for (const QPoint& at : points) {
             const ModalCanceller cancel;
-            PopupReader reader(places, where);
+            Places read;
+            PopupReader reader(read, where);
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
             QApplication::sendEvent(&window, &click);
             QApplication::processEvents();
+            for (const auto& [command, seen] : read) {
+                places[command].insert(seen.begin(), seen.end());
+                contextMenus[&window].insert(command);
+            }
         }
     }
 
@@ -360,33 +417,20 @@ protected:
     std::unique_ptr<CSettingsStore> settings;
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     std::unique_ptr<CDocumentDialogs> dialogs;
+    static constexpr int ProductDatabaseManagerCommand = 32795;
     static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
     std::unique_ptr<CRecentFileList> recentFiles;
     std::unique_ptr<CMainFrame> frame;
+    // The commands of the context menus read, by the widget right-clicked.
+    std::map<const QWidget*, std::set<int>> contextMenus;
 };
-
-QString README()
-{
-    QFile file(QDir(sourceFolder()).filePath(QStringLiteral("README.md")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
-    const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype start = text.indexOf(QStringLiteral("## What it does not do on Linux"));
-    EXPECT_GE(start, 0);
-    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
-    return text.mid(start, end < 0 ? -1 : end - start);
-}
 
 TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
 {
     const Places handled = handledCommands();
     ASSERT_GT(handled.size(), 100u);
     const Places reached = reachableCommands();
-    const QString notOnLinux = README();
     std::map<int, const char*> exceptions;
-    for (const NotOnLinux& row : NotDoneOnLinux) {
-        EXPECT_TRUE(notOnLinux.contains(QString::fromUtf8(row.readmeWords))) << row.readmeWords;
-        exceptions[row.command] = row.readmeWords;
-    }
     for (const RuleOnly& rule : RulesWithoutCommand)
         exceptions[rule.command] = rule.reason;
     for (const auto& [command, owners] : handled) {
@@ -396,6 +440,26 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                       << qPrintable(QStringList(owners.begin(), owners.end()).join(QStringLiteral(", ")))
                       << ") is on no menu, tool bar, context menu or key";
     }
+    // A view runs the commands of its own context menu only from there.
+    const std::map<QWidget*, std::vector<int>> dispatched = contextDispatch();
+    EXPECT_GE(dispatched.size(), 4u) << "the layout views of the PL diagram, the matrix and the validation, the PL tree";
+    for (const auto& [view, commands] : dispatched) {
+        const std::set<int> onMenu = contextMenusWithin(*view);
+        for (int command : commands)
+            if (!onMenu.count(command))
+                ADD_FAILURE() << "command " << command << " (dispatched by the context menu of "
+                              << qPrintable(className(view)) << ") is not on that context menu";
+    }
+    // A window of its own answers its commands only from its menus and tool bars.
+    CModelessWithMenu* manager = openProductDatabaseManager();
+    ASSERT_NE(manager, nullptr) << "the Tools menu opens no product database manager";
+    const Places managerPlaces = windowPlaces(*manager, QStringLiteral("the product database manager"));
+    const std::vector<int> managerCommands = manager->HandledCommands();
+    EXPECT_GT(managerCommands.size(), 5u);
+    for (int command : managerCommands)
+        if (!managerPlaces.count(command))
+            ADD_FAILURE() << "command " << command
+                          << " (the product database manager's) is on no menu or tool bar of its window";
 }
 
 

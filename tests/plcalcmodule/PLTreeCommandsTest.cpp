@@ -563,13 +563,11 @@ TEST_F(PLTreeCommands, EnablingFollowsTheSelectedKind)
     } cases[] = {
         {RobotCell, {F::ID_PL_PASTE, F::ID_PL_LOADTEMPLATE}},
         {{0, 0}, {}},
-        {DoorInterlock, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2,
-                         F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE}},
+        {DoorInterlock, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE}},
         {DoorSwitches, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_SAVETEMPLATE}},
-        {ContactorsChannel1, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2}},
-        {{0, 2, 2, 1}, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA, F::ID_PL_LOADSISTEMA2}},
-        {K1, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_LOADSISTEMA,
-              F::ID_PL_LOADSISTEMA2}},
+        {ContactorsChannel1, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA}},
+        {{0, 2, 2, 1}, {F::ID_PL_PASTE, F::ID_PL_LOADSISTEMA}},
+        {K1, {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_LOADSISTEMA}},
         {K1Coil, {F::ID_PL_COPY, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN}},
     };
     for (const auto& c : cases) {
@@ -577,7 +575,7 @@ TEST_F(PLTreeCommands, EnablingFollowsTheSelectedKind)
         SCOPED_TRACE(selected->text(0).toStdString());
         std::set<int> enabled;
         for (int command : {F::ID_PL_COPY, F::ID_PL_PASTE, F::ID_PL_MOVEUP, F::ID_PL_MOVEDOWN, F::ID_PL_LOADSISTEMA,
-                            F::ID_PL_LOADSISTEMA2, F::ID_PL_LOADVDMA, F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE,
+                            F::ID_PL_LOADVDMA, F::ID_PL_SAVETEMPLATE, F::ID_PL_LOADTEMPLATE,
                             F::ID_PL_EXPORTXML})
             if (form->IsCommandEnabled(command))
                 enabled.insert(command);
@@ -603,7 +601,7 @@ TEST_F(PLTreeCommands, NoCommandChangesAProjectTheUserMayNotEdit)
             select(path);
             for (int command : {Form::ID_PL_ADD, Form::ID_PL_DELETE, Form::ID_PL_COPY, Form::ID_PL_PASTE,
                                 Form::ID_PL_MOVEUP, Form::ID_PL_MOVEDOWN, Form::ID_PL_LOADSISTEMA,
-                                Form::ID_PL_LOADSISTEMA2, Form::ID_PL_LOADVDMA, Form::ID_PL_SAVETEMPLATE,
+                                Form::ID_PL_LOADVDMA, Form::ID_PL_SAVETEMPLATE,
                                 Form::ID_PL_LOADTEMPLATE, Form::ID_PL_EXPORTXML}) {
                 EXPECT_FALSE(form->IsCommandEnabled(command)) << command;
                 form->OnCommand(command);

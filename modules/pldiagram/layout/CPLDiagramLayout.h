@@ -78,7 +78,8 @@ public:
     int CreateContextMenu() override;
     void OnViewSelect() override;
     void OnUpdateContextMenuItems(QMenu* menu, int selectedCount, LayoutMatrixSpace::CLayoutElement* element) override;
-    void OnHandleContextCommand(int command, const QPoint& point) override;
+    std::vector<ContextCommand> ContextCommands() override;
+    bool ContextEditAllowed() const override;
     int OnEndObjectsMoved() override;
     int SelectElement(LayoutMatrixSpace::CLayoutObject* object, int clear) override;
     void DrawElements(QPainter* dc) override;

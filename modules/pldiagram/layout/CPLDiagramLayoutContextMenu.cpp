@@ -116,67 +116,38 @@ void CPLDiagramLayout::OnUpdateContextMenuItems(QMenu* menu, int selectedCount, 
     });
 }
 
-void CPLDiagramLayout::OnHandleContextCommand(int command, const QPoint& point)
+std::vector<CPLDiagramLayout::ContextCommand> CPLDiagramLayout::ContextCommands()
 {
     // Looking, copying and the documents need no right to edit.
-    switch (command) {
-    case CopySelectionCommand:
-        CopySelectedElementsToClipBoard();
-        return;
-    case SelectToolCommand:
-        SetTool(ToolSelect);
-        return;
-    case SelectZoneCommand:
-        ModuleLayoutView::SelectZone(*this);
-        return;
-    case SafetyMatrixMenuCommand:
-        OnGenerateSafetyMatrix();
-        return;
-    case GenerateLayoutMenuCommand:
-        OnGenerateLayoutRTF();
-        return;
-    default:
-        break;
-    }
-    if (!PLDiagram::EditAllowed(GetDocument()))
-        return;
-    switch (command) {
-    case LinkCommand:
-        SetTool(ToolLink);
-        SetLinkType(CLayoutLink::SwitchedOnLink);
-        break;
-    case SelectLinkCommand:
-        if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
-            CLayoutViewBasic::OnSelectLink(element, this);
-        break;
-    case AssignSFCommand:
-        AssignSafetyFunction(this);
-        break;
-    case AssignMultipleSFCommand:
-        AssignMultipleSafetyFunctions(this);
-        break;
-    case PairWithTemplateCommand:
-        PairElementsWithTemplate(this);
-        break;
-    case PasteSelectionCommand:
-        PasteElementsFromClipBoard(point);
-        break;
-    case SameSizeCommand:
-        MakeSelectedElementsSameSize();
-        break;
-    case EditLinksCommand:
-        OnViewElementLinks();
-        break;
-    case EditPLCommand:
-        OnEditSelection(point);
-        break;
-    case DeleteCommand:
-        OnViewDelete();
-        break;
-    case ChangeLayoutImageCommand:
-        OnFileChangeLayoutImage();
-        break;
-    default:
-        break;
-    }
+    return {
+        {CopySelectionCommand, false, [this](const QPoint&) { CopySelectedElementsToClipBoard(); }},
+        {SelectToolCommand, false, [this](const QPoint&) { SetTool(ToolSelect); }},
+        {SelectZoneCommand, false, [this](const QPoint&) { ModuleLayoutView::SelectZone(*this); }},
+        {SafetyMatrixMenuCommand, false, [this](const QPoint&) { OnGenerateSafetyMatrix(); }},
+        {GenerateLayoutMenuCommand, false, [this](const QPoint&) { OnGenerateLayoutRTF(); }},
+        {LinkCommand, true,
+         [this](const QPoint&) {
+             SetTool(ToolLink);
+             SetLinkType(CLayoutLink::SwitchedOnLink);
+         }},
+        {SelectLinkCommand, true,
+         [this](const QPoint&) {
+             if (auto* element = dynamic_cast<CLayoutElement*>(GetSelectedItem()))
+                 CLayoutViewBasic::OnSelectLink(element, this);
+         }},
+        {AssignSFCommand, true, [this](const QPoint&) { AssignSafetyFunction(this); }},
+        {AssignMultipleSFCommand, true, [this](const QPoint&) { AssignMultipleSafetyFunctions(this); }},
+        {PairWithTemplateCommand, true, [this](const QPoint&) { PairElementsWithTemplate(this); }},
+        {PasteSelectionCommand, true, [this](const QPoint& point) { PasteElementsFromClipBoard(point); }},
+        {SameSizeCommand, true, [this](const QPoint&) { MakeSelectedElementsSameSize(); }},
+        {EditLinksCommand, true, [this](const QPoint&) { OnViewElementLinks(); }},
+        {EditPLCommand, true, [this](const QPoint& point) { OnEditSelection(point); }},
+        {DeleteCommand, true, [this](const QPoint&) { OnViewDelete(); }},
+        {ChangeLayoutImageCommand, true, [this](const QPoint&) { OnFileChangeLayoutImage(); }},
+    };
+}
+
+bool CPLDiagramLayout::ContextEditAllowed() const
+{
+    return PLDiagram::EditAllowed(GetDocument());
 }
