@@ -2,6 +2,7 @@
 
 #include "document/CMovrekDoc.h"
 #include "platform/MessageBoxStyles.h"
+#include "reports/QentarPrint.h"
 #include "riskui/CReportOptionsDlg.h"
 
 #include <QPrintDialog>
@@ -14,11 +15,15 @@ bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document, 
     if (dialog.DoModal() != MsgBox::IDOK)
         return false;
     accessPointIds = dialog.GetAccessPointIds();
-    const bool mainWorkChanged = document.SetMainReportOptions(dialog.GetOptions());
+    std::set<int> options = dialog.GetOptions();
+    if (dialog.GetContents())
+        options.insert(QentarPrint::Contents);
+    else
+        options.erase(QentarPrint::Contents);
+    const bool mainWorkChanged = document.SetMainReportOptions(options);
     if (document.SetWorkbookReportOptions(dialog.GetWorkbookOptions()) || mainWorkChanged)
         document.SetModifiedFlag(true);
     document.SetRptStyle(dialog.GetCompact() ? 1 : 0);
-    document.SetCreateTOC(dialog.GetContents() ? 1 : 0);
     return true;
 }
 

@@ -319,6 +319,22 @@ public:
     QString GetRequiredLevelText(char stored) const;
     // A measure's required level (1 for a, 0 for none) named likewise; "-" for none.
     QString GetMeasureLevelText(int level) const;
+    // The one name of the safety function a measure of the access point names by its id (the
+    // graphic model's id, the tree model's code), with the access point the function belongs
+    // to; empty for id 0.
+    QString SafetyFunctionTagOf(const RisksAssessmentSpace::CRiskZone& point, unsigned functionId) const;
+    // The same name of a safety function of the graphic PL model by its id.
+    QString GraphicSafetyFunctionTag(long functionId) const;
+    // What a safety function reaches as its PL pages judge it now: the PL letter ('-' when no
+    // PFH could be summed), its PFH (0 then), and the category of its weakest subsystem (-1
+    // for none, or when one of them has no category).
+    struct AchievedLevel
+    {
+        char pl = '-';
+        double pfh = 0.0;
+        int category = -1;
+    };
+    AchievedLevel AchievedLevelOf(PerformanceLevelCalculation::CommonSFData& function);
     void SetAssessmentType(int type);
     void SetProjectNotes(const QString& notes);
     const QString& GetProjectNotes() const { return m_projectNotes; }
@@ -418,8 +434,10 @@ public:
     void SetPrintHeadingStartingLevel(int level) { m_headingStartLevel = level; }
     int GetRptStyle() const { return m_rptStyle; }
     void SetRptStyle(int style) { m_rptStyle = style; }
-    int GetCreateTOC() const { return m_createTOC; }
-    void SetCreateTOC(int create) { m_createTOC = create; }
+    // Whether the main report opens with a table of contents: an option of the main report's
+    // work, kept with the project as the other options are.
+    int GetCreateTOC() const;
+    void SetCreateTOC(int create);
     int GetPrintAdditionalHeadings() const { return m_additionalHeadings; }
     void EnablePrintAdditionalHeadings(int enable) { m_additionalHeadings = enable; }
     int GetAddTabulationOnHeadings() const { return m_tabulationOnHeadings; }
@@ -1657,9 +1675,11 @@ public:
                                int withPictures);
     int OutputSFSheet(CExcelWs& sheet, const QString& title, int withPictures);
     void GenHdrForSFSheet(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles);
-    // The row of one safety function; the number of rows written (0 without a function).
-    int GenSFRowInSheet(const PerformanceLevelCalculation::CommonSFData* function, int code, int accessPointNumber,
-                        CExcelWs& sheet, long row, long firstColumn, int withPictures);
+    // The row of one safety function of the access point (none for a function of no access
+    // point); the number of rows written (0 without a function).
+    int GenSFRowInSheet(PerformanceLevelCalculation::CommonSFData* function, int code,
+                        const RisksAssessmentSpace::CRiskZone* accessPoint, CExcelWs& sheet, long row, long firstColumn,
+                        int withPictures);
     int OutputMCSheet(CExcelWs& sheet, const QString& title, int withPictures);
     void GenHdrForMCSheet(CExcelWs& sheet, const QString& title, std::optional<CExcelRange>& titles,
                           int withPictures);
@@ -1695,6 +1715,7 @@ public:
     QENTAR_COLUMN_CELL_FUNC(FuncPrintSFFreq);
     QENTAR_COLUMN_CELL_FUNC(FuncPrintSFProbability);
     QENTAR_COLUMN_CELL_FUNC(FuncPrintSFPerformenceLevel);
+    QENTAR_COLUMN_CELL_FUNC(FuncPrintSFPFH);
     QENTAR_COLUMN_CELL_FUNC(FuncPrintSFCategory);
     QENTAR_COLUMN_CELL_FUNC(FuncPrintMCReference);
     QENTAR_COLUMN_CELL_FUNC(FuncPrintMCPLr);
@@ -2127,7 +2148,6 @@ private:
     int m_reportFontSize = 9;
     int m_headingStartLevel = 1;
     int m_rptStyle = 1;
-    int m_createTOC = 0;
     int m_additionalHeadings = 1;
     int m_tabulationOnHeadings = 0;
     int m_numberingOnHeadings = 1;

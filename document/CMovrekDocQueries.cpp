@@ -8,11 +8,17 @@
 #include "layout/CIdRefList.h"
 #include "platform/ArchiveVersion.h"
 #include "platform/CArchive.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/FunctionCheck.h"
+#include "plcalc/Subsistema.h"
+#include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/RequiredLevel.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 #include <QRegularExpression>
 
@@ -73,6 +79,67 @@ QString CMovrekDoc::GetRequiredLevelText(char stored) const
 QString CMovrekDoc::GetMeasureLevelText(int level) const
 {
     return level >= 1 && level <= 5 ? GetRequiredLevelText(char('a' + level - 1)) : QStringLiteral("-");
+}
+
+namespace {
+
+// The lowest category, or -1 as soon as one is not a category.
+int weakestCategory(int weakest, int category)
+{
+    if (weakest == -1 || category < PerformanceLevelCalculation::CategoryB
+        || category > PerformanceLevelCalculation::Category4)
+        return -1;
+    return std::min(weakest, category);
+}
+
+} // namespace
+
+CMovrekDoc::AchievedLevel CMovrekDoc::AchievedLevelOf(PerformanceLevelCalculation::CommonSFData& function)
+{
+    using namespace PerformanceLevelCalculation;
+    AchievedLevel achieved;
+    int weakest = Category4 + 1;
+    if (auto* graphic = dynamic_cast<FuncDataPLGfx*>(&function)) {
+        // The level is judged before the sum, as the report's summaries do.
+        achieved.pl = PLDiagram.ReachedPL(graphic);
+        PLDiagram.ComputePFh(graphic);
+        achieved.pfh = graphic->GetPFh();
+        for (const long id : graphic->GetPLGfxSubsystems()->IdRefGetSet())
+            if (const SubsistemaPLGfx* subsystem = PLDiagram.GetSBById(id))
+                weakest = weakestCategory(weakest, subsystem->GetCategory());
+    } else if (auto* standard = dynamic_cast<FuncData*>(&function)) {
+        const FunctionCheck check(*standard, PLDiagram.RequiredLevelsAreSIL());
+        achieved.pl = check.ReachedPL();
+        achieved.pfh = standard->GetPFh();
+        if (const FuncData::SubsystemList* subsystems = standard->GetSubsistemas())
+            for (const auto& subsystem : *subsystems)
+                if (subsystem)
+                    weakest = weakestCategory(weakest, subsystem->GetCategory());
+    }
+    if (achieved.pfh == 0.0)
+        achieved.pl = NoPL;
+    achieved.category = weakest > Category4 ? -1 : weakest;
+    return achieved;
+}
+
+QString CMovrekDoc::SafetyFunctionTagOf(const RisksAssessmentSpace::CRiskZone& point, unsigned functionId) const
+{
+    if (functionId == 0)
+        return {};
+    // A graphic function names its own access point; one of none is the measure's.
+    const RisksAssessmentSpace::CRiskZone* owner = &point;
+    if (GetPLCalculationModule() == PLDiagramModel)
+        if (const auto* function = PLDiagram.GetSafetyFunctionById(long(functionId)))
+            if (const RisksAssessmentSpace::CRiskZone* own = AccessPoints.GetById(function->GetAccessPointId()))
+                owner = own;
+    return RisksAssessmentSpace::SafetyFunctionTag(owner, long(functionId));
+}
+
+QString CMovrekDoc::GraphicSafetyFunctionTag(long functionId) const
+{
+    const auto* function = PLDiagram.GetSafetyFunctionById(functionId);
+    return RisksAssessmentSpace::SafetyFunctionTag(function ? AccessPoints.GetById(function->GetAccessPointId()) : nullptr,
+                                                   functionId);
 }
 
 void CMovrekDoc::SetAssessmentType(int type)

@@ -61,7 +61,7 @@ void CMovrekDoc::DoPrintCertificate(CRTFWriter* file)
     file->StartParagraph(QString(), true);
     if (!IsCertified()) {
         file->StartParagraph(
-            ReportText(report, QStringLiteral("RPTNONCERT_LABEL"), QStringLiteral("Report is non certified.")), true);
+            ReportText(report, QStringLiteral("RPTNONCERT_LABEL"), QStringLiteral("Report is not certified.")), true);
         return;
     }
     const struct

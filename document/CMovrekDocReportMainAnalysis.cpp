@@ -6,6 +6,8 @@
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <map>
 
@@ -32,6 +34,11 @@ int CMovrekDoc::GenerateMainAnalisysRTF(CRTFWriter* file, const std::set<long>& 
     using namespace RisksAssessmentSpace;
     const bool compact = GetRptStyle() == 1;
     const bool byTasks = GetAssessmentType() == TaskSteps;
+    // A hazard's tables are read as one: none of their rows breaks across a page, and as their
+    // paragraphs keep with the next, a table that does not fit moves on whole.
+    const bool keptRows = file->GetTableRowFormat().keepTogether;
+    file->GetTableRowFormat().keepTogether = true;
+    const auto restoreRows = qScopeGuard([&] { file->GetTableRowFormat().keepTogether = keptRows; });
     const int level = GetPrintHeadingStartingLevel();
     int written = 0;
     for (const auto& point : AccessPoints) {

@@ -73,7 +73,7 @@ void printMeasureFunctionMC(CMovrekDoc& document, CRTFWriter& file, unsigned fun
         functionNumber = standard ? standard->GetCode() : 0;
     }
     const QString levelFormat =
-        document.ReportText(ReportSectionMC, QStringLiteral("PLR_LEVEL"), QStringLiteral("Assignated PLr = %c"));
+        document.ReportText(ReportSectionMC, QStringLiteral("PLR_LEVEL"), QStringLiteral("Assigned PLr = %c"));
     if (!function) {
         file.StartParagraph(SafeFormat(levelFormat, {QStringLiteral("-")}), true);
         paragraph.bold = false;
@@ -90,10 +90,9 @@ void printMeasureFunctionMC(CMovrekDoc& document, CRTFWriter& file, unsigned fun
                             + QLatin1Char(' '),
                         true);
     paragraph.bold = false;
-    const QString& tag = point.GetAccessPointTag();
-    const QString number = QStringLiteral("%1").arg(functionNumber, 2, 10, QLatin1Char('0'));
-    document.AddLinkToSafetyFuncBookMark(&file, tag, int(functionNumber), function->GetName(),
-                                         tag + QLatin1Char('.') + number + QStringLiteral(" - ") + function->GetName());
+    document.AddLinkToSafetyFuncBookMark(&file, point.GetAccessPointTag(), int(functionNumber), function->GetName(),
+                                         document.SafetyFunctionTagOf(point, functionNumber) + QStringLiteral(" - ")
+                                             + function->GetName());
 }
 
 // One measure's row: its text cell and a cell for each of its pictures.

@@ -1,5 +1,6 @@
 #include "document/CMovrekDoc.h"
 
+#include "app/IAppInterface.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -78,13 +80,28 @@ void CMovrekDoc::printListOfNorms(const QString& baseName, WordAutomation::CSele
     cell.cellWrap = true;
     cell.cellColourIndex = 3;
     paragraph.alignment = 0;
+    // Each norm's code beside its title; a list where no norm has a title is one column wide.
+    const IAppInterface* app = IAppInterface::instance();
+    std::vector<std::pair<QString, QString>> rows;
+    bool titled = false;
     for (const auto& [id, norm] : norms) {
+        QString code, title;
+        if (!app || !app->GetNormById(id, code, title))
+            title.clear();
+        titled = titled || !title.trimmed().isEmpty();
+        rows.emplace_back(norm, title);
+    }
+    for (const auto& [norm, title] : rows) {
         file.StartTableRow();
-        file.StartTableCell(NormsTextEdge);
+        if (titled)
+            file.StartTableCell(NormsTextEdge);
         file.StartTableCell(NormsFullEdge);
         file.StartParagraph(norm, false);
         file.EndTableCell();
-        file.EndTableCell();
+        if (titled) {
+            file.StartParagraph(title, false);
+            file.EndTableCell();
+        }
         file.EndTableRow();
     }
     paragraph.tableText = false;

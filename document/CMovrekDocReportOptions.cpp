@@ -107,6 +107,23 @@ bool CMovrekDoc::GetMainReportOptions(std::set<int>& options) const
     return true;
 }
 
+int CMovrekDoc::GetCreateTOC() const
+{
+    std::set<int> options;
+    return GetMainReportOptions(options) && options.count(QentarPrint::Contents) ? 1 : 0;
+}
+
+void CMovrekDoc::SetCreateTOC(int create)
+{
+    std::set<int> options;
+    GetMainReportOptions(options);
+    if (create)
+        options.insert(QentarPrint::Contents);
+    else
+        options.erase(QentarPrint::Contents);
+    SetMainReportOptions(options);
+}
+
 bool CMovrekDoc::SetMainReportOptions(const std::set<int>& options)
 {
     std::set<int> current;

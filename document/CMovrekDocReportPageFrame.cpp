@@ -97,9 +97,14 @@ void CMovrekDoc::DoPrintHeaderandFooter(CRTFWriter* file)
     file->StartTableRow();
     file->StartTableCell(PageFrameCaptionEdge);
     file->StartTableCell(file->GetDocumentFormat().paperWidth - section.marginLeft - section.marginRight);
-    file->StartParagraph(
-        ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("RISK_EVAL_LABEL"), QStringLiteral("Risk evaluation:")),
-        false);
+    // The caption names what the pages evaluate; a project without a name gets no caption
+    // rather than a label with nothing after it.
+    const QString project = GetProjectName().simplified();
+    if (!project.isEmpty())
+        file->StartParagraph(ReportText(QStringLiteral("REPORT_MSG"), QStringLiteral("RISK_EVAL_LABEL"),
+                                        QStringLiteral("Risk evaluation:"))
+                                 + QLatin1Char(' ') + project,
+                             false);
     file->EndTableCell();
     const CPicture* logo = GetLogoPicture();
     const QImage logoImage = logo ? pageFrameLogoImage(*logo) : QImage();

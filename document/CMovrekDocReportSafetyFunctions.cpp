@@ -104,25 +104,25 @@ bool isPLrLetterSF(char level)
     return level >= 'a' && level <= 'e';
 }
 
-// The risk graph with the function's path, or a null image when the answers leave it out.
+// The risk graph's box in the report: 15 cm wide, across the table below the answers, where
+// its labels read at the size of the text; its height keeps the drawing's proportions.
+QSize riskGraphBoxSF()
+{
+    constexpr int width = 8504;
+    return QSize(width, int(width * RiskGraphPicture::Height / RiskGraphPicture::Width));
+}
+
+// The risk graph with the function's path, drawn for the resolution of its box, or a null image
+// when the answers leave it out.
 QImage riskGraphPictureSF(int graph, int severity, int frequency, int avoidance)
 {
     if (!severity || !frequency || !avoidance)
         return {};
     const int path = RiskGraph::ComputePath(graph, severity, frequency, avoidance, 0);
     const quint16 picture = RiskGraph::GetResourceGraphForPath(graph, path);
-    return picture ? RiskGraphPicture::Render(picture, QSize(int(RiskGraphPicture::Width),
-                                                             int(RiskGraphPicture::Height)))
+    const QSize box = riskGraphBoxSF();
+    return picture ? RiskGraphPicture::Render(picture, CRTFWriter::PixelSizeForBox(box.width(), box.height()))
                    : QImage();
-}
-
-// The picture's size that fits 2835 x 2268 twips with its proportions kept.
-QSize riskGraphBoxSF(const QImage& picture)
-{
-    const float ratio = float(picture.height()) / float(picture.width());
-    if (2835 * ratio < 2268)
-        return QSize(2835, int(2835 * ratio));
-    return QSize(int(2268 / ratio), 2268);
 }
 
 } // namespace
@@ -222,9 +222,7 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     const int graph = GetNormativeGraph();
     const QImage graphPicture = riskGraphPictureSF(graph, severity, frequency, avoidance);
     file->StartTableRow();
-    file->StartTableCell(graphPicture.isNull() ? SFTableEdge : SFValueEdgeBesidePicture);
-    if (!graphPicture.isNull())
-        file->StartTableCell(SFTableEdge);
+    file->StartTableCell(SFTableEdge);
     paragraph.leftIndent = 170;
 
     if (severity != 0) {
@@ -282,19 +280,22 @@ void CMovrekDoc::DoPrintFuncPLr(CRTFWriter* file, int direct, char level, int ca
     }
     paragraph.leftIndent = 0;
     file->EndTableCell();
+    file->EndTableRow();
 
     if (!graphPicture.isNull()) {
+        file->StartTableRow();
+        file->StartTableCell(SFTableEdge);
         paragraph.paragraphBreak = 0;
         paragraph.alignment = 1;
         paragraph.leftIndent = 0;
         paragraph.rightIndent = 0;
         file->StartParagraph(QByteArray(), false, -1, 0);
-        const QSize box = riskGraphBoxSF(graphPicture);
+        const QSize box = riskGraphBoxSF();
         DoInsertImageFixedSizeForBitmaps(file, graphPicture, unsigned(box.width()), unsigned(box.height()));
         paragraph.alignment = 0;
         file->EndTableCell();
+        file->EndTableRow();
     }
-    file->EndTableRow();
     paragraph.tableText = false;
     paragraph.keepTogether = false;
 }

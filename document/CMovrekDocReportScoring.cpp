@@ -1,6 +1,7 @@
 #include "document/CMovrekDoc.h"
 
 #include "platform/Windows1252.h"
+#include "riskdata/HRNFigure.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/hrn_mat_value.h"
@@ -9,6 +10,9 @@
 #include "riskdata/userDefHRN.h"
 #include "serialization/SafeFormat.h"
 
+#include <algorithm>
+#include <span>
+
 using RisksAssessmentSpace::userDefHRN;
 
 namespace {
@@ -16,8 +20,9 @@ namespace {
 constexpr int ScoringFullEdge = 10206;
 constexpr int ScoringGrey = 2;
 constexpr int ScoringWhite = 3;
-// The factor tables' columns: value, guidance, number.
+// The factor tables' columns: value, guidance, number; without guidance, value and number.
 constexpr int ScoringFactorEdges[] = {3024, 9072, 10206};
+constexpr int ScoringFactorEdgesUnguided[] = {9072, 10206};
 // The band table's columns: name, minimum, maximum.
 constexpr int ScoringBandEdges[] = {7938, 9072, 10206};
 
@@ -64,11 +69,18 @@ private:
     void narrowRun(const QByteArray& rtf) { m_file.StartParagraph(rtf, false, -1, 0); }
     void narrowParagraph() { m_file.StartParagraph(QByteArray(), true, -1, 0); }
     void numberRun(double value) { narrowRun(SafeFormat(QStringLiteral("%g"), {value}).toLatin1()); }
-    template <size_t N>
-    void declareCells(const int (&edges)[N])
+    void limitRun(double value) { narrowRun(RisksAssessmentSpace::HRNBandLimit(value).toLatin1()); }
+    void declareCells(std::span<const int> edges)
     {
         for (const int edge : edges)
             m_file.StartTableCell(edge);
+    }
+    // A guidance column only where one of the factor's values has a guidance to show.
+    static bool hasGuidance(const RisksAssessmentSpace::mapOfFactors& factor)
+    {
+        const auto& values = factor.GetMap();
+        return std::any_of(values.begin(), values.end(),
+                           [](const auto& entry) { return entry.second && !entry.second->GetGuidance().isEmpty(); });
     }
     void endTable()
     {
@@ -112,12 +124,17 @@ private:
             m_file.EndTableCell();
             m_file.EndTableRow();
         } else if (factor) {
+            const bool guided = hasGuidance(*factor);
+            const std::span<const int> edges = guided ? std::span<const int>(ScoringFactorEdges)
+                                                      : std::span<const int>(ScoringFactorEdgesUnguided);
             m_file.StartTableRow();
-            declareCells(ScoringFactorEdges);
+            declareCells(edges);
             boldRun(label);
             m_file.EndTableCell();
-            run(text(QStringLiteral("COL_GUIDANCE"), QStringLiteral("Guidance")));
-            m_file.EndTableCell();
+            if (guided) {
+                run(text(QStringLiteral("COL_GUIDANCE"), QStringLiteral("Guidance")));
+                m_file.EndTableCell();
+            }
             paragraph().alignment = 1;
             run(text(QStringLiteral("COL_FACTOR"), QStringLiteral("Factor")));
             m_file.EndTableCell();
@@ -128,12 +145,14 @@ private:
                     continue;
                 paragraph().fontSize = m_fontSize - 2;
                 m_file.StartTableRow();
-                declareCells(ScoringFactorEdges);
+                declareCells(edges);
                 paragraph().alignment = 0;
                 run(value->GetDescription());
                 m_file.EndTableCell();
-                run(value->GetGuidance());
-                m_file.EndTableCell();
+                if (guided) {
+                    run(value->GetGuidance());
+                    m_file.EndTableCell();
+                }
                 paragraph().alignment = 1;
                 numberRun(value->GetFactor());
                 m_file.EndTableCell();
@@ -177,9 +196,9 @@ private:
             run(band->GetDescription());
             m_file.EndTableCell();
             paragraph().alignment = 1;
-            numberRun(band->GetMin());
+            limitRun(band->GetMin());
             m_file.EndTableCell();
-            numberRun(band->GetMax());
+            limitRun(band->GetMax());
             m_file.EndTableCell();
             m_file.EndTableRow();
         }
@@ -240,7 +259,10 @@ private:
             m_file.StartTableCell((column + 1) * width);
         }
         paragraph().alignment = 0;
-        run(value ? SafeFormat(QStringLiteral("%s - %s"), {value->GetDescription(), value->GetGuidance()}) : QString());
+        const QString guidance = value ? value->GetGuidance() : QString();
+        run(!value              ? QString()
+            : guidance.isEmpty() ? value->GetDescription()
+                                 : SafeFormat(QStringLiteral("%s - %s"), {value->GetDescription(), guidance}));
         m_file.EndTableCell();
         paragraph().alignment = 1;
         for (const auto* result : cells) {

@@ -512,6 +512,8 @@ void CRTFWriter::appendRow(QByteArray& text, const Row& row)
     text += alignments[std::clamp(f.rowAlignment, 0, 2)];
     if (f.rowHeight != 0)
         appendKeyword(text, "trrh", f.rowHeight);
+    if (f.keepTogether)
+        text += "\\trkeep";
     appendKeyword(text, "trpaddl", f.cellPaddingLeft);
     appendKeyword(text, "trpaddt", f.cellPaddingTop);
     appendKeyword(text, "trpaddr", f.cellPaddingRight);

@@ -33,6 +33,8 @@ enum printOpt : int {
     PLSBMTT10d = 117,
     SFSummary = 118,
     EN13894 = 119,
+    // The report opens with a table of contents.
+    Contents = 120,
 
     // The layout part and its paper sizes.
     Layout = 200,

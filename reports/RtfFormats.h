@@ -79,6 +79,9 @@ struct RTF_TABLEROW_FORMAT
     int cellPaddingTop = 0;
     int cellPaddingRight = 0;
     int cellPaddingBottom = 0;
+    // The row is never split across a page (\trkeep); with its paragraphs kept with the next,
+    // a table of such rows moves to the next page whole.
+    bool keepTogether = false;
 };
 
 struct RTF_CELL_BORDER

@@ -20,4 +20,14 @@ QString HRNFigure(double value, const QLocale& locale)
     return locale.toString(decimals == fewestDecimals ? value : rounded, 'f', decimals);
 }
 
+QString HRNBandLimit(double value, const QLocale& locale)
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::NumberOptions(QLocale::OmitGroupSeparator));
+    // Past 2^53 a double holds no fraction, and every digit it holds is shown.
+    if (std::isfinite(value) && value == std::trunc(value))
+        return grouped.toString(value, 'f', 0);
+    return HRNFigure(value, grouped);
+}
+
 } // namespace RisksAssessmentSpace

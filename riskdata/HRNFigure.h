@@ -11,4 +11,8 @@ namespace RisksAssessmentSpace {
 // the engineer cannot check against the scoring, or a risk that looks like none.
 QString HRNFigure(double value, const QLocale& locale = QLocale::c());
 
+// A limit of an HRN band as a person reads it: a whole limit with all its digits, grouped
+// (10,000,000,000 where "%g" gives 1e+10), any other as HRNFigure shows it, grouped too.
+QString HRNBandLimit(double value, const QLocale& locale = QLocale::c());
+
 } // namespace RisksAssessmentSpace

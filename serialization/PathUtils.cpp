@@ -213,7 +213,8 @@ QString MakeValidExcelSheetName(const QString& name, bool removeSpaces)
     replaceLetters(sheet, u"\\-/-óoòoèeéeàaáaíiìiúuùuÓOÒOÈEÉEÀAÁAÍIÌIÚUÙU: ");
     sheet.remove(QRegularExpression(QStringLiteral("[*\\[\\]_?]")));
     sheet.truncate(31);
-    // A name may hold an apostrophe but neither begin nor end with one; cutting can leave one last.
-    static const QRegularExpression edgeApostrophes(QStringLiteral("^'+|'+$"));
-    return sheet.remove(edgeApostrophes);
+    // A name may hold an apostrophe but neither begin nor end with one; cutting can leave one
+    // last. Blanks at its ends (a label's colon becomes one) would only make it look mistyped.
+    static const QRegularExpression edges(QStringLiteral("^['\\s]+|['\\s]+$"));
+    return sheet.remove(edges);
 }

@@ -14,7 +14,7 @@ void PrintSections(CRTFWriter& file, CMovrekDoc& document, RisksAssessmentSpace:
     paragraph.fontNumber = 1;
     paragraph.bold = false;
     for (const PLReportSection& section : sections) {
-        if (!(document.*section.option)())
+        if (!(document.*section.option)() || (section.hasContent && !section.hasContent()))
             continue;
         PendingPageBreak(file, document);
         document.SetPrintPageBreakBefore(1);

@@ -19,6 +19,9 @@ struct PLReportSection
     const char* key;
     const char* title;
     void (*write)(CRTFWriter&, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&);
+    // Whether the chapter has anything to show; a chapter with nothing is left out, title and
+    // all. None: it always has.
+    bool (*hasContent)() = nullptr;
 };
 
 namespace PLReport {

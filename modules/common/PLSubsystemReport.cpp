@@ -12,6 +12,7 @@
 #include "serialization/SafeFormat.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -167,7 +168,11 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const SubsystemB
     label(table, completedLabel("REPORT_MSG", "LABEL_REF", "Reference:", {}, QStringLiteral(":")));
     table.Cell(box.reference, PLReportTable::Left);
     label(table, Text("REPORT_MSG", "SBCAT_LABEL", "Category: "));
-    table.Cell(QString(QLatin1Char(subsystem.GetCategoryAsChar())), PLReportTable::Left);
+    if (knownCategory(category))
+        table.Cell(QString(QLatin1Char(subsystem.GetCategoryAsChar())), PLReportTable::Left);
+    else
+        table.Cell(Text("REPORT_MSG", "SBCATNOTSET_LABEL", "Not set"), PLReportTable::Left, PLReportTable::Failing,
+                   true);
     table.EndRow();
 
     table.StartRow(FourCells);
@@ -218,6 +223,15 @@ void dataRows(PLReportTable& table, const CMovrekDoc& document, const SubsystemB
     leftHalves[2]();
     missionTime(table, box);
     table.EndRow();
+
+    // A category nobody set must not pass for the lowest one.
+    if (!knownCategory(category)) {
+        table.StartRow({10204});
+        table.Cell(Text("REPORT_MSG", "SBCATNOTSET_WARNING",
+                        "Warning: the category of this subsystem is not set; set it from the manufacturer's data."),
+                   PLReportTable::Left, PLReportTable::Failing, true);
+        table.EndRow();
+    }
 }
 
 // A title row across the table, centred and bold; spaced, it follows an empty line.
@@ -449,13 +463,23 @@ void MTTFdCell(PLReportTable& table, const CMovrekDoc& document, bool faultExclu
         table.Cell(Fixed2(mttfd), PLReportTable::Centred, mttfd < MinimumMTTFd ? PLReportTable::Failing : PLReportTable::Black);
 }
 
+QString ReportedBlockName(const QString& name)
+{
+    // The editors number the blocks they make "BL01", "BL2"...: a reader knows them as blocks.
+    static const QRegularExpression given(QStringLiteral("^BL(\\d{1,4})$"));
+    const QRegularExpressionMatch numbered = given.match(name.trimmed());
+    if (!numbered.hasMatch())
+        return name;
+    return QStringLiteral("%1 %2").arg(Text("PL_UI", "STR_BLOCK", "Block")).arg(numbered.captured(1).toInt());
+}
+
 void DoPrintBlockRow(PLReportTable& table, const CMovrekDoc& document, const PLCommonBlockInterface& block,
                      bool faultExcluded)
 {
     StartBlockGridRow(table);
     table.EmptyCell();
     InsertBitmapIcon(table.File(), BlockIcon);
-    table.Cell(block.GetName(), PLReportTable::Left);
+    table.Cell(ReportedBlockName(block.GetName()), PLReportTable::Left);
     table.EmptyCell();
     const double mttfd = block.GetMTTFd();
     MTTFdCell(table, document, faultExcluded || mttfd == -1.0, mttfd);

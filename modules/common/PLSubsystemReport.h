@@ -98,6 +98,9 @@ void DoPrintChannelHeader(PLReportTable& table, const PerformanceLevelCalculatio
 void StartBlockGridRow(PLReportTable& table);
 // "FE", or the MTTFd, failing below the lowest MTTFd the tables know.
 void MTTFdCell(PLReportTable& table, const CMovrekDoc& document, bool faultExcluded, double mttfd);
+// A block's name as the report shows it: one the editors numbered ("BL01") as "Block 1", one
+// the user gave as it is.
+QString ReportedBlockName(const QString& name);
 // A block's row of the grid; its elements are the caller's.
 void DoPrintBlockRow(PLReportTable& table, const CMovrekDoc& document,
                      const PerformanceLevelCalculation::PLCommonBlockInterface& block, bool faultExcluded);

@@ -4,6 +4,7 @@
 #include "modules/common/PLReportTable.h"
 #include "plcalc/RequiredLevel.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 using PerformanceLevelCalculation::RequiredLevel;
 
@@ -85,7 +86,7 @@ void writeAccessPointTable(CRTFWriter& file, CMovrekDoc& document, const std::ve
 
 QString PLSummaryFunction::Label(const RisksAssessmentSpace::CRiskZone& accessPoint, long number, const QString& name)
 {
-    return QStringLiteral("%1.%2 - %3").arg(accessPoint.GetAccessPointTag()).arg(number, 2, 10, QLatin1Char('0')).arg(name);
+    return QStringLiteral("%1 - %2").arg(RisksAssessmentSpace::SafetyFunctionTag(&accessPoint, number), name);
 }
 
 namespace PLReport {

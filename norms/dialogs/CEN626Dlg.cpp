@@ -9,6 +9,7 @@
 #include "norms/dialogs/CalculatorDialogSupport.h"
 #include "norms/dialogs/SubstanceReferenceLists.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskdata/MCData.h"
 #include "riskdata/RiskData.h"
 #include "riskdata/SustanciaData.h"
 #include "serialization/SafeFormat.h"
@@ -105,6 +106,13 @@ void CEN626Dlg::build()
     connect(m_lcSubstances, &QTableWidget::itemSelectionChanged, this, [this] { OnLvnItemchangedSubstances(); });
 }
 
+void CEN626Dlg::OnOK()
+{
+    if (const auto* result = control<QPlainTextEdit>(IdResult))
+        m_result.strResult = result->toPlainText();
+    CTableOpDlg::OnOK();
+}
+
 void CEN626Dlg::SetTexts()
 {
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONEN626"), windowTitle()));
@@ -142,6 +150,12 @@ bool CEN626Dlg::OnInitDialog()
             AddMixNotes(substance->GetNotas());
     RestoreUserInputValues();
     m_lcSubstances->resizeColumnsToContents();
+    // No figure gives the result with the measures applied: the engineer writes it, as the
+    // measure keeps it.
+    if (auto* result = control<QPlainTextEdit>(IdResult)) {
+        result->setReadOnly(IsReadOnly());
+        result->setPlainText(m_pMC ? m_pMC->GetResultStr() : QString());
+    }
     return true;
 }
 

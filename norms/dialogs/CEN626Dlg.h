@@ -52,6 +52,8 @@ public:
 
     void SetOperation(const QString&) override {}
     bool OnInitDialog() override;
+    // The result the engineer wrote goes with the measure.
+    void OnOK() override;
     // The exposure of the substance of the table's current row against its limit.
     void OnLvnItemchangedSubstances();
 

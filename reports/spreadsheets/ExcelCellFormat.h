@@ -25,6 +25,9 @@ constexpr int xlUnderlineStyleSingle = 2;
 // The number format of an HRN: two decimals, and up to four more where the value has them, so
 // that an HRN of 0.00165 never reads 0.00.
 inline constexpr char HRNNumberFormat[] = "0.00####";
+// A limit of an HRN band, its digits grouped: a whole one without decimals, any other as an HRN.
+inline constexpr char BandLimitNumberFormat[] = "#,##0";
+inline constexpr char BandLimitFractionFormat[] = "#,##0.00####";
 } // namespace Excel
 
 // How an export formats the cells it writes. Each export keeps its own, starting from these

@@ -174,12 +174,9 @@ long CMovrekDoc::GenMCListInSheet(const MeasureList* measures, int hazardIndex, 
         codeCell.SetValue2(code);
 
         mcSheetSetCell(ExcelGetCell(cells, r, c + 1), QString::number(k), 2, Excel::xlCenter);
-        QString function;
-        if (measure.GetSFId() != 0) {
-            function = QString::asprintf("Z%02d.%u", int(accessPointId), measure.GetSFId());
-            if (const auto found = SFSheetRows.find(function); found != SFSheetRows.end())
-                sheet.AddHyperlink(r, c + 2, ExcelSheetLink(sfSheet, found->second));
-        }
+        const QString function = point ? SafetyFunctionTagOf(*point, measure.GetSFId()) : QString();
+        if (const auto found = SFSheetRows.find(function); !function.isEmpty() && found != SFSheetRows.end())
+            sheet.AddHyperlink(r, c + 2, ExcelSheetLink(sfSheet, found->second));
         mcSheetSetCell(ExcelGetCell(cells, r, c + 2), function, 6, Excel::xlCenter);
         if (QString text; measure.GetMCsAsString(text, nullptr, 1))
             mcSheetSetCell(ExcelGetCell(cells, r, c + 3), text, 80, Excel::xlLeft);

@@ -111,7 +111,7 @@ QString riskColumnGraphAnswer(int graph, int answer)
 }
 
 // The safety function that carries the measure, in the model the project calculates with.
-const CommonSFData* riskColumnFunction(CMovrekDoc& document, const CRiskZone& point, const MCData& measure)
+CommonSFData* riskColumnFunction(CMovrekDoc& document, const CRiskZone& point, const MCData& measure)
 {
     if (measure.GetSFId() == 0)
         return nullptr;
@@ -283,9 +283,7 @@ QString CMovrekDoc::FuncPrintSFCode(int row, int firstColumn, long columnIndex, 
                                     RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
 {
     const int column = firstColumn + int(columnIndex);
-    const auto code = [&point](const MCData& measure) {
-        return measure.GetSFId() == 0 ? QString() : QString::asprintf("Z%02d.%u", point.GetID(), measure.GetSFId());
-    };
+    const auto code = [&](const MCData& measure) { return SafetyFunctionTagOf(point, measure.GetSFId()); };
     if (!riskColumnWriteLines(*this, sheet, row, column, hazard, code))
         return {};
     const QString functionsSheet = SafetyFunctionsSheetName();
@@ -338,9 +336,18 @@ QString CMovrekDoc::FuncPrintSFPerformenceLevel(int row, int firstColumn, long c
 {
     m_excelFormat.flags |= ExcelCellFormat::Bold;
     riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
-        const CommonSFData* function = riskColumnFunction(*this, point, measure);
-        const char level = function ? function->GetPLr() : 0;
-        return level >= 'a' && level <= 'e' ? GetRequiredLevelText(level) : QString();
+        CommonSFData* function = riskColumnFunction(*this, point, measure);
+        return function ? QString(QLatin1Char(AchievedLevelOf(*function).pl)) : QString();
+    });
+    return {};
+}
+
+QString CMovrekDoc::FuncPrintSFPFH(int row, int firstColumn, long columnIndex, int, CRiskZone& point, ModeData&,
+                                   RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
+{
+    riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
+        CommonSFData* function = riskColumnFunction(*this, point, measure);
+        return function ? WorkbookPFH(AchievedLevelOf(*function).pfh) : QString();
     });
     return {};
 }
@@ -348,11 +355,15 @@ QString CMovrekDoc::FuncPrintSFPerformenceLevel(int row, int firstColumn, long c
 QString CMovrekDoc::FuncPrintSFCategory(int row, int firstColumn, long columnIndex, int, CRiskZone& point, ModeData&,
                                         RiskData& hazard, CExcelRange&, CExcelWs& sheet, int)
 {
-    if (GetNormativeGraph() != RiskGraph::ANSIRIA)
-        return {};
+    // The ANSI/RIA graph asks for a category as other graphs ask for a PLr; under the other
+    // norms the column shows the category the function's subsystems reach.
+    const bool required = GetNormativeGraph() == RiskGraph::ANSIRIA;
     riskColumnWriteLines(*this, sheet, row, firstColumn + int(columnIndex), hazard, [&](const MCData& measure) {
-        const CommonSFData* function = riskColumnFunction(*this, point, measure);
-        return function ? QString::number(int(function->GetCategory())) : QStringLiteral("-");
+        CommonSFData* function = riskColumnFunction(*this, point, measure);
+        if (!function)
+            return QStringLiteral("-");
+        return required ? QString::number(int(function->GetCategory()))
+                        : WorkbookCategory(AchievedLevelOf(*function).category);
     });
     return {};
 }

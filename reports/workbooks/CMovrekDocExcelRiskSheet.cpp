@@ -48,25 +48,30 @@ struct RiskSheetSpan
 
 std::vector<std::pair<RiskSheetSpan, QString>> riskSheetGroups(const RiskSheetColumns& columns)
 {
-    const int f = columns.factors;
+    // 1-based, as the sheet counts.
+    const int first = columns.FirstMeasure() + 1;
     std::vector<std::pair<RiskSheetSpan, QString>> groups{
-        {{7, f + 8}, riskSheetText("REPORT_MSG", "IRISKV_LABEL", "Initial Hazard Assessment")},
-        {{f + 9, f + 10}, riskSheetText("REPORT_MSG", "MC_LABEL", "Corrective Measures")},
-        {{f + 11, f + 16}, riskSheetText("MOVREK_UI", "IDC_DLGSFEDIT", "Safety Functions")},
-        {{f + 17, 2 * f + 18}, riskSheetText("REPORT_MSG", "LABEL_FHANA", "Final Hazard Assessment")},
+        {{7, columns.InitialHRN() + 1}, riskSheetText("REPORT_MSG", "IRISKV_LABEL", "Initial Hazard Assessment")},
+        {{first, first + 1}, riskSheetText("REPORT_MSG", "MC_LABEL", "Corrective Measures")},
+        {{columns.SFCode() + 1, columns.LastMeasure() + 1},
+         riskSheetText("MOVREK_UI", "IDC_DLGSFEDIT", "Safety Functions")},
+        {{columns.FinalFactors() + 1, columns.FinalHRN() + 1},
+         riskSheetText("REPORT_MSG", "LABEL_FHANA", "Final Hazard Assessment")},
     };
     if (columns.gap)
-        groups.push_back({{2 * f + 19, 3 * f + 21}, QStringLiteral("Gap")});
+        groups.push_back({{columns.GapFactors() + 1, columns.Count()}, QStringLiteral("Gap")});
     return groups;
 }
 
 // The blocks framed from the titles down to the last hazard row.
 std::vector<RiskSheetSpan> riskSheetFrames(const RiskSheetColumns& columns)
 {
-    const int f = columns.factors;
-    std::vector<RiskSheetSpan> frames{{1, 5}, {6, f + 10}, {f + 11, f + 16}, {f + 17, 2 * f + 18}};
+    std::vector<RiskSheetSpan> frames{{1, 5},
+                                      {6, columns.SFCode()},
+                                      {columns.SFCode() + 1, columns.LastMeasure() + 1},
+                                      {columns.FinalFactors() + 1, columns.FinalHRN() + 1}};
     if (columns.gap)
-        frames.push_back({2 * f + 19, 3 * f + 21});
+        frames.push_back({columns.GapFactors() + 1, columns.Count()});
     return frames;
 }
 
@@ -109,6 +114,7 @@ unsigned CMovrekDoc::GenHdrForRiskAssessmentSheet(CExcelWs& sheet, const QString
     bind(QStringLiteral("F"), &CMovrekDoc::FuncPrintSFFreq);
     bind(QStringLiteral("P"), &CMovrekDoc::FuncPrintSFProbability);
     bind(QStringLiteral("PL"), &CMovrekDoc::FuncPrintSFPerformenceLevel);
+    bind(QStringLiteral("PFH"), &CMovrekDoc::FuncPrintSFPFH);
     bind(QStringLiteral("Cat."), &CMovrekDoc::FuncPrintSFCategory);
     bindScoring(&CMovrekDoc::FuncCellPrintHRNfFactors, &CMovrekDoc::FuncPrintLevelHRNf, &CMovrekDoc::FuncPrintHRNf);
     if (columns.gap) {

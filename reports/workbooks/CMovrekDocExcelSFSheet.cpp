@@ -11,6 +11,8 @@
 #include "reports/workbooks/WorkbookColumnTitles.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
+#include "reports/workbooks/WorkbookUserLocale.h"
 
 #include <QStringList>
 
@@ -31,37 +33,44 @@ struct SFSheetColumn
     const char* english;
     double width;
     short horizontal;
-    QString (*text)(const SFSheetData&, const CMovrekDoc&);
+    QString (*text)(const SFSheetData&, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&);
 };
 
-// "PLr" is the same in every language, so it has no key.
+// "PLr", "PL", "PFH" and "Cat." are the same in every language, so they have no key.
 const SFSheetColumn sfSheetColumns[] = {
     {nullptr, nullptr, "PLr", 4, Excel::xlCenter,
-     [](const SFSheetData& function, const CMovrekDoc& document) {
+     [](const SFSheetData& function, const CMovrekDoc& document, const CMovrekDoc::AchievedLevel&) {
          return document.GetRequiredLevelText(function.GetPLr());
      }},
+    {nullptr, nullptr, "PL", 4, Excel::xlCenter,
+     [](const SFSheetData&, const CMovrekDoc&, const CMovrekDoc::AchievedLevel& achieved) {
+         return QString(QLatin1Char(achieved.pl));
+     }},
+    {nullptr, nullptr, "PFH", 10, Excel::xlCenter,
+     [](const SFSheetData&, const CMovrekDoc&, const CMovrekDoc::AchievedLevel& achieved) {
+         return WorkbookPFH(achieved.pfh);
+     }},
+    {nullptr, nullptr, "Cat.", 4, Excel::xlCenter,
+     [](const SFSheetData&, const CMovrekDoc&, const CMovrekDoc::AchievedLevel& achieved) {
+         return WorkbookCategory(achieved.category);
+     }},
     {"RODEDEZAV_UI", "LABEL_FUNCDESC", "Functional Description", 40, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetName(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetName(); }},
     {"RODEDEZAV_UI", "COL_TYPE", "Type", 16, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetType(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetType(); }},
     {"REPORT_MSG", "EVENT_LABEL", "Triggering event", 16, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetEvent(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetEvent(); }},
     {"REPORT_MSG", "REACT_LABEL", "Reaction", 16, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetReaction(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetReaction(); }},
     {"REPORT_MSG", "SSTATE_LABEL", "Safe state", 16, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetSState(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetSState(); }},
     {"REPORT_MSG", "DOC_LABEL", "Documentation", 32, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetDocumentation(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetDocumentation(); }},
     {"MOVREK_UI", "LABEL_REQPROC", "Process requirements", 20, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetProcReq(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetProcReq(); }},
     {"MOVREK_UI", "LABEL_REQFUNC", "Safety function requirements", 20, Excel::xlLeft,
-     [](const SFSheetData& function, const CMovrekDoc&) { return function.GetRequeriments(); }},
+     [](const SFSheetData& function, const CMovrekDoc&, const CMovrekDoc::AchievedLevel&) { return function.GetRequeriments(); }},
 };
-
-QString sfSheetCode(int accessPointNumber, int code)
-{
-    return QString::asprintf("Z%02d.%d", accessPointNumber, code);
-}
 
 } // namespace
 
@@ -87,30 +96,34 @@ int CMovrekDoc::OutputSFSheet(CExcelWs& sheet, const QString& title, int withPic
     m_excelFormat.flags = ExcelCellFormat::AllBorders | ExcelCellFormat::BorderAround | ExcelCellFormat::Fill;
     SFSheetRows.clear();
     // The first function of a code keeps its row, so every link to that code lands on it.
-    const auto addRow = [&](const PerformanceLevelCalculation::CommonSFData& function, int code, int point) {
-        SFSheetRows.emplace(sfSheetCode(point, code), int(row));
+    const auto addRow = [&](PerformanceLevelCalculation::CommonSFData& function, int code,
+                            const RisksAssessmentSpace::CRiskZone* point) {
+        SFSheetRows.emplace(RisksAssessmentSpace::SafetyFunctionTag(point, code), int(row));
         row += GenSFRowInSheet(&function, code, point, sheet, row, 1, withPictures);
     };
     if (GetPLCalculationModule() == PLDiagramModel) {
-        for (const auto& [id, function] : GetPLGfxData().GetSafetyFunctionMap())
-            addRow(function, int(id), function.GetAccessPointId());
+        for (auto& [id, function] : GetPLGfxData().GetSafetyFunctionMap())
+            addRow(function, int(id), GetAccessPointsArray().GetById(function.GetAccessPointId()));
     } else {
         for (const auto& point : GetAccessPointsArray()) {
             if (!point)
                 continue;
             for (const auto& function : point->GetSFList())
                 if (function)
-                    addRow(*function, int(function->GetCode()), point->GetID());
+                    addRow(*function, int(function->GetCode()), point.get());
         }
     }
     return 1;
 }
 
-int CMovrekDoc::GenSFRowInSheet(const PerformanceLevelCalculation::CommonSFData* function, int code,
-                                int accessPointNumber, CExcelWs& sheet, long row, long firstColumn, int withPictures)
+int CMovrekDoc::GenSFRowInSheet(PerformanceLevelCalculation::CommonSFData* function, int code,
+                                const RisksAssessmentSpace::CRiskZone* accessPoint, CExcelWs& sheet, long row,
+                                long firstColumn, int withPictures)
 {
     if (!function)
         return 0;
+    const QString tag = RisksAssessmentSpace::SafetyFunctionTag(accessPoint, code);
+    const AchievedLevel achieved = AchievedLevelOf(*function);
     const quint32 flags = m_excelFormat.flags;
     m_excelFormat.fillColor = row % 2 == 0 ? sfSheetEvenShade : sfSheetOddShade;
     m_excelFormat.flags |= ExcelCellFormat::Bold;
@@ -120,22 +133,22 @@ int CMovrekDoc::GenSFRowInSheet(const PerformanceLevelCalculation::CommonSFData*
     bool placed = false;
     if (withPictures) {
         placed = ExcelInsertPictureInCell(sheet, codeCell, function->GetPicture(),
-                                          QString::asprintf("Z%02d_%d", accessPointNumber, code), 100, 100, 19, 20,
-                                          2) != 0;
+                                          QString(tag).replace(QLatin1Char('.'), QLatin1Char('_')), 100, 100, 19,
+                                          20, 2) != 0;
         if (placed)
             ExcelSetRangeAlignment(codeCell, Excel::xlTop, Excel::xlCenter);
     } else {
         ExcelSetRangeAlignment(codeCell, Excel::xlCenter, Excel::xlCenter);
         codeCell.SetColumnWidth(9);
     }
-    codeCell.SetValue2(sfSheetCode(accessPointNumber, code));
+    codeCell.SetValue2(tag);
     codeCell.SetWrapText(true);
     m_excelFormat.flags = flags;
 
     int column = int(firstColumn) + 1;
     for (const SFSheetColumn& table : sfSheetColumns) {
         const CExcelRange cell = ExcelGetCell(cells, int(row), column++);
-        const QString text = table.text(*function, *this);
+        const QString text = table.text(*function, *this, achieved);
         if (!text.isEmpty())
             cell.SetValue2(text);
         cell.SetWrapText(true);

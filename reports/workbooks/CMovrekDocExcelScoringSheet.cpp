@@ -7,6 +7,7 @@
 #include "reports/spreadsheets/ExcelCellFormat.h"
 #include "reports/spreadsheets/ExcelWriters.h"
 #include "reports/workbooks/WorkbookUserLocale.h"
+#include "riskdata/HRNFigure.h"
 #include "riskdata/descAndFactor.h"
 #include "riskdata/hrn_mat_value.h"
 #include "riskdata/mapOfFactors.h"
@@ -14,6 +15,7 @@
 #include "riskdata/userDefHRN.h"
 
 #include <algorithm>
+#include <cmath>
 
 using RisksAssessmentSpace::userDefHRN;
 
@@ -54,6 +56,17 @@ void scoringCell(const CExcelRange& cells, int row, int column, const QString& t
     cell.SetColumnWidth(width);
     ExcelSetRangeAlignment(cell, Excel::xlCenter, horizontal);
     ExcelApplyCellFormat(cell, format);
+}
+
+// A band limit: a number the spreadsheet computes with, shown with its digits grouped in the
+// user's way rather than in two decimals or as the spreadsheet's 1E+10.
+void scoringLimitCell(const CExcelRange& cells, int row, int column, double limit, const ExcelCellFormat& format)
+{
+    scoringCell(cells, row, column, QString(), 8, Excel::xlCenter, format);
+    const CExcelRange cell = ExcelGetCell(cells, row, column);
+    cell.SetNumber(limit, RisksAssessmentSpace::HRNBandLimit(limit, WorkbookUserLocale()));
+    cell.SetNumberFormat(
+        QLatin1String(limit == std::trunc(limit) ? Excel::BandLimitNumberFormat : Excel::BandLimitFractionFormat));
 }
 
 } // namespace
@@ -131,8 +144,8 @@ int CMovrekDoc::OutputScoringSheet(CExcelWs& sheet, const QString& title)
             if (!band)
                 continue;
             scoringCell(cells, row, 1, band->GetDescription(), 40, Excel::xlLeft, format);
-            scoringCell(cells, row, 2, WorkbookFigure(band->GetMin()), 8, Excel::xlCenter, format);
-            scoringCell(cells, row, 3, WorkbookFigure(band->GetMax()), 8, Excel::xlCenter, format);
+            scoringLimitCell(cells, row, 2, band->GetMin(), format);
+            scoringLimitCell(cells, row, 3, band->GetMax(), format);
             ++row;
         }
     } else {

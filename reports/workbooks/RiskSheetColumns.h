@@ -9,16 +9,18 @@ struct RiskSheetColumns
     bool gap = false;
 
     static constexpr int InitialFactors = 6;
+    // The measure columns, one line per measure: reference, PLr, safety function code, S, F,
+    // P, the PL reached, its PFH and the category.
+    static constexpr int MeasureColumns = 9;
     int InitialLevel() const { return factors + 6; }
     int InitialHRN() const { return factors + 7; }
-    // The measure columns, one line per measure: reference, PLr, safety function code, S, F,
-    // P, PL and category.
     int FirstMeasure() const { return factors + 8; }
     int SFCode() const { return factors + 10; }
-    int LastMeasure() const { return factors + 15; }
-    int FinalFactors() const { return factors + 16; }
-    int FinalHRN() const { return 2 * factors + 17; }
-    int GapFactors() const { return 2 * factors + 18; }
-    int Count() const { return gap ? 3 * factors + 21 : 2 * factors + 18; }
+    int LastMeasure() const { return FirstMeasure() + MeasureColumns - 1; }
+    int FinalFactors() const { return LastMeasure() + 1; }
+    int FinalHRN() const { return FinalFactors() + factors + 1; }
+    int GapFactors() const { return FinalHRN() + 1; }
+    // The gap block ends with the safeguards after its level and HRN.
+    int Count() const { return gap ? GapFactors() + factors + 3 : GapFactors(); }
     bool IsMeasureColumn(long index) const { return index >= FirstMeasure() && index <= LastMeasure(); }
 };

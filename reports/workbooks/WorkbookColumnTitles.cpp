@@ -11,5 +11,14 @@ std::optional<CExcelRange> WriteWorkbookColumnTitles(CExcelWs& sheet, int row, c
     format.rowHeight = 40.0;
     format.fillColor = 0xC8C8C8;
     format.fontSize = 10.0;
-    return ExcelWriteCellAcross(sheet, row, 1, titles, true, true, Excel::xlCenter, Excel::xlCenter, format);
+    // The titles come from the labels of the program's fields, which end in a colon a column
+    // title does not have.
+    QStringList shown;
+    for (const QString& title : titles) {
+        QString text = title.trimmed();
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        shown << text.trimmed();
+    }
+    return ExcelWriteCellAcross(sheet, row, 1, shown, true, true, Excel::xlCenter, Excel::xlCenter, format);
 }

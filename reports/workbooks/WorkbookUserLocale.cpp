@@ -29,6 +29,16 @@ QString WorkbookFigure(double value)
     return RisksAssessmentSpace::HRNFigure(value, WorkbookUserLocale());
 }
 
+QString WorkbookPFH(double pfh)
+{
+    return pfh > 0.0 ? WorkbookUserLocale().toString(pfh, 'E', 2) : QStringLiteral("-");
+}
+
+QString WorkbookCategory(int category)
+{
+    return category >= 0 && category <= 4 ? QString(QLatin1Char("B1234"[category])) : QStringLiteral("-");
+}
+
 QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
                            const QString& notAssigned)
 {

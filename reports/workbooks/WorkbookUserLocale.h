@@ -13,6 +13,10 @@ QLocale WorkbookUserLocale();
 // An HRN or a coefficient of the scoring with the user's decimal separator, without group
 // separators: two decimals, more where the value has them.
 QString WorkbookFigure(double value);
+// A PFH as the PL pages show it, "2.47E-07" with the user's decimal separator; "-" for none.
+QString WorkbookPFH(double pfh);
+// A category B to 4 as its name, "-" for none (-1).
+QString WorkbookCategory(int category);
 // The value a hazard chose for a factor of the scoring, as "value - description" with the
 // user's figures; for the function factor the description of its range; empty for a value
 // not in the factor's list, notAssigned for a factor the scoring does not know.

@@ -7,6 +7,7 @@
 #include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 namespace RiskAssessmentUI {
 
@@ -39,7 +40,8 @@ void CSortSafetyFunctionsDlg::FillList()
     for (const long id : ids) {
         const PerformanceLevelCalculation::FuncDataPLGfx* function = diagram.GetSafetyFunctionById(id);
         const QString name = function ? function->GetName() : QString();
-        const int item = list.AddString(QStringLiteral("SF%1 - %2").arg(id, 2, 10, QLatin1Char('0')).arg(name),
+        // Every function listed is one of the access point's.
+        const int item = list.AddString(RisksAssessmentSpace::SafetyFunctionTag(m_point, id) + QStringLiteral(" - ") + name,
                                         withPictures ? position : -1);
         list.SetItemData(item, qintptr(position));
         ++position;

@@ -153,9 +153,9 @@ TEST_F(CMBlocks, RequiredLevelNamesTheSafetyFunctionOfTheModelInUse)
         QString name;
     };
     const Case cases[] = {
-        {CMovrekDoc::StandardPLModel, 3, true, QStringLiteral("Assignated PLr = d"), named},
-        {CMovrekDoc::PLDiagramModel, 3, true, QStringLiteral("Assignated PLr = -"), QString()},
-        {CMovrekDoc::StandardPLModel, 4, true, QStringLiteral("Assignated PLr = -"), QString()},
+        {CMovrekDoc::StandardPLModel, 3, true, QStringLiteral("Assigned PLr = d"), named},
+        {CMovrekDoc::PLDiagramModel, 3, true, QStringLiteral("Assigned PLr = -"), QString()},
+        {CMovrekDoc::StandardPLModel, 4, true, QStringLiteral("Assigned PLr = -"), QString()},
         {CMovrekDoc::StandardPLModel, 0, true, QString(), QString()},
         {CMovrekDoc::StandardPLModel, 3, false, QString(), QString()},
     };
@@ -166,7 +166,7 @@ TEST_F(CMBlocks, RequiredLevelNamesTheSafetyFunctionOfTheModelInUse)
         const RtfReader read = writePart([&](CMValidationReport& writer, CRTFWriter& rtf) {
             writer.WriteCMBlockFull(rtf, first, c.withAccessPoint ? press : nullptr, 0, false);
         });
-        const RtfReader::Paragraph level = paragraphStarting(read, QStringLiteral("Assignated PLr"));
+        const RtfReader::Paragraph level = paragraphStarting(read, QStringLiteral("Assigned PLr"));
         EXPECT_EQ(level.text.trimmed(), c.level);
         if (!c.level.isEmpty()) {
             EXPECT_TRUE(level.has("b"));
@@ -190,8 +190,8 @@ TEST_F(CMBlocks, UnderIEC62061TheRequiredLevelIsTheFunctionsSIL)
     const RtfReader read = writePart([&](CMValidationReport& writer, CRTFWriter& rtf) {
         writer.WriteCMBlockFull(rtf, first, press, 0, false);
     });
-    EXPECT_EQ(paragraphStarting(read, QStringLiteral("Assignated PLr")).text.trimmed(),
-              QStringLiteral("Assignated PLr = SIL 2"));
+    EXPECT_EQ(paragraphStarting(read, QStringLiteral("Assigned PLr")).text.trimmed(),
+              QStringLiteral("Assigned PLr = SIL 2"));
 }
 
 TEST_F(CMBlocks, EmptyImplementationReadsAllImplementedOnlyInTheFullLayout)

@@ -41,6 +41,8 @@ struct DocumentApp : RecordingApp
     std::vector<uint32_t> languages{1033, 1031};
     std::map<int, QString> referenceTexts;
     std::map<int, QString> norms;
+    // Whether a norm has a title ("<norm> title").
+    bool normsTitled = true;
     bool canChangeLanguage = true;
     bool corvaneInstalled = false;
     std::set<QString> modules;
@@ -76,7 +78,7 @@ struct DocumentApp : RecordingApp
         if (found == norms.end())
             return 0;
         norm = found->second;
-        description = found->second + QStringLiteral(" title");
+        description = normsTitled ? found->second + QStringLiteral(" title") : QString();
         return 1;
     }
     bool CanChangeLanguage() const override { return canChangeLanguage; }

@@ -221,7 +221,7 @@ TEST_F(ChemicalMeasureView, SubstanceGoneFromTheHazardIsReported)
     EXPECT_EQ(shade(dialog, CEN626Dlg::IdED), green);
 }
 
-TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
+TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationAndTheResultTheEngineerWrote)
 {
     CEN626Dlg empty(nullptr, nullptr);
     mixture({}, 0, 0, 0.4f, -1);
@@ -232,10 +232,13 @@ TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
     EXPECT_FALSE(empty.findChild<QWidget*>(QString::number(CEN626Dlg::IdAssignSF)));
 
     child<QPlainTextEdit>(empty, CEN626Dlg::IdInfo)->setPlainText(QStringLiteral("Local exhaust ventilation"));
+    auto* result = child<QPlainTextEdit>(empty, CEN626Dlg::IdResult);
+    EXPECT_FALSE(result->isReadOnly());
+    result->setPlainText(QStringLiteral("Exposure below 10 % of the limit"));
     empty.OnOK();
     ASSERT_EQ(empty.result(), QDialog::Accepted);
     EXPECT_EQ(empty.GetResult().strInfo, "Local exhaust ventilation");
-    EXPECT_TRUE(empty.GetResult().strResult.isEmpty());
+    EXPECT_EQ(empty.GetResult().strResult, "Exposure below 10 % of the limit");
     EXPECT_TRUE(host->boxes.empty());
 
     NormativeDialogs::CalculatorRegistry registry;
@@ -246,6 +249,21 @@ TEST_F(ChemicalMeasureView, OkTakesTheAdditionalInformationOnly)
 
 // The shipped measure tree reaches the view: the wizard walks down to the hazardous-substances
 // option and the calculator it opens shows the hazard's mixture.
+TEST_F(ChemicalMeasureView, AMeasureOpenedAgainShowsItsResultAndAReadOnlyOneCannotChangeIt)
+{
+    measure.SetResultStr(QStringLiteral("Exposure below the limit"));
+    CEN626Dlg dialog(nullptr, nullptr);
+    mixture({}, 0, 0, 0.4f, -1);
+    open(dialog);
+    auto* result = child<QPlainTextEdit>(dialog, CEN626Dlg::IdResult);
+    EXPECT_EQ(result->toPlainText(), QStringLiteral("Exposure below the limit"));
+
+    CEN626Dlg shown(nullptr, nullptr);
+    shown.SetReadOnly(true);
+    open(shown);
+    EXPECT_TRUE(child<QPlainTextEdit>(shown, CEN626Dlg::IdResult)->isReadOnly());
+}
+
 TEST_F(ChemicalMeasureView, TheWizardsHazardousSubstancesOptionOpensTheView)
 {
     const ProgramCalculators registered;

@@ -122,7 +122,7 @@ TEST_F(PLElementDataManager, ShowsTheSubsystemsAndTheFunctionsThatUseThem)
     };
     EXPECT_EQ(background(0, CPLAndSFEditDlg::ColumnName), QColor(255, 135, 135));
     EXPECT_EQ(background(1, CPLAndSFEditDlg::ColumnPL), QColor(175, 255, 175));
-    EXPECT_EQ(functions(), (QStringList{"SF01 - Stop", "SF02 - Guard"}));
+    EXPECT_EQ(functions(), (QStringList{"01 - Stop", "02 - Guard"}));
     EXPECT_EQ(dialog.GetSafetyFunctionList()->currentRow(), 0);
     EXPECT_TRUE(button(CPLAndSFEditDlg::IDC_ATTACH_PL_DATA)->isEnabled());
     EXPECT_FALSE(button(CPLAndSFEditDlg::IDC_DETACH_SUBSYSTEM)->isEnabled()) << "no row selected yet";
@@ -208,7 +208,7 @@ TEST_F(PLElementDataManager, DeletingASharedSubsystemTakesItFromEveryElementAndL
     EXPECT_EQ(subsystemsOf(1), std::set<long>{6});
     EXPECT_TRUE(subsystemsOf(2).empty());
     EXPECT_EQ(column(CPLAndSFEditDlg::ColumnName), QStringList{"06 - Relay"});
-    EXPECT_EQ(functions(), QStringList{"SF01 - Stop"});
+    EXPECT_EQ(functions(), QStringList{"01 - Stop"});
     EXPECT_TRUE(document.IsModified());
     EXPECT_FALSE(dialog.result() == QDialog::Accepted) << "a subsystem is left";
 }
@@ -266,7 +266,7 @@ TEST_F(PLElementDataManager, DetachingAFunctionAsksWithTheElementsSubsystems)
     EXPECT_TRUE(frame.steps.contains(QStringLiteral("PopulateMCTree")));
     EXPECT_TRUE(subsystemsOf(1).empty());
     EXPECT_EQ(subsystemsOf(2), std::set<long>{5}) << "another function keeps them";
-    EXPECT_EQ(functions(), QStringList{"SF02 - Guard"});
+    EXPECT_EQ(functions(), QStringList{"02 - Guard"});
     EXPECT_TRUE(document.IsModified());
 }
 

@@ -596,7 +596,7 @@ struct ReplacementFixture : ReportFixture
     }
 };
 
-TEST_F(ReplacementFixture, OnceOneElementOfABlockIsDueTheRestOfTheBlockFollows)
+TEST_F(ReplacementFixture, EveryComponentThatWearsOutShowsItsT10dWhetherDueOrNot)
 {
     addElement(1, elementWithT10d(QStringLiteral("E1 long"), 40));
     addElement(2, elementWithT10d(QStringLiteral("E2 short"), 15));
@@ -615,16 +615,15 @@ TEST_F(ReplacementFixture, OnceOneElementOfABlockIsDueTheRestOfTheBlockFollows)
     const std::vector<RtfReader::Row> rows = rowsWithEdges(rtf, ReplacementEdges);
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(rows[0].has("trhdr") && rows[0].has("trkeep"));
-    EXPECT_EQ(rows[0].cellTexts(), (QStringList{QStringLiteral("Image"), QStringLiteral("Componentes"),
+    EXPECT_EQ(rows[0].cellTexts(), (QStringList{QStringLiteral("Image"), QStringLiteral("Components"),
                                                 QStringLiteral("User code"), QStringLiteral("Tm / T10d"),
                                                 QStringLiteral("B10d"), QStringLiteral("Nop")}));
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"E2 short", "", "15.00", "15000", "1000"},
-                                                       {"E3 long", "", "", "", ""},
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"E1 long", "", "40.00", "40000", "1000"},
+                                                       {"E2 short", "", "15.00", "15000", "1000"},
+                                                       {"E3 long", "", "40.00", "40000", "1000"},
                                                        {"E4 worn", "", "1.62", "2000000", "1234567"}}));
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("E2 short"))), 0);
-    const RtfReader::Paragraph note = paragraphOf(rtf, ReplacementNote);
-    EXPECT_TRUE(note.has("sb120"));
-    EXPECT_FALSE(note.has("intbl")) << "the note stands below the table";
+    EXPECT_FALSE(rtf.text().contains(ReplacementNote)) << "no red row for the note to explain";
 }
 
 TEST_F(ReplacementFixture, SubsystemsWithoutAFunctionComeLastInTheFailingColour)
@@ -638,9 +637,14 @@ TEST_F(ReplacementFixture, SubsystemsWithoutAFunctionComeLastInTheFailingColour)
     useInFunction({2, 3});
     PLReport::DoPrintComponentReplacementSummary(file);
     const RtfReader rtf = closed();
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Used", "", "15.00", "15000", "1000"}, {"Orphan", "", "-", "-", "-"}}));
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Used", "", "15.00", "15000", "1000"},
+                                                       {"Fine", "", "30.00", "30000", "1000"},
+                                                       {"Orphan", "", "-", "-", "-"}}));
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("Orphan"))), 1);
     EXPECT_EQ(colourOf(paragraphOf(rtf, QStringLiteral("Used"))), 0);
+    const RtfReader::Paragraph note = paragraphOf(rtf, ReplacementNote);
+    EXPECT_TRUE(note.has("sb120"));
+    EXPECT_FALSE(note.has("intbl")) << "the note stands below the table";
 }
 
 TEST_F(ReplacementFixture, ChannelsExaminedFollowTheCategoryAndTheSameComponentMark)
@@ -715,7 +719,9 @@ TEST_F(ReplacementFixture, AnUnknownT10dIsAnErrorWhereAFunctionUsesItAndEmptyCha
     useInFunction({1, 3});
     PLReport::DoPrintComponentReplacementSummary(file);
     const RtfReader rtf = closed();
-    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Endless", "", "Error", "", ""}, {"Idle", "", "Error", "", ""}}));
+    EXPECT_EQ(bodyRows(rtf), (std::vector<QStringList>{{"Endless", "", "Error", "", ""},
+                                                       {"Idle", "", "Error", "", ""},
+                                                       {"Endless orphan", "", "-", "-", "-"}}));
     EXPECT_TRUE(paragraphOf(rtf, ReplacementNote).text == ReplacementNote);
 }
 
@@ -733,21 +739,44 @@ TEST_F(ReplacementFixture, OnlyComponentsWithAB10dHaveAT10dWhateverTheSubsystems
     addSubsystem(1, Category3, {{1}, {2}}, {{3}}).SetT10d(67.0);
     useInFunction({1});
     PLReport::DoPrintComponentReplacementSummary(file);
-    EXPECT_EQ(bodyRows(closed()), (std::vector<QStringList>{{"Interlock", "", "12.50", "12500", "1000"}}));
+    EXPECT_EQ(bodyRows(closed()), (std::vector<QStringList>{{"Interlock", "", "12.50", "12500", "1000"},
+                                                           {"Contactor", "", "60.00", "60000", "1000"}}));
 }
 
-TEST_F(ReplacementFixture, NothingDueGivesTheHeaderAndTheNoteWithTheTranslatedUserCode)
+TEST_F(ReplacementFixture, TheUserCodeTitleLosesItsColons)
 {
     translations()[{QStringLiteral("RODEDEZAV_UI"), QStringLiteral("LABEL_USERCODE")}] = QStringLiteral("Code: user:");
     addElement(1, elementWithT10d(QStringLiteral("Fine"), 100));
     addSubsystem(1, Category1, {{1}}).SetT10d(25.0);
     useInFunction({1});
     PLReport::DoPrintComponentReplacementSummary(file);
-    const RtfReader rtf = closed();
-    const std::vector<RtfReader::Row> rows = rtf.rows();
-    ASSERT_EQ(rows.size(), 1u);
+    const std::vector<RtfReader::Row> rows = closed().rows();
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].cellTexts()[2], QStringLiteral("Code user"));
-    EXPECT_EQ(paragraphOf(rtf, ReplacementNote).text, ReplacementNote);
+}
+
+TEST_F(ReplacementFixture, WithNothingThatWearsOutTheSectionIsLeftOutHeadingAndAll)
+{
+    BElement sensor;
+    sensor.SetName(QStringLiteral("Light curtain"));
+    sensor.SetMTTFdFrom(ElementMTTFdDirect);
+    sensor.SetMTTFdDirect(150);
+    addElement(1, sensor);
+    addSubsystem(1, Category1, {{1}});
+    useInFunction({1});
+    EXPECT_FALSE(PLReport::HasComponentReplacements());
+    addAccessPoint(1, QStringLiteral("Door"));
+    options({QentarPrint::PLSBMTT10d});
+    ASSERT_EQ(print(), 1);
+    const RtfReader rtf = closed();
+    EXPECT_FALSE(rtf.text().contains(ReplacementTitle)) << qPrintable(rtf.text());
+    EXPECT_TRUE(rtf.rows().empty());
+
+    // One component with a B10d is enough for the section.
+    addElement(2, elementWithT10d(QStringLiteral("Door switch"), 40));
+    addSubsystem(2, Category1, {{2}});
+    useInFunction({2});
+    EXPECT_TRUE(PLReport::HasComponentReplacements());
 }
 
 TEST_F(ReportFixture, ReplacementRowsShowTheLayoutElementsPictureElseTheirOwnAndTheUserCode)

@@ -221,6 +221,40 @@ TEST_F(SFSummaryReport, ADirectPLShowsDashesAndTheManufacturersWord)
     EXPECT_TRUE(read.text().contains(QStringLiteral("Subsystem components")));
 }
 
+TEST_F(SFSummaryReport, TheBoxShowsTheTypedReasoningBlocksByTheirNumberAndTheFunctionsOneName)
+{
+    SubsistemaPLGfx& guard = subsystem(Project::GuardSwitchesSB);
+    guard.SetDCAvgReason(QStringLiteral("Both switches are compared at every door opening"));
+    guard.GetFirstChannelGfx()->GetBlockLst().front().SetName(QStringLiteral("BL01"));
+    guard.GetRealSecondChannel()->GetBlockLst().front().SetName(QStringLiteral("Door side"));
+    const RtfReader read = box(Project::GuardSwitchesSB);
+    EXPECT_EQ(valueAfter(read, QStringLiteral("DCAvg Reasoning:")).first,
+              QStringLiteral("Both switches are compared at every door opening"));
+    EXPECT_FALSE(read.text().contains(QStringLiteral("BL01"))) << "an editor's internal block name";
+    EXPECT_NE(rowWithCell(read, QStringLiteral("Block 1")).second, -1);
+    EXPECT_NE(rowWithCell(read, QStringLiteral("Door side")).second, -1) << "a name the user gave stays";
+    const FuncionData function = entry(Project::GuardDoorSF);
+    EXPECT_TRUE(read.text().contains(document.GraphicSafetyFunctionTag(Project::GuardDoorSF) + QStringLiteral(" - ")
+                                     + function.safetyFunction->GetName()));
+}
+
+TEST_F(SFSummaryReport, ACategoryNobodySetShowsAsNotSetWithAWarningNotAsB)
+{
+    SubsistemaPLGfx& relay = subsystem(Project::PlcSB);
+    relay.SetCategory(-1);
+    const RtfReader read = box(Project::PlcSB);
+    EXPECT_EQ(valueAfter(read, QStringLiteral("Category:")), std::make_pair(QStringLiteral("Not set"), 1));
+    EXPECT_NE(rowWithCell(read, QStringLiteral("Warning: the category of this subsystem is not set; set it from the "
+                                               "manufacturer's data."))
+                  .second,
+              -1);
+
+    relay.SetCategory(CategoryB);
+    const RtfReader set = box(Project::PlcSB);
+    EXPECT_EQ(valueAfter(set, QStringLiteral("Category:")), std::make_pair(QStringLiteral("B"), 0));
+    EXPECT_FALSE(set.text().contains(QStringLiteral("Warning")));
+}
+
 TEST_F(SFSummaryReport, RequirementsGetATickWhenMetAndAStopWhenNot)
 {
     insert(QStringLiteral("PL_UI"), {{"STR_BASICP", "Basic principles"}, {"STR_WELLTRIEDP", "Well-tried principles"}});

@@ -62,10 +62,11 @@ TEST_F(SafetyFunctionChoiceDlg, ChooserLeavesOutTheExcludedAndEmptyFunctions)
         QStringList shown;
     };
     const Case cases[] = {
-        {false, 1, {QStringLiteral("SF02 - Feed stop|Stop|2"), QStringLiteral("SF03 - Guard lock||3")}},
+        // Each function by its access point's tag and its number, one of none by its number.
+        {false, 1, {QStringLiteral("A07.02 - Feed stop|Stop|2"), QStringLiteral("A03.03 - Guard lock||3")}},
         {true, 3,
-         {QStringLiteral("SF01 - Door monitoring||1"), QStringLiteral("SF02 - Feed stop|Stop|2"),
-          QStringLiteral("SF04 - Orphan||4")}},
+         {QStringLiteral("A07.01 - Door monitoring||1"), QStringLiteral("A07.02 - Feed stop|Stop|2"),
+          QStringLiteral("04 - Orphan||4")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.excluded);

@@ -56,6 +56,16 @@ TEST_F(RiskWorkbookDriver, SixSheetsInTabOrderWithProgressAndTheSheetBeingWritte
     EXPECT_TRUE(host.app.opened.empty()) << "a workbook with a file is not handed over";
 }
 
+TEST_F(RiskWorkbookDriver, ALabelEndingInAColonNamesItsTabWithoutATrailingBlank)
+{
+    host.build();
+    // The language database's text of the project sheet is the form's label.
+    host.app.texts[{QStringLiteral("REPORT_MSG"), QStringLiteral("PRJINFO_LABEL")}] = QStringLiteral("Project Information:");
+    const QString file = host.path(QStringLiteral("labelled.xlsx"));
+    ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(risk, 0, 0, &file), 1);
+    EXPECT_EQ(readXlsxSheetNames(file), TabsOf(risk));
+}
+
 TEST_F(RiskWorkbookDriver, ALongRiskSheetNameLosesItsSpacesAndIsCutOnTheTab)
 {
     host.build();
@@ -128,14 +138,14 @@ TEST_F(RiskWorkbookDriver, EachRunStartsFromEmptyRowTablesAndAFreshCellFormat)
 {
     host.build();
     // What an earlier run could have left behind.
-    host.document.SFSheetRows[QStringLiteral("Z99.9")] = 77;
+    host.document.SFSheetRows[QStringLiteral("Z99.09")] = 77;
     const CMovrekDoc::MeasureList stale;
     host.document.MCSheetRows[&stale] = {3, 77};
     host.document.m_excelFormat.fontName = QStringLiteral("Courier");
     host.document.m_excelFormat.fillColor = 0x123456;
     const QString file = host.path(QStringLiteral("again.xlsx"));
     ASSERT_EQ(host.document.SaveRiskAssessmentToXLS(risk, 0, 0, &file), 1);
-    EXPECT_EQ(host.document.SFSheetRows.count(QStringLiteral("Z99.9")), 0u);
+    EXPECT_EQ(host.document.SFSheetRows.count(QStringLiteral("Z99.09")), 0u);
     EXPECT_EQ(host.document.MCSheetRows.count(&stale), 0u);
     EXPECT_FALSE(host.document.SFSheetRows.empty()) << "filled anew by this run";
     for (const XlsxStyle& style : readXlsxStyles(file)) {

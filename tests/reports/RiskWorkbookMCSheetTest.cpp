@@ -68,9 +68,17 @@ TEST(RiskWorkbookMCSheet, TitlesFollowTheLanguageAndThePicturesOption)
     for (const int withPictures : {0, 1}) {
         MCSheetTestHost host;
         host.app.texts[{"REPORT_MSG", "LABEL_REF"}] = QStringLiteral("Referenz");
+        // The texts of the dialogs' labels: a column title has no colon.
+        host.app.texts[{"MOVREK_UI", "IDC_INPUT_MANUALINFO"}] = QStringLiteral("Information for the instruction manual:");
+        host.app.texts[{"MOVREK_UI", "IDC_STATICADDINFO"}] = QStringLiteral("Additional information: ");
         host.write(withPictures);
-        QStringList expected{"Referenz",           "#", "SF", "Description", "Additional information",
-                             "Manual information", "Current safeguards"};
+        QStringList expected{"Referenz",
+                             "#",
+                             "SF",
+                             "Description",
+                             "Additional information",
+                             "Information for the instruction manual",
+                             "Current safeguards"};
         if (withPictures)
             expected << "Current safeguards images";
         EXPECT_EQ(host.rowTexts(3, 9), expected + QStringList(9 - expected.size(), QString()));
@@ -84,7 +92,7 @@ TEST(RiskWorkbookMCSheet, MeasuresOfTheFirstHazardFillRowsFourAndFive)
 {
     MCSheetTestHost host;
     CRiskZone& point = host.addPoint(3, 3, 2);
-    host.document.SFSheetRows[QStringLiteral("Z03.2")] = 7;
+    host.document.SFSheetRows[QStringLiteral("Z03.02")] = 7;
     const auto measures = MCSheetTestHost::giveMeasures(MCSheetTestHost::hazard(point, 0), {{11, 2}, {12, 5}});
     measures[0]->SetInfoStr(QStringLiteral("Bolted"));
     measures[1]->SetManualInfoStr(QStringLiteral("See manual"));
@@ -94,10 +102,10 @@ TEST(RiskWorkbookMCSheet, MeasuresOfTheFirstHazardFillRowsFourAndFive)
 
     EXPECT_EQ(host.write(), 1);
 
-    EXPECT_EQ(host.rowTexts(4, 8), (QStringList{"MC01.Z03.H01", "1", "Z03.2", "Fixed guard\r\n", "Bolted", "",
+    EXPECT_EQ(host.rowTexts(4, 8), (QStringList{"MC01.Z03.H01", "1", "Z03.02", "Fixed guard\r\n", "Bolted", "",
                                                 "Fence\r\nSign\r\n", ""}));
     EXPECT_EQ(host.rowTexts(5, 7),
-              (QStringList{"MC02.Z03.H01", "2", "Z03.5", "Interlock\r\n", "", "See manual", ""}));
+              (QStringList{"MC02.Z03.H01", "2", "Z03.05", "Interlock\r\n", "", "See manual", ""}));
     EXPECT_EQ(host.link(4, 3), "'Safety Functions'!A7");
     EXPECT_EQ(host.link(5, 3), QString());
     EXPECT_EQ(host.mergedBelowTitle(), std::vector<QRect>{QRect(7, 4, 1, 2)});

@@ -2,6 +2,8 @@
 #include "report/HazardReportSupport.h"
 
 #include "document/CMovrekDoc.h"
+#include "plcalc/FuncData.h"
+#include "plcalc/Subsistema.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/ModeData.h"
 #include "riskdata/RiskData.h"
@@ -34,9 +36,9 @@ struct RiskSheetProject : RiskWorkbookSheetHost
     static constexpr int Mid = 2;
     static constexpr int High = 3;
     // With two factors: hazard description in column 5, initial factors 7-8, level and HRN
-    // 9-10, reference 11, PLr 12, safety function code 13, S 14, F 15, P 16, PL 17, category
-    // 18, final factors 19-20, level and HRN 21-22; gap factors 23-24, level and HRN 25-26,
-    // safeguards 27.
+    // 9-10, reference 11, PLr 12, safety function code 13, S 14, F 15, P 16, PL reached 17, its
+    // PFH 18, category 19, final factors 20-21, level and HRN 22-23; gap factors 24-25, level
+    // and HRN 26-27, safeguards 28.
     static constexpr int Description = 5;
     static constexpr int InitialFactor = 7;
     static constexpr int InitialLevel = 9;
@@ -45,12 +47,13 @@ struct RiskSheetProject : RiskWorkbookSheetHost
     static constexpr int SFCode = 13;
     static constexpr int Severity = 14;
     static constexpr int PL = 17;
-    static constexpr int Category = 18;
-    static constexpr int FinalFactor = 19;
-    static constexpr int FinalLevel = 21;
-    static constexpr int FinalHRN = 22;
-    static constexpr int GapHRN = 26;
-    static constexpr int Safeguards = 27;
+    static constexpr int PFH = 18;
+    static constexpr int Category = 19;
+    static constexpr int FinalFactor = 20;
+    static constexpr int FinalLevel = 22;
+    static constexpr int FinalHRN = 23;
+    static constexpr int GapHRN = 27;
+    static constexpr int Safeguards = 28;
 
     HazardTest::ScriptedServices services;
 
@@ -114,10 +117,10 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
         std::vector<int> levelColumns;
         QString lastTitle;
     } cases[] = {
-        {0, false, 18, {7, 17}, QStringLiteral("HRN")},
-        {0, true, 21, {7, 17, 19}, QStringLiteral("Current Safeguards")},
-        {2, false, 22, {9, 21}, QStringLiteral("HRN")},
-        {2, true, 27, {9, 21, 25}, QStringLiteral("Current Safeguards")},
+        {0, false, 19, {7, 18}, QStringLiteral("HRN")},
+        {0, true, 22, {7, 18, 20}, QStringLiteral("Current Safeguards")},
+        {2, false, 23, {9, 22}, QStringLiteral("HRN")},
+        {2, true, 28, {9, 22, 26}, QStringLiteral("Current Safeguards")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factors * 10 + c.gap);
@@ -138,7 +141,7 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
             EXPECT_EQ(row[column], QStringLiteral("HRN")) << column;
         }
         EXPECT_EQ(row[c.factors + 8], QStringLiteral("Reference"));
-        EXPECT_EQ(row[c.factors + 15], QStringLiteral("Cat."));
+        EXPECT_EQ(row.mid(c.factors + 14, 3), QStringList({"PL", "PFH", "Cat."}));
         EXPECT_EQ(row.last(), c.lastTitle);
         if (c.factors == 2) {
             EXPECT_EQ(row.mid(6, 2), QStringList({QStringLiteral("F1 - Factor 1"), QStringLiteral("F2 - Factor 2")}));
@@ -148,8 +151,9 @@ TEST(RiskWorkbookRiskSheetColumns, TitlesFollowTheFactorsOfTheTemplateAndTheGapD
         EXPECT_TRUE(fixture.merged(QRect(7, 3, f + 2, 1)));
         EXPECT_EQ(fixture.text(3, 7), QStringLiteral("Initial Hazard Assessment"));
         EXPECT_EQ(fixture.text(3, f + 11), QStringLiteral("Safety Functions"));
-        EXPECT_TRUE(fixture.merged(QRect(f + 17, 3, f + 2, 1)));
-        EXPECT_EQ(fixture.text(3, 2 * f + 19), c.gap ? QStringLiteral("Gap") : QString());
+        EXPECT_TRUE(fixture.merged(QRect(f + 11, 3, 7, 1)));
+        EXPECT_TRUE(fixture.merged(QRect(f + 18, 3, f + 2, 1)));
+        EXPECT_EQ(fixture.text(3, 2 * f + 20), c.gap ? QStringLiteral("Gap") : QString());
         EXPECT_EQ(fixture.style(3, int(c.columns)).fill, std::optional<quint32>(0xC8C8C8));
         EXPECT_TRUE(fixture.style(4, 1).bold);
         EXPECT_EQ(fixture.style(4, 1).fontSize, 10.0);
@@ -181,9 +185,11 @@ TEST_F(RiskWorkbookRiskSheet, AHazardWithThreeMeasuresSpansThreeRowsMergedOutsid
     const auto lines = [this](int column) {
         return QStringList{text(5, column), text(6, column), text(7, column)};
     };
-    EXPECT_EQ(lines(SFCode), QStringList({"Z04.5", "", "Z04.5"}));
+    EXPECT_EQ(lines(SFCode), QStringList({"Z04.05", "", "Z04.05"}));
     EXPECT_EQ(lines(Severity), QStringList({"Serious injury", "", "Serious injury"}));
-    EXPECT_EQ(lines(PL), QStringList({"d", "", "d"}));
+    // The function has no subsystem: it reaches no PL, whatever its PLr.
+    EXPECT_EQ(lines(PL), QStringList({"-", "", "-"}));
+    EXPECT_EQ(lines(PFH), QStringList({"-", "", "-"}));
     EXPECT_TRUE(style(6, PL).bold);
     EXPECT_FALSE(style(5, SFCode).bold);
     EXPECT_EQ(text(5, 1), QStringLiteral("Z04 - Press"));
@@ -259,14 +265,14 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
 {
     CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     EXPECT_EQ(write(), 1);
-    // Four frames of medium lines from the titles to the last row: 1-5, 6-12, 13-18, 19-22.
-    for (const auto& [left, right] : {std::pair{1, 5}, {6, 12}, {13, 18}, {19, 22}}) {
+    // Four frames of medium lines from the titles to the last row: 1-5, 6-12, 13-19, 20-23.
+    for (const auto& [left, right] : {std::pair{1, 5}, {6, 12}, {13, 19}, {20, 23}}) {
         EXPECT_EQ(style(4, left).borders[ExcelCellStyle::Left], Excel::xlMedium) << left;
         EXPECT_EQ(style(5, right).borders[ExcelCellStyle::Right], Excel::xlMedium) << right;
         EXPECT_EQ(style(5, left).borders[ExcelCellStyle::Bottom], Excel::xlMedium) << left;
     }
     EXPECT_EQ(style(5, 2).borders[ExcelCellStyle::Left], Excel::xlThin);
-    EXPECT_FALSE(sheet.CellsByPosition().count({4, 23}));
+    EXPECT_FALSE(sheet.CellsByPosition().count({4, 24}));
 
     hazard(point, 0).GetGapData().AddStatus(QStringLiteral("Fence"));
     hazard(point, 0).GetGapData().AddStatus(QStringLiteral("Light curtain"));
@@ -274,15 +280,15 @@ TEST_F(RiskWorkbookRiskSheet, GapDataAddsTheGapBlockAndItsFrame)
     ExcelSheets others;
     CExcelWs& gap = *others.Add(nullptr, 1, Excel::xlWorksheet);
     EXPECT_EQ(document.OutputRiskAssessmentSheet(gap, QStringLiteral("Risks"), 0, 1), 1);
-    EXPECT_EQ(gap.Cell(3, 23).text, QStringLiteral("Gap"));
-    EXPECT_EQ(gap.Cell(4, 23).style.borders[ExcelCellStyle::Left], Excel::xlMedium);
-    EXPECT_EQ(gap.Cell(5, 27).style.borders[ExcelCellStyle::Right], Excel::xlMedium);
+    EXPECT_EQ(gap.Cell(3, 24).text, QStringLiteral("Gap"));
+    EXPECT_EQ(gap.Cell(4, 24).style.borders[ExcelCellStyle::Left], Excel::xlMedium);
+    EXPECT_EQ(gap.Cell(5, 28).style.borders[ExcelCellStyle::Right], Excel::xlMedium);
     EXPECT_EQ(gap.Cell(5, Safeguards).text, QStringLiteral("Fence\r\nLight curtain\r\n"));
     // Left out of the gap analysis: no gap result, empty and white.
     EXPECT_TRUE(gap.Cell(5, GapHRN).text.isEmpty());
     EXPECT_TRUE(gap.Cell(5, GapHRN - 1).text.isEmpty());
     EXPECT_EQ(gap.Cell(5, GapHRN).style.fill, std::optional<quint32>(White));
-    EXPECT_EQ(gap.Cell(5, 23).text, QStringLiteral("5 - high"));
+    EXPECT_EQ(gap.Cell(5, 24).text, QStringLiteral("5 - high"));
 }
 
 // An HRN above the last band is in that band, as the hazard table shows it, with its figure.
@@ -324,8 +330,8 @@ TEST_F(RiskWorkbookRiskSheet, OnlyAHazardInTheGapAnalysisShowsAGapResult)
 TEST_F(RiskWorkbookRiskSheet, AProjectWithoutHazardsHasNothingToShow)
 {
     EXPECT_EQ(write(), 0);
-    EXPECT_EQ(text(4, 22), QStringLiteral("HRN"));
-    EXPECT_FALSE(sheet.CellsByPosition().count({4, 23}));
+    EXPECT_EQ(text(4, 23), QStringLiteral("HRN"));
+    EXPECT_FALSE(sheet.CellsByPosition().count({4, 24}));
     // The frames enclose the titles alone.
     EXPECT_EQ(style(4, 1).borders[ExcelCellStyle::Bottom], Excel::xlMedium);
     EXPECT_FALSE(sheet.CellsByPosition().count({5, 1}));
@@ -339,12 +345,12 @@ TEST_F(RiskWorkbookRiskSheet, SafetyFunctionCodesLinkToTheirRowsWhenTheFunctions
 {
     CRiskZone& point = addPoint(3, QStringLiteral("Press"), 1);
     HazardTest::giveMeasures(hazard(point, 0), {HazardTest::measure({1}, 0, 2), HazardTest::measure({1}, 0, 9)});
-    document.SFSheetRows[QStringLiteral("Z03.2")] = 12;
-    document.SFSheetRows[QStringLiteral("Z04.9")] = 20;
+    document.SFSheetRows[QStringLiteral("Z03.02")] = 12;
+    document.SFSheetRows[QStringLiteral("Z04.09")] = 20;
 
     write();
-    EXPECT_EQ(text(5, SFCode), QStringLiteral("Z03.2"));
-    EXPECT_EQ(text(6, SFCode), QStringLiteral("Z03.9"));
+    EXPECT_EQ(text(5, SFCode), QStringLiteral("Z03.02"));
+    EXPECT_EQ(text(6, SFCode), QStringLiteral("Z03.09"));
     const auto& links = sheet.Hyperlinks();
     EXPECT_EQ(links.size(), 1u);
     const auto link = links.find({5, SFCode});
@@ -352,19 +358,28 @@ TEST_F(RiskWorkbookRiskSheet, SafetyFunctionCodesLinkToTheirRowsWhenTheFunctions
     EXPECT_EQ(link->second, QStringLiteral("'Safety Functions'!A12"));
 }
 
-TEST_F(RiskWorkbookRiskSheet, TheCategoryShowsOnlyUnderTheANSIRIAGraph)
+TEST_F(RiskWorkbookRiskSheet, TheCategoryIsTheRiskGraphsUnderANSIRIAAndTheOneReachedOtherwise)
 {
     CRiskZone& point = addPoint(1, QStringLiteral("Press"), 1);
     point.AddSF(5, PerformanceLevelCalculation::FuncData());
-    point.GetSFByCode(5)->SetCategory(PerformanceLevelCalculation::Category3);
+    PerformanceLevelCalculation::FuncData& function = *point.GetSFByCode(5);
+    function.SetCategory(PerformanceLevelCalculation::Category3);
     document.SetPLCalculationModule(CMovrekDoc::StandardPLModel);
     HazardTest::giveMeasures(hazard(point, 0), {HazardTest::measure({1}, 0, 5), HazardTest::measure({1}),
                                                 HazardTest::measure({1}, 0, 6)});
 
     document.SetNormativeGraph(RiskGraph::ISO13849);
     write();
-    EXPECT_TRUE(text(5, Category).isEmpty());
-    EXPECT_TRUE(text(6, Category).isEmpty());
+    EXPECT_EQ(text(5, Category), QStringLiteral("-")) << "no subsystem reaches a category";
+    EXPECT_EQ(text(6, Category), QStringLiteral("-"));
+    for (const PerformanceLevelCalculation::sbCategories category :
+         {PerformanceLevelCalculation::Category2, PerformanceLevelCalculation::Category4}) {
+        auto* subsystem = new PerformanceLevelCalculation::Subsistema;
+        subsystem->SetCategory(category);
+        function.AddSubsistema(subsystem);
+    }
+    write();
+    EXPECT_EQ(text(5, Category), QStringLiteral("2")) << "the weakest subsystem's";
 
     document.SetNormativeGraph(RiskGraph::ANSIRIA);
     write();
@@ -438,21 +453,19 @@ TEST_F(RiskWorkbookRiskSheet, TheFunctionColumnsReadTheProjectsPLModelAndRiskGra
     {
         int model;
         int graph;
-        QString level;
         QString prefix;
     } cases[] = {
-        {CMovrekDoc::StandardPLModel, RiskGraph::ISO13849, QStringLiteral("c"), QStringLiteral("ISO")},
-        // Under IEC 62061 the stored letter is a SIL: SIL 3 must not read as PLr c.
-        {CMovrekDoc::PLDiagramModel, RiskGraph::IEC62061, QStringLiteral("SIL 3"), QStringLiteral("SIL")},
+        {CMovrekDoc::StandardPLModel, RiskGraph::ISO13849, QStringLiteral("ISO")},
+        {CMovrekDoc::PLDiagramModel, RiskGraph::IEC62061, QStringLiteral("SIL")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         document.SetPLCalculationModule(c.model);
         document.SetNormativeGraph(c.graph);
         write();
-        EXPECT_EQ(rowTexts(5, Category).mid(SFCode - 1),
-                  QStringList({"Z01.5", c.prefix + " 1", c.prefix + " 4", c.prefix + " 6", c.level, ""}));
-        EXPECT_EQ(rowTexts(6, Category).mid(SFCode - 1), QStringList({"", "", "", "", "", ""}));
+        EXPECT_EQ(rowTexts(5, PL).mid(SFCode - 1),
+                  QStringList({"Z01.05", c.prefix + " 1", c.prefix + " 4", c.prefix + " 6", "-"}));
+        EXPECT_EQ(rowTexts(6, Category).mid(SFCode - 1), QStringList({"", "", "", "", "", "", "-"}));
     }
 }
 

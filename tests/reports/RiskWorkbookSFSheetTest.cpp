@@ -1,7 +1,9 @@
 #include "RiskWorkbookSheetHost.h"
 
+#include "layout/CIdRefList.h"
 #include "plcalc/FuncData.h"
 #include "plcalc/FuncDataPLGfx.h"
+#include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/RiskGraph.h"
 
@@ -48,16 +50,16 @@ TEST(RiskWorkbookSFSheet, WithoutFunctionsHoldsTheTitlesOnlyAndEmptiesTheRowTabl
 {
     SFSheetTestHost host;
     host.addPoint(1);
-    host.document.SFSheetRows[QStringLiteral("Z09.9")] = 12;
+    host.document.SFSheetRows[QStringLiteral("Z09.09")] = 12;
     host.app.texts[{"REPORT_MSG", "EVENT_LABEL"}] = QStringLiteral("Auslöser");
 
     EXPECT_EQ(host.write(), 1);
 
     EXPECT_TRUE(host.document.SFSheetRows.empty());
     EXPECT_EQ(host.lastRow(), 3);
-    EXPECT_EQ(host.rowTexts(3, 11),
-              (QStringList{"Code", "PLr", "Functional Description", "Type", "Auslöser", "Reaction", "Safe state",
-                           "Documentation", "Process requirements", "Safety function requirements", ""}));
+    EXPECT_EQ(host.rowTexts(3, 14),
+              (QStringList{"Code", "PLr", "PL", "PFH", "Cat.", "Functional Description", "Type", "Auslöser", "Reaction",
+                           "Safe state", "Documentation", "Process requirements", "Safety function requirements", ""}));
     const ExcelCellStyle title = host.style(3, 2);
     EXPECT_TRUE(title.bold);
     EXPECT_EQ(title.fill, 0xC8C8C8u);
@@ -82,9 +84,9 @@ TEST(RiskWorkbookSFSheet, StandardModelGroupsByAccessPointInListOrder)
 
     host.write();
 
-    EXPECT_EQ(host.codes(), (QStringList{"Z05.2", "Z05.1", "Z03.7"}));
+    EXPECT_EQ(host.codes(), (QStringList{"Z05.02", "Z05.01", "Z03.07"}));
     EXPECT_EQ(host.document.SFSheetRows,
-              (std::map<QString, int>{{"Z05.2", 4}, {"Z05.1", 5}, {"Z03.7", 6}}));
+              (std::map<QString, int>{{"Z05.02", 4}, {"Z05.01", 5}, {"Z03.07", 6}}));
 }
 
 TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPoints)
@@ -98,9 +100,9 @@ TEST(RiskWorkbookSFSheet, DiagramModelFollowsAscendingIdsAndKeepsUnknownAccessPo
 
     host.write();
 
-    EXPECT_EQ(host.codes(), (QStringList{"Z42.3", "Z02.5", "Z02.7"}));
-    EXPECT_EQ(host.text(6, 3), "Stop");
-    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z42.3", 4}, {"Z02.5", 5}, {"Z02.7", 6}}));
+    EXPECT_EQ(host.codes(), (QStringList{"03", "Z02.05", "Z02.07"}));
+    EXPECT_EQ(host.text(6, 6), "Stop");
+    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"03", 4}, {"Z02.05", 5}, {"Z02.07", 6}}));
 }
 
 // Under IEC 62061 the stored letter is a SIL: SIL 3 must not read as PLr c.
@@ -108,13 +110,47 @@ TEST(RiskWorkbookSFSheet, UnderIEC62061ThePLrColumnShowsTheSIL)
 {
     SFSheetTestHost host;
     host.document.SetNormativeGraph(RisksAssessmentSpace::RiskGraph::IEC62061);
+    host.addPoint(2);
     PerformanceLevelCalculation::FuncDataPLGfx& function = host.addDiagramFunction(3, 2);
     function.SetPLrOption(PerformanceLevelCalculation::PLrDirect);
     function.SetDirectPLr('c');
 
     host.write();
 
-    EXPECT_EQ(host.rowTexts(4, 2), (QStringList{"Z02.3", "SIL 3"}));
+    EXPECT_EQ(host.rowTexts(4, 2), (QStringList{"Z02.03", "SIL 3"}));
+}
+
+TEST(RiskWorkbookSFSheet, BesideThePLrStandTheReachedPLItsPFHAndTheWeakestCategory)
+{
+    using namespace PerformanceLevelCalculation;
+    SFSheetTestHost host;
+    host.addPoint(1);
+    FuncDataPLGfx& function = host.addDiagramFunction(2, 1);
+    function.SetPLrOption(PLrDirect);
+    function.SetDirectPLr('d');
+    const auto direct = [](const char* name, char pl, double pfh, sbCategories category) {
+        SubsistemaPLGfx subsystem;
+        subsystem.SetName(QString::fromLatin1(name));
+        subsystem.SetPLFrom(PLDirect);
+        subsystem.SetPL(pl);
+        subsystem.SetPLDirectNoBind(QString(QLatin1Char(pl)));
+        subsystem.SetDirectPFh(pfh);
+        subsystem.SetCategory(category);
+        return subsystem;
+    };
+    CPLDiagramData& model = host.document.GetPLGfxData();
+    model.InsertSBPair(10, direct("Safety relay", 'e', 2.5e-8, Category4));
+    model.InsertSBPair(11, direct("Contactors", 'd', 1.0e-7, Category3));
+    function.GetPLGfxSubsystems()->IdRefAdd(10);
+    function.GetPLGfxSubsystems()->IdRefAdd(11);
+
+    host.write();
+    EXPECT_EQ(host.rowTexts(4, 5), (QStringList{"Z01.02", "d", "d", "1.25E-07", "3"}));
+
+    // A subsystem whose category nobody set leaves the function's category unknown.
+    model.GetSBById(10)->SetCategory(-1);
+    host.write();
+    EXPECT_EQ(host.text(4, 5), QStringLiteral("-"));
 }
 
 TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheRow)
@@ -126,9 +162,9 @@ TEST(RiskWorkbookSFSheet, TwoFunctionsOfOneCodeAreBothListedAndTheFirstKeepsTheR
 
     host.write();
 
-    EXPECT_EQ(host.codes(), (QStringList{"Z04.1", "Z04.1"}));
-    EXPECT_EQ(host.text(5, 3), "second");
-    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z04.1", 4}}));
+    EXPECT_EQ(host.codes(), (QStringList{"Z04.01", "Z04.01"}));
+    EXPECT_EQ(host.text(5, 6), "second");
+    EXPECT_EQ(host.document.SFSheetRows, (std::map<QString, int>{{"Z04.01", 4}}));
 }
 
 TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
@@ -150,12 +186,14 @@ TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
 
     host.write();
 
-    EXPECT_EQ(host.rowTexts(4, 11), (QStringList{"Z01.3", "d", "Door interlock", "Stop", "Door opens", "Drive off",
-                                                 "Standstill", "Manual 4", "Cycle stops", "Within 0.5 s", ""}));
-    EXPECT_EQ(host.rowTexts(5, 3), (QStringList{"Z01.4", "-", ""}));
+    // A function of no subsystem reaches no PL.
+    EXPECT_EQ(host.rowTexts(4, 14),
+              (QStringList{"Z01.03", "d", "-", "-", "-", "Door interlock", "Stop", "Door opens", "Drive off",
+                           "Standstill", "Manual 4", "Cycle stops", "Within 0.5 s", ""}));
+    EXPECT_EQ(host.rowTexts(5, 6), (QStringList{"Z01.04", "-", "-", "-", "-", ""}));
     const std::vector<std::pair<int, quint32>> shades{{4, 0xFFFFFF}, {5, 0xF5F5F5}, {6, 0xFFFFFF}};
     for (const auto& [row, shade] : shades) {
-        for (int column = 1; column <= 10; ++column) {
+        for (int column = 1; column <= 13; ++column) {
             SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(row).arg(column).toStdString());
             const ExcelCellStyle cell = host.style(row, column);
             EXPECT_EQ(cell.fill, shade);
@@ -163,11 +201,11 @@ TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
             EXPECT_TRUE(cell.wrap);
             EXPECT_EQ(cell.borders, (std::array<int, 4>{Excel::xlThin, Excel::xlThin, Excel::xlThin, Excel::xlThin}));
             EXPECT_EQ(cell.vertical, Excel::xlCenter);
-            EXPECT_EQ(cell.horizontal, column <= 2 ? Excel::xlCenter : Excel::xlLeft);
+            EXPECT_EQ(cell.horizontal, column <= 5 ? Excel::xlCenter : Excel::xlLeft);
         }
     }
-    const std::vector<double> widths{9, 4, 40, 16, 16, 16, 16, 32, 20, 20};
-    for (int column = 1; column <= 10; ++column)
+    const std::vector<double> widths{9, 4, 4, 10, 4, 40, 16, 16, 16, 16, 32, 20, 20};
+    for (int column = 1; column <= 13; ++column)
         EXPECT_EQ(host.width(column), widths[size_t(column - 1)]) << column;
     // The state leaves the sheet with the last row's shade, bold off again.
     EXPECT_EQ(host.document.m_excelFormat.flags, 7u);
@@ -177,7 +215,7 @@ TEST(RiskWorkbookSFSheet, RowsShowTheFunctionsTextsInAlternateShades)
 TEST(RiskWorkbookSFSheet, RowWriterNeedsAFunction)
 {
     SFSheetTestHost host;
-    EXPECT_EQ(host.document.GenSFRowInSheet(nullptr, 1, 1, host.sheet, 4, 1, 0), 0);
+    EXPECT_EQ(host.document.GenSFRowInSheet(nullptr, 1, nullptr, host.sheet, 4, 1, 0), 0);
     EXPECT_TRUE(host.sheet.CellsByPosition().empty());
 }
 
@@ -204,7 +242,7 @@ TEST(RiskWorkbookSFSheet, WithPicturesTheCodeCellCarriesTheFunctionsPicture)
     // Without a picture the code keeps the program's own alignment.
     EXPECT_EQ(host.style(5, 1).vertical, ExcelCellStyle{}.vertical);
     EXPECT_EQ(host.style(5, 1).horizontal, ExcelCellStyle{}.horizontal);
-    EXPECT_EQ(host.rowTexts(4, 1), QStringList{"Z02.1"});
+    EXPECT_EQ(host.rowTexts(4, 1), QStringList{"Z02.01"});
 }
 
 } // namespace

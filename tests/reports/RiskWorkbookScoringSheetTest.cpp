@@ -134,13 +134,14 @@ TEST_F(ScoringSheet, CoefficientsAndLimitsKeepTheDecimalsTheyHave)
 {
     addFactor(1, QStringLiteral("LO"), QStringLiteral("Likelihood"), {0.033, 0.5, 1234567.8, 0.1 + 0.2});
     addBand(QStringLiteral("Negligible"), 0.0165, 5);
+    addBand(QStringLiteral("Extreme"), 500, 1e10);
     const struct
     {
         const char* locale;
         QStringList levels;
         QStringList limits;
-    } cases[] = {{"en_US", {"0.033", "0.50", "1234567.80", "0.30"}, {"0.0165", "5.00"}},
-                 {"de_DE", {"0,033", "0,50", "1234567,80", "0,30"}, {"0,0165", "5,00"}}};
+    } cases[] = {{"en_US", {"0.033", "0.50", "1234567.80", "0.30"}, {"0.0165", "5", "500", "10,000,000,000"}},
+                 {"de_DE", {"0,033", "0,50", "1234567,80", "0,30"}, {"0,0165", "5", "500", "10.000.000.000"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         app.userLocaleName = QString::fromLatin1(c.locale);
@@ -151,6 +152,12 @@ TEST_F(ScoringSheet, CoefficientsAndLimitsKeepTheDecimalsTheyHave)
             EXPECT_EQ(written.CellsByPosition().at({4 + level, 2}).text, c.levels[level]);
         EXPECT_EQ(written.CellsByPosition().at({22, 2}).text, c.limits[0]);
         EXPECT_EQ(written.CellsByPosition().at({22, 3}).text, c.limits[1]);
+        EXPECT_EQ(written.CellsByPosition().at({23, 2}).text, c.limits[2]);
+        EXPECT_EQ(written.CellsByPosition().at({23, 3}).text, c.limits[3]);
+        // A number the spreadsheet computes with, grouped by the spreadsheet's own format.
+        EXPECT_EQ(written.CellsByPosition().at({23, 3}).number, std::optional<double>(1e10));
+        EXPECT_EQ(written.CellsByPosition().at({23, 3}).style.numberFormat, QStringLiteral("#,##0"));
+        EXPECT_EQ(written.CellsByPosition().at({22, 2}).style.numberFormat, QStringLiteral("#,##0.00####"));
     }
 }
 
@@ -158,8 +165,8 @@ TEST_F(ScoringSheet, BandsWithTheirLimitsBelowTheHRNTitles)
 {
     productTemplate();
     write();
-    EXPECT_EQ(texts(22, 1, 3), (QStringList{"Low", "0.00", "10.50"}));
-    EXPECT_EQ(texts(23, 1, 3), (QStringList{"High", "10.50", "1000.00"}));
+    EXPECT_EQ(texts(22, 1, 3), (QStringList{"Low", "0", "10.50"}));
+    EXPECT_EQ(texts(23, 1, 3), (QStringList{"High", "10.50", "1,000"}));
     EXPECT_EQ(texts(24, 1, 3), (QStringList{"", "", ""}));
     EXPECT_EQ(style(23, 1).fill, 0xFFFFFFu);
     EXPECT_EQ(style(23, 1).horizontal, Excel::xlLeft);
@@ -225,7 +232,7 @@ TEST_F(ScoringSheet, LongFactorsMoveTheHRNBlockBelowTheirLastLevel)
         EXPECT_EQ(at(c.hrnRow, 1), "HRN Result");
         EXPECT_EQ(at(c.hrnRow + 1, 1), "Low");
         EXPECT_EQ(at(c.hrnRow + 3, 1), "Extreme");
-        EXPECT_EQ(at(c.hrnRow + 3, 3), "100.00");
+        EXPECT_EQ(at(c.hrnRow + 3, 3), "100");
         EXPECT_EQ(at(4, 1), "FE level 1");
         EXPECT_EQ(at(5, 1), "FE level 2");
     }
@@ -237,7 +244,7 @@ TEST_F(ScoringSheet, TemplateWithoutFactorsShowsTheBandsAlone)
     EXPECT_EQ(write(), 1);
     EXPECT_EQ(texts(3, 1, 3), (QStringList{"", "", ""}));
     EXPECT_EQ(texts(21, 1, 3), (QStringList{"HRN Result", "Min.", "Max"}));
-    EXPECT_EQ(texts(22, 1, 3), (QStringList{"Low", "0.00", "5.00"}));
+    EXPECT_EQ(texts(22, 1, 3), (QStringList{"Low", "0", "5"}));
 }
 
 } // namespace

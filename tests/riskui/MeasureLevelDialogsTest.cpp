@@ -341,8 +341,8 @@ TEST_F(MeasureLevelDialogsTest, SortingSafetyFunctionsAnswersTheirNewPlaces)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Short Safety Functions Manually"));
     CustomUICtrls::CListBoxST& list = dialog.GetList();
     ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(list.item(0)->text(), QStringLiteral("SF04 - Function 4"));
-    EXPECT_EQ(list.item(2)->text(), QStringLiteral("SF09 - Function 9"));
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("A01.04 - Function 4"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("A01.09 - Function 9"));
     list.setCurrentRow(2);
     button(dialog, CSortSafetyFunctionsDlg::IDC_MOVETOP)->click();
     button(dialog, CSortSafetyFunctionsDlg::IDC_OK)->click();

@@ -203,7 +203,7 @@ TEST_F(RoadRiskWorkbook, TheDetailedWorkbooksHRNsAreNumbersShownWithAtLeastTwoDe
     // after its factors and its band.
     constexpr quint32 Titles = 3, Hazard = 4;
     const std::pair<int, quint32> stages[] = {{RisksAssessmentSpace::userDefHRN::HRNInitial, factors + 7},
-                                              {RisksAssessmentSpace::userDefHRN::HRNFinal, 2 * factors + 17}};
+                                              {RisksAssessmentSpace::userDefHRN::HRNFinal, 2 * factors + 18}};
     for (const auto& [stage, column] : stages) {
         SCOPED_TRACE(stage);
         ASSERT_TRUE(cells.count({Hazard, column}));

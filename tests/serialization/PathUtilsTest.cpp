@@ -117,6 +117,8 @@ TEST(PathUtilsNames, ExcelSheetName)
         {QString(30, QLatin1Char('x')) + QStringLiteral("'yz"), false, QString(30, QLatin1Char('x'))},
         {QStringLiteral("Press\r\nline\t4"), false, QStringLiteral("Press line 4")},
         {QStringLiteral("PLC\x02\x7f\u0085\uffff1"), false, QStringLiteral("PLC1")},
+        {QStringLiteral("Project Information:"), false, QStringLiteral("Project Information")},
+        {QStringLiteral(" ' Hall: "), false, QStringLiteral("Hall")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeValidExcelSheetName(c.name, c.removeSpaces), c.sheet) << c.name.toStdString();

@@ -133,7 +133,7 @@ void CMValidationReport::writeRequiredLevel(CRTFWriter& rtf, const MCData& measu
     RTF_PARAGRAPH_FORMAT& paragraph = rtf.GetParagraphFormat();
     paragraph.bold = true;
     const QString level =
-        Text(CheckMatrixModule::ReportMsg, QStringLiteral("PLR_LEVEL"), QStringLiteral("Assignated PLr = %c"));
+        Text(CheckMatrixModule::ReportMsg, QStringLiteral("PLR_LEVEL"), QStringLiteral("Assigned PLr = %c"));
     if (!function) {
         rtf.StartParagraph(SafeFormat(level, {QStringLiteral("-")}), true);
         return;

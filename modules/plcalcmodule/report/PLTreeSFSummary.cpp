@@ -8,6 +8,7 @@
 #include "plcalc/FunctionCheck.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 using namespace PerformanceLevelCalculation;
 
@@ -31,10 +32,8 @@ QString sfNumber(const FuncionData& entry)
     const FuncData& safetyFunction = *entry.safetyFunction;
     if (safetyFunction.GetCode() == 0)
         return QStringLiteral("%1 - %2").arg(tagOf(entry), safetyFunction.GetName());
-    return QStringLiteral("%1.%2 - %3")
-        .arg(tagOf(entry))
-        .arg(safetyFunction.GetCode(), 2, 10, QLatin1Char('0'))
-        .arg(safetyFunction.GetName());
+    return QStringLiteral("%1 - %2").arg(RisksAssessmentSpace::SafetyFunctionTag(entry.accessPoint, safetyFunction.GetCode()),
+                                         safetyFunction.GetName());
 }
 
 QString letter(char level)
@@ -212,10 +211,9 @@ void DoPrintSubsystemData(CRTFWriter& file, CMovrekDoc& document, const FuncionD
     PLReport::SubsystemBox box;
     box.subsystem = &subsystem;
     box.accessPointTag = tagOf(entry);
-    box.functionTitle = QStringLiteral("SF: %1.%2 - %3")
-                            .arg(box.accessPointTag)
-                            .arg(safetyFunction.GetCode(), 2, 10, QLatin1Char('0'))
-                            .arg(safetyFunction.GetName());
+    box.functionTitle = QStringLiteral("SF: %1 - %2")
+                            .arg(RisksAssessmentSpace::SafetyFunctionTag(entry.accessPoint, safetyFunction.GetCode()),
+                                 safetyFunction.GetName());
     box.reference = subsystem.GetReference();
     box.manufacturer = subsystem.GetManufacturer();
     box.documentation = subsystem.GetDocumentation();

@@ -268,11 +268,12 @@ void CPLAndSFEditDlg::FillSafetyFunctionList()
     int picture = 0;
     for (long id : m_listedFunctions) {
         const FuncDataPLGfx* function = model->GetSafetyFunctionById(id);
-        const QString name = function ? function->GetName() : QString();
-        const int index = pictures ? m_functions->AddString(QString::asprintf("SF%02ld - ", id) + name + QLatin1Char('\n')
+        const QString name = m_document->GraphicSafetyFunctionTag(id) + QStringLiteral(" - ")
+                             + (function ? function->GetName() : QString());
+        const int index = pictures ? m_functions->AddString(name + QLatin1Char('\n')
                                                                 + (function ? function->GetType() : QString()),
                                                             picture++)
-                                   : m_functions->AddString(QString::asprintf("SF%02ld - ", id) + name);
+                                   : m_functions->AddString(name);
         m_functions->SetItemData(index, qintptr(id));
     }
     if (m_functions->count() > 0) {

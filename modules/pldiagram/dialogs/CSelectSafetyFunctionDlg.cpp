@@ -50,7 +50,8 @@ int CSelectSafetyFunctionDlg::FillSafetyFunctionCombo(CustomUICtrls::CComboBoxIm
         const FuncDataPLGfx* function = model.GetSafetyFunctionById(id);
         if (!function)
             continue;
-        const int index = combo.InsertItem(combo.GetCount(), QString::asprintf("SF%02ld - ", id) + function->GetName(),
+        const int index = combo.InsertItem(combo.GetCount(),
+                                           document.GraphicSafetyFunctionTag(id) + QStringLiteral(" - ") + function->GetName(),
                                            withPictures ? picture : -1, function->GetType());
         combo.SetItemData(index, qintptr(id));
         ++picture;

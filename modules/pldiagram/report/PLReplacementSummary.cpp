@@ -6,6 +6,7 @@
 #include "modules/common/PLReportTable.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -43,39 +44,87 @@ std::optional<double> wearOutYears(const BElement& element)
     return operations > 0.0 ? element.GetB10d() / operations : std::numeric_limits<double>::infinity();
 }
 
+// One component row: the element of the subsystem, and whether the subsystem serves a
+// safety function.
+struct ReplacementRow
+{
+    const SubsistemaPLGfx* subsystem;
+    const BElement* element;
+    bool hasFunction;
+};
+
+// The components of the model the summary lists: the components of subsystems with a
+// safety function first, in subsystem order, then those of the others.
+class ReplacementRows
+{
+public:
+    explicit ReplacementRows(CPLDiagramData& model)
+        : m_model(model), m_context(PerformanceLevelCalculation::BloquePLGfx::ContextOf(model.GetMapOfElements()))
+    {
+        std::vector<std::pair<long, SubsistemaPLGfx*>> withoutFunction;
+        for (auto& [id, subsystem] : m_model.GetMapOfSubsystems()) {
+            if (!mayHoldReplacements(subsystem))
+                continue;
+            if (m_model.SubsystemHasSF(id))
+                collect(subsystem, true);
+            else
+                withoutFunction.emplace_back(id, &subsystem);
+        }
+        for (const auto& [id, subsystem] : withoutFunction)
+            collect(*subsystem, false);
+    }
+
+    const std::vector<ReplacementRow>& Rows() const { return m_rows; }
+
+private:
+    // The subsystem's components that wear out, channel by channel and block by block.
+    void collect(SubsistemaPLGfx& subsystem, bool hasFunction)
+    {
+        PerformanceLevelCalculation::PLChannelInterface* first = subsystem.GetFirstChannel();
+        if (first->GetElementCount() > 0) {
+            std::vector<PerformanceLevelCalculation::PLChannelInterface*> channels{first};
+            PerformanceLevelCalculation::PLChannelInterface* second = subsystem.GetSecondChannel();
+            if (second && !subsystem.IsSameComponent())
+                channels.push_back(second);
+            for (auto* channel : channels)
+                for (PerformanceLevelCalculation::PLBlockInterface* block : channel->ToVectorOfBlockInterfaces())
+                    for (const BElement* element : std::as_const(*block).GetBlockElements(m_context))
+                        if (subsystem.IsPLDirect() || wearOutYears(*element))
+                            m_rows.push_back({&subsystem, element, hasFunction});
+        } else if (subsystem.IsPLDirect()) {
+            if (const BElement* element = m_model.GetElById(subsystem.GetDirectElementRef()))
+                m_rows.push_back({&subsystem, element, hasFunction});
+        }
+    }
+
+    CPLDiagramData& m_model;
+    long m_context;
+    std::vector<ReplacementRow> m_rows;
+};
+
 class ReplacementWriter
 {
 public:
     ReplacementWriter(CRTFWriter& file, CMovrekDoc& document)
         : m_document(document), m_model(document.GetPLGfxData()),
-          m_context(PerformanceLevelCalculation::BloquePLGfx::ContextOf(m_model.GetMapOfElements())),
           m_table(file, document, PLReportTable::SummaryMargin)
     {
     }
 
-    void Write()
+    void Write(const std::vector<ReplacementRow>& rows)
     {
         RTF_PARAGRAPH_FORMAT& paragraph = m_table.Paragraph();
         paragraph.paragraphBreak = 0;
         paragraph.keepTogether = true;
         paragraph.fontSize = TableFontSize(m_document);
         writeHeader();
-
-        // Components of subsystems without a safety function have no mission to fit: they
-        // come last.
-        std::vector<std::pair<long, SubsistemaPLGfx*>> withoutFunction;
-        for (auto& [id, subsystem] : m_model.GetMapOfSubsystems()) {
-            if (!mayHoldReplacements(subsystem))
-                continue;
-            if (m_model.SubsystemHasSF(id))
-                DoPrintSBReplacementRows(id, subsystem);
-            else
-                withoutFunction.emplace_back(id, &subsystem);
-        }
-        for (const auto& [id, subsystem] : withoutFunction)
-            DoPrintSBReplacementRows(id, *subsystem);
+        for (const ReplacementRow& row : rows)
+            DoPrintComponentReplacementRow(*row.subsystem, *row.element, row.hasFunction);
         m_table.Finish();
 
+        // The note explains the red rows; without one it would explain nothing.
+        if (std::none_of(rows.begin(), rows.end(), [](const ReplacementRow& row) { return !row.hasFunction; }))
+            return;
         const int spaceBefore = paragraph.spaceBefore;
         paragraph.spaceBefore = 120;
         m_table.File().StartParagraph(
@@ -93,44 +142,11 @@ private:
         QString userCode = Text("RODEDEZAV_UI", "LABEL_USERCODE", "User code");
         userCode.remove(QLatin1Char(':'));
         for (const QString& title :
-             {Text("MOVREK_UI", "COL_IMG", "Image"), Text("MOVREK_UI", "LABEL_COMPONENTS", "Componentes"), userCode,
+             {Text("MOVREK_UI", "COL_IMG", "Image"), Text("MOVREK_UI", "LABEL_COMPONENTS", "Components"), userCode,
               QStringLiteral("Tm / T10d"), QStringLiteral("B10d"), QStringLiteral("Nop")})
             m_table.Cell(title, PLReportTable::Centred, PLReportTable::Black, true);
         m_table.EndRow();
         m_table.SetShading(PLReportTable::BodyShade);
-    }
-
-    // The subsystem's elements from the first one due for replacement on, block by block.
-    void DoPrintSBReplacementRows(long id, SubsistemaPLGfx& subsystem)
-    {
-        const bool hasFunction = m_model.SubsystemHasSF(id) != 0;
-        PerformanceLevelCalculation::PLChannelInterface* first = subsystem.GetFirstChannel();
-        if (first->GetElementCount() > 0) {
-            std::vector<PerformanceLevelCalculation::PLChannelInterface*> channels{first};
-            PerformanceLevelCalculation::PLChannelInterface* second = subsystem.GetSecondChannel();
-            if (second && !subsystem.IsSameComponent())
-                channels.push_back(second);
-            for (auto* channel : channels)
-                for (PerformanceLevelCalculation::PLBlockInterface* block : channel->ToVectorOfBlockInterfaces()) {
-                    bool listing = false;
-                    for (const BElement* element : std::as_const(*block).GetBlockElements(m_context)) {
-                        listing = listing || qualifies(subsystem, *element, hasFunction);
-                        if (listing)
-                            DoPrintComponentReplacementRow(subsystem, *element, hasFunction);
-                    }
-                }
-        } else if (subsystem.IsPLDirect()) {
-            if (const BElement* element = m_model.GetElById(subsystem.GetDirectElementRef()))
-                DoPrintComponentReplacementRow(subsystem, *element, hasFunction);
-        }
-    }
-
-    static bool qualifies(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
-    {
-        if (subsystem.IsPLDirect())
-            return subsystem.GetMT() < ReplacementYears;
-        const std::optional<double> t10d = wearOutYears(element);
-        return t10d && (*t10d < ReplacementYears || (std::isinf(*t10d) && hasFunction));
     }
 
     void DoPrintComponentReplacementRow(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
@@ -173,38 +189,44 @@ private:
         return found->second;
     }
 
-    // Tm or T10d, B10d and Nop as the row shows them.
+    // Tm or T10d, B10d and Nop as the row shows them: a component that wears out shows its
+    // T10d whether or not it falls within the mission time, so that its replacement interval
+    // can be read off.
     static std::vector<QString> values(const SubsistemaPLGfx& subsystem, const BElement& element, bool hasFunction)
     {
         const QString none = QStringLiteral("-");
         if (!hasFunction)
             return {none, none, none};
-        if (subsystem.IsPLDirect()) {
-            if (subsystem.GetMT() < ReplacementYears)
-                return {Fixed2(subsystem.GetMT()), none, none};
-            return {QString(), QString(), QString()};
-        }
+        if (subsystem.IsPLDirect())
+            return {Fixed2(subsystem.GetMT()), none, none};
         const std::optional<double> t10d = wearOutYears(element);
-        if (t10d && *t10d < ReplacementYears)
-            return {Fixed2(*t10d), NumberText::Shortest(element.GetB10d()), NumberText::Shortest(element.GetNop())};
-        if (t10d && std::isinf(*t10d))
+        if (!t10d || std::isinf(*t10d))
             return {QStringLiteral("Error"), QString(), QString()};
-        return {QString(), QString(), QString()};
+        return {Fixed2(*t10d), NumberText::Shortest(element.GetB10d()), NumberText::Shortest(element.GetNop())};
     }
 
     CMovrekDoc& m_document;
     CPLDiagramData& m_model;
-    long m_context;
     PLReportTable m_table;
     std::map<long, const LayoutMatrixSpace::CLayoutElement*> m_layoutElements;
 };
 
 } // namespace
 
+bool HasComponentReplacements()
+{
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    return document && !ReplacementRows(document->GetPLGfxData()).Rows().empty();
+}
+
 void DoPrintComponentReplacementSummary(CRTFWriter& file)
 {
-    if (CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc())
-        ReplacementWriter(file, *document).Write();
+    CMovrekDoc* document = CMovrekDoc::GetActiveMovrekDoc();
+    if (!document)
+        return;
+    const ReplacementRows rows(document->GetPLGfxData());
+    if (!rows.Rows().empty())
+        ReplacementWriter(file, *document).Write(rows.Rows());
 }
 
 } // namespace PLReport

@@ -61,6 +61,8 @@ void DoPrintPLrSummaryByAP(CRTFWriter& file, const std::vector<FuncionData>& saf
 void DoPrintPLSummaryWithSB(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& accessPoints,
                             const std::set<long>& selectedIds);
 void DoPrintComponentReplacementSummary(CRTFWriter& file);
+// Whether the active document's model holds a component the summary lists.
+bool HasComponentReplacements();
 void DoPrintSFSummary(CRTFWriter& file, RisksAssessmentSpace::CAccessPoints& accessPoints,
                       const std::set<long>& selectedIds);
 

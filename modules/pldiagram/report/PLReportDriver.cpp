@@ -22,7 +22,8 @@ const PLReportSection Sections[] = {
     {&CMovrekDoc::GetPrintPLSBMTT10d, "PLSUMMARYCOMPREPL_LABEL", "Component replacement summary (Tm/T10d)",
      [](CRTFWriter& file, RisksAssessmentSpace::CAccessPoints&, const std::set<long>&) {
          DoPrintComponentReplacementSummary(file);
-     }},
+     },
+     &HasComponentReplacements},
     {&CMovrekDoc::GetPrintSFSummary, "SFSUMMARY_LABEL", "SF Summary", &DoPrintSFSummary},
 };
 

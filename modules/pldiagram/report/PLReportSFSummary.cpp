@@ -11,6 +11,7 @@
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 #include <QStringList>
 
@@ -38,11 +39,8 @@ using SubsystemColumns = std::vector<ShownSubsystem>[3];
 
 QString sfNumber(const FuncionData& entry)
 {
-    const QString tag = entry.accessPoint ? entry.accessPoint->GetAccessPointTag() : QString();
-    return QStringLiteral("%1.%2 - %3")
-        .arg(tag)
-        .arg(entry.id, 2, 10, QLatin1Char('0'))
-        .arg(entry.safetyFunction->GetName());
+    return QStringLiteral("%1 - %2").arg(RisksAssessmentSpace::SafetyFunctionTag(entry.accessPoint, entry.id),
+                                         entry.safetyFunction->GetName());
 }
 
 // The subsystem's picture in the table: for category 2 the last element that is no logic

@@ -10,6 +10,7 @@
 #include "plcalc/SubsistemaPLGfx.h"
 #include "plcalc/diagram/CPLDiagramData.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/SafetyFunctionTag.h"
 
 #include <algorithm>
 #include <list>
@@ -59,7 +60,7 @@ void DoPrintSBDetail(CRTFWriter& file, CMovrekDoc& document, const FuncionData& 
     SubsystemBox box;
     box.subsystem = &subsystem;
     box.accessPointTag = tag;
-    box.functionTitle = QStringLiteral("SF: %1.%2 - %3").arg(tag).arg(entry.id, 2, 10, QLatin1Char('0')).arg(name);
+    box.functionTitle = QStringLiteral("SF: %1 - %2").arg(RisksAssessmentSpace::SafetyFunctionTag(entry.accessPoint, entry.id), name);
     box.reference = first.GetProductRef();
     box.manufacturer = first.GetManufacturer();
     box.documentation = first.GetDocumentation();

@@ -128,6 +128,8 @@ INSERT OR IGNORE INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
   ('SBNAME_LABEL', 'SUBSYSTEM: %s:'),
   ('SBINFO_LABEL', 'Information:'),
   ('SBCAT_LABEL', 'Category: '),
+  ('SBCATNOTSET_LABEL', 'Not set'),
+  ('SBCATNOTSET_WARNING', 'Warning: the category of this subsystem is not set; set it from the manufacturer''s data.'),
   ('SBYEARS_LABEL', '%.2f years'),
   ('SBYEARS2_LABEL', '%.0f years'),
   ('SBPOINTS_LABEL', '%d points'),

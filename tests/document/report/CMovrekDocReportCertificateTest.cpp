@@ -12,7 +12,7 @@ TEST_F(ReportPartTest, AProjectWithoutSignatureIsReportedNonCertified)
     open();
     document.DoPrintCertificate(&file);
     const RtfReader read = closed();
-    EXPECT_EQ(read.text().trimmed(), QStringLiteral("Certificate Information: \n\nReport is non certified."));
+    EXPECT_EQ(read.text().trimmed(), QStringLiteral("Certificate Information: \n\nReport is not certified."));
 }
 
 TEST_F(ReportPartTest, ACertifiedProjectPrintsSignatureUserManagerAndTime)

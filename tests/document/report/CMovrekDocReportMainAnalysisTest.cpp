@@ -5,6 +5,7 @@
 
 #include "document/CMovrekDoc.h"
 #include "reports/CRTFWriter.h"
+#include "reports/QentarPrint.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -129,6 +130,25 @@ TEST_F(MainAnalysisTest, AppliedHazardsComeByModeAndIndexInBothStyles)
         EXPECT_EQ(hazardBookmarks(written.rtf),
                   QStringList({"H_" + tag + ".1.Normal", "H_" + tag + ".3.Normal", "H_" + tag + ".1.Setting",
                                "H_" + tag + ".2.Setting", "H_" + tag + ".3.Setting"}));
+    }
+}
+
+TEST_F(MainAnalysisTest, NoRowOfAHazardsTablesBreaksAcrossAPageAndTheRowsAfterAreFree)
+{
+    build();
+    mainOptions({QentarPrint::MainAnalisys});
+    for (const int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        document.SetRptStyle(style);
+        CRTFWriter file;
+        ASSERT_EQ(document.OpenReportPart(file, path), 1);
+        ASSERT_GT(document.GenerateMainAnalisysRTF(&file, {}), 0);
+        EXPECT_FALSE(file.GetTableRowFormat().keepTogether) << "what follows the analysis is not kept";
+        ASSERT_EQ(file.Close(), CRTFWriter::Success);
+        const std::vector<RtfReader::Row> rows = RtfReader::fromFile(path).rows();
+        ASSERT_FALSE(rows.empty());
+        for (const RtfReader::Row& row : rows)
+            EXPECT_TRUE(row.has("trkeep")) << row.cellTexts().join(QLatin1Char('|')).toStdString();
     }
 }
 

@@ -181,20 +181,20 @@ TEST_F(MeasuresPartTest, AMeasureLinksToItsSafetyFunctionInEitherModel)
         QString link;     // empty: no link
         QByteArray mark;  // the bookmark the link names
     } cases[] = {
-        {CMovrekDoc::PLDiagramModel, 0, 3, "Assignated PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
-        {CMovrekDoc::StandardPLModel, 0, 12, "Assignated PLr = c", tag + ".12 - Light curtain", "SF_" + tag.toLatin1() + "-12_Light_curtain"},
-        {CMovrekDoc::PLDiagramModel, 1, 3, "Assignated PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
+        {CMovrekDoc::PLDiagramModel, 0, 3, "Assigned PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
+        {CMovrekDoc::StandardPLModel, 0, 12, "Assigned PLr = c", tag + ".12 - Light curtain", "SF_" + tag.toLatin1() + "-12_Light_curtain"},
+        {CMovrekDoc::PLDiagramModel, 1, 3, "Assigned PLr = d", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
         // Under IEC 62061 the stored letter is a SIL.
-        {CMovrekDoc::PLDiagramModel, 2, 3, "Assignated PLr = SIL 4", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
-        {CMovrekDoc::StandardPLModel, 0, 3, "Assignated PLr = -", {}, {}},
-        {CMovrekDoc::PLDiagramModel, 0, 12, "Assignated PLr = -", {}, {}},
+        {CMovrekDoc::PLDiagramModel, 2, 3, "Assigned PLr = SIL 4", tag + ".03 - Stop {door}", "SF_" + tag.toLatin1() + "-03_Stop__door_"},
+        {CMovrekDoc::StandardPLModel, 0, 3, "Assigned PLr = -", {}, {}},
+        {CMovrekDoc::PLDiagramModel, 0, 12, "Assigned PLr = -", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << c.model << ", function " << c.function);
         document.SetPLCalculationModule(c.model);
         document.SetNormativeGraph(c.graph);
         // The category follows the level on the graphs other than ISO 13849-1.
-        translate("REPORT_MSG", "PLR_LEVEL", QStringLiteral("Assignated PLr = %c") + (c.graph ? " Cat %d" : ""));
+        translate("REPORT_MSG", "PLR_LEVEL", QStringLiteral("Assigned PLr = %c") + (c.graph ? " Cat %d" : ""));
         document.ClearReportTexts();
         hazard.AllocateMCArray(0);
         addMeasure().SetSFId(c.function);

@@ -40,10 +40,23 @@ TEST_F(NormsList, TheNormsAreInsertedAtTheSelectionOnceEachInIdOrder)
     EXPECT_EQ(rows[0].cellTexts(), QStringList{QStringLiteral("List of used normatives")});
     EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
     EXPECT_EQ(rows[1].edges(), (std::vector<int>{3402, 10206}));
-    EXPECT_EQ(rows[1].cellTexts(), (QStringList{QStringLiteral("EN 349"), QString()}));
-    EXPECT_EQ(rows[2].cellTexts(), (QStringList{QStringLiteral("EN ISO 13857"), QString()}));
+    EXPECT_EQ(rows[1].cellTexts(), (QStringList{QStringLiteral("EN 349"), QStringLiteral("EN 349 title")}));
+    EXPECT_EQ(rows[2].cellTexts(), (QStringList{QStringLiteral("EN ISO 13857"), QStringLiteral("EN ISO 13857 title")}));
     EXPECT_TRUE(rows[2].cells[1].has("clcbpat3"));
     EXPECT_TRUE(app.boxes.empty());
+}
+
+TEST_F(NormsList, NormsWithoutTitlesTakeTheWholeRowRatherThanAnEmptySecondColumn)
+{
+    app.normsTitled = false;
+    document.DoPrintListOfNorms(base, &selection, 0, 2);
+    const QString joined = folder.filePath(QStringLiteral("joined.rtf"));
+    ASSERT_TRUE(report.Save(joined)) << qPrintable(report.ErrorString());
+    const std::vector<RtfReader::Row> rows = RtfReader::fromFile(joined).rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const size_t norm : {size_t(1), size_t(2)})
+        EXPECT_EQ(rows[norm].edges(), std::vector<int>{10206});
+    EXPECT_EQ(rows[1].cellTexts(), QStringList{QStringLiteral("EN 349")});
 }
 
 TEST_F(NormsList, WithoutASelectionThePartIsWrittenAndDeletedAgain)

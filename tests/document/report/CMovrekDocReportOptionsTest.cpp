@@ -1,6 +1,8 @@
 #include "DocumentLayoutBuilder.h"
 #include "ReportTestSupport.h"
 
+#include "ArchiveBytes.h"
+#include "document/CPrintWorkList.h"
 #include "document/ModuleGuids.h"
 #include "layout/CLayoutInputElement.h"
 #include "reports/QentarPrint.h"
@@ -121,4 +123,33 @@ TEST(CanPrintWorkOpt, AnOptionIsOfferedWhenTheProjectHasWhatItPrintsAndItsModule
     };
     for (const auto& c : cases)
         EXPECT_EQ(answer(c.facts, c.code), c.offered) << "code " << c.code << " (case " << (&c - cases) << ")";
+}
+
+TEST(ReportContentsOption, TheTableOfContentsGoesWithTheProjectAsTheOtherOptionsDo)
+{
+    DocumentTestHost::HazardDocument project;
+    CMovrekDoc& document = project.document;
+    EXPECT_EQ(document.GetCreateTOC(), 0);
+    ASSERT_TRUE(document.SetMainReportOptions({MainAnalisys, ScoringDefinition}));
+    document.SetCreateTOC(1);
+    EXPECT_EQ(document.GetCreateTOC(), 1);
+    std::set<int> options;
+    ASSERT_TRUE(document.GetMainReportOptions(options));
+    EXPECT_EQ(options, (std::set<int>{MainAnalisys, ScoringDefinition, Contents})) << "the others are kept";
+
+    // What the project file keeps of the report works.
+    const QByteArray stored = storedBytes([&](CArchive& ar) { document.GetPrintWork().Serialize(ar); });
+    DocumentTestHost::HazardDocument reopened;
+    loadBytes(stored, [&](CArchive& ar) {
+        CPrintWorkList works;
+        works.Serialize(ar);
+        reopened.document.SetPrintWork(works);
+        return 0;
+    });
+    EXPECT_EQ(reopened.document.GetCreateTOC(), 1);
+
+    document.SetCreateTOC(0);
+    EXPECT_EQ(document.GetCreateTOC(), 0);
+    ASSERT_TRUE(document.GetMainReportOptions(options));
+    EXPECT_EQ(options, (std::set<int>{MainAnalisys, ScoringDefinition}));
 }

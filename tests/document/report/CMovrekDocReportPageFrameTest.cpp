@@ -47,17 +47,32 @@ TEST(ReportPageFrame, TheLogoIsScaledToTheTopMarginOnlyWhenTaller)
 
 TEST_F(ReportPartTest, TheHeaderHoldsTheCaptionAndAnEmptyLogoCellWithoutLogo)
 {
+    document.SetPrjName(QStringLiteral("Spot welding cell 4"));
     open();
     document.DoPrintHeaderandFooter(&file);
     const RtfReader read = closed();
     ASSERT_TRUE(read.isWellFormed());
     const QByteArray header = pageFrameGroup(read.source(), "header");
     ASSERT_FALSE(header.isEmpty());
-    EXPECT_TRUE(header.contains("Risk evaluation:"));
+    EXPECT_TRUE(header.contains("Risk evaluation: Spot welding cell 4"));
     EXPECT_TRUE(header.contains("\\cellx5000"));
     EXPECT_TRUE(header.contains("\\cellx10207"));
     EXPECT_FALSE(header.contains("\\pict"));
     EXPECT_TRUE(header.contains("\\sv 9868950"));
+}
+
+TEST_F(ReportPartTest, AProjectWithoutANameGetsNoCaptionWithNothingAfterIt)
+{
+    for (const QString& name : {QString(), QStringLiteral("  ")}) {
+        document.SetPrjName(name);
+        open();
+        document.DoPrintHeaderandFooter(&file);
+        const RtfReader read = closed();
+        const QByteArray header = pageFrameGroup(read.source(), "header");
+        ASSERT_FALSE(header.isEmpty());
+        EXPECT_FALSE(header.contains("Risk evaluation")) << header.constData();
+        EXPECT_TRUE(header.contains("\\cellx10207")) << "the logo's cell stays";
+    }
 }
 
 TEST_F(ReportPartTest, TheHeaderLogoIsInsertedAtTheScaleOfTheTopMargin)

@@ -229,27 +229,33 @@ TEST(SafetyFunctionsRequiredLevel, TheAnswersPrintWithTheSymbolsOfTheProjectsGra
 
         const RtfReader rtf = part.closed();
         const std::vector<RtfReader::Row> rows = rtf.rows();
-        ASSERT_EQ(rows.size(), 2u);
+        // The graph has a row of its own below the answers.
+        ASSERT_EQ(rows.size(), c.picture ? 3u : 2u);
         EXPECT_EQ(rows[0].cells[0].text, QStringLiteral("PERFORMANCE REQUIRED LEVEL (PLr):"));
         EXPECT_TRUE(rows[0].cells[0].has("clcbpat2"));
         EXPECT_EQ(rows[1].cells[0].text, c.text);
         EXPECT_TRUE(rows[1].cells[0].has("clcbpat3"));
-        EXPECT_EQ(rows[1].edges(), (c.picture ? std::vector<int>{6804, 10206} : std::vector<int>{10206}));
+        EXPECT_EQ(rows[1].edges(), std::vector<int>{10206});
+        if (c.picture)
+            EXPECT_EQ(rows[2].edges(), std::vector<int>{10206});
         EXPECT_EQ(rtf.pictures().size(), c.picture ? 1u : 0u);
     }
 }
 
-TEST(SafetyFunctionsRequiredLevel, TheGraphPictureFitsItsBoxWithItsProportions)
+TEST(SafetyFunctionsRequiredLevel, TheGraphIsPrintedLargeEnoughToReadAtThePrintResolution)
 {
     SafetyFunctionsPart part;
     part.document.DoPrintFuncPLr(&part.file, 0, 'd', 0, 2, 5, 4, QString());
 
     const std::vector<RtfReader::Picture> pictures = part.closed().pictures();
     ASSERT_EQ(pictures.size(), 1u);
-    // The graph is drawn 640 x 400: at the box's full width of 2835 it stays below 2268.
-    EXPECT_EQ(pictures[0].widthGoal, 2835);
-    EXPECT_EQ(pictures[0].heightGoal, 1771);
-    EXPECT_FALSE(pictures[0].image.isNull());
+    // 15 cm wide in the drawing's proportions of 640 x 400, drawn at the 200 dpi of its box
+    // rather than enlarged from a screen-sized picture.
+    EXPECT_EQ(pictures[0].widthGoal, 8504);
+    EXPECT_EQ(pictures[0].heightGoal, 5315);
+    ASSERT_FALSE(pictures[0].image.isNull());
+    EXPECT_EQ(pictures[0].image.size(), CRTFWriter::PixelSizeForBox(8504, 5315));
+    EXPECT_GE(pictures[0].image.width(), 1100);
 }
 
 TEST(SafetyFunctionsRequiredLevel, TheLevelTellsWhenItIsUndefinedOrEnteredDirectly)

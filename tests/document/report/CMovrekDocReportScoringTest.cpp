@@ -20,16 +20,18 @@ struct ScoringDefinition : ReportTest::ReportPartTest
 {
     userDefHRN& scoring = document.GetHRNFactorsObj();
 
-    // Factors 1 to count named "Factor n" ("Fn"), each with the values 0.5, 10 and 1e-05.
-    void factors(int count)
+    // Factors 1 to count named "Factor n" ("Fn"), each with the values 0.5, 10 and 1e-05; the
+    // first two with a guidance unless unguided.
+    void factors(int count, bool guided = true)
     {
         scoring.ClearScoring(0);
         for (int id = 1; id <= count; ++id) {
             mapOfFactors factor;
             factor.SetName(QStringLiteral("Factor %1").arg(id));
             factor.SetAbbreviation(QStringLiteral("F%1").arg(id));
-            factor.AddFactorValue(1, descAndFactor(QStringLiteral("Seldom"), QStringLiteral("once a year"), 0.5));
-            factor.AddFactorValue(2, descAndFactor(QStringLiteral("Often"), QStringLiteral("daily"), 10));
+            factor.AddFactorValue(
+                1, descAndFactor(QStringLiteral("Seldom"), guided ? QStringLiteral("once a year") : QString(), 0.5));
+            factor.AddFactorValue(2, descAndFactor(QStringLiteral("Often"), guided ? QStringLiteral("daily") : QString(), 10));
             factor.AddFactorValue(3, descAndFactor(QStringLiteral("Never"), QString(), 1e-05));
             ASSERT_EQ(scoring.AddFactorMap(id, factor), 1);
         }
@@ -113,6 +115,34 @@ TEST_F(ScoringDefinition, AMultiplyingTemplateGetsOneTablePerFactorThenItsBands)
     const int high = document.GetHRNColorIndex(0x0000FF);
     EXPECT_EQ(colours(rows[18]), (std::vector<int>{3, high, high}));
     EXPECT_NE(high, document.GetHRNColorIndex(0x00FF00));
+}
+
+TEST_F(ScoringDefinition, WithoutGuidanceTheColumnIsLeftOutAndBandLimitsReadAsWholeNumbers)
+{
+    factors(2, false);
+    band(QStringLiteral("Low"), 0, 0.5, 0x00FF00);
+    band(QStringLiteral("Extreme"), 1.5, 1e10, 0x0000FF);
+    const std::vector<RtfReader::Row> rows = written();
+
+    ASSERT_EQ(rows.size(), 2u * 4u + 3u);
+    for (const size_t header : {size_t(0), size_t(4)}) {
+        EXPECT_EQ(rows[header].edges(), (Edges{9072, 10206}));
+        EXPECT_FALSE(rows[header].cellTexts().contains(QStringLiteral("Guidance")));
+        EXPECT_EQ(rows[header + 1].cellTexts(), (QStringList{QStringLiteral("Seldom"), QStringLiteral("0.5")}));
+    }
+    // A limit reads as the figure it is, not as "1e+10".
+    EXPECT_EQ(rows[9].cellTexts(), (QStringList{QStringLiteral("Low"), QStringLiteral("0"), QStringLiteral("0.50")}));
+    EXPECT_EQ(rows[10].cellTexts(),
+              (QStringList{QStringLiteral("Extreme"), QStringLiteral("1.50"), QStringLiteral("10,000,000,000")}));
+}
+
+TEST_F(ScoringDefinition, AMatrixRowWithoutGuidanceShowsTheDescriptionAlone)
+{
+    matrixTemplate();
+    scoring.GetMapByType(1)->SetGuidance(1, QString());
+    const std::vector<RtfReader::Row> rows = written();
+    ASSERT_GT(rows.size(), 12u);
+    EXPECT_EQ(rows[12].cellTexts().value(0), QStringLiteral("Seldom"));
 }
 
 TEST_F(ScoringDefinition, TheSectionHasItsHeadingAndLeavesTheFormatsAsTheyWere)
