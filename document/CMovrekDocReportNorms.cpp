@@ -1,6 +1,6 @@
 #include "document/CMovrekDoc.h"
 
-#include "app/IAppInterface.h"
+#include "services/IAppInterface.h"
 #include "reports/CRTFWriter.h"
 #include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
