@@ -259,7 +259,7 @@ TEST_F(ReportOptionsDlgTest, TheGapAnalysisIsOfferedAsTheInstallationHasIt)
     for (const bool available : {true, false}) {
         SCOPED_TRACE(available);
         app.hrnGapModule = available;
-        const CReportOptionsDlg dialog(document);
+        const CReportOptionsDlg dialog(document, document.GetAccessPointIds());
         EXPECT_EQ(offered(dialog, HRNGap), available);
         // The other hazard parts do not depend on it.
         EXPECT_TRUE(offered(dialog, MainAnalisys));
