@@ -468,7 +468,9 @@ private:
     void OnExportToCSV();
     // Which version runs and, when the user wants, the web site where new ones are.
     void OnSearchForUpdates();
-    bool openHelpDocument(const QString& fileName);
+    // The PDF of the program folder opened with the desktop's viewer; the user is told, with
+    // the file's path, when it is missing (the text of missingKey) or no program opens it.
+    void openHelpDocument(const QString& fileName, const QString& missingKey, const QString& missingText);
 
     CMovrekAppServices& m_app;
     CSettingsStore& m_settings;

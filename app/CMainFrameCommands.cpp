@@ -562,25 +562,37 @@ void CMainFrame::OnVDMALibBrowser()
 
 // ---------------------------------------------------------------- help and outside programs
 
-bool CMainFrame::openHelpDocument(const QString& fileName)
+void CMainFrame::openHelpDocument(const QString& fileName, const QString& missingKey, const QString& missingText)
 {
     const QString path = QDir(m_app.GetProgramFolder()).filePath(fileName);
-    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const auto tell = [this](const QString& message) {
+        m_app.DoMessageBox(message, MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    };
+    if (!QFileInfo(path).isFile()) {
+        tell(m_app.Text(MovrekUi, missingKey, missingText) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path));
+        return;
+    }
+    const QString notOpened = SafeFormat(m_app.Text(MovrekUi, QStringLiteral("MSG_HELPDOCNOTOPENED"),
+                                                    QStringLiteral("No program on this computer could open the "
+                                                                   "document:\n\n%s\n\nInstall a PDF viewer, or set "
+                                                                   "one as the desktop's default application for PDF "
+                                                                   "files.")),
+                                         {QDir::toNativeSeparators(path)});
+    if (!ShellOpenDocument(path, this, [tell, notOpened] { tell(notOpened); }))
+        tell(notOpened);
 }
 
 void CMainFrame::OnManual()
 {
-    if (!openHelpDocument(QStringLiteral("Qentar User Manual v7.5.pdf")))
-        m_app.DoMessageBox(m_app.Text(MovrekUi, QStringLiteral("MSG_MANUALNOTFOUND"),
-                                      QStringLiteral("The pdf manual for this version of Qentar its not present on the "
-                                                     "root folder of Qentar. Failed to open the manual")),
-                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    openHelpDocument(QStringLiteral("Qentar User Manual v7.5.pdf"), QStringLiteral("MSG_MANUALNOTFOUND"),
+                     QStringLiteral("The PDF manual for this version of Qentar is not present in the program folder. "
+                                    "Failed to open the manual."));
 }
 
 void CMainFrame::OnQuickStartGuide()
 {
-    if (!openHelpDocument(QStringLiteral("QentarQuickStartGuide.pdf")))
-        m_app.DoMessageBox(QStringLiteral("Quick start guide file not found!"), MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
+    openHelpDocument(QStringLiteral("QentarQuickStartGuide.pdf"), QStringLiteral("MSG_QUICKSTARTNOTFOUND"),
+                     QStringLiteral("Quick start guide file not found!"));
 }
 
 void CMainFrame::OnWebSite()

@@ -85,7 +85,7 @@ std::unique_ptr<QMenu> CMenuResources::BuildTableMenu()
     auto menu = std::make_unique<QMenu>();
     AddItems(menu->addMenu(QStringLiteral("Context")),
              {{57634, "Copy"}, {57637, "Paste"}, {0, ""}, {57632, "Delete"}, {32947, "Auto adjust column width"},
-              {33017, "Auto adjust row's height"}, {0, ""}, {32948, "Propierties"}});
+              {33017, "Auto adjust row's height"}, {0, ""}, {32948, "Properties"}});
     return menu;
 }
 

@@ -294,7 +294,7 @@ int CMovrekAppServices::LaunchSISTEMA(const QStringList& arguments)
     const QString program = SISTEMAProgram();
     if (program.isEmpty() || !QFileInfo::exists(program)) {
         ShowErrorMsgBox(QStringLiteral("MSG_SISTEMANOTINS"), MovrekUi, MsgBox::MB_ICONEXCLAMATION,
-                        QStringLiteral("SISTEMA its not installed on your computer or the installation is broken."
+                        QStringLiteral("SISTEMA is not installed on your computer or the installation is broken."
                                        "Please re-install it."));
         return 0;
     }

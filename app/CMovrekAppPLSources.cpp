@@ -147,12 +147,12 @@ int CMovrekAppServices::PickUDMProductPLData(vdml::eDeviceType types, elementDbT
     switch (GetSBOrElementFromPLSourceLink(request, types, link, reply)) {
     case -2:
         return tell("MSG_UDMMISSINGDEVICE",
-                    QStringLiteral("The specified device '%s' does not exists. Could not use the selected product to "
+                    QStringLiteral("The specified device '%s' does not exist. Could not use the selected product to "
                                    "map the data."),
                     {link.GetDeviceVDMA()});
     case -1:
         return tell("MSG_UDMMISSINGLIBRARY",
-                    QStringLiteral("The specified library '%s' does not exists. Could not use the selected product to "
+                    QStringLiteral("The specified library '%s' does not exist. Could not use the selected product to "
                                    "map the data."),
                     {link.GetLibName()});
     case 1:

@@ -457,7 +457,6 @@ public:
     bool CaptureVideoFrame(QWidget* parent, const QString& defaultFile, QString& videoFile, CPicture& frame) const;
     // The image search command opens the search as a tool; the others go their usual way.
     void RunDocumentCommand(int command) override;
-    static bool IsHRNGapModuleAvailable() { return true; }
     static bool IsUDMProductOnClipBoard();
     // The product record the data offers under the product format; false when it offers none
     // or the record is damaged, told with the archive's error.

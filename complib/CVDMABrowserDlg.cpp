@@ -343,7 +343,7 @@ void CVDMABrowserDlg::Private::TranslateStaticCtrls()
     translate(cancelButton, MovrekUi, QStringLiteral("CANCEL_BUTTON"));
     q.setWindowTitle(Text(MovrekUi, QStringLiteral("DLG_VDMABROWSER"), q.windowTitle()));
     docMissingText = Text(MovrekUi, QStringLiteral("MSG_DOCNOTAVAILABLE"),
-                          QStringLiteral("The document %s does not exists on your computer"));
+                          QStringLiteral("The document %s does not exist on your computer"));
     notAvailableText = Text(MovrekUi, QStringLiteral("LABEL_NOTAVAILABLE"), QStringLiteral("Not Available"));
     translate(searchOn, MovrekUi, QStringLiteral("LABEL_SEARCHON"));
     byBox->setTitle(Text(MovrekUi, QStringLiteral("LABEL_BY"), byBox->title()));

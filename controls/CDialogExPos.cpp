@@ -87,6 +87,7 @@ void CDialogExPos::setVisible(bool visible)
 {
     if (visible && !m_placed) {
         m_placed = true;
+        m_frameUnfitted = true;
         RestorePlacement();
     }
     QDialog::setVisible(visible);
@@ -137,18 +138,47 @@ void CDialogExPos::placeCentred(const QSize& wanted, const QPoint& centre)
     m_defaultSize = centred.size();
 }
 
+// The window manager frames a window only once it shows, so a dialog given the whole height of
+// the work area reaches below it by its title bar, its buttons under the task bar: once the
+// frame is known, the framed dialog is fitted inside the work area again.
+void CDialogExPos::fitFrameInside()
+{
+    if (!m_frameUnfitted || !isVisible() || frameGeometry() == geometry())
+        return;
+    m_frameUnfitted = false;
+    const QRect area = workArea();
+    if (!area.isValid() || area.contains(frameGeometry()) || isMaximized() || isFullScreen())
+        return;
+    const QSize kept = m_defaultSize;
+    placeCentred(size(), geometry().center());
+    m_defaultSize = kept;
+}
+
 void CDialogExPos::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     const QSize opened = std::exchange(m_defaultSize, QSize());
-    if (!opened.isValid() || size() != opened)
-        return;
-    // A dialog fills its lists and texts as it shows, after it was sized: it grows to what they
-    // ask for, once their layouts have caught up.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QSize wanted = size().expandedTo(contentSize());
-    if (wanted != size())
-        placeCentred(wanted, geometry().center());
+    if (opened.isValid() && size() == opened) {
+        // A dialog fills its lists and texts as it shows, after it was sized: it grows to what
+        // they ask for, once their layouts have caught up.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize wanted = size().expandedTo(contentSize());
+        if (wanted != size())
+            placeCentred(wanted, geometry().center());
+    }
+    fitFrameInside();
+}
+
+void CDialogExPos::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    fitFrameInside();
+}
+
+void CDialogExPos::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitFrameInside();
 }
 
 void CDialogExPos::RestorePlacement()

@@ -35,12 +35,15 @@ protected:
     void RestorePlacement();
     void StorePlacement();
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double scaleFactor() const;
     QRect workArea() const;
     QSize contentSize() const;
     void placeCentred(const QSize& wanted, const QPoint& centre);
+    void fitFrameInside();
 
     unsigned m_templateId;
     // Taken when the dialog opens: a destructor sees only the base class's meta-object.
@@ -51,4 +54,6 @@ private:
     // The size the dialog was given when it opened where no placement was kept; empty once
     // it has shown.
     QSize m_defaultSize;
+    // From the first show until the window's frame is known and kept inside the work area.
+    bool m_frameUnfitted = false;
 };

@@ -42,7 +42,7 @@ QString referenceText(int id, const QString& fallback)
 CMovrekDoc::CMovrekDoc(const IClock* clock)
     : m_clock(clock ? clock : &IClock::Current())
 {
-    m_notAssignedLabel = documentText("RODEDEZAV_UI", "ZONE_NONE", QStringLiteral("<Not Asssigned>"));
+    m_notAssignedLabel = documentText("RODEDEZAV_UI", "ZONE_NONE", QStringLiteral("<Not Assigned>"));
     m_printingStatusText = documentText("REPORT_MSG", "LABEL_PRINTING", QStringLiteral("Printing %s..."));
     InitDocumentLanguage();
     m_prjTime = now();

@@ -153,7 +153,7 @@ void CMovrekDoc::readHeader(CArchive& ar)
     showLoadProgress(ar);
     if (!ReadProjectFileMagic(ar)) {
         loadMessage(fileText("MSG_INVALIDPRJFORMAT",
-                             QStringLiteral("Invalid project file format or unkown project file version.")),
+                             QStringLiteral("Invalid project file format or unknown project file version.")),
                     MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         throw CUserException();
     }

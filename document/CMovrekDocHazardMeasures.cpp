@@ -39,7 +39,7 @@ bool unlockDestination(RiskData& destination, CRiskZone* point)
     if (askHazardMeasures("MSG_REMVOHLOCK",
                           QStringLiteral("Destination hazard is linked to another hazard, "
                                          "unlocking the hazard is "
-                                         "required.\n¿Do you want to unlock the hazard?"))
+                                         "required.\nDo you want to unlock the hazard?"))
         != MsgBox::IDYES)
         return false;
     if (!point) {

@@ -229,7 +229,7 @@ int CMovrekDoc::ApplyGlobalHRNChangeToHazardInMode(const HRNGlobalChange& change
             continue;
         const std::map<int, int>* factors = hazard->GetFactorsIdMap(stage);
         if (!factors) {
-            showHazardError(QStringLiteral("ERROR: The actual HRN parameter of the hazard its "
+            showHazardError(QStringLiteral("ERROR: The actual HRN parameter of the hazard is "
                                            "not on the current scoring definition"));
             return 0;
         }

@@ -150,7 +150,7 @@ int CMovrekDoc::OnFileLoadLayoutImage()
         return 0;
     if (m_layoutBkgImageType != 0) {
         const QString question = app->Text(MovrekUiSection, QStringLiteral("MSG_ASK_BKGXCHG"),
-                                           QStringLiteral("¿Are you sure you want to change the background file?"));
+                                           QStringLiteral("Are you sure you want to change the background file?"));
         if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
             return 0;
     }

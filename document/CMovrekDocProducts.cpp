@@ -293,20 +293,20 @@ int CMovrekDoc::AddUDMVDMADataToLayoutElement(const CPLSourceLink& link, CLayout
     switch (app->GetSBOrElementFromPLSourceLink(lookup, accepted, link)) {
     case -2:
         showProductMessage(PlUiSection, "MSG_UDMMISSINGDEVICE",
-                           QStringLiteral("The specified device '%s' does not exists. Could not use the selected "
+                           QStringLiteral("The specified device '%s' does not exist. Could not use the selected "
                                           "product to map the data."),
                            {link.GetDeviceVDMA()});
         return 0;
     case -1:
         showProductMessage(PlUiSection, "MSG_UDMMISSINGLIBRARY",
-                           QStringLiteral("The specified library '%s' does not exists. Could not use the selected "
+                           QStringLiteral("The specified library '%s' does not exist. Could not use the selected "
                                           "product to map the data."),
                            {link.GetLibName()});
         return 0;
     case 0:
         showProductMessage(PlUiSection, "MSG_UDMNOCOMPUSECASE",
                            QStringLiteral("The selected device has no valid use case compatible with current element "
-                                          "'%s' arquitecture or Use case was unspecified.\nPL Data was not copied to "
+                                          "'%s' architecture or Use case was unspecified.\nPL Data was not copied to "
                                           "element."),
                            {element->GetDescription()});
         return 0;
@@ -391,14 +391,14 @@ int CMovrekDoc::putVDMADataIntoPLDiagram(CLayoutElement& element, PerformanceLev
             return takeBasicData();
         if (!built)
             showProductMessage(PlUiSection, "MSG_DEVNOTREDUNDANTNOCHANGE",
-                               QStringLiteral("The device '%s' its not a self redundant arquitecture, PL data could "
+                               QStringLiteral("The device '%s' is not a self redundant architecture, PL data could "
                                               "not be changed on this device."),
                                {element.GetDescription()});
         return outcome;
     }
     if (!built)
         showProductMessage(PlUiSection, "MSG_DEVISEMPLNOCHANGE",
-                           QStringLiteral("The source device '%s' arquitecture is not compatible with the selected "
+                           QStringLiteral("The source device '%s' architecture is not compatible with the selected "
                                           "use case, PL data could not be changed on this device."),
                            {element.GetDescription()});
     return outcome;

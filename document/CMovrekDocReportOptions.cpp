@@ -15,6 +15,12 @@ bool reportModuleLoaded(const QString& guid)
     return app && app->IsModuleLoaded(guid, false);
 }
 
+bool hrnGapAvailable()
+{
+    const IAppInterface* app = IAppInterface::instance();
+    return app && app->IsHRNGapModuleAvailable();
+}
+
 } // namespace
 
 int CMovrekDoc::CanPrintWorkOpt(int code) const
@@ -55,8 +61,7 @@ int CMovrekDoc::CanPrintWorkOpt(int code) const
     case APDistribution:
         return points;
     case HRNGap:
-        // The gap analysis comes with every installation; it needs hazards to analyse.
-        return hazards;
+        return hrnGapAvailable() && hazards;
     case SFInfo:
     case PL:
     case SFSummary:

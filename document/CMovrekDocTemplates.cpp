@@ -256,7 +256,7 @@ int CMovrekDoc::ImportAPTemplate(CRiskZone* point)
         return 0;
     if (!point->GetModesLst().empty() || point->GetRiskCount() > 0) {
         TemplateMessages::show(TemplateMovrekSection, "MSG_IMPORTZEMPTY",
-                            QStringLiteral("To be able to import data into the access point, acces point must be "
+                            QStringLiteral("To be able to import data into the access point, access point must be "
                                            "empty"),
                             MsgBox::MB_ICONINFORMATION);
         return 0;

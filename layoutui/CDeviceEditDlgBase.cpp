@@ -75,7 +75,7 @@ CDeviceEditDlgBase::CDeviceEditDlgBase(unsigned templateId, CMovrekDoc* document
     , m_manufacturerLabel(new QLabel(QStringLiteral("Manufacturer:"), this))
     , m_referenceLabel(new QLabel(QStringLiteral("Reference:"), this))
     , m_locationLabel(new QLabel(QStringLiteral("Location:"), this))
-    , m_accessPointLabel(new QLabel(QStringLiteral("Acces Point:"), this))
+    , m_accessPointLabel(new QLabel(QStringLiteral("Access Point:"), this))
 {
     DeviceTexts::NameControls({{m_matrixLabel, IDC_STATICMATRIX},
                                {m_matrixCodeEdit, IDC_MATRIXCODE},

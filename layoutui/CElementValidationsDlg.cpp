@@ -263,7 +263,7 @@ void CElementValidationsDlg::OnCopyFrom(int index)
         return;
     }
     if (Texts::Ask(Texts::Text(Texts::RodeSection, "MSG_ASK_VALSUBST",
-                               "¿Are you sure you want to replace current element validation configuration?"),
+                               "Are you sure you want to replace current element validation configuration?"),
                    MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
         return;
     m_validation.GetValidationParams() = UntestedCopies(source->GetValidationParams());

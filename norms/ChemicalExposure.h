@@ -61,7 +61,7 @@ public:
     // quotient of sums would let a substance at its limit pass beside one far below a large
     // limit.
     static std::optional<double> CombinedIndex(const Substances& substances, int ciUnits, Basis basis);
-    // The sum must stay below 1 (the screens say "VLA-EDi < 1"): a mixture at 1 has reached
+    // The sum must stay below 1 (the screens say "sum of ED/TWA < 1"): a mixture at 1 has reached
     // its additive limit, unlike a single substance at its own limit.
     static bool CombinedExceeds(double index) { return index >= 1.0; }
 

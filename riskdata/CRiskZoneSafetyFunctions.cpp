@@ -87,7 +87,7 @@ bool userConfirmsDeletion()
         return false;
     const QString text = app->Text(QStringLiteral("MOVREK_UI"), QStringLiteral("MSG_CDELSF"),
                                    QStringLiteral("The safety function you want to delete is linked to a correction "
-                                                  "measure, ¿ do you want to delete it anyway ?"));
+                                                  "measure,  do you want to delete it anyway ?"));
     return app->DoMessageBox(text, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
 }
 

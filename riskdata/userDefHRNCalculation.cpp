@@ -51,7 +51,7 @@ double userDefHRN::CalculateHRNFromIds(const ChosenValues& chosen, QString* erro
         const mapOfFactors* factor = GetMapByType(factorId);
         const descAndFactor* value = factor ? factor->GetFactor(valueId) : nullptr;
         if (!value) {
-            report(error, QString::asprintf("Error function factor %d does not exists on scoring template", factorId));
+            report(error, QString::asprintf("Error function factor %d does not exist on scoring template", factorId));
             return NaN;
         }
         product *= value->GetFactor();

@@ -45,8 +45,8 @@ constexpr LogFormatText LogFormatTexts[CLogView::FormatCount] = {
     {"LOG_CONNOCON", "The connector %s is not fully connected."},
     {"LOG_OUTNOSFREF", "The output element %s has no associated Safety Function."},
     {"LOG_AUXRELNOSFREF", "The auxiliary relay %s has no associated Safety Function."},
-    {"LOG_SFONSRSNOTONPL", "The referenced Safety Function %d does not exists on the graphic PL."},
-    {"LOG_ELNOTINSF", "The element %s does not exists on the architecture of the Safety Function: %02d - %s."},
+    {"LOG_SFONSRSNOTONPL", "The referenced Safety Function %d does not exist on the graphic PL."},
+    {"LOG_ELNOTINSF", "The element %s does not exist on the architecture of the Safety Function: %02d - %s."},
 };
 
 // The kinds' pictures and the colour each is drawn over.

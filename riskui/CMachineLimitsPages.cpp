@@ -131,7 +131,7 @@ CMachineLimitsEnvDlg::CMachineLimitsEnvDlg(M* data, QWidget* parent)
                          {"LABEL_HUMIDITY", "Humidity", OneLine, M::EnvHumidity},
                          {"LABEL_ELEVATION", "Elevation", OneLine, M::EnvElevation},
                          {"LABEL_MOVRANGE", "Range of Movement", H, M::EnvRangeOfMovement},
-                         {"LABEL_EXTSREQ", "External Space Requeriments (perimeter/overhead)", H,
+                         {"LABEL_EXTSREQ", "External Space Requirements (perimeter/overhead)", H,
                           M::EnvExtSpaceRequeriments},
                          {"LABEL_CLEANMM", "Cleaning methods and materials", H, M::EnvCleaningMethMat},
                          {"LABEL_EXPACONT", "Exposure to other airborne contaminants", H,
@@ -172,7 +172,7 @@ CMachineLimitsATQEDlg::CMachineLimitsATQEDlg(M* data, QWidget* parent)
                          {"LABEL_EGTECH", "Engineer / Technician", H, M::ATQEEngineerTechnician},
                          {"LABEL_SUPERV", "Supervision", H, M::ATQESupervision},
                          {"LABEL_OTHERP", "Other Personnel", H, M::ATQEOtherPersonnel},
-                         {"LABEL_SPHYREQ", "Special Physical Requeriments", H, M::ATQEPhysicalRequeriments}},
+                         {"LABEL_SPHYREQ", "Special Physical Requirements", H, M::ATQEPhysicalRequeriments}},
                         Rule)
 {
 }

@@ -55,7 +55,7 @@ const MenuItem DrawZoneItems[] = {
 
 const MenuItem ContextItems[] = {
     {CMovrekView::SelectCommand, "ID_DRAW_SELECT", "Select"},
-    {CMovrekView::PropertiesCommand, "ID_VIEW_EDITPROP", "Graphic propierties"},
+    {CMovrekView::PropertiesCommand, "ID_VIEW_EDITPROP", "Graphic properties"},
     {CMovrekView::EditDataCommand, "ID_VIEW_ASSOCRISK", "Edit data"},
     {CMovrekView::DeleteCommand, "ID_VIEW_DELETE", "Delete"},
     {0, nullptr, nullptr},

@@ -57,7 +57,7 @@ CPropertyDlg::CPropertyDlg(QWidget* parentView, CMovrekDoc* document)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setWindowTitle(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_DLGCAPTIONPROPIERTIES"),
-                                         QStringLiteral("Graphic propierties:")));
+                                         QStringLiteral("Graphic properties:")));
     m_tree->setObjectName(QString::number(IDC_PROPTREE));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -95,14 +95,14 @@ void CPropertyDlg::BuildTree()
     };
 
     CPropTreeItem* contour = insert(new CPropTreeItemStatic, nullptr, {"IDC_PROPCONTOUR", "Contour"},
-                                    {"IDC_PROPCONTOURDESC", "Graphic propierties of contour"});
+                                    {"IDC_PROPCONTOURDESC", "Graphic properties of contour"});
     insert(new CPropTreeItemColor, contour, {"IDC_PROPCOLOR", "Color"}, {"IDC_PROPCOLORDESC", "Color of the contour"});
     insert(new CPropTreeItemEdit, contour, {"IDC_PROPWIDTH", "Width"}, {"IDC_PROPWIDTHDESC", "Width of contour"})
         ->SetItemValue(0);
 
     CPropTreeItem* fill = insert(new CPropTreeItemStatic, nullptr, {"IDC_PROPFILL", "Fill"},
-                                 {"IDC_PROPFILLDESC", "Fill graphic propierties"});
-    insertBool(fill, {"IDC_PROPFILL", "Fill"}, {"IDC_PROPFILLDESC2", "Fill graphic propierties"});
+                                 {"IDC_PROPFILLDESC", "Fill graphic properties"});
+    insertBool(fill, {"IDC_PROPFILL", "Fill"}, {"IDC_PROPFILLDESC2", "Fill graphic properties"});
     insert(new CPropTreeItemColor, fill, {"IDC_PROPFILLCOLOR", "Fill color"},
            {"IDC_PROPFILLCOLORDESC", "Fill color to use"});
     insert(new CPropTreeItemColor, fill, {"IDC_PROPBKGNDCOLOR", "Background color"},
@@ -111,7 +111,7 @@ void CPropertyDlg::BuildTree()
     insertList(fill, {"IDC_PROPFILLSTYLE", "Style"}, {"IDC_PROPFILLSTYLEDESC", "Filling style"}, HatchStyles);
 
     CPropTreeItem* label = insert(new CPropTreeItemStatic, nullptr, {"IDC_PROPLABEL", "Label"},
-                                  {"IDC_PROPLABELDESC", "Label propierties"});
+                                  {"IDC_PROPLABELDESC", "Label properties"});
     insert(new CPropTreeItemColor, label, {"IDC_PROPCOLOR", "Color"},
            {"IDC_PROPLABELCOLOR", "Label colour of the contour"});
     insertList(label, {"IDC_PROPPOS", "Position"}, {"IDC_PROPPOSDESC", "Label relative position"}, LabelPositions);
@@ -150,7 +150,7 @@ void CPropertyDlg::SetAccessPoint(RisksAssessmentSpace::CRiskZone* point)
             setRowReadOnly(row, noHatch);
         setRowReadOnly(RowBackgroundColor, point->IsTransparent() != 0);
         setWindowTitle(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_PROPCAPTION"),
-                                                        QStringLiteral("Propierties of %s")),
+                                                        QStringLiteral("Properties of %s")),
                                   {point->GetDescription()}));
         m_tree->setUpdatesEnabled(true);
         m_tree->update();

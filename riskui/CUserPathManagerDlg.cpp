@@ -40,7 +40,7 @@ const UserFolderRow UserFolderRows[CUserPathManagerDlg::FolderCount] = {
      QENTAR_USER_FOLDER_ACCESS(GetProjectsPath, SetProjectsPath)},
     {CUserPathManagerDlg::IDC_REPORTS, 1622, "Reports and other documents:", "LABEL_REPORTS",
      QENTAR_USER_FOLDER_ACCESS(GetReportsPath, SetReportsPath)},
-    {CUserPathManagerDlg::IDC_TEMPLATES, 1623, "Acces Point templates, Hazards Templates etc.:", "LABEL_TEMPLATES",
+    {CUserPathManagerDlg::IDC_TEMPLATES, 1623, "Access Point templates, Hazards Templates etc.:", "LABEL_TEMPLATES",
      QENTAR_USER_FOLDER_ACCESS(GetTPLPath, SetTPLPath)},
     {CUserPathManagerDlg::IDC_BLOCKS, 1624, "Layout elements blocks:", "LABEL_BLOCKS",
      QENTAR_USER_FOLDER_ACCESS(GetBlocksPath, SetBlocksPath)},
@@ -126,7 +126,7 @@ void CUserPathManagerDlg::OnOK()
             continue;
         selectFolder(row);
         showBox(SafeFormat(m_app.Text(MovrekUi, QStringLiteral("MSG_INVFOLDER"),
-                                      QStringLiteral("The folder or path '%s' does not exists or is invalid.")),
+                                      QStringLiteral("The folder or path '%s' does not exist or is invalid.")),
                            {folder}),
                 MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return;
@@ -137,7 +137,7 @@ void CUserPathManagerDlg::OnOK()
                m_app.Text(MovrekUi, QStringLiteral("MSG_ASKUDMFOLDERCONTINUE"),
                           QStringLiteral("You've setup UDM folder but VDMA folder is not set, VDMA may be used by UDM and "
                                          "will not work properlywhen PL sources come from VDMA libraries and the folder "
-                                         "its not setup.\nContinue?")),
+                                         "is not setup.\nContinue?")),
                MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
                != MsgBox::IDYES)
         return;

@@ -602,7 +602,7 @@ void CZubProjectInfoFrm::OnLanguageChange()
     const auto* services = dynamic_cast<const CMovrekAppServices*>(IAppInterface::instance());
     if (services && services->IsSpellCheckEnabled()) {
         const int answer = showProjectFormBox("MSG_ASKUSESAMEFORSPCHK",
-                                              "¿Do you want to use the same language for the spell checker?",
+                                              "Do you want to use the same language for the spell checker?",
                                               MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION);
         if (answer != MsgBox::IDYES) {
             m_language->setCurrentIndex(entryOfData(*m_language, int(m_document->GetDocumentLCID())));

@@ -336,7 +336,7 @@ add_hazard() {
 # Scores the hazard just added: exposure, likelihood, harm and persons, and checks the number.
 score_hazard() {
   # The caption names the hazard after its title.
-  local scoring='$1 == "active" && index($10, "HRN Final Calculation") == 1'
+  local scoring='$1 == "active" && $10 ~ /^HRN (Initial|Final) Calculation/'
   await "the scoring" "$scoring" >/dev/null
   choose 100 "$1"
   choose 102 "$2"
@@ -432,7 +432,7 @@ place_element() {
   # The first element asks whether identifiers should change first.
   if await "the element or a question" "\$1 == \"element\" && \$8 == \"$kind\" || \$3 == \"qt_msgbox_label\"" |
     grep -q qt_msgbox_label; then
-    answer "There are no elements on the layout. ¿Do you want to change element's identifiers before creating new elements?" "&No"
+    answer "There are no elements on the layout. Do you want to change element's identifiers before creating new elements?" "&No"
   fi
   await "a new $kind element" "\$1 == \"element\" && \$8 == \"$kind\" && ++n > $before" >/dev/null
   # Devices open their editor at once; a safety relay has one of its own.
@@ -534,7 +534,7 @@ check_validation() {
 give_pl_data() {
   local tag=$1 name=$2 pl=$3 pfh=$4
   context_command_on "element $tag" "\$1 == \"element\" && \$2 == \"CPLDiagramLayout\" && \$3 == \"$tag\"" \
-    "Edit PL Propierties"
+    "Edit PL Properties"
   await_dialog "Select Component type for element:"
   await "an electronic component" "$(control 3002) && \$10 ~ / \\[x\\]\$/" >/dev/null
   await "data entered manually" "$(control 3008) && \$10 == \"Enter Manually\"" >/dev/null

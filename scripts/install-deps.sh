@@ -32,6 +32,8 @@ packages=(
   unixodbc-dev odbcinst libsqliteodbc
   # The end-to-end test drives the program in a private X server with key and mouse input.
   xvfb xdotool xauth x11-utils libxcb-cursor0
+  # Dialogs are looked at under a real window manager, which frames them as a desktop does.
+  openbox
 )
 
 sudo=()

@@ -5,6 +5,7 @@
 
 #include <QCursor>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -15,8 +16,13 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <memory>
+
 namespace {
 constexpr int XdgMimeTimeoutMs = 5000;
+// The desktop's opener gives up at once when no application takes a file; when one does, the
+// opener may wait for it to be closed, and the status it then ends with tells nothing.
+constexpr qint64 OpenerGivesUpWithinMs = 20000;
 
 // The desktop entry ("libreoffice-calc.desktop") set as default for the MIME type.
 QString defaultDesktopEntry(const QString& mimeType)
@@ -162,6 +168,33 @@ bool ShellOpenWithWord(const QString& filePath, const QString& question)
 {
     QString program;
     return GetAssociatedWordProgram(program) && openAfterQuestion(program, filePath, question, true);
+}
+
+bool ShellOpenDocument(const QString& filePath, QObject* owner, const std::function<void()>& failed)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    auto* process = new QProcess(owner);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    const auto ended = [process, started, failed](bool ok) {
+        if (!ok && started->elapsed() < OpenerGivesUpWithinMs && failed)
+            failed();
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::finished, process, [ended](int code, QProcess::ExitStatus status) {
+        ended(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended(false);
+    });
+    // The opener's own messages would only reach a terminal the user does not see.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(opener, {filePath});
+    return true;
 }
 
 bool ShellOpenAndWait(QWidget* /*parent*/, const QString& url, int /*timeoutMs*/)

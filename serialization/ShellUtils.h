@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -23,6 +25,11 @@ bool IsExcelInstalled();
 // LibreOffice; without either the user is told, and the result is false.
 bool ShellOpenWithExcel(const QString& filePath, const QString& question);
 bool ShellOpenWithWord(const QString& filePath, const QString& question);
+// Opens the local file with the desktop's application for its type. The desktop's opener
+// (xdg-open) tells that no application took the file only by its exit status, after it
+// returned: `failed` is then called from the event loop, while `owner` lives. False at once
+// when nothing could be handed the file.
+bool ShellOpenDocument(const QString& filePath, QObject* owner, const std::function<void()>& failed);
 // Opens a URL with the desktop's handler; false for a text that is not a URL. The desktop
 // hands back no process, so there is nothing to wait for: the time-out has no effect.
 bool ShellOpenAndWait(QWidget* parent, const QString& url, int timeoutMs);

@@ -250,7 +250,7 @@ QVariant MakeSafeArrayOfULong(const QList<quint32>& values)
 
 bool IsWindowsHomeEdition()
 {
-    qDebug().noquote() << QStringLiteral("\nOS its not a Windows Home edition");
+    qDebug().noquote() << QStringLiteral("\nOS is not a Windows Home edition");
     return false;
 }
 

@@ -350,6 +350,11 @@ QString IAppInterface::GetModuleGUID(int) const
     return {};
 }
 
+bool IAppInterface::IsHRNGapModuleAvailable() const
+{
+    return true;
+}
+
 bool IAppInterface::HasInternetConnection() const
 {
     return false;

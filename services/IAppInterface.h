@@ -379,6 +379,8 @@ public:
     // The GUID of the loaded plug-in module at the index, in the module manager's order; empty
     // for an index out of range.
     virtual QString GetModuleGUID(int index) const;
+    // Whether the HRN gap analysis can be offered: every installation comes with it.
+    virtual bool IsHRNGapModuleAvailable() const;
     virtual bool HasInternetConnection() const;
     // A document command whose work belongs to a later subsystem (the Word report, the
     // SISTEMA, Corvane and JEX exports, the catalog editor, the web image search).

@@ -164,7 +164,7 @@ void CDirectShowPlayer::OnInitDialog()
         LoadMovie(m_defaultFile);
     else if (IAppInterface* app = IAppInterface::instance())
         app->DoMessageBox(IAppInterface::TextOf(MovrekUi, QStringLiteral("IDC_DLGAVICAP_INVREFX"),
-                                                QStringLiteral("Reference to video '%s' is not valid, video file does not exists"))
+                                                QStringLiteral("Reference to video '%s' is not valid, video file does not exist"))
                               .replace(QStringLiteral("%s"), m_defaultFile),
                           MsgBox::MB_OK | MsgBox::MB_ICONINFORMATION);
 }

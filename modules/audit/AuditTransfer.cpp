@@ -88,7 +88,7 @@ QString AuditTransfer::SaveSummary() const
     QString refused;
     const int result = m_document.GetAuditDocument().SaveAsXLSSummary(&summary, &second, refused);
     if (result == 0) {
-        MessageBox(QStringLiteral("The machine name '%1' is not valid for Excel or collides with and existing one after "
+        MessageBox(QStringLiteral("The machine name '%1' is not valid for Excel or collides with an existing one after "
                                   "trying to convert it to a Excel sheetname.\nPlease modify this machine name "
                                   "according to Excel sheet name limitations.")
                        .arg(refused),
@@ -133,7 +133,7 @@ bool AuditTransfer::ExportXML() const
     const CWaitCursor wait;
     if (m_document.GetAuditDocument().WriteXML(path))
         return true;
-    MessageBox(AuditText("MSGBOX_XMLSAVEERROR", QStringLiteral("Could not save XML file, ¿disk full?")),
+    MessageBox(AuditText("MSGBOX_XMLSAVEERROR", QStringLiteral("Could not save XML file, disk full?")),
                MsgBox::MB_OK | MsgBox::MB_ICONERROR);
     return false;
 }

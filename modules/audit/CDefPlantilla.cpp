@@ -125,7 +125,7 @@ void CDefPlantilla::OnSave()
         return;
     const CWaitCursor wait;
     if (!m_workingCopy.WriteXML(path))
-        showTemplateError("MSGBOX_XMLSAVEERROR", QStringLiteral("Could not save XML file, ¿disk full?"));
+        showTemplateError("MSGBOX_XMLSAVEERROR", QStringLiteral("Could not save XML file, disk full?"));
 }
 
 void CDefPlantilla::OnLoad()

@@ -167,7 +167,7 @@ void CPLInfo::buildControls()
     frameLayout->addLayout(tableButtons);
 
     // The required PL and the PFH are the function's values in the tree form's panel.
-    QLabel* requiredPL = label(this, IDC_STATICPLR, QStringLiteral("PLr requerido:"));
+    QLabel* requiredPL = label(this, IDC_STATICPLR, QStringLiteral("Required PLr:"));
     QLabel* pfh = label(this, IDC_STATICPFH, QStringLiteral("PFH [1/h]:"));
     requiredPL->hide();
     pfh->hide();

@@ -190,7 +190,7 @@ void CPSMRSTreeForm::OnInitialUpdate()
     m_mttfdMedium = text(QStringLiteral("MTTFD_MEDIUM"), QStringLiteral("Medium"));
     m_mttfdHigh = text(QStringLiteral("MTTFD_HIGH"), QStringLiteral("High"));
     m_mttfdInvalid = text(QStringLiteral("MTTFD_INVALID"), QStringLiteral("Invalid"));
-    m_ccfFulfilled = text(QStringLiteral("CCF_FULLFILLED"), QStringLiteral("[Fullfilled]"));
+    m_ccfFulfilled = text(QStringLiteral("CCF_FULLFILLED"), QStringLiteral("[Fulfilled]"));
     m_ccfNotFulfilled = text(QStringLiteral("CCF_NOTFULLFILLED"), QStringLiteral("[Not fullfilled]"));
 
     ResetValuePanel();

@@ -45,7 +45,7 @@ const GroupRows& groupRows(CPlDiagramForm::GridGroup group)
 const std::pair<const char*, const char*> LevelDefaults[] = {
     {"DC_NONE", "None"},         {"DC_LOW", "Low"},           {"DC_MEDIUM", "Medium"},
     {"DC_HIGH", "High"},         {"MTTFD_LOW", "Low"},        {"MTTFD_MEDIUM", "Medium"},
-    {"MTTFD_HIGH", "High"},      {"MTTFD_INVALID", "Invalid"}, {"CCF_FULLFILLED", "[Fullfilled]"},
+    {"MTTFD_HIGH", "High"},      {"MTTFD_INVALID", "Invalid"}, {"CCF_FULLFILLED", "[Fulfilled]"},
     {"CCF_NOTFULLFILLED", "[Not fullfilled]"}, {"STR_NOT_RELEVANT", "Not relevant"},
 };
 

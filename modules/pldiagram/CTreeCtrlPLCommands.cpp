@@ -334,7 +334,7 @@ void CTreeCtrlPL::AssignComponents(long safetyFunctionId, bool fromLogic)
         fromLogic ? layout->AssignSFComponentsFromLogic(safetyFunctionId) : layout->AssignSFComponents(safetyFunctionId);
     switch (result) {
     case -1:
-        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exists."),
+        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exist."),
                               MsgBox::MB_ICONINFORMATION);
         break;
     case -4:
@@ -364,7 +364,7 @@ void CTreeCtrlPL::GenerateMatrixLinks(long safetyFunctionId)
     int count = 0;
     switch (layout->LinkSafetyFunctionElements(safetyFunctionId, count)) {
     case 0:
-        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exists."), MsgBox::MB_ICONERROR);
+        PLDiagram::MessageBox(PLText("MSG_SFNOTFOUND", "The safety function does not exist."), MsgBox::MB_ICONERROR);
         break;
     case 1:
         PLDiagram::MessageBox(count == 0 ? PLText("MSG_SFRLOGIC", "The links already exists, logic was relinked.")

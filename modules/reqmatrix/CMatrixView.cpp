@@ -203,7 +203,7 @@ std::unique_ptr<QMenu> CMatrixView::BuildContextMenu()
                                              {EditLinksCommand, "Edit Links"},
                                              {0, ""},
                                              {ChangeSymbolCommand, "Change Symbol"},
-                                             {GraphicPropertiesCommand, "Graphic propierties"},
+                                             {GraphicPropertiesCommand, "Graphic properties"},
                                              {DeleteCommand, "Delete"},
                                              {0, ""},
                                              {LoadBackgroundCommand, "Load background image..."},

@@ -49,7 +49,7 @@ void CEN294Dlg::build()
                                                        [this](double a) { return m_table.WholeHeight(a); });
     m_cbStructureHeight = WithId(new QComboBox(this), IdStructureHeight);
     m_cbDistance = WithId(new QComboBox(this), IdDistance);
-    m_chkOpenings = WithId(new QCheckBox(QStringLiteral("Structure has obertures"), this), IdOpenings);
+    m_chkOpenings = WithId(new QCheckBox(QStringLiteral("Structure has apertures"), this), IdOpenings);
     m_chkLowRisk = WithId(new QCheckBox(QStringLiteral("Use low risk table"), this), IdLowRisk);
     m_stFigure = WithId(new CustomUICtrls::CStaticPicture(this), IdFigure);
     m_stFigure->setMinimumSize(200, 150);
@@ -83,7 +83,7 @@ bool CEN294Dlg::OnInitDialog()
 {
     CTableOpDlg::OnInitDialog();
     setWindowTitle(Text(QStringLiteral("IDC_DLGCAPTIONEN294"), windowTitle()));
-    m_strOpeningsLabel = Text(QStringLiteral("LABEL_HASOBERTURES"), QStringLiteral("Structure has obertures"));
+    m_strOpeningsLabel = Text(QStringLiteral("LABEL_HASOBERTURES"), QStringLiteral("Structure has apertures"));
     m_chkOpenings->setText(m_strOpeningsLabel);
     m_chkLowRisk->setText(Text(QStringLiteral("CHECK_USELOWRISKTAB"), m_chkLowRisk->text()));
     m_strMsgAddMeasure = Text(QStringLiteral("MSG_REQUIREADDMEASURE"),

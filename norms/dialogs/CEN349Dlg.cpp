@@ -26,7 +26,7 @@ CEN349Dlg::CEN349Dlg(QWidget* parent, const RisksAssessmentSpace::collectionOfVa
 
 void CEN349Dlg::build()
 {
-    setWindowTitle(QStringLiteral("Minimun safety space"));
+    setWindowTitle(QStringLiteral("Minimum safety space"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeDescription());
     layout->addWidget(MakePreResult());

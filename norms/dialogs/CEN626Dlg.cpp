@@ -84,11 +84,11 @@ void CEN626Dlg::build()
     grid->addWidget(m_stED = value(IdED), 0, 1);
     grid->addWidget(caption(QStringLiteral("Short-Term Environmental Exposure (EC):"), IdECCaption), 1, 0);
     grid->addWidget(m_stEC = value(IdEC), 1, 1);
-    grid->addWidget(caption(QStringLiteral("Combined effect 8h (VLA-EDi < 1):"), IdEDiCaption), 2, 0);
+    grid->addWidget(caption(QStringLiteral("Combined effect 8 h (sum of ED/TWA < 1):"), IdEDiCaption), 2, 0);
     grid->addWidget(m_stEDi = value(IdEDi), 2, 1);
-    grid->addWidget(caption(QStringLiteral("Combined effect  15min (VLA-ECi < 1):"), IdECiCaption), 3, 0);
+    grid->addWidget(caption(QStringLiteral("Combined effect 15 min (sum of EC/STEL < 1):"), IdECiCaption), 3, 0);
     grid->addWidget(m_stECi = value(IdECi), 3, 1);
-    m_stPhrasesLabel = caption(QStringLiteral("R Phrases"), IdPhrasesLabel);
+    m_stPhrasesLabel = caption(QStringLiteral("R phrases"), IdPhrasesLabel);
     grid->addWidget(m_stPhrasesLabel, 4, 0);
     m_lbMixPhrases = WithId(new QListWidget(this), IdPhrases);
     m_lbMixPhrases->setSelectionMode(QAbstractItemView::NoSelection);
@@ -130,9 +130,9 @@ bool CEN626Dlg::OnInitDialog()
     SetTexts();
     TranslateChildControls(true);
     m_lcSubstances->setHorizontalHeaderLabels(
-        {en626CaptionById(1397, QStringLiteral("Substance")), QStringLiteral("VLA-ED ppm"),
-         QStringLiteral("VLA-ED mg/m3"), QStringLiteral("VLA-EC ppm"), QStringLiteral("VLA-EC mg/m3"),
-         QStringLiteral("VLB"), en626CaptionById(1395, QStringLiteral("Carcinogen or Mutagen"))});
+        {en626CaptionById(1397, QStringLiteral("Substance")), QStringLiteral("8-hour TWA ppm"),
+         QStringLiteral("8-hour TWA mg/m3"), QStringLiteral("STEL ppm"), QStringLiteral("STEL mg/m3"),
+         QStringLiteral("Biological limit"), en626CaptionById(1395, QStringLiteral("Carcinogen or Mutagen"))});
     SubstanceReferenceLists::UseApplicationFont({m_stED, m_stEC, m_stEDi, m_stECi});
     m_nTimeUnits = m_pHazard ? m_pHazard->GetSubstancesTi() : 0;
     m_nCiUnits = m_pHazard ? m_pHazard->GetSubstancesCi() : 0;

@@ -37,8 +37,11 @@ constexpr int ScannerLabelScannerTime = 1472;
 // The inputs are stored as 16-bit integers; a larger value would come back as another.
 constexpr float ScannerMaxInput = 32767.0f;
 
-// A number field with its label, the value it opens with and the one a measure saved without
-// it restores.
+// The units of the fields: lengths in millimetres, times in milliseconds.
+enum ScannerUnit { Millimetres, Milliseconds };
+
+// A number field with its label, its unit, the value it opens with and the one a measure saved
+// without it restores.
 struct ScannerField
 {
     int id;
@@ -46,6 +49,7 @@ struct ScannerField
     const char* label;
     int opening;
     int savedDefault;
+    ScannerUnit unit = Millimetres;
 };
 const ScannerField ScannerLengthFields[] = {
     {CEN999ScannerDlg::IdStoppingDistance, 1448, "Stopping distance (Sa):", 0, 0},
@@ -61,9 +65,11 @@ const ScannerField ScannerWidthFields[] = {
     {CEN999ScannerDlg::IdWidthZf, 1458, "Clearance between the reference plane and the vehicle (Zf):", 0, 0},
 };
 const ScannerField ScannerStationaryFields[] = {
-    {CEN999ScannerDlg::IdMachineTime, ScannerLabelMachineTime, "Stopping machine time (Tm):", 0, 0},
-    {CEN999ScannerDlg::IdScannerTime, ScannerLabelScannerTime, "Scanner response time (Ts):", 0, 0},
-    {CEN999ScannerDlg::IdZg, ScannerLabelZg, "General safety supplement (Zg):", 100, 150},
+    {CEN999ScannerDlg::IdMachineTime, ScannerLabelMachineTime, "Stopping machine time (Tm):", 0, 0, Milliseconds},
+    {CEN999ScannerDlg::IdScannerTime, ScannerLabelScannerTime, "Scanner response time (Ts):", 0, 0, Milliseconds},
+    // EN ISO 13855's horizontal field adds no general supplement: the engineer enters the one
+    // the scanner's maker asks for.
+    {CEN999ScannerDlg::IdZg, ScannerLabelZg, "General safety supplement (Zg):", 0, 150},
     {CEN999ScannerDlg::IdZr, ScannerLabelZr, "Supplement for errors associated with\n reflection effects (Zr):", 0, 0},
     {CEN999ScannerDlg::IdSupplementC, ScannerLabelC, "Distance supplement (C):", 1200, 0},
     {CEN999ScannerDlg::IdFieldHeight, ScannerLabelFieldHeight, "Height of the detection field (Hd):", 0, 0},
@@ -79,6 +85,14 @@ void forEachScannerField(Visit visit)
         visit(field);
     for (const ScannerField& field : ScannerStationaryFields)
         visit(field);
+}
+
+// The unit shown after a field, in the language's symbols.
+QLabel* unitLabel(ScannerUnit unit, QWidget* parent)
+{
+    const QString symbol = unit == Milliseconds ? CalculatorDialogSupport::Text(QStringLiteral("LABEL_UNIT_MS"), QStringLiteral("ms"))
+                                                : CalculatorDialogSupport::Text(QStringLiteral("LABEL_UNIT_MM"), QStringLiteral("mm"));
+    return new QLabel(symbol, parent);
 }
 
 const char* const ScannerFigures[] = {"EN-999-SCANNER-SH.jpg", "EN-999-SCANNER-SVB.jpg", "EN-999-SCANNER-SVH.jpg"};
@@ -115,6 +129,7 @@ QWidget* CEN999ScannerDlg::buildMobile()
         for (const ScannerField& field : fields) {
             m_labels[field.labelId] = WithId(new QLabel(QString::fromUtf8(field.label), group), field.labelId);
             grid->addWidget(m_labels[field.labelId], row, 0);
+            grid->addWidget(unitLabel(field.unit, group), row, 2);
             addField(group, grid, row++, field.id);
         }
     };
@@ -139,12 +154,13 @@ QWidget* CEN999ScannerDlg::buildStationary()
     for (const auto& [id, text] : approaches) {
         auto* radio = WithId(new QRadioButton(QString::fromLatin1(text), box), id);
         m_approachGroup->addButton(radio, row);
-        grid->addWidget(radio, row++, 0, 1, 2);
+        grid->addWidget(radio, row++, 0, 1, 3);
     }
-    grid->addWidget(MakePreventStartBox(), row++, 0, 1, 2);
+    grid->addWidget(MakePreventStartBox(), row++, 0, 1, 3);
     for (const ScannerField& field : ScannerStationaryFields) {
         m_labels[field.labelId] = WithId(new QLabel(QString::fromUtf8(field.label), box), field.labelId);
         grid->addWidget(m_labels[field.labelId], row, 0);
+        grid->addWidget(unitLabel(field.unit, box), row, 2);
         addField(box, grid, row++, field.id);
     }
     connect(m_approachGroup, &QButtonGroup::idClicked, this, [this] { ApplyApproach(); });
@@ -190,7 +206,8 @@ void CEN999ScannerDlg::build()
     m_bApplying = true;
     forEachScannerField([this](const ScannerField& field) { setField(field.id, field.opening); });
     m_bApplying = false;
-    m_systemGroup->button(Mobile)->setChecked(true);
+    // EN ISO 13855 sizes the field of a stationary scanner; a vehicle's is the other case.
+    m_systemGroup->button(Stationary)->setChecked(true);
     m_approachGroup->button(Horizontal)->setChecked(true);
 }
 
@@ -309,7 +326,7 @@ void CEN999ScannerDlg::ApplyApproach(bool resetInputs)
         if (chosen != Horizontal)
             m_chkPreventStart->setChecked(false);
         if (resetInputs) {
-            setField(IdZg, chosen == Horizontal ? 100 : 0);
+            setField(IdZg, 0);
             if (chosen == VerticalBody)
                 setField(IdFieldHeight, 0);
         }
@@ -527,8 +544,10 @@ bool CEN999ScannerDlg::RestoreUserInputValues()
         values.SyncShortValue(field.id, &stored, field.savedDefault, false);
         setField(field.id, std::max(0, stored));
     });
-    int chosenSystem = Mobile, chosenApproach = Horizontal, prevented = 0;
-    values.SyncShortValue(IdMobile, &chosenSystem, Mobile, false);
+    // A stored measure without its system was sized as a vehicle's; a new one opens on the stationary case.
+    const int systemDefault = held ? Mobile : Stationary;
+    int chosenSystem = systemDefault, chosenApproach = Horizontal, prevented = 0;
+    values.SyncShortValue(IdMobile, &chosenSystem, systemDefault, false);
     values.SyncShortValue(IdHorizontal, &chosenApproach, Horizontal, false);
     values.SyncByteValue(IdPreventStart, &prevented, 0, false);
     m_bApplying = false;

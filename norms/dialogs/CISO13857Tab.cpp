@@ -38,7 +38,7 @@ CISO13857Tab::CISO13857Tab(QWidget* parent, const RisksAssessmentSpace::collecti
     if (parentValues)
         m_savedValues = parentValues->GetSubCollection(quint32(templateId));
     m_savedValues.SetDialogId(quint32(templateId));
-    m_strOpeningTitle = Text(QStringLiteral("LABEL_HASOBERTURES"), QStringLiteral("Structure has obertures"));
+    m_strOpeningTitle = Text(QStringLiteral("LABEL_HASOBERTURES"), QStringLiteral("Structure has apertures"));
 }
 
 CISO13857Tab::~CISO13857Tab()

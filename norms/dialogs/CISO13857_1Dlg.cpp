@@ -59,7 +59,7 @@ void CISO13857_1Dlg::build()
     m_picMain->setMinimumSize(160, 120);
     grid->addWidget(m_picMain, 0, 3, row + 1, 1);
     layout->addLayout(grid);
-    layout->addWidget(MakeOpeningsPart(QStringLiteral("Structure has obertures")));
+    layout->addWidget(MakeOpeningsPart(QStringLiteral("Structure has apertures")));
     m_chkSlot65 = WithId(new QCheckBox(QStringLiteral("Slot opening is <= 65 mm"), this), IdSlot65);
     layout->addWidget(m_chkSlot65);
     connect(m_editZoneHeight, &QLineEdit::textChanged, this, [this] { OnChangeZoneHeight(); });

@@ -48,7 +48,7 @@ void CISO13857_2Dlg::build()
     grid->addWidget(m_cmbCase, 1, 1);
     grid->addWidget(m_picMain, 0, 2, 2, 1);
     layout->addLayout(grid);
-    layout->addWidget(MakeOpeningsPart(QStringLiteral("Structure has obertures")));
+    layout->addWidget(MakeOpeningsPart(QStringLiteral("Structure has apertures")));
     connect(m_chkHole, &QCheckBox::clicked, this, [this] { OnBnClickedHole(); });
     connect(m_editHoleSize, &QLineEdit::textChanged, this, [this] { UpdateResult(); });
     connect(m_cmbCase, qOverload<int>(&QComboBox::activated), this, [this] { OnSelChangeCase(); });

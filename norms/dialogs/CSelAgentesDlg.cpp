@@ -47,13 +47,13 @@ void CSelAgentesDlg::build()
     grid->addWidget(value(IdEINECS, QStringLiteral("0")), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("CAS:"), frame), 0, 2);
     grid->addWidget(value(IdCAS, QStringLiteral("0")), 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("VLB:"), frame), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Biological limit:"), frame), 1, 0);
     grid->addWidget(value(IdVLB, QString()), 1, 1, 1, 3);
     grid->addWidget(WithId(new QLabel(QStringLiteral("Biologic Indicator:"), frame), IdIndicatorCaption), 2, 0);
     grid->addWidget(WithId(new QLabel(frame), IdIndicator), 2, 1, 1, 3);
     grid->addWidget(WithId(new QLabel(QStringLiteral("Sampling Time:"), frame), IdSamplingCaption), 3, 0);
     grid->addWidget(WithId(new QLabel(frame), IdSampling), 3, 1, 1, 3);
-    grid->addWidget(WithId(new QLabel(QStringLiteral("R Phrases"), frame), IdPhrasesCaption), 4, 0);
+    grid->addWidget(WithId(new QLabel(QStringLiteral("R phrases"), frame), IdPhrasesCaption), 4, 0);
     m_lbPhrases = WithId(new QListWidget(frame), IdPhrases);
     m_lbPhrases->setSelectionMode(QAbstractItemView::NoSelection);
     grid->addWidget(m_lbPhrases, 5, 0, 1, 4);

@@ -82,13 +82,13 @@ void CSelSustanciaDlg::build()
     details->addWidget(value(IdEINECS), 0, 1);
     details->addWidget(label(QStringLiteral("CAS:")), 0, 2);
     details->addWidget(value(IdCAS), 0, 3);
-    details->addWidget(label(QStringLiteral("VLA-ED ppm:")), 1, 0);
+    details->addWidget(label(QStringLiteral("8-hour TWA ppm:")), 1, 0);
     details->addWidget(value(IdVLAEDppm), 1, 1);
-    details->addWidget(label(QStringLiteral("VLA-ED mg/m3:")), 1, 2);
+    details->addWidget(label(QStringLiteral("8-hour TWA mg/m3:")), 1, 2);
     details->addWidget(value(IdVLAEDmg), 1, 3);
-    details->addWidget(label(QStringLiteral("VLA-EC ppm:")), 2, 0);
+    details->addWidget(label(QStringLiteral("STEL ppm:")), 2, 0);
     details->addWidget(value(IdVLAECppm), 2, 1);
-    details->addWidget(label(QStringLiteral("VLA-EC mg/m3:")), 2, 2);
+    details->addWidget(label(QStringLiteral("STEL mg/m3:")), 2, 2);
     details->addWidget(value(IdVLAECmg), 2, 3);
     details->addWidget(label(QStringLiteral("Carcinogen or mutagen:"), IdCancerMutCaption), 3, 0);
     auto* cancerMut = WithId(new QLabel(this), IdCancerMut);
@@ -97,7 +97,7 @@ void CSelSustanciaDlg::build()
     details->addWidget(cancerMut, 3, 1, 1, 3);
     details->addWidget(label(QStringLiteral("Category:"), IdCategoryCaption), 4, 0);
     details->addWidget(WithId(new QLabel(this), IdCategory), 4, 1, 1, 3);
-    details->addWidget(label(QStringLiteral("Phrases R"), IdPhrasesCaption), 5, 0);
+    details->addWidget(label(QStringLiteral("R phrases"), IdPhrasesCaption), 5, 0);
     m_lbPhrases = WithId(new QListWidget(this), IdPhrases);
     m_lbPhrases->setSelectionMode(QAbstractItemView::NoSelection);
     details->addWidget(m_lbPhrases, 6, 0, 1, 4);

@@ -123,17 +123,17 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
         limits->addWidget(chemicalStatic(this, captionId, caption), row, 0);
         limits->addWidget(value, row++, 1);
     };
-    addLine(1385, "VLA-ED (ppm):", chemicalStatic(this, IdLimitEDppm, "0", true));
-    addLine(1386, "VLA-ED (mg/m3):", chemicalStatic(this, IdLimitEDmg, "0", true));
-    addLine(1387, "VLA-EC (ppm):", chemicalStatic(this, IdLimitECppm, "0", true));
-    addLine(1390, "VLA-EC (mg/m3):", chemicalStatic(this, IdLimitECmg, "0", true));
+    addLine(1385, "8-hour TWA (ppm):", chemicalStatic(this, IdLimitEDppm, "0", true));
+    addLine(1386, "8-hour TWA (mg/m3):", chemicalStatic(this, IdLimitEDmg, "0", true));
+    addLine(1387, "STEL (ppm):", chemicalStatic(this, IdLimitECppm, "0", true));
+    addLine(1390, "STEL (mg/m3):", chemicalStatic(this, IdLimitECmg, "0", true));
     addLine(1388, "Daily Environmental Exposure (ED):", chemicalStatic(this, IdED, "0.00", true));
     addLine(1389, "Short-Term Environmental Exposure (EC):", chemicalStatic(this, IdEC, "0.00", true));
     addLine(1391, "Weekly value (S):", chemicalStatic(this, IdWeekly, "-", true));
     addLine(1392, "Maximum EC at 30 minutes:", chemicalStatic(this, IdMaxEC30, "-"));
     addLine(1396, "Maximum EC at 0 minutes:", chemicalStatic(this, IdMaxEC0, "-"));
-    addLine(1393, "Combined effect 8h (VLA-EDi < 1):", chemicalStatic(this, IdEDi, "Not applicable"));
-    addLine(1394, "Combined effect  15min (VLA-ECi < 1):", chemicalStatic(this, IdECi, "Not applicable"));
+    addLine(1393, "Combined effect 8 h (sum of ED/TWA < 1):", chemicalStatic(this, IdEDi, "Not applicable"));
+    addLine(1394, "Combined effect 15 min (sum of EC/STEL < 1):", chemicalStatic(this, IdECi, "Not applicable"));
     addLine(1395, "Carcinogen or Mutagen:", chemicalStatic(this, IdCarcinogen, "-"));
     limits->setRowStretch(row, 1);
 
@@ -145,7 +145,7 @@ CSustanciasQDlg::CSustanciasQDlg(QWidget* parent)
     references->addWidget(chemicalStatic(this, 1399, "Mixture Notes"), 0, 2);
     references->addWidget(m_lbMixNotes, 1, 2);
     references->addWidget(m_btnSelectVLB, 2, 0);
-    references->addWidget(chemicalStatic(this, 1400, "VLB:"), 3, 0);
+    references->addWidget(chemicalStatic(this, 1400, "Biological limit:"), 3, 0);
     references->addWidget(m_stVLB, 3, 1);
     references->addWidget(chemicalStatic(this, 1401, "Sampling:"), 4, 0);
     references->addWidget(m_stSampling, 4, 1);
@@ -328,7 +328,7 @@ void CSustanciasQDlg::OnBnClickedOk()
     for (const auto& substance : m_vSubstances)
         if (substance->HasVLB() && substance->GetVLBLinkId() == -1) {
             Message(SafeFormat(Text(QStringLiteral("IDC_SUSTANCIASERR20"),
-                                    QStringLiteral("The substance '%s' has no VLB. You must assign a VLB to continue")),
+                                    QStringLiteral("The substance '%s' has no biological limit. You must assign one to continue")),
                                {substance->GetName()}),
                     MsgBox::MB_ICONEXCLAMATION);
             return;

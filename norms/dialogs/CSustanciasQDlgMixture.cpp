@@ -171,29 +171,29 @@ bool CSustanciasQDlg::deriveLimitsForUnits(SustanciaData& substance)
         QStringList report;
         if (missing.dailyPpm)
             report << Text(QStringLiteral("IDC_SUSTANCIASERR4"),
-                           QStringLiteral("Can not compute VLA-ED in ppm because VLA-ED is not specified in mg/m3."));
+                           QStringLiteral("Can not compute 8-hour TWA in ppm because 8-hour TWA is not specified in mg/m3."));
         if (missing.dailyMg)
             report << Text(QStringLiteral("IDC_SUSTANCIASERR5"),
-                           QStringLiteral("Can not compute VLA-ED in mg/m3 because VLA-ED is not specified in ppm."));
+                           QStringLiteral("Can not compute 8-hour TWA in mg/m3 because 8-hour TWA is not specified in ppm."));
         if (missing.shortTermPpm)
             report << Text(QStringLiteral("IDC_SUSTANCIASERR6"),
-                           QStringLiteral("Can not compute VLA-EC in ppm because VLA-EC is not specified in mg/m3."));
+                           QStringLiteral("Can not compute STEL in ppm because STEL is not specified in mg/m3."));
         if (missing.shortTermMg)
             report << Text(QStringLiteral("IDC_SUSTANCIASERR7"),
-                           QStringLiteral("Can not compute VLA-EC in mg/m3 because VLA-EC is not specified in ppm."));
+                           QStringLiteral("Can not compute STEL in mg/m3 because STEL is not specified in ppm."));
         if (!report.isEmpty())
             Message(report.join(QLatin1Char('\n')), MsgBox::MB_ICONEXCLAMATION);
     }
     if (hours && mixtureNoDailyLimit(substance)) {
         Message(Text(QStringLiteral("IDC_SUSTANCIASERR8"),
-                     QStringLiteral("The substance does not have any long-term VLA (VLA-ED), can not add the substance "
+                     QStringLiteral("The substance does not have any 8-hour TWA, can not add the substance "
                                     "to the mix.\nChange units of time to minutes if you want to add the substance.")),
                 MsgBox::MB_OK);
         return false;
     }
     if (!hours && mixtureNoShortTermLimit(substance)) {
         Message(Text(QStringLiteral("IDC_SUSTANCIASERR9"),
-                     QStringLiteral("The substance does not have any short-term VLA (VLA-EC), can not add the substance "
+                     QStringLiteral("The substance does not have any STEL, can not add the substance "
                                     "to the mix. Change units of time to hours if you want to add the substance.")),
                 MsgBox::MB_OK);
         return false;
@@ -526,7 +526,7 @@ void CSustanciasQDlg::OnBnClickedSelectVLB()
 {
     if (m_lbSubstances->currentRow() < 0) {
         Message(Text(QStringLiteral("IDC_SUSTANCIASERR11"),
-                     QStringLiteral("You must select the substance of the mixture to which you want to get its VLB")),
+                     QStringLiteral("You must select the substance of the mixture to which you want to get its biological limit")),
                 MsgBox::MB_ICONEXCLAMATION);
         return;
     }

@@ -101,8 +101,8 @@ void CSBCCFDlg::translateStaticCtrls()
                                    {1061, "IDC_PLCCFOPT2", "Select applied measures to evaluate CCF"},
                                    {1065, "IDC_CCFTOTALPOINTS", "Total Points:"},
                                    {1069, "IDC_CCFTOTALPOINTS", "Total Points:"},
-                                   {1064, "IDC_CCFMINIMUNTXT", "Minimun requeriments: 65 Points"},
-                                   {1071, "IDC_CCFMINIMUNTXT", "Minimun requeriments: 65 Points"},
+                                   {1064, "IDC_CCFMINIMUNTXT", "Minimum requirements: 65 Points"},
+                                   {1071, "IDC_CCFMINIMUNTXT", "Minimum requirements: 65 Points"},
                                    {1066, "IDC_BTADD", "Add"},
                                    {1067, "IDC_BTDEL", "Delete"},
                                });
@@ -239,7 +239,7 @@ QBoxLayout* CSBCCFDlg::LayOutPage(QWidget* page, const PageControls& controls)
     auto* direct = new QGridLayout;
     direct->addWidget(Page::MakeLabel(page, 1065, QStringLiteral("Total Points:")), 0, 0);
     direct->addWidget(controls.points, 0, 1);
-    direct->addWidget(Page::MakeLabel(page, 1064, QStringLiteral("Minimun requeriments: 65 Points")), 0, 2);
+    direct->addWidget(Page::MakeLabel(page, 1064, QStringLiteral("Minimum requirements: 65 Points")), 0, 2);
     auto* buttons = new QVBoxLayout;
     for (QWidget* button : controls.buttons)
         buttons->addWidget(button);
@@ -250,7 +250,7 @@ QBoxLayout* CSBCCFDlg::LayOutPage(QWidget* page, const PageControls& controls)
     auto* total = new QGridLayout;
     total->addWidget(Page::MakeLabel(page, 1069, QStringLiteral("Total Points:")), 0, 0);
     total->addWidget(controls.total, 0, 1);
-    total->addWidget(Page::MakeLabel(page, 1071, QStringLiteral("Minimum requeriments: 65 Points")), 0, 2);
+    total->addWidget(Page::MakeLabel(page, 1071, QStringLiteral("Minimum requirements: 65 Points")), 0, 2);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(controls.directChoice);

@@ -120,7 +120,7 @@ void CSBCategoryDlg::onInitDialog()
 {
     Page::TranslateCtrls(this, {
                                    {1035, "IDC_CHKCATMANU", "Category stated by manufacturer"},
-                                   {1037, "IDC_STATICREQCAT", "Requeriments for the category"},
+                                   {1037, "IDC_STATICREQCAT", "Requirements for the category"},
                                    {1025, "IDC_STATICREASO", "Reasoning:"},
                                });
     m_controls.requirements->ResetContent();

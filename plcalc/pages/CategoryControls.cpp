@@ -32,7 +32,7 @@ QVBoxLayout* CategoryControls::Build(QWidget* page, int listId, RadioMaker makeR
     radios->addStretch();
     manufacturer = WithControlId(new QCheckBox(QStringLiteral("Category stated by manufacturer"), page), ManufacturerId);
     requirementsTitle =
-        PLPageControls::MakeLabel(page, RequirementsTitleId, QStringLiteral("Requeriments for the category"));
+        PLPageControls::MakeLabel(page, RequirementsTitleId, QStringLiteral("Requirements for the category"));
     requirements = WithControlId(new CustomUICtrls::CMultiLineCheckListBox(page), listId);
     reasoning = WithControlId(new CustomUICtrls::CSpellCheckEdit(page), ReasoningId);
     architecture = WithControlId(new QPlainTextEdit(page), ArchitectureId);

@@ -3,6 +3,7 @@
 #include "app/ButtonImage.h"
 #include "services/IAppInterface.h"
 #include "controls/CNumEditCtrl2Dec.h"
+#include "controls/CStaticTransparent.h"
 #include "plcalc/PLCommonStringData.h"
 #include "platform/MessageBoxStyles.h"
 #include "platform/NumberText.h"
@@ -48,7 +49,8 @@ void TranslateCtrls(QWidget* root, std::initializer_list<CtrlText> ctrls, const 
 
 QLabel* MakeLabel(QWidget* parent, int id, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
+    // Labels stand over the page's pictures and backgrounds, which show through around the text.
+    auto* label = new CustomUICtrls::CStaticTransparent(text, parent);
     label->setObjectName(QString::number(id));
     return label;
 }

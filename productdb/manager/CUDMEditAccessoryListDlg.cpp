@@ -104,7 +104,7 @@ void CUDMEditAccessoryListDlg::BuildControls()
         return made;
     };
     m_useExisting =
-        WithControlId(new QRadioButton(QStringLiteral("Use and existing Accessory List:"), this), IDC_USEEXISTING);
+        WithControlId(new QRadioButton(QStringLiteral("Use an existing Accessory List:"), this), IDC_USEEXISTING);
     m_createNew = WithControlId(new QRadioButton(QStringLiteral("Create New Accessory List:"), this), IDC_CREATENEW);
     auto* modes = new QButtonGroup(this);
     modes->addButton(m_useExisting, UseExistingList);
@@ -486,7 +486,7 @@ bool CUDMEditAccessoryListDlg::VerifyData()
         }
     if (creating && !IsCurrentListModified()) {
         warnListEditor("MSG_UDMLISTEQUAL",
-                       "The new list is identical to the base list.\nYou must select 'Use and existing Accessory "
+                       "The new list is identical to the base list.\nYou must select 'Use an existing Accessory "
                        "List' option if you're not going to change the list.");
         return false;
     }

@@ -944,7 +944,7 @@ void CHRNCalculationFactor::showError(const QString& section, const QString& key
 void CHRNCalculationFactor::showScoringError(const userDefHRN& scoring, int code, int index) const
 {
     const QString format = text(PlUi, QStringLiteral("MSG_INCOMPLETESCORING"),
-                                QStringLiteral("The scoring template is incomplete or has and error:\nDetailed "
+                                QStringLiteral("The scoring template is incomplete or has an error:\nDetailed "
                                                "information:\n%s"));
     showBox(QString(format).replace(QStringLiteral("%s"), scoring.ErrorToString(code, index)),
             MsgBox::MB_OK | MsgBox::MB_ICONERROR);

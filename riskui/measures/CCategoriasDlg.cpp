@@ -91,7 +91,7 @@ void CCategoriasDlg::buildControls()
     // Room for the factors' labels in two lines and their values' usual descriptions.
     m_factors->setMinimumWidth(320);
     m_minimum = WithControlId(new CustomUICtrls::CColorStaticST(this), IDC_MINIMUMPLR);
-    m_minimum->setText(QStringLiteral("Minimun Project PLr:"));
+    m_minimum->setText(QStringLiteral("Minimum Project PLr:"));
     m_recommended = WithControlId(new CustomUICtrls::CColorStaticST(this), IDC_RECOMMENDEDPLR);
     m_recommended->setText(QStringLiteral("Recommended PLr:"));
     m_recommended->hide();

@@ -176,7 +176,7 @@ void CChooseUseCaseForDeviceDlg::buildControls()
     m_dc2Button = idButton(QStringLiteral("Ch.2 DCAvg (-)"), IDC_DC2, this);
     for (QPushButton* button : {m_ccfButton, m_dc1Button, m_dc2Button})
         setDataButton(button, false);
-    m_fulfil = idCheck(QStringLiteral("Fullfill category requeriments"), IDC_FULFIL, this);
+    m_fulfil = idCheck(QStringLiteral("Fulfil category requirements"), IDC_FULFIL, this);
     m_funcTypeLabel = idLabel(QStringLiteral("Function Type:"), IDC_FUNCTYPE_LABEL, this);
     m_input = idCheck(QStringLiteral("Input"), IDC_INPUT, this);
     m_logic = idCheck(QStringLiteral("Logic"), IDC_LOGIC, this);
@@ -628,7 +628,7 @@ void CChooseUseCaseForDeviceDlg::OnOK()
     m_selectedUseCase = -1;
     if (IAppInterface* app = IAppInterface::instance())
         app->DoMessageBox(text(PlUi, QStringLiteral("MSG_PICKCATEGORYUCASE"),
-                               QStringLiteral("You must pick a Category when the device has no Category or its not "
+                               QStringLiteral("You must pick a Category when the device has no Category or is not "
                                               "defined for the selected use case.")),
                           MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     m_categoryList->setFocus();

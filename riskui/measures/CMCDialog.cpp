@@ -497,7 +497,7 @@ void CMCDialog::OnFinish()
         done = RunTableProcedure(option, operation, cancelled);
         if (!done && !cancelled)
             wizardOperationMessage(QStringLiteral("MSG_ERRTABNOTEX"),
-                                   QStringLiteral("Table %s does not exists, could not execute correction measure"),
+                                   QStringLiteral("Table %s does not exist, could not execute correction measure"),
                                    operation);
     } else if (kind == Formula) {
         done = RunFormulaProcedure(option, operation, cancelled);
@@ -537,6 +537,8 @@ bool CMCDialog::RunTableProcedure(int option, const QString& table, bool& cancel
     collectionOfValueItemForDialog* values1 = m_measure ? &m_measure->GetCalculatorValues() : nullptr;
     CalculatorExtras extras;
     extras.optionFlag = row->optionFlag;
+    // The calculator's picture button starts from the picture of the option chosen.
+    extras.optionPath = true;
     QWidget* parent = this;
     const bool needsOperation2 = table == QLatin1String("EN-547") || table == QLatin1String("EN-15066");
     QString operation2;

@@ -161,7 +161,7 @@ bool CMCSelectDlg::releaseSafetyFunction(MCData& measure)
     GetLinkedSFName(&measure, name);
     const QString question = SafeFormat(
         IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_MCDELSF"),
-                              QStringLiteral("The corrective measure is linked to the safety function '%s', ¿do you "
+                              QStringLiteral("The corrective measure is linked to the safety function '%s', do you "
                                              "want to delete it anyway ?")),
         {name});
     IAppInterface* app = IAppInterface::instance();
@@ -310,7 +310,7 @@ void CMCSelectDlg::OnUnlock()
         return;
     if (ask(QStringLiteral("MSG_UNLOCK_RISK"),
             QStringLiteral("If you unlock a hazard with cloned measures, this hazard will become and independent hazard "
-                           "on the report.\n¿Are you sure you want to unlock the hazard and copy the selected "
+                           "on the report.\nAre you sure you want to unlock the hazard and copy the selected "
                            "corrective measures?"),
             MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION)
         != MsgBox::IDYES)

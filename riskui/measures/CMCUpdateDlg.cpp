@@ -113,10 +113,15 @@ void CMCUpdateDlg::OnInitDialog()
 
 void CMCUpdateDlg::TranslateStaticCtrls()
 {
-    QString caption;
-    if (IAppInterface* app = IAppInterface::instance();
-        app && app->GetUICtrlTxt(MovrekUi, QStringLiteral("IDC_DLGCAPTIONUPDATEMC"), caption))
-        setWindowTitle(caption + QStringLiteral(" : ") + m_hazardDescription);
+    // The caption names the score being calculated: the initial, the final or the gap HRN.
+    const std::pair<const char*, const char*> captions[] = {
+        {"IDC_DLGCAPTIONINITIALHRN", "HRN Initial Calculation"},
+        {"IDC_DLGCAPTIONUPDATEMC", "HRN Final Calculation"},
+        {"IDC_DLGCAPTIONGAPHRN", "HRN Gap Calculation"},
+    };
+    const auto& [captionKey, english] = captions[m_use == HRNInitial ? 0 : m_use == HRNFinal ? 1 : 2];
+    setWindowTitle(IAppInterface::TextOf(MovrekUi, QString::fromLatin1(captionKey), QString::fromLatin1(english))
+                   + QStringLiteral(" : ") + m_hazardDescription);
     QString heading;
     if (m_use != HRNGap) {
         const QString key = m_use == HRNInitial ? QStringLiteral("IDC_STATICINITIALCOND")

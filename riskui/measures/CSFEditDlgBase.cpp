@@ -82,8 +82,8 @@ void CSFEditDlgBase::buildControls()
                                   IDC_STATICCREATEOPT);
     const std::pair<int, const char*> radios[] = {
         {IDC_RADIO_NEW, "Create new safety function"},
-        {IDC_RADIO_SHARE, "Share and existing safety function"},
-        {IDC_RADIO_COPY, "Copy and create from and existing safety function"},
+        {IDC_RADIO_SHARE, "Share an existing safety function"},
+        {IDC_RADIO_COPY, "Copy and create from an existing safety function"},
         {IDC_RADIO_IMPORT, "Import template"}};
     for (int option = CreateNew; option <= ImportTemplate; ++option) {
         m_radios[option] = WithControlId(new QRadioButton(QLatin1String(radios[option].second), this), radios[option].first);
@@ -105,8 +105,8 @@ void CSFEditDlgBase::buildControls()
         {IDC_STATICFUNCREACT, IDC_REACTION, "Reaction:"},
         {IDC_STATICSAFESTATE, IDC_SAFESTATE, "Safety status:"},
         {IDC_STATICDOCUMENTATION, IDC_DOCUMENTATION, "Documentation:"},
-        {IDC_STATICPROCREQ, IDC_PROCREQ, "Procedure requeriments:"},
-        {IDC_STATICFUNCREQ, IDC_FUNCREQ, "Function requeriments:"},
+        {IDC_STATICPROCREQ, IDC_PROCREQ, "Procedure requirements:"},
+        {IDC_STATICFUNCREQ, IDC_FUNCREQ, "Function requirements:"},
         {IDC_STATICCONDITIONS, IDC_CONDITIONS, "Successful conditions SF:"}}};
     for (size_t index = 0; index < texts.size(); ++index) {
         const auto& [labelId, editId, text] = texts[index];

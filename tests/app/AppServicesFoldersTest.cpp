@@ -202,7 +202,7 @@ TEST_F(AppServicesFixture, SISTEMAIsReportedMissingWhenNoProgramHandlesItsFiles)
     // No desktop association for ".ssm" exists on a build machine.
     EXPECT_EQ(host->LaunchSISTEMA({QStringLiteral("--open"), QStringLiteral("a b.ssm")}), 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("SISTEMA its not installed")));
+    EXPECT_TRUE(host->boxes[0].prompt.startsWith(QStringLiteral("SISTEMA is not installed")));
     EXPECT_EQ(host->OpenFileWithSISTEMA(QStringLiteral("/tmp/x.ssm"), true), 0);
     EXPECT_EQ(host->boxes.size(), 1u); // nothing to ask without a program
     EXPECT_EQ(host->LaunchLanguageManagerAndWait(), 0);

@@ -94,7 +94,7 @@ TEST_F(AppServicesFixture, StateAccessorsReportSplashModulesAndVersion)
         EXPECT_FALSE(host->IsSplashActive());
     }
     EXPECT_EQ(host->GetSplashWindow(), nullptr);
-    EXPECT_TRUE(CMovrekAppServices::IsHRNGapModuleAvailable());
+    EXPECT_TRUE(host->IsHRNGapModuleAvailable());
     EXPECT_FALSE(host->IsLayoutMatrixModuleAvailable());
     EXPECT_EQ(host->GetModuleClassByGUID(nullptr), nullptr);
     const QString guid = QString::fromLatin1(CMovrekAppServices::LayoutMatrixModuleGUID);

@@ -278,7 +278,7 @@ TEST_F(AppServicesPLSourcesTest, AProductThatDoesNotFitSaysWhy)
                                                      "an electronic device");
     const QString electronic = QStringLiteral("The selected product its electronic and could not be used as an "
                                               "electromechanical element");
-    const QString missing = QStringLiteral("The specified device 'GONE' does not exists. Could not use the selected "
+    const QString missing = QStringLiteral("The specified device 'GONE' does not exist. Could not use the selected "
                                            "product to map the data.");
     const struct
     {

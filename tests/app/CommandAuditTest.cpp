@@ -492,7 +492,7 @@ std::vector<AuditCase> CommandAudit::cases()
         {33011, nullptr, nullptr, QString()}, // spell checking is off here
         {32934, nothing, nullptr, QStringLiteral("box:The robot monitoring tool was not found")},
         // ---- Help
-        {32894, nothing, nullptr, QStringLiteral("box:The pdf manual")},
+        {32894, nothing, nullptr, QStringLiteral("box:The PDF manual")},
         {33012, nothing, nullptr, QStringLiteral("box:Quick start guide file not found!")},
         {32930, nothing, nullptr, QStringLiteral("link:https://www.qentar.com")},
         {32867, nothing, nullptr, QStringLiteral("application")},

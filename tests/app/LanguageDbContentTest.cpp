@@ -238,3 +238,26 @@ TEST_F(LanguageDbContent, ReferenceRowsTypedWithoutTheStandardShipUnchecked)
     EXPECT_EQ(marks, expected);
     EXPECT_EQ(count("SELECT count(*) FROM [MOVREK_UI_EN] WHERE CtrlID = 'MSG_PROVISIONALREFVALUES' AND Descripcion LIKE '%\\%s%' ESCAPE '\\'"), 1);
 }
+
+// The English texts a user reads carry none of the misspellings and Spanish marks that crept in
+// from the Spanish originals; the keys stay as they are, only the texts are English.
+TEST_F(LanguageDbContent, EnglishTextsHaveNoKnownMisspellingsOrSpanishMarks)
+{
+    const QRegularExpression wrong(
+        QStringLiteral("Asssigned|Propiert|[Rr]equeriment|[Aa]rquitectur|does not exists|"
+                       "\\b(?:[Ss]hare|from|[Uu]se|with) and existing\\b|[¿¡]|\\bVLA-E[DC]\\b|\\bVLB\\b|Phrases R|"
+                       "\\bits not\\b|\\b[Aa]cces [Pp]oint|\\bunkown\\b|\\bMinimun\\b|\\bFullfill\\b"));
+    const auto tables = rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_EN' ESCAPE '\\' "
+                             "AND sql LIKE '%CtrlID%' AND sql LIKE '%Descripcion%'");
+    ASSERT_GE(tables.size(), 5u);
+    int texts = 0;
+    for (const auto& table : tables)
+        for (const auto& row : rows("SELECT CtrlID, Descripcion FROM [" + table[0] + "]")) {
+            ++texts;
+            const QString text = QString::fromStdString(row[1]);
+            const QRegularExpressionMatch found = wrong.match(text);
+            EXPECT_FALSE(found.hasMatch()) << table[0] << "." << row[0] << " has \"" << found.captured().toStdString()
+                                           << "\": " << row[1];
+        }
+    EXPECT_GT(texts, 1000);
+}

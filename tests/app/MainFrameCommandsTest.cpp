@@ -332,22 +332,6 @@ TEST_F(MainFrameCommandsTest, AViewOfTheShownFrameworkBecomesActiveWhenItTakesTh
     EXPECT_EQ(recorder.receiversOf(CViewMessage::Command), std::vector<QObject*>{tabs});
 }
 
-TEST_F(MainFrameCommandsTest, MissingHelpDocumentsAreReported)
-{
-    insert("MOVREK_UI", {{"MSG_MANUALNOTFOUND", "Das Handbuch fehlt."}});
-    const std::vector<std::pair<int, QString>> documents = {
-        {32894, QStringLiteral("Das Handbuch fehlt.")},
-        {33012, QStringLiteral("Quick start guide file not found!")},
-    };
-    for (const auto& [command, message] : documents) {
-        host->boxes.clear();
-        frame->OnCommand(command);
-        ASSERT_EQ(host->boxes.size(), 1u) << command;
-        EXPECT_EQ(host->boxes[0].prompt, message);
-        EXPECT_EQ(host->boxes[0].style & MsgBox::MB_ICONMASK, unsigned(MsgBox::MB_ICONEXCLAMATION));
-    }
-}
-
 namespace {
 using Preferences = RisksAssessmentSpace::CPreferencesConfiguration;
 

@@ -41,11 +41,11 @@ namespace {
 // The fixture's one output type that is not deprecated.
 constexpr int ContactorType = 2;
 const QString Category2Message =
-    QStringLiteral("The arquitecture for category 2 must have one channel with another test channel with elements, "
-                   "review the arquitecture.");
+    QStringLiteral("The architecture for category 2 must have one channel with another test channel with elements, "
+                   "review the architecture.");
 const QString Category34Message = QStringLiteral(
-    "The arquitecture for category 3 or 4 must have two channels with elements, review the arquitecture.");
-const QString UnspecifiedMessage = QStringLiteral("The category its not specified, review the arquitecture.");
+    "The architecture for category 3 or 4 must have two channels with elements, review the architecture.");
+const QString UnspecifiedMessage = QStringLiteral("The category is not specified, review the architecture.");
 const QString NoLinkableMessage = QStringLiteral(
     "There are no linkable elements on the channels, you must define at least one linkable element in order to be "
     "able to use the device on Qentar.\nLinkage is defined by ticking the element checkbox located at the left side "

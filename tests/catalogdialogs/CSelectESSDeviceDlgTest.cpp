@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Please re-select new data for this device.",
                     "old.esc", {}},
         DefaultCase{"MissingCatalog", relaysDevice, "gone.esc",
-                    "The original source catalog for the selected ESD does not exists, could not select the device.\n"
+                    "The original source catalog for the selected ESD does not exist, could not select the device.\n"
                     "Please re-select new data for this device from another catalog.",
                     "old.esc", {}},
         DefaultCase{"DeviceNotInCatalog", absent, "relays.esc", {}, "relays.esc",

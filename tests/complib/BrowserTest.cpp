@@ -548,9 +548,9 @@ TEST_F(VdmaBrowserTest, DocumentsOpenAsWebLinksOrLocalFilesButNeverAsPrograms)
         {script, false, QStringLiteral("The document %1 is a program and is not opened").arg(script)},
         {binary, false, QStringLiteral("The document %1 is a program and is not opened").arg(binary)},
         {dir.filePath(QStringLiteral("docs/missing.pdf")), false,
-         QStringLiteral("The document %1 does not exists on your computer").arg(dir.filePath("docs/missing.pdf"))},
+         QStringLiteral("The document %1 does not exist on your computer").arg(dir.filePath("docs/missing.pdf"))},
         {QStringLiteral("javascript:alert(1)"), false,
-         QStringLiteral("The document javascript:alert(1) does not exists on your computer")},
+         QStringLiteral("The document javascript:alert(1) does not exist on your computer")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document.toStdString());

@@ -628,7 +628,7 @@ TEST_F(AccessPointsFixture, LookUps)
     EXPECT_EQ(document.GetAccessPointName(12, name), 1);
     EXPECT_EQ(name, QStringLiteral("Point 12"));
     EXPECT_EQ(document.GetAccessPointName(13, name), 0);
-    EXPECT_EQ(name, QStringLiteral("<Not Asssigned>"));
+    EXPECT_EQ(name, QStringLiteral("<Not Assigned>"));
     EXPECT_EQ(document.GetAccessPointTagById(3), QStringLiteral("G03"));
     EXPECT_EQ(document.GetAccessPointTagById(12), QStringLiteral("A12"));
     EXPECT_EQ(document.GetAccessPointTagById(13), QString());
@@ -693,7 +693,7 @@ TEST_F(AccessPointComboFixture, ItemsShowTagNameAndModelWithTheIdAsData)
     frame.hasZoneDrawView = true;
     attach();
     EXPECT_EQ(document.FillCbWithAccessPoints(24, images, combo, 1, 0, 1), 3);
-    EXPECT_EQ(items(), (std::vector<Item>{{"<Not Asssigned>", -1, "", -1},
+    EXPECT_EQ(items(), (std::vector<Item>{{"<Not Assigned>", -1, "", -1},
                                           {"A03 - Infeed", 0, "", 3},
                                           {"A09 - Outfeed", 1, "PX-200", 9}}));
     EXPECT_EQ(combo.GetImageList(), &images);

@@ -365,7 +365,7 @@ TEST_F(LayoutFileTest, NoToTheQuestionLeavesTheBackground)
     EXPECT_EQ(document.OnFileLoadLayoutImage(), 0);
     EXPECT_EQ(document.GetLayoutBkgImage(false), first);
     EXPECT_EQ(dialogs.openFileRequests.size(), 1) << "no file is asked for after No";
-    EXPECT_EQ(prompts(), std::vector<QString>{QStringLiteral("¿Are you sure you want to change the background file?")});
+    EXPECT_EQ(prompts(), std::vector<QString>{QStringLiteral("Are you sure you want to change the background file?")});
 
     app.boxAnswers.push_back(MsgBox::IDYES);
     ASSERT_EQ(document.OnFileLoadLayoutImage(), 1);

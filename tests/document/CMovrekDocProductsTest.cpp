@@ -360,10 +360,10 @@ TEST_F(ProductsTest, TheLibraryLookupsRefusalsAreToldAndItsFindsTaken)
         int taken;
         const char* message;
     } cases[] = {
-        {-2, 0, 0, "The specified device 'DEV-7' does not exists. Could not use the selected product to map the data."},
-        {-1, 0, 0, "The specified library 'Valves' does not exists. Could not use the selected product to map the data."},
+        {-2, 0, 0, "The specified device 'DEV-7' does not exist. Could not use the selected product to map the data."},
+        {-1, 0, 0, "The specified library 'Valves' does not exist. Could not use the selected product to map the data."},
         {0, 0, 0,
-         "The selected device has no valid use case compatible with current element 'Valve' arquitecture or Use case "
+         "The selected device has no valid use case compatible with current element 'Valve' architecture or Use case "
          "was unspecified.\nPL Data was not copied to element."},
         {1, 16, 1, nullptr},
         {2, 2, 1, nullptr},
@@ -454,7 +454,7 @@ TEST_F(ProductsTest, AComponentOnAnElementOfANonRedundantSubsystemChangesNothing
     app.answer.arrangement = 2;
     int deviceType = 0;
     EXPECT_EQ(document.AddUDMVDMADataToLayoutElement(CPLSourceLink(), &element, 0, 0, deviceType), 0);
-    EXPECT_EQ(prompts(), QStringList{QStringLiteral("The device 'Valve' its not a self redundant arquitecture, PL data "
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("The device 'Valve' is not a self redundant architecture, PL data "
                                                     "could not be changed on this device.")});
     // An arrangement the lookup does not know is refused before anything is built.
     CLayoutOutputElement& free = layout.place<CLayoutOutputElement>(1303, SolutionActuatorType);

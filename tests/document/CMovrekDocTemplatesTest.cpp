@@ -41,7 +41,7 @@ const QString NotATemplate = QStringLiteral("ERROR: Template file is not a valid
 const QString NotLoaded =
     QStringLiteral("ERROR: The template could not be loaded: its content is not valid for this access point.");
 const QString MustBeEmpty =
-    QStringLiteral("To be able to import data into the access point, acces point must be empty");
+    QStringLiteral("To be able to import data into the access point, access point must be empty");
 const QString NotAGraphicSubsystem = QStringLiteral("Template is for alphanumeric SB data not for PL Diagram SB.");
 
 // Bytes written by the steps through one storing archive.

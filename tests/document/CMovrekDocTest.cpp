@@ -99,7 +99,7 @@ TEST_F(DocumentFixture, ANewDocumentHoldsTheConstructorValues)
     EXPECT_DOUBLE_EQ(document.LayoutGetDefElementScaleSize(), 1.0);
     EXPECT_EQ(document.isImplSameVal(), 1);
     EXPECT_EQ(document.GetDocumentLCID(), 1031u);
-    EXPECT_EQ(document.GetNotAssignedLabel(), QStringLiteral("<Not Asssigned>"));
+    EXPECT_EQ(document.GetNotAssignedLabel(), QStringLiteral("<Not Assigned>"));
     EXPECT_EQ(document.GetPrintingStatusText(), QStringLiteral("Printing %s..."));
     EXPECT_EQ(document.GetRiskStandardName(), QStringLiteral("EN ISO 12100"));
     EXPECT_EQ(document.GetSafetyStandardName(), QStringLiteral("ISO 13849-1:2015, ISO 13849-2:2012"));

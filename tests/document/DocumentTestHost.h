@@ -88,6 +88,8 @@ struct DocumentApp : RecordingApp
     {
         return (withPrintSetOfAP ? modulesWithPrintSetOfAP : modules).count(guid) != 0;
     }
+    bool hrnGapModule = true;
+    bool IsHRNGapModuleAvailable() const override { return hrnGapModule; }
     // The loaded modules' GUIDs in the manager's order.
     std::vector<QString> moduleOrder;
     QString GetModuleGUID(int index) const override

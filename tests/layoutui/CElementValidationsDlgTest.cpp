@@ -240,7 +240,7 @@ TEST_F(ElementValidations, CopySourcesAreTheOtherElementsWithTestsAndReplaceAfte
     EXPECT_TRUE(sameLists(dialog.GetValidationTests(), untested(valve->GetValidationParams())));
     EXPECT_TRUE(sameLists(valve->GetValidationParams(), threeTests()));
     ASSERT_EQ(host->boxes.size(), 2u);
-    EXPECT_EQ(host->boxes[0].prompt, "¿Are you sure you want to replace current element validation configuration?");
+    EXPECT_EQ(host->boxes[0].prompt, "Are you sure you want to replace current element validation configuration?");
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
 
     CElementValidationsDlg withoutView;

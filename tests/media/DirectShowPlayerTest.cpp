@@ -177,7 +177,7 @@ TEST_F(DirectShowPlayerTest, AMissingOrUnplayableFilmLeavesAnEmptyPlayer)
     };
     const Case cases[] = {
         {true, QStringLiteral("Could not render video file type.")},
-        {false, QStringLiteral("Reference to video '%1' is not valid, video file does not exists")},
+        {false, QStringLiteral("Reference to video '%1' is not valid, video file does not exist")},
     };
     media.film.openFails = true;
     for (const Case& each : cases) {

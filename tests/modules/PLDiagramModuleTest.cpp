@@ -286,7 +286,7 @@ TEST_F(PLDiagramModuleTest, AnInputGetsATwoChannelSubsystemByHandThatTheTabShows
         layout->OnContextMenu(layout, layout->mapToGlobal(QPoint(5, 5)));
         ASSERT_NE(answer.shown, nullptr);
     }
-    EXPECT_TRUE(enabled.count(32811)) << "\"Edit PL Propierties\" is offered for the input";
+    EXPECT_TRUE(enabled.count(32811)) << "\"Edit PL Properties\" is offered for the input";
     ASSERT_GE(met.size(), 3u);
     EXPECT_EQ(met.front(), "CSelectElementTypeDlg");
     EXPECT_EQ(met[met.size() - 2], "CSBTabDlg");
@@ -452,7 +452,7 @@ TEST_F(PLDiagramModuleTest, TheGridUnderTheTreeShowsTheFunctionsPLBesideItsPLrAn
     EXPECT_EQ(gridValue(*grid, group, QStringLiteral("PFh [1/h]")).text, QString::asprintf("%.2e", emergencyStop->GetPFh()));
 
     // The PLC's datasheet PL becomes 'a', entered in its subsystem from the layout's "Edit PL
-    // Propierties".
+    // Properties".
     std::vector<std::string> met;
     host->modal = [&met](QDialog& dialog) {
         met.emplace_back(dialog.metaObject()->className());

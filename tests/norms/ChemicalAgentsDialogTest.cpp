@@ -188,8 +188,8 @@ TEST_F(ChemicalAgentsDialog, WithoutAShortTermLimitExcursionsAreBoundedByThreeAn
     addSubstance(*dialog, Acetone);
     // Neither VLA-EC can be derived: reported, and the substance is refused in minutes.
     ASSERT_EQ(host->boxes.size(), 2u);
-    EXPECT_TRUE(host->boxes[0].prompt.contains(QStringLiteral("Can not compute VLA-EC in ppm")));
-    EXPECT_TRUE(host->boxes[1].prompt.startsWith(QStringLiteral("The substance does not have any short-term VLA")));
+    EXPECT_TRUE(host->boxes[0].prompt.contains(QStringLiteral("Can not compute STEL in ppm")));
+    EXPECT_TRUE(host->boxes[1].prompt.startsWith(QStringLiteral("The substance does not have any STEL")));
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstances), QStringList());
 
     // In hours it is taken, and the maximum excursions follow VLA-ED.
@@ -212,8 +212,8 @@ TEST_F(ChemicalAgentsDialog, AMissingLimitInTheChosenUnitIsDerivedThroughTheMole
     // 1210 mg/m3 · 24.04 / 58.08 = 500.83 ppm; both VLA-EC are missing and reported in order.
     EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdLimitEDppm), "500.833");
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].prompt, "Can not compute VLA-EC in ppm because VLA-EC is not specified in mg/m3.\n"
-                                     "Can not compute VLA-EC in mg/m3 because VLA-EC is not specified in ppm.");
+    EXPECT_EQ(host->boxes[0].prompt, "Can not compute STEL in ppm because STEL is not specified in mg/m3.\n"
+                                     "Can not compute STEL in mg/m3 because STEL is not specified in ppm.");
     EXPECT_EQ(entries(*dialog, CSustanciasQDlg::IdSubstances), QStringList{"Agent of mg only"});
     ASSERT_EQ(dialog->GetSubstances().size(), 1u);
     EXPECT_NEAR(dialog->GetSubstances()[0]->GetVLAEDppm(), 1210.0 * 24.04 / 58.08, 1e-3);
@@ -311,7 +311,7 @@ TEST_F(ChemicalAgentsDialog, AMixtureAboveItsAdditiveLimitAppliesThoughEachAgent
     EXPECT_TRUE(dialog->IsApplied());
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt, "The following substances in excess of allowed limits:\n"
-                                     "- Combined effect 8h (VLA-EDi < 1): 1.200\n\n"
+                                     "- Combined effect 8 h (sum of ED/TWA < 1): 1.200\n\n"
                                      "You must apply the appropriate corrective measures.");
 
     // Just below the additive limit, nothing applies.
@@ -374,7 +374,7 @@ TEST_F(ChemicalAgentsDialog, ACarcinogenIsNotAllowedAndNeedsItsIndicator)
 
     click(*dialog, 1);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(host->boxes.back().prompt, "The substance 'Benzene' has no VLB. You must assign a VLB to continue");
+    EXPECT_EQ(host->boxes.back().prompt, "The substance 'Benzene' has no biological limit. You must assign one to continue");
     dialog->indicators.push_back(2);
     click(*dialog, CSustanciasQDlg::IdSelectVLB);
     EXPECT_EQ(dialog->askedFamilies, std::vector<int>{2});
@@ -400,7 +400,7 @@ TEST_F(ChemicalAgentsDialog, TheChosenIndicatorIsShownAndACancelledChoiceClearsI
     EXPECT_EQ(shown(*dialog, CSustanciasQDlg::IdSampling), "");
     click(*dialog, 1);
     EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(host->boxes.back().prompt, "The substance 'Acetone' has no VLB. You must assign a VLB to continue");
+    EXPECT_EQ(host->boxes.back().prompt, "The substance 'Acetone' has no biological limit. You must assign one to continue");
 
     // An indicator the table does not hold is refused and leaves none.
     dialog->indicators = {424242};

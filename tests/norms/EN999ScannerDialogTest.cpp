@@ -10,6 +10,7 @@
 #include "norms/dialogs/CEN999ScannerDlg.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -39,11 +40,49 @@ protected:
 };
 } // namespace
 
+// A new measure opens on the case EN ISO 13855 sizes, a stationary horizontal field, with the
+// standard's supplements: S = 1600 T + (1200 - 0.4 Hd) and nothing more until the engineer adds
+// the scanner maker's Zg or Zr. Each field shows its unit.
+TEST_F(ScannerDialog, OpensOnTheStationaryHorizontalFieldOfTheStandardWithItsUnits)
+{
+    Scan dialog(nullptr, nullptr, nullptr);
+    openScanner(dialog);
+    EXPECT_TRUE(child<QRadioButton>(dialog, Scan::IdStationary)->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(dialog, Scan::IdHorizontal)->isChecked());
+    EXPECT_TRUE(child(dialog, Scan::IdMachineTime)->isEnabled());
+    EXPECT_EQ(dialog.GetResult().strPicture1, figure("EN-999-SCANNER-SH.jpg"));
+    times(dialog, 400, 80);
+    EXPECT_EQ(dialog.GetDistance(), 1968); // 1600 * 0.48 + 1200
+    EXPECT_TRUE(dialog.GetResultText().endsWith("S=(1600*((400 + 80)/1000))+0+0+1200-(0.4*0)\r\nS=1968 mm"))
+        << dialog.GetResultText().toStdString();
+    type(dialog, Scan::IdZg, 100);
+    EXPECT_EQ(dialog.GetDistance(), 2068);
+
+    const struct { int id; const char* unit; } units[] = {
+        {Scan::IdStoppingDistance, "mm"}, {Scan::IdLengthZg, "mm"}, {Scan::IdLengthZr, "mm"}, {Scan::IdLengthZf, "mm"},
+        {Scan::IdBrakeWear, "mm"}, {Scan::IdVehicleWidth, "mm"}, {Scan::IdWidthZg, "mm"}, {Scan::IdWidthZr, "mm"},
+        {Scan::IdWidthZf, "mm"}, {Scan::IdMachineTime, "ms"}, {Scan::IdScannerTime, "ms"}, {Scan::IdZg, "mm"},
+        {Scan::IdZr, "mm"}, {Scan::IdSupplementC, "mm"}, {Scan::IdFieldHeight, "mm"}, {Scan::IdResolution, "mm"},
+    };
+    for (const auto& [id, unit] : units) {
+        QWidget* field = child(dialog, id);
+        // The unit is the text on the field's row, right of it.
+        auto* grid = dynamic_cast<::QGridLayout*>(field->parentWidget()->layout());
+        ASSERT_NE(grid, nullptr) << id;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(field), &row, &column, &rows, &columns);
+        QLayoutItem* right = grid->itemAtPosition(row, column + 1);
+        auto* shown = right ? qobject_cast<QLabel*>(right->widget()) : nullptr;
+        ASSERT_NE(shown, nullptr) << id;
+        EXPECT_EQ(shown->text(), QString::fromLatin1(unit)) << id;
+    }
+}
+
 TEST_F(ScannerDialog, VehicleFieldFromStoppingDistanceAndWidth)
 {
     Scan dialog(nullptr, nullptr, nullptr);
     openScanner(dialog);
-    EXPECT_TRUE(child<QRadioButton>(dialog, Scan::IdMobile)->isChecked());
+    child<QRadioButton>(dialog, Scan::IdMobile)->click();
     EXPECT_EQ(dialog.GetResult().strPicture1, figure("EN-999-SCANNER-MO.jpg"));
     EXPECT_FALSE(child(dialog, Scan::IdMachineTime)->isEnabled());
     EXPECT_FALSE(child(dialog, Scan::IdHorizontal)->isEnabled());
@@ -61,6 +100,7 @@ TEST_F(ScannerDialog, GroundClearanceSetsTheLengthsGeneralSupplement)
 {
     Scan dialog(nullptr, nullptr, nullptr);
     openScanner(dialog);
+    child<QRadioButton>(dialog, Scan::IdMobile)->click();
     for (const auto& [clearance, supplement] : {std::pair{119, "150"}, {120, "100"}, {0, "150"}}) {
         type(dialog, Scan::IdLengthZf, clearance);
         EXPECT_EQ(text(dialog, Scan::IdLengthZg), supplement) << clearance;
@@ -74,12 +114,12 @@ TEST_F(ScannerDialog, HorizontalFieldByHeight)
     stationary(dialog, Scan::IdHorizontal);
     EXPECT_EQ(dialog.GetResult().strPicture1, figure("EN-999-SCANNER-SH.jpg"));
     EXPECT_EQ(text(dialog, Scan::IdSupplementC), "1200");
-    EXPECT_EQ(text(dialog, Scan::IdZg), "100");
+    EXPECT_EQ(text(dialog, Scan::IdZg), "0");
     EXPECT_FALSE(child(dialog, Scan::IdSupplementC)->isEnabled());
     EXPECT_FALSE(child(dialog, Scan::IdResolution)->isEnabled());
     times(dialog, 100, 50);
     struct Case { int height; int distance; };
-    for (const Case c : {Case{0, 1540}, Case{500, 1340}, Case{875, 1190}, Case{1000, 1190}}) {
+    for (const Case c : {Case{0, 1440}, Case{500, 1240}, Case{875, 1090}, Case{1000, 1090}}) {
         type(dialog, Scan::IdFieldHeight, c.height);
         EXPECT_TRUE(okEnabled(dialog)) << c.height;
         EXPECT_EQ(dialog.GetDistance(), c.distance) << c.height;
@@ -87,7 +127,7 @@ TEST_F(ScannerDialog, HorizontalFieldByHeight)
     }
     EXPECT_EQ(dialog.GetResultText(),
               "Stationary system, Horizontal approach\r\nS=(1600*((Tm + Ts)/1000))+Zg+Zr+C-(0.4*Hd)\r\n"
-              "S=(1600*((100 + 50)/1000))+100+0+1200-(0.4*1000)\r\nC-(0.4*Hd) < 850: 850 mm\r\nS=1190 mm");
+              "S=(1600*((100 + 50)/1000))+0+0+1200-(0.4*1000)\r\nC-(0.4*Hd) < 850: 850 mm\r\nS=1090 mm");
     type(dialog, Scan::IdFieldHeight, 1001);
     EXPECT_FALSE(okEnabled(dialog));
     EXPECT_TRUE(dialog.GetResultText().endsWith("Height could not be > 1000 mm"));
@@ -190,6 +230,7 @@ TEST_F(ScannerDialog, StartPreventingDeviceNeedsNoDistanceUpTo300)
 {
     Scan dialog(nullptr, nullptr, nullptr);
     openScanner(dialog);
+    child<QRadioButton>(dialog, Scan::IdMobile)->click();
     EXPECT_FALSE(child(dialog, CSafetyDistanceDlg::IdPreventStart)->isEnabled());
     stationary(dialog, Scan::IdHorizontal);
     ASSERT_TRUE(child(dialog, CSafetyDistanceDlg::IdPreventStart)->isEnabled());
@@ -231,7 +272,7 @@ TEST_F(ScannerDialog, SafeguardTakesTheReachingOverDistanceOfTheApproach)
         << dialog.GetResultText().toStdString();
     child<QRadioButton>(dialog, Scan::IdHorizontal)->click();
     EXPECT_TRUE(dialog.GetResultText().endsWith(
-        "S=(1600*((Tm + Ts)/1000))+Zg+Zr+Cro\r\nS=(1600*((60 + 30)/1000))+100+0+600\r\nS=844 mm"))
+        "S=(1600*((Tm + Ts)/1000))+Zg+Zr+Cro\r\nS=(1600*((60 + 30)/1000))+0+0+600\r\nS=744 mm"))
         << dialog.GetResultText().toStdString();
     dialog.OnOK();
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -289,9 +330,9 @@ TEST_F(ScannerDialog, ReopeningRestoresSystemApproachAndTheEngineersSupplements)
     EXPECT_EQ(text(again, Scan::IdZg), "150");
     EXPECT_EQ(text(again, Scan::IdFieldHeight), "250");
     EXPECT_EQ(again.GetResultText(), shown);
-    // Choosing the approach again starts from its own supplement.
+    // Choosing the approach again starts from the standard's supplement.
     child<QRadioButton>(again, Scan::IdHorizontal)->click();
-    EXPECT_EQ(text(again, Scan::IdZg), "100");
+    EXPECT_EQ(text(again, Scan::IdZg), "0");
 }
 
 TEST_F(ScannerDialog, ReadOnlyTakesNoInputButShowsTheStoredField)

@@ -575,7 +575,7 @@ TEST_F(GuardDialogs, ReachingOverWithOpeningsInTheStructure)
         child<QCheckBox>(dialog, CEN294Dlg::IdOpenings)->click();
     }
     EXPECT_EQ(openings, "- Hand, hole Square, a = 25 mm, ds = 120 mm");
-    EXPECT_EQ(dialog.GetResultText(), "A=2400 mm , B=2000 mm , C=600 mm\r\nStructure has obertures:\r\n" + openings);
+    EXPECT_EQ(dialog.GetResultText(), "A=2400 mm , B=2000 mm , C=600 mm\r\nStructure has apertures:\r\n" + openings);
     EXPECT_GT(dialog.GetResult().savedValues2.GetItemCount(), 0);
 
     // Unticked and ticked again, a cancelled step unticks the box and leaves no openings text.

@@ -140,7 +140,7 @@ TEST_F(ProtectiveStructure, OpeningsOfTheUpperLimbsAndTheThumbStop)
     auto* slot65 = child<QCheckBox>(tab, CISO13857_1Dlg::IdSlot65);
     // ISO 13857:2019 Table 4: a slot of 20 < e <= 30 lets the hand through: 850 mm.
     opening(tab, QStringLiteral("Slot"), 25);
-    const QString head = QStringLiteral("A=2000 mm , B=1400 mm , C=1100 mm\r\nStructure has obertures:\r\n");
+    const QString head = QStringLiteral("A=2000 mm , B=1400 mm , C=1100 mm\r\nStructure has apertures:\r\n");
     EXPECT_EQ(tab.GetResultText(), head + "- Hand, hole Slot, a = 25 mm, ds = 850 mm");
     EXPECT_TRUE(slot65->isEnabled());
     // Not longer than 65 mm, the thumb stops the hand: 200 mm.
@@ -195,7 +195,7 @@ TEST_F(ProtectiveStructure, GapsAndOpeningsOfTheLowerLimbs)
     EXPECT_EQ(dialog.GetResult().strResult, "A=2000 mm , B=1400 mm , C=1100 mm\r\nStructure has a hole\r\nds >= 1125 mm.");
     // ISO 13857:2019 Table 7: a square of 60 < e <= 80 lets the foot through: 180 mm.
     opening(tab, QStringLiteral("Square"), 70);
-    EXPECT_EQ(tab.GetResultText(), "Structure has a hole\r\nds >= 1125 mm.\r\nStructure has obertures:\r\n"
+    EXPECT_EQ(tab.GetResultText(), "Structure has a hole\r\nds >= 1125 mm.\r\nStructure has apertures:\r\n"
                                    "- Foot, hole Square, a = 70 mm, ds = 180 mm");
     tick(tab, CISO13857Tab::IdOpenings, false);
     // A gap no row covers gives no distance: said, and refused.
@@ -294,12 +294,12 @@ TEST_F(ProtectiveStructure, OkHandsTheFiguresAndTheTabsValuesNested)
     EXPECT_EQ(child<QComboBox>(up, CISO13857_1Dlg::IdStructureHeight)->currentText(), "1400");
     EXPECT_TRUE(child<QCheckBox>(up, CISO13857_1Dlg::IdSlot65)->isChecked());
     EXPECT_EQ(child<QComboBox>(up, CISO13857Tab::IdOpeningType)->currentText(), "Slot");
-    EXPECT_EQ(up.GetResultText(), "A=1900 mm , B=1400 mm , C=900 mm\r\nStructure has obertures:\r\n"
+    EXPECT_EQ(up.GetResultText(), "A=1900 mm , B=1400 mm , C=900 mm\r\nStructure has apertures:\r\n"
                                   "- Hand, hole Slot, a = 25 mm, ds = 200 mm\n"
                                   "Length of the slot is \u226465mm, thumb acts as a stop, distance reduced to \u2265200mm");
     EXPECT_TRUE(child<QCheckBox>(down, CISO13857_2Dlg::IdHole)->isChecked());
     EXPECT_EQ(child<QComboBox>(down, CISO13857_2Dlg::IdCase)->currentText(), "Case 3: kneeling");
-    EXPECT_EQ(down.GetResultText(), "Structure has a hole\r\nds >= 800 mm.\r\nStructure has obertures:\r\n"
+    EXPECT_EQ(down.GetResultText(), "Structure has a hole\r\nds >= 800 mm.\r\nStructure has apertures:\r\n"
                                     "- Foot, hole Round, a = 50 mm, ds = 80 mm");
     EXPECT_TRUE(okEnabled(reopened));
 }

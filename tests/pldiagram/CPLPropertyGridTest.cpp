@@ -131,7 +131,7 @@ TEST_F(PropertyGridTest, CommonCauseFailureScoreAgainstSixtyFive)
 
     contactors().SetDirectCCF(65);
     form->ShowSubsystemProperties(nullptr, ContactorsSB);
-    EXPECT_EQ(value(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBCCF), QStringLiteral("65 [Fullfilled]"));
+    EXPECT_EQ(value(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBCCF), QStringLiteral("65 [Fulfilled]"));
     EXPECT_EQ(colour(CPlDiagramForm::SubsystemGroup, CPlDiagramForm::SBCCF), Black);
 
     // Category 1 has no diagnostics: neither row counts.

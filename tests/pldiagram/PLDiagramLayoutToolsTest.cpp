@@ -192,7 +192,7 @@ TEST_F(LayoutTools, OnlyYesResetsTheArchitectures)
         EXPECT_FALSE(document.IsModified());
     }
     ASSERT_EQ(host->boxes.size(), 2u);
-    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Reset safety function arquitecture to its initial state? "));
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Reset safety function architecture to its initial state? "));
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION));
     host->boxAnswers = {MsgBox::IDYES};
     view.OnResetSFArchitecture();

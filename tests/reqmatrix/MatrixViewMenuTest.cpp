@@ -287,7 +287,7 @@ TEST_F(MatrixViewMenu, TakesItsTextsFromTheModulesMenuSection)
     EXPECT_EQ(items[0]->menu()->actions()[0]->text(), QStringLiteral("Mit Element verbinden"));
     EXPECT_EQ(items[0]->menu()->actions()[1]->text(), QStringLiteral("Mit Elementart verbinden..."));
     EXPECT_EQ(items[12]->text(), QStringLiteral("Symbol ändern"));
-    EXPECT_EQ(items[13]->text(), QStringLiteral("Graphic propierties")) << "a text without a row keeps its default";
+    EXPECT_EQ(items[13]->text(), QStringLiteral("Graphic properties")) << "a text without a row keeps its default";
 }
 
 class LinkToElementType : public MatrixViewMenu

@@ -76,7 +76,7 @@ TEST_F(HRNScoring, ProductCalculation)
     EXPECT_EQ(scoring.CalculateHRNFromIds({}), 1.0);
     QString error;
     EXPECT_TRUE(std::isnan(scoring.CalculateHRNFromIds({{1, 2}, {7, 1}}, &error)));
-    EXPECT_EQ(error, QStringLiteral("Error function factor 7 does not exists on scoring template"));
+    EXPECT_EQ(error, QStringLiteral("Error function factor 7 does not exist on scoring template"));
     EXPECT_TRUE(std::isnan(scoring.CalculateHRNFromIds({{1, 99}})));
     ASSERT_EQ(scoring.SetSeverityFactor(3), 1);
     EXPECT_TRUE(std::isnan(scoring.CalculateHRNFromIds({{1, 2}}, &error)));

@@ -328,7 +328,7 @@ TEST(ChooseUseCaseForDevice, OkWithoutRequiredCategoryWarnsAndStaysOpen)
     EXPECT_TRUE(chooser.dlg.isVisible());
     EXPECT_EQ(chooser.dlg.GetSelectedUseCase(), -1);
     ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("You must pick a Category when the device has no Category or its "
+    EXPECT_EQ(app.boxes[0].prompt, QStringLiteral("You must pick a Category when the device has no Category or is "
                                                   "not defined for the selected use case."));
     EXPECT_EQ(app.boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION));
     chooser.categories()->hidePopup();

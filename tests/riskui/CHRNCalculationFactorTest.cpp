@@ -396,10 +396,10 @@ TEST_F(HRNTemplateDialog, AFileThatCannotBeTakenChangesNothing)
     };
     for (const LoadCase& c :
          {LoadCase{"damaged.xml", "ERROR: Could not load HRN scoring template file or format is invalid."},
-          LoadCase{"incomplete.xml", "The scoring template is incomplete or has and error:"},
+          LoadCase{"incomplete.xml", "The scoring template is incomplete or has an error:"},
           LoadCase{"foreign.xml", "ERROR: Could not load HRN scoring XML file. Template is for default scoring"},
           LoadCase{"negative.xml",
-                   "The scoring template is incomplete or has and error:\nDetailed information:\nA value of factor '"}}) {
+                   "The scoring template is incomplete or has an error:\nDetailed information:\nA value of factor '"}}) {
         const auto scoring = matrixTemplate();
         const auto dialog = open(*scoring);
         dialog->OnAddEntry();

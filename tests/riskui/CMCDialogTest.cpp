@@ -1,3 +1,4 @@
+#include "../norms/ProgramCalculators.h"
 #include "MeasureWizardFixture.h"
 #include "NextModalDialog.h"
 #include "controls/CRadioListBox.h"
@@ -5,9 +6,12 @@
 #include "riskdata/RiskGenData.h"
 #include "riskui/measures/CMCDialog.h"
 #include "riskui/measures/CMCSearchDlg.h"
+#include "controls/CMenuButtonImage.h"
+#include "norms/dialogs/CEN13855_3Dlg.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,30 +139,31 @@ TEST_F(CMCDialogTest, EachFinalOptionRunsItsCalculatorWithItsSettingsInOrder)
     };
     const std::vector<Case> cases = {
         {{501, 505, 601}, 118, expected("new EN-13855-1 parent 1 values 10", "0",
-                                        {"SetOperation EN-294-4", "SetOptionFlag 1",
+                                        {"SetOperation EN-294-4", "SetOptionFlag 1", "SetOptionPath 501,505,601",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by hand"})},
         {{501, 505, 602}, 118, expected("new EN-13855-2 parent 1 values 10", "0",
-                                        {"SetOperation EN-294-4", "SetOptionFlag 1",
+                                        {"SetOperation EN-294-4", "SetOptionFlag 1", "SetOptionPath 501,505,602",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by body"})},
         {{501, 505, 603}, 118, expected("new EN-13855-3 parent 1 values 10", "0",
-                                        {"SetOperation EN-294-4", "SetOptionFlag 1",
+                                        {"SetOperation EN-294-4", "SetOptionFlag 1", "SetOptionPath 501,505,603",
                                          "SetDescription |-Guards|-Interlocked guard|-Approach by arm"})},
         {{501, 506, 612}, 118, expected("new EN-294-4 parent 1 values 10", "0",
-                                        {"SetOperation EN-294-4", "SetOptionFlag 0",
+                                        {"SetOperation EN-294-4", "SetOptionFlag 0", "SetOptionPath 501,506,612",
                                          "SetDescription |-Guards|-Fixed guard|-Reach through openings"})},
         {{501, 506, 610}, 118, expected("new EN-294 parent 1 values 10", "0",
-                                        {"SetOperation EN-294", "SetDescription |-Guards|-Fixed guard|-Reach over"})},
+                                        {"SetOperation EN-294", "SetOptionPath 501,506,610",
+                                         "SetDescription |-Guards|-Fixed guard|-Reach over"})},
         {{500, 197, 620}, 118, expected("new ISO13857 parent 1 values 10", "0",
-                                        {"SetOperation ISO13857", "SetOptionFlag 1",
+                                        {"SetOperation ISO13857", "SetOptionFlag 1", "SetOptionPath 500,197,620",
                                          "SetDescription |-General|-Two-hand control|-Safety distances"})},
         {{502, 198, 630}, 118, expected("new CInfoDlg parent 1 values 10", "1",
                                         {"SetOperation INFO", "SetOptionFlag 1", "SetOptionPath 502,198,630",
                                          "SetDescription |-Information|-Marked information|-Warning signs"})},
         {{500, 240, 272}, 118, expected("new EN-15066 parent 0 values 00 PF", "0",
-                                        {"SetOperation EN-15066",
+                                        {"SetOperation EN-15066", "SetOptionPath 500,240,272",
                                          "SetDescription |-General|-Collaborative operation|-Power and force"})},
         {{500, 260, 254}, 119, expected("new EN-15066 parent 0 values 00 qs", "0",
-                                        {"SetOperation EN-15066",
+                                        {"SetOperation EN-15066", "SetOptionPath 500,260,254",
                                          "SetDescription |-General|-Force limiting|-Quasi-static contact"})},
         {{500, 640}, 118, expected("new EN-999 parent 1 values 11 SCANNER", "0",
                                    {"SetOperation EN-999", "SetDescription |-General|-Scanner distance"})},
@@ -284,10 +289,10 @@ TEST_F(CMCDialogTest, WhatStoresNothingSaysWhyAndKeepsTheWizardOpen)
         QString message;
     };
     const std::vector<Case> cases = {
-        {{501, 506, 611}, "Table EN-349 does not exists, could not execute correction measure"},
-        {{501, 506, 614}, "Table EN-9999 does not exists, could not execute correction measure"},
+        {{501, 506, 611}, "Table EN-349 does not exist, could not execute correction measure"},
+        {{501, 506, 614}, "Table EN-9999 does not exist, could not execute correction measure"},
         // A calculator nobody registered.
-        {{501, 506, 613}, "Table EN-1032 does not exists, could not execute correction measure"},
+        {{501, 506, 613}, "Table EN-1032 does not exist, could not execute correction measure"},
         {{500, 641}, "There is no procedure defined to perform formula EN-999, could not execute corrective measure."},
         {{502, 631}, "ERROR: No valid operations defined for option 631"},
         {{502, 632}, "ERROR: No valid operations defined for option 632"},
@@ -450,4 +455,37 @@ TEST_F(CMCDialogTest, AnUnreadableFirstPictureIsReportedAndTheRestStillStored)
     EXPECT_FALSE(measure().HasFirstPicture());
     EXPECT_EQ(measure().GetResultStr(), QStringLiteral("stored"));
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
+}
+
+// A table calculator the wizard opens shows, on its picture button, the picture of the option
+// the engineer chose, as long as the measure has no values of its own.
+TEST_F(CMCDialogTest, ATableCalculatorShowsThePictureOfTheOptionChosen)
+{
+    copyBundle(QStringLiteral("MeasureRes.rcc"));
+    ASSERT_EQ(host->LoadMeasureRes(), 1);
+    // 30 has a picture of its own in the shipped pictures, 603 has none.
+    insert("MC_RIESGOS", {{30, 505, 2, 1, 0, 1, "EN-13855-3", QVariant(), "Approach by arm through a fence"}});
+    host->LoadReferenceCaches();
+    QImage expected;
+    ASSERT_EQ(host->GetCorrectiveMeasureImage(30, expected), 1);
+    const ProgramCalculators calculators;
+    for (const int option : {30, 603}) {
+        SCOPED_TRACE(option);
+        auto wizard = openWizard();
+        bool shown = false;
+        QImage picture;
+        {
+            NextModalDialog<NormativeDialogs::CEN13855_3Dlg> calculator([&](NormativeDialogs::CEN13855_3Dlg& dialog) {
+                const auto buttons = dialog.findChildren<CustomUICtrls::CMenuButtonImage*>();
+                ASSERT_EQ(buttons.size(), 1);
+                shown = buttons[0]->GetSelectedPicture() != nullptr;
+                picture = buttons[0]->GetSelectedBitmap();
+                dialog.reject();
+            });
+            walk(*wizard, {501, 505, option});
+        }
+        EXPECT_EQ(shown, option == 30);
+        if (option == 30)
+            EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
 }

@@ -149,9 +149,10 @@ TEST(MCUpdateDlg, StartsFromTheHazardsValuesOfTheUseAndHeadsItByTheUse)
         int second;
         QString heading;
         bool ok;
-    } cases[] = {{CMCUpdateDlg::HRNInitial, s.low, s.low, "Initial conditions", true},
-                 {CMCUpdateDlg::HRNFinal, s.high, s.high, "After the measures", true},
-                 {CMCUpdateDlg::HRNGap, s.high, s.low, "", true}};
+        QString title; // the final score's caption translated, the others in English
+    } cases[] = {{CMCUpdateDlg::HRNInitial, s.low, s.low, "Initial conditions", true, "HRN Initial Calculation : Crushing"},
+                 {CMCUpdateDlg::HRNFinal, s.high, s.high, "After the measures", true, "HRN : Crushing"},
+                 {CMCUpdateDlg::HRNGap, s.high, s.low, "", true, "HRN Gap Calculation : Crushing"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.use);
         RecordingApp app;
@@ -159,7 +160,7 @@ TEST(MCUpdateDlg, StartsFromTheHazardsValuesOfTheUseAndHeadsItByTheUse)
         app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_STATICINITIALCOND")}] = QStringLiteral("Initial conditions");
         app.texts[{QStringLiteral("MOVREK_UI"), QStringLiteral("IDC_STATICCONDITIONS")}] = QStringLiteral("After the measures");
         UpdateDialog update(s.scoring, hazard, c.use);
-        EXPECT_EQ(update.dlg.windowTitle(), QStringLiteral("HRN : Crushing"));
+        EXPECT_EQ(update.dlg.windowTitle(), c.title);
         EXPECT_EQ(update.dlg.findChild<QLabel*>(QStringLiteral("1153"))->text(), c.heading);
         EXPECT_EQ(update.list(1)->currentData().toInt(), c.first);
         EXPECT_EQ(update.list(2)->currentData().toInt(), c.second);

@@ -120,7 +120,7 @@ const LogCase LogCases[] = {
          output.SetAccessPointId(1, 0);
          layout.link(linkedIntoLogic(layout, layout.place<CLayoutInputElement>(1001, Input)), output).SetSFRef(7);
      },
-     {{Warning, "The referenced Safety Function 7 does not exists on the graphic PL."}}},
+     {{Warning, "The referenced Safety Function 7 does not exist on the graphic PL."}}},
     {"LinkToAFunctionWithoutTheOutput",
      [](DocumentLayoutBuilder& layout, CMovrekDoc& document) {
          auto& output = layout.place<CLayoutOutputElement>(2001, Output);
@@ -131,7 +131,7 @@ const LogCase LogCases[] = {
          layout.safetyFunction(2, {1});
          document.GetPLGfxData().GetSafetyFunctionById(2)->SetName(QStringLiteral("Guard door"));
      },
-     {{Warning, "The element 2001 does not exists on the architecture of the Safety Function: 02 - Guard door."}}},
+     {{Warning, "The element 2001 does not exist on the architecture of the Safety Function: 02 - Guard door."}}},
     {"OutputInAContainerWithoutSafetyFunction",
      [](DocumentLayoutBuilder& layout, CMovrekDoc&) {
          auto& cabinet = layout.place<CLayoutContainer>(301, Container);
@@ -153,7 +153,7 @@ const LogCase LogCases[] = {
          layout.safetyFunction(2, {1});
          document.GetPLGfxData().GetSafetyFunctionById(2)->SetName(QStringLiteral("Guard door"));
      },
-     {{Warning, "The element KM1 does not exists on the architecture of the Safety Function: 02 - Guard door."}}},
+     {{Warning, "The element KM1 does not exist on the architecture of the Safety Function: 02 - Guard door."}}},
 };
 
 class LogViewTest : public LayoutTabsFixture, public ::testing::WithParamInterface<LogCase>

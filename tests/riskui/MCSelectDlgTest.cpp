@@ -482,7 +482,7 @@ TEST_F(MeasureList, NoToALinkedFunctionEndsTheDeletion)
     dialog->OnDelete();
     EXPECT_EQ(host->prompts(),
               (std::vector<QString>{"Are you sure you want to delete the selected corrective measure?",
-                                    "The corrective measure is linked to the safety function 'Stop function', ¿do you "
+                                    "The corrective measure is linked to the safety function 'Stop function', do you "
                                     "want to delete it anyway ?",
                                     "Removed the corrective action, this may affect the final outcome of HRN.\nDo you "
                                     "want to adjust the final HRN?."}));

@@ -133,7 +133,7 @@ const FieldCase fieldCases[] = {
     {5, 111, "Humidity:", M::EnvHumidity},
     {5, 112, "Elevation:", M::EnvElevation},
     {5, 113, "Range of Movement:", M::EnvRangeOfMovement},
-    {5, 114, "External Space Requeriments (perimeter/overhead):", M::EnvExtSpaceRequeriments},
+    {5, 114, "External Space Requirements (perimeter/overhead):", M::EnvExtSpaceRequeriments},
     {5, 115, "Cleaning methods and materials:", M::EnvCleaningMethMat},
     {5, 116, "Exposure to other airborne contaminants:", M::EnvExpAirborneContaminants},
     {5, 117, "Vibration Levels (qualitative estimates):", M::EnvVibrationLevels},
@@ -149,7 +149,7 @@ const FieldCase fieldCases[] = {
     {8, 113, "Engineer / Technician:", M::ATQEEngineerTechnician},
     {8, 114, "Supervision:", M::ATQESupervision},
     {8, 115, "Other Personnel:", M::ATQEOtherPersonnel},
-    {8, 116, "Special Physical Requeriments:", M::ATQEPhysicalRequeriments},
+    {8, 116, "Special Physical Requirements:", M::ATQEPhysicalRequeriments},
 };
 
 TEST_F(MachineLimitsTabs, NinePagesInTabOrderWithTheirTitles)

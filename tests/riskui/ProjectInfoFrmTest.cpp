@@ -407,7 +407,7 @@ TEST_F(ProjectInfoForm, TheLanguageListOpensAgainForAProjectWithALanguage)
     RisksAssessmentSpace::CPreferencesConfiguration preferences = host->GetPreferences();
     preferences.SetSpellCheck(true);
     host->SetPreferences(preferences);
-    const QString question = QStringLiteral("¿Do you want to use the same language for the spell checker?");
+    const QString question = QStringLiteral("Do you want to use the same language for the spell checker?");
     const QString unsupported = QStringLiteral(
         "WARNING: The selected language is not supported by the spell checker.\nYou must install a Window's "
         "dictionary for this language.\nDo you want to do it now?");

@@ -199,7 +199,7 @@ TEST_F(PropertyDialog, WithoutAnAccessPointTheTreeIsDisabledAndKeepsTheLastValue
     EXPECT_FALSE(dialog->GetPropTree().isEnabled());
     EXPECT_EQ(row(CPropertyDlg::RowContourWidth).GetItemValue(), 3);
     EXPECT_EQ(row(CPropertyDlg::RowContourColor).GetItemValue(), long(RGBValue(255, 0, 0)));
-    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Propierties of Infeed"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Properties of Infeed"));
 }
 
 TEST_F(PropertyDialog, ALockedProjectKeepsItsLookWhateverTheRowsReceive)

@@ -251,3 +251,17 @@ TEST_F(ReportOptionsDlgTest, TheAccessPointsListedAreTheReportsAndOKNeedsOneTick
     EXPECT_TRUE(dialogs.EditReportOptions(nullptr, document, accessPoints));
     EXPECT_EQ(accessPoints, std::set<long>{8});
 }
+
+// The gap analysis is offered while the installation has it and the project has hazards to
+// analyse.
+TEST_F(ReportOptionsDlgTest, TheGapAnalysisIsOfferedAsTheInstallationHasIt)
+{
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        app.hrnGapModule = available;
+        const CReportOptionsDlg dialog(document, document.GetAccessPointIds());
+        EXPECT_EQ(offered(dialog, HRNGap), available);
+        // The other hazard parts do not depend on it.
+        EXPECT_TRUE(offered(dialog, MainAnalisys));
+    }
+}

@@ -216,7 +216,8 @@ TEST_F(SFEditDlgPLGfxTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
             d.setFont(scaledFont(d.font(), scale));
         };
         auto dialog = open(hazard.get(), 0, enlarged);
-        EXPECT_LE(dialog->height(), SmallScreenArea.height());
+        // Framed as the window system frames it once shown, OK and Cancel above a task bar.
+        EXPECT_EQ(openedOutsideSmallScreen(*dialog), "");
         expectEditorFitsSmallScreen(*dialog);
     }
 }

@@ -178,7 +178,8 @@ TEST_F(SFEditDlgTest, FitsASmallScreenWithItsButtonsAndTextsInReach)
             d.setFont(scaledFont(d.font(), scale));
         };
         auto dialog = open(&point, hazard.get(), 0, enlarged);
-        EXPECT_LE(dialog->height(), SmallScreenArea.height());
+        // Framed as the window system frames it once shown, OK and Cancel above a task bar.
+        EXPECT_EQ(openedOutsideSmallScreen(*dialog), "");
         expectEditorFitsSmallScreen(*dialog);
     }
 }

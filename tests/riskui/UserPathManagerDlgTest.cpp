@@ -22,12 +22,12 @@ using RiskAssessmentUI::CUserPathManagerDlg;
 
 namespace {
 
-const QString InvalidFolder = QStringLiteral("The folder or path '%1' does not exists or is invalid.");
+const QString InvalidFolder = QStringLiteral("The folder or path '%1' does not exist or is invalid.");
 const QString UdmNotWritable =
     QStringLiteral("The selected UDM folder is not accesible for Read and Write operations, you can not use this folder.");
 const QString UdmWithoutVdma =
     QStringLiteral("You've setup UDM folder but VDMA folder is not set, VDMA may be used by UDM and will not work "
-                   "properlywhen PL sources come from VDMA libraries and the folder its not setup.\nContinue?");
+                   "properlywhen PL sources come from VDMA libraries and the folder is not setup.\nContinue?");
 
 // The user "tester" logged on over a copy of the shipped users database; the folders live in
 // a temporary folder: "projects", "vdma", "VDMA", "other", "udm" and the file "notes.txt".
@@ -116,7 +116,7 @@ TEST_F(UserPathManagerDialog, ShowsTheFoldersAndSavesThemOnOk)
     EXPECT_EQ(dialog.DoModal(), MsgBox::IDOK);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Folder's Manager"));
     EXPECT_EQ(labels, QStringList({"Projekte:", "Reports and other documents:",
-                                   "Acces Point templates, Hazards Templates etc.:", "Layout elements blocks:",
+                                   "Access Point templates, Hazards Templates etc.:", "Layout elements blocks:",
                                    "Templates for Report generation:", "User image's folders:", "VDMA Library folder:",
                                    "Universal Product Databases:"}));
     EXPECT_EQ(projects, path("projects"));

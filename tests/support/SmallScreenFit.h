@@ -19,6 +19,17 @@
 // The room a dialog has on a 1366 x 768 screen under a task bar.
 inline constexpr QSize SmallScreenArea(1366, 728);
 
+// Why the shown dialog, as it opened, is not whole inside the small screen's work area with its
+// window frame (its buttons under a task bar, its title bar off the screen); empty when it is.
+inline std::string openedOutsideSmallScreen(const QWidget& dialog)
+{
+    const QRect framed = dialog.frameGeometry();
+    if (QRect(QPoint(0, 0), SmallScreenArea).contains(framed))
+        return {};
+    return "is framed at " + std::to_string(framed.x()) + ", " + std::to_string(framed.y()) + " as "
+        + std::to_string(framed.width()) + " x " + std::to_string(framed.height());
+}
+
 // The font at the scale, as a screen scaled up shows it.
 inline QFont scaledFont(QFont font, double scale)
 {

@@ -34,7 +34,7 @@ const QString AlreadyOnList = QStringLiteral("The accessory is already on the li
 const QString NoAccessory =
     QStringLiteral("The new list does not contains any accessory, please add accesories to the list to continue.");
 const QString IdenticalList =
-    QStringLiteral("The new list is identical to the base list.\nYou must select 'Use and existing Accessory List' "
+    QStringLiteral("The new list is identical to the base list.\nYou must select 'Use an existing Accessory List' "
                    "option if you're not going to change the list.");
 const QString ChangeListQuestion = QStringLiteral(
     "You've modified the accessory list if you change the source you'll lose the current accessory list.\nContinue?");

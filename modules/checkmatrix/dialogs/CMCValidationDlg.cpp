@@ -93,7 +93,7 @@ void CMCValidationDlg::CreateControls()
     m_hrnPrevious = pictureButton(WithControlId(new QPushButton(this), IDC_HRN_PREVIOUS), PreviousBitmap);
     m_hrnKindLabel = WithControlId(new QLabel(this), IDC_HRN_KIND);
     m_hrnNext = pictureButton(WithControlId(new QPushButton(this), IDC_HRN_NEXT), NextBitmap);
-    m_pointsLabel = WithControlId(new QLabel(QStringLiteral("Acces Point:"), this), IDC_LABEL_POINTS);
+    m_pointsLabel = WithControlId(new QLabel(QStringLiteral("Access Point:"), this), IDC_LABEL_POINTS);
     m_points = WithControlId(new CComboBoxSuper(this), IDC_POINTS);
     m_modesLabel = WithControlId(new QLabel(QStringLiteral("Mode:"), this), IDC_LABEL_MODES);
     m_modes = WithControlId(new CComboBoxSuper(this), IDC_MODES);

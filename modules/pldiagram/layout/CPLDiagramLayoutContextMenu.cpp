@@ -41,7 +41,7 @@ std::unique_ptr<QMenu> CPLDiagramLayout::BuildContextMenu()
                              {0, ""},
                              {EditLinksCommand, "Edit Links"},
                              {0, ""},
-                             {EditPLCommand, "Edit PL Propierties"},
+                             {EditPLCommand, "Edit PL Properties"},
                              {DeleteCommand, "Delete"},
                              {0, ""},
                              {ChangeLayoutImageCommand, "Load background image..."},

@@ -37,7 +37,7 @@ void CPLDiagramLayout::OnResetSFArchitecture()
     if (!PLDiagram::EditAllowed(document))
         return;
     const QString question = PLDiagram::Text(QStringLiteral("PL_UI"), QStringLiteral("MSG_ASKRESTARTPL"),
-                                             QStringLiteral("Reset safety function arquitecture to its initial state? "));
+                                             QStringLiteral("Reset safety function architecture to its initial state? "));
     if (PLDiagram::MessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES)
         document->ReStartPLCalculation(this);
 }

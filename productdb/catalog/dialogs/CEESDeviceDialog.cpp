@@ -497,7 +497,7 @@ void CEESDeviceDialog::OnRowCommand(int command, int row)
     if (command == EditTestsCommand) {
         EditValidations(row);
     } else if (command == DeleteTestsCommand) {
-        if (Ask(Text(PLSection, "MSG_DELSOLVAL", "¿Delete validations for selected solution?"), MsgBox::MB_YESNO) ==
+        if (Ask(Text(PLSection, "MSG_DELSOLVAL", "Delete validations for selected solution?"), MsgBox::MB_YESNO) ==
                 MsgBox::IDYES &&
             m_device.DeleteValidationsForSolution(row))
             ShowTestCount(row);

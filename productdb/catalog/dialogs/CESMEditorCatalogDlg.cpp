@@ -124,8 +124,8 @@ void CESMEditorCatalogDlg::buildControls()
     top->addLayout(figures);
 
     m_architecture = editorControl<QGroupBox>(IDC_ARCHITECTURE, this);
-    m_architecture->setTitle(QStringLiteral("Arquitecture:"));
-    m_category = editorButton(IDC_CATEGORY, "Category And Requeriments", m_architecture);
+    m_architecture->setTitle(QStringLiteral("Architecture:"));
+    m_category = editorButton(IDC_CATEGORY, "Category And Requirements", m_architecture);
     m_linkHint = editorLabel(IDC_LINK_HINT,
                        "Linkage of elements in channels for Qentar is defined by checking the tick to the left of "
                        "the element",
@@ -515,24 +515,24 @@ QString CESMEditorCatalogDlg::architectureFault() const
         const char* key;
         const char* english;
     };
-    Rule rule{false, "LABEL_CATUNSPECIFIED", "The category its not specified, review the arquitecture."};
+    Rule rule{false, "LABEL_CATUNSPECIFIED", "The category is not specified, review the architecture."};
     switch (m_solution.GetCategory()) {
     case CategoryB:
     case Category1:
         rule = {first && second.IsEmpty(), "LABEL_CATB1_1CHONLY",
-                "The arquitecture for category B or 1 must have only one channel with elements, review the "
-                "arquitecture."};
+                "The architecture for category B or 1 must have only one channel with elements, review the "
+                "architecture."};
         break;
     case Category2:
         rule = {first && secondPopulated && second.IsTestCh(), "LABEL_CAT2_2CH",
-                "The arquitecture for category 2 must have one channel with another test channel with elements, "
-                "review the arquitecture."};
+                "The architecture for category 2 must have one channel with another test channel with elements, "
+                "review the architecture."};
         break;
     case Category3:
     case Category4:
         rule = {first && secondPopulated, "LABEL_CAT34_2CH",
-                "The arquitecture for category 3 or 4 must have two channels with elements, review the "
-                "arquitecture."};
+                "The architecture for category 3 or 4 must have two channels with elements, review the "
+                "architecture."};
         break;
     default:
         break;

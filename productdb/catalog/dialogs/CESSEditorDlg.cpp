@@ -88,7 +88,7 @@ CESSEditorDlg::CESSEditorDlg(QWidget* parent)
 {
     setObjectName(QString::number(IDD));
     setWindowTitle(QStringLiteral("Safety Solutions Catalog Editor"));
-    auto* properties = new QGroupBox(QStringLiteral("Catalog Propierties:"), this);
+    auto* properties = new QGroupBox(QStringLiteral("Catalog Properties:"), this);
     auto* devicesGroup = new QGroupBox(QStringLiteral("Devices on current Catalog:"), this);
     NameControls({{m_browseLabel, IDC_STATICBROWSE},
                   {m_catalogFile, IDC_CATALOGFILE},

@@ -165,7 +165,7 @@ void CSelectESSDeviceDlg::SetDefaultSelection(const QUuid& device, const QString
                             "Please re-select new data for this device."),
              MsgBox::MB_ICONINFORMATION);
     } else if (!device.isNull()) {
-        Tell(QStringLiteral("The original source catalog for the selected ESD does not exists, could not select the "
+        Tell(QStringLiteral("The original source catalog for the selected ESD does not exist, could not select the "
                             "device.\nPlease re-select new data for this device from another catalog."),
              MsgBox::MB_ICONINFORMATION);
     }

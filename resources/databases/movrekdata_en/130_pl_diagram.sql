@@ -27,7 +27,7 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MTTFD_MEDIUM', 'Medium'),
   ('MTTFD_HIGH', 'High'),
   ('MTTFD_INVALID', 'Invalid'),
-  ('CCF_FULLFILLED', '[Fullfilled]'),
+  ('CCF_FULLFILLED', '[Fulfilled]'),
   ('CCF_NOTFULLFILLED', '[Not fullfilled]'),
   ('STR_NOT_RELEVANT', 'Not relevant');
 INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
@@ -48,7 +48,7 @@ INSERT OR IGNORE INTO [PLGFX_MNU_EN] (Id, Position, RootMenu, Descripcion) VALUE
   (32794, -1, 140, 'Change To Select Tool'),
   (32784, -1, 140, 'Select Zone'),
   (32782, -1, 140, 'Edit Links'),
-  (32811, -1, 140, 'Edit PL Propierties'),
+  (32811, -1, 140, 'Edit PL Properties'),
   (32823, -1, 140, 'Delete'),
   (32783, -1, 140, 'Load background image...'),
   (32775, -1, 140, 'Generate Safety Matrix'),

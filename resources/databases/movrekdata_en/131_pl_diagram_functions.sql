@@ -71,10 +71,10 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('MNU_DELETEALLC', 'Delete all components'),
   ('MNU_COPYSFARCH', 'Copy components from another safety function'),
   ('LABEL_ADDFLAY', 'Add From Layout'),
-  ('MSG_NOELEMENTWITHPL', 'No element on the layout can be chosen here: only an element with PL data is offered.' || char(10) || 'Give the element its PL data first: right-click it on the layout and choose "Edit PL Propierties". An element without PL data can also be added to the safety function in the tree, with "Add From Layout".'),
+  ('MSG_NOELEMENTWITHPL', 'No element on the layout can be chosen here: only an element with PL data is offered.' || char(10) || 'Give the element its PL data first: right-click it on the layout and choose "Edit PL Properties". An element without PL data can also be added to the safety function in the tree, with "Add From Layout".'),
   ('LABEL_ADDEXISTING', 'Add Existing'),
   ('MNU_EDITCH', 'Edit Channels'),
-  ('MSG_SFNOTFOUND', 'The safety function does not exists.'),
+  ('MSG_SFNOTFOUND', 'The safety function does not exist.'),
   ('MSG_SFNOIO', 'The safety function is missing the output or input components.'),
   ('MSG_SFRLOGIC', 'The links already exists, logic was relinked.'),
   ('MSG_SFMLINKSGEN', '%d matrix links generated correctly.'),
@@ -94,15 +94,15 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('DLG_CHOOSESF', 'Choose a Safety Function:');
 
 INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
-  ('MSG_ERRNOARQTOPROC', 'There are no arquitectures to process.'),
-  ('MSG_ERRIARQUNDEF', 'Input arquitecture not defined for Safety Function:' || char(10) || '%02d - %s'),
-  ('MSG_ERRLARQUNDEF', 'Logic arquitecture not defined for Safety Function:' || char(10) || '%02d - %s'),
-  ('MSG_ERROARQUNDEF', 'Output arquitecture not defined for Safety Function:' || char(10) || '%02d - %s'),
+  ('MSG_ERRNOARQTOPROC', 'There are no architectures to process.'),
+  ('MSG_ERRIARQUNDEF', 'Input architecture not defined for Safety Function:' || char(10) || '%02d - %s'),
+  ('MSG_ERRLARQUNDEF', 'Logic architecture not defined for Safety Function:' || char(10) || '%02d - %s'),
+  ('MSG_ERROARQUNDEF', 'Output architecture not defined for Safety Function:' || char(10) || '%02d - %s'),
   ('MSG_SFARQELMISSPL', 'There are elements without PL data assigned to them, you must first add PL data to them before you can use this tool.'
      || char(10) || 'Do you want to to continue anyway?' || char(10) || 'Note: Elements without PL data will be ignored.'),
   ('MSG_DELLAYOUTELFROMSF', 'Remove matrix element %d and all its subsystems from Safety Function : %02d - %s?'),
-  ('MSG_RESETSFARQ', 'This will reset each arquitecture of every Safety Function to its initial state. Continue?'),
-  ('MSG_ASKRESTARTPL', 'Reset safety function arquitecture to its initial state? '),
+  ('MSG_RESETSFARQ', 'This will reset each architecture of every Safety Function to its initial state. Continue?'),
+  ('MSG_ASKRESTARTPL', 'Reset safety function architecture to its initial state? '),
   ('MSG_ERR_SAVEXML', 'ERROR: Could not save XML file.');
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('BUTTON_RECALC', 'Recalculate'),

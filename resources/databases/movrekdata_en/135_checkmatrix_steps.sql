@@ -11,8 +11,8 @@ INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_OTHERCO', 'Other Comments:'),
   ('COL_TAG', 'Tag'),
   ('LABEL_LOGIC', 'Logic'),
-  ('MSG_ASKSVAL', '¿Save validation changes to current zone?'),
-  ('MSG_LOSEVALIDATION', '¿Are you sure you want to cancel?' || char(10) || 'Any validation non saved will be lost.');
+  ('MSG_ASKSVAL', 'Save validation changes to current zone?'),
+  ('MSG_LOSEVALIDATION', 'Are you sure you want to cancel?' || char(10) || 'Any validation non saved will be lost.');
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('COL_STATUS', 'Status'),
   ('COL_COMMENTS', 'Comments'),

@@ -1,7 +1,7 @@
 -- The safety-solution catalog editor and its device editor.
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_BROWSECATALOG', 'Browse for Catalog (click on folder button to load catalog file):'),
-  ('LABEL_CATALOGPROP', 'Catalog Propierties:'),
+  ('LABEL_CATALOGPROP', 'Catalog Properties:'),
   ('LABEL_NUMDEV', 'Num. Of Devices:'),
   ('BT_NEWCAT', 'New Catalog'),
   ('LABEL_DEVONCAT', 'Devices on current Catalog:'),

@@ -7,4 +7,4 @@ INSERT OR IGNORE INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('MSG_CorvaneIPENDING', 'There is and import pending. If you continue you won''t be able to import previous Corvane XML files.' || char(10) || 'Do you want to continue?'),
   ('MSG_OPENCorvaneFILE', 'Corvane xml file created successfully.' || char(10) || '?Do you want to open it with Corvane?'),
   ('DLG_CorvaneEXPORT', 'Qentar Export to Corvane'),
-  ('ASK_FILEOVERWRITE', 'The destination file already exists, ¿do you want to continue and overwrite the file?');
+  ('ASK_FILEOVERWRITE', 'The destination file already exists, do you want to continue and overwrite the file?');

@@ -23,6 +23,7 @@ struct ProjectFacts
     int safetyFunctions = 0;
     bool linkedElements = false;
     int validationMethod = 0;
+    bool hrnGapModule = true;
 };
 
 const QString Matrix = ModuleGuids::RequirementsMatrix;
@@ -34,6 +35,7 @@ int answer(const ProjectFacts& facts, int code)
 {
     DocumentTestHost::HazardDocument project;
     project.app.modules = facts.modules;
+    project.app.hrnGapModule = facts.hrnGapModule;
     project.document.SetPLCalculationModule(facts.plModel);
     if (facts.point || facts.hazards) {
         auto zone = facts.hazards ? ZoneTest::makeZone() : ZoneTest::makeZone({});
@@ -58,6 +60,7 @@ TEST(CanPrintWorkOpt, AnOptionIsOfferedWhenTheProjectHasWhatItPrintsAndItsModule
     const ProjectFacts empty;
     const ProjectFacts point{.point = true};
     const ProjectFacts hazards{.hazards = true};
+    const ProjectFacts hazardsWithoutGapAnalysis{.hazards = true, .hrnGapModule = false};
     const ProjectFacts matrix{.modules = {Matrix}};
     const ProjectFacts linkedMatrix{.modules = {Matrix}, .linkedElements = true};
     const ProjectFacts linked{.linkedElements = true};
@@ -89,6 +92,8 @@ TEST(CanPrintWorkOpt, AnOptionIsOfferedWhenTheProjectHasWhatItPrintsAndItsModule
         {RiskAssessmentWorkbookPicturesNA, hazards, 1},
         {HRNGap, point, 0},
         {HRNGap, hazards, 1},
+        {HRNGap, hazardsWithoutGapAnalysis, 0},
+        {HRNiHRNGapHRNf, hazardsWithoutGapAnalysis, 1},
         {APDistribution, empty, 0},
         {APDistribution, point, 1},
         {Layout, empty, 0},

@@ -160,7 +160,7 @@ TEST_F(AuditTransferTest, TheXMLExportReportsAFileItCannotWriteAndLeavesNone)
     const QString path = filePath(QStringLiteral("missing/folder/audit.xml"));
     chooser.answers.push_back(path);
     EXPECT_FALSE(AuditTransfer(document, nullptr).ExportXML());
-    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Could not save XML file, ¿disk full?")});
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Could not save XML file, disk full?")});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(machineNames(), QStringList{QStringLiteral("Press")});
 }

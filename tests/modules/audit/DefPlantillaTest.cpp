@@ -185,7 +185,7 @@ TEST_F(TemplateDefinition, SaveWritesTheWorkingCopyAndReportsAFailure)
     EXPECT_TRUE(host->boxes.empty());
 
     click(dialog, CDefPlantilla::IDC_SAVE);
-    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Could not save XML file, ¿disk full?")});
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Could not save XML file, disk full?")});
     EXPECT_EQ(dialog.WorkingCopy(), *audit.getAuditTemplate());
 }
 
