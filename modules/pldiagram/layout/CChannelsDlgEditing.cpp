@@ -283,7 +283,10 @@ const BElement* CChannelsDlg::integrationCandidate(CLayoutElement& chosen)
 void CChannelsDlg::OnRowDoubleClicked(int list)
 {
     const BElement* element = selectedElement(list);
-    if (!element || isMainElement(*element))
+    // The main element keeps its place in channel 1; in the second list it is only the copy
+    // one channel left there, which may give way to a second device of its function (K2
+    // beside K1).
+    if (!element || (list == FirstList && isMainElement(*element)))
         return;
     if (LinkElementToLayout(list) == MsgBox::IDOK)
         UpdateChannelControls();
