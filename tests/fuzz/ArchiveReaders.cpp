@@ -128,5 +128,6 @@ void AddArchiveReaders(std::vector<FuzzReader>& readers, FuzzHost& host)
                            opened->silently = host.MessagesShown() == messages;
                            return read;
                        },
+                       {},
                        [opened] { return opened->silently ? FirstValueOutsideDomain(*opened->project) : QString(); }});
 }

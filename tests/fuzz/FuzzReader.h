@@ -25,7 +25,7 @@ struct FuzzReader
     // For a kind whose values have domains: after read took the input without showing a
     // message, the first value of what it took that lies outside its domain; empty when none.
     // Unset for other kinds. Such an input fails the run.
-    std::function<QString()> strayValue;
+    std::function<QString()> strayValue = {};
 };
 
 // Every reader, by kind of file.
