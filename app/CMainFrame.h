@@ -261,7 +261,8 @@ public:
     QWidget* GetReqMatrixView() const;
     QWidget* GetCheckMatrixView() const;
     QWidget* GetAuditFormView() const;
-    // The layout views of the validation, requirements matrix and PL diagram modules.
+    // The layout views of the validation, requirements matrix and PL diagram modules built so
+    // far (null for one not built).
     std::vector<QWidget*> GetModuleLayoutViews() const;
     void UpdateModuleViews(QWidget* sender, qintptr hint, bool mainViewsToo) override;
     void SendMessageToModuleViews(qintptr lParam);

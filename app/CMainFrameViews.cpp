@@ -202,7 +202,13 @@ void CMainFrame::buildPendingView(std::size_t index)
         return;
     m_centre->insertWidget(m_centre->indexOf(page.get()), built);
     built->setVisible(page->isVisible());
-    sendStartUpdates(entry.framework ? frameworkViewWindows(built) : QWidgetList{built});
+    const QWidgetList views = entry.framework ? frameworkViewWindows(built) : QWidgetList{built};
+    // The project's switch reached only the layout views built when it was set.
+    if (m_viewDocument)
+        for (QWidget* window : views)
+            if (auto* layoutView = qobject_cast<LayoutMatrixUI::CLayoutBase*>(window))
+                layoutView->EnableDisplayAccessPoints(m_viewDocument->GetDrawAccessPointsOnLayoutView());
+    sendStartUpdates(views);
 }
 
 void CMainFrame::sendStartUpdates(const QWidgetList& views)
@@ -566,7 +572,10 @@ QWidget* CMainFrame::GetAuditFormView() const
 
 std::vector<QWidget*> CMainFrame::GetModuleLayoutViews() const
 {
-    return {GetCheckMatrixView(), GetReqMatrixView(), GetPLDiagramLayoutView()};
+    // A framework not built yet has no view to tell: it takes the project whole when it is built.
+    const QMetaObject& layout = LayoutMatrixUI::CLayoutViewBasic::staticMetaObject;
+    return {builtModuleView(layout, QLatin1String(ValidationGUID)), builtModuleView(layout, QLatin1String(ReqMatrixGUID)),
+            builtModuleView(layout, QLatin1String(PLDiagramGUID))};
 }
 
 CMainFrame* CMainFrame::FindMainFrame()

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
@@ -94,18 +95,44 @@ int CComboBoxImg::InsertItem(int index, const QString& text, int image, const QS
     // drop its last item to take the new one.
     if (index < 0 || index > count() || count() >= maxCount())
         return -1;
+    insertItem(index, text);
+    m_items[index] = newInfo(image, addText, icon);
+    QSize iconSize;
+    if (GetIconDimensions(icon, iconSize))
+        m_widestIcon = std::max(m_widestIcon, iconSize.width());
+    return index;
+}
+
+CComboBoxImg::ItemInfo CComboBoxImg::newInfo(int image, const QString& addText, const QIcon& icon) const
+{
     ItemInfo item;
     item.image = image;
     item.background = windowColour();
     item.textColour = windowTextColour();
     item.addText = addText;
     item.icon = icon;
-    insertItem(index, text);
-    m_items[index] = std::move(item);
-    QSize iconSize;
-    if (GetIconDimensions(icon, iconSize))
-        m_widestIcon = std::max(m_widestIcon, iconSize.width());
-    return index;
+    return item;
+}
+
+int CComboBoxImg::AppendItems(const std::vector<NewItem>& items)
+{
+    const int first = count();
+    const int taken = int(std::min<qsizetype>(qsizetype(items.size()), std::max(maxCount() - first, 0)));
+    auto* standard = qobject_cast<QStandardItemModel*>(model());
+    if (taken == 0 || !standard)
+        return -1;
+    QList<QStandardItem*> rows;
+    rows.reserve(taken);
+    for (int i = 0; i < taken; ++i) {
+        auto* row = new QStandardItem(items[size_t(i)].text);
+        row->setData(QVariant::fromValue<qint64>(items[size_t(i)].data), Qt::UserRole);
+        rows.append(row);
+    }
+    // One insertion of all rows: the box and its list react once, not once per item.
+    standard->invisibleRootItem()->insertRows(first, rows);
+    for (int i = 0; i < taken; ++i)
+        m_items[first + i] = newInfo(items[size_t(i)].image, items[size_t(i)].addText, QIcon());
+    return first;
 }
 
 void CComboBoxImg::SetItemData(int index, qintptr data)
@@ -394,6 +421,9 @@ int CComboBoxImg::baseUnit() const
 
 void CComboBoxImg::moveInfosFrom(int first, int by)
 {
+    // Items appended after the last one with an info move nothing.
+    if (m_items.empty() || m_items.rbegin()->first < first)
+        return;
     std::map<int, ItemInfo> moved;
     for (auto& [index, item] : m_items)
         moved.emplace(index >= first ? index + by : index, std::move(item));

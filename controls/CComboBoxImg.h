@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QString>
 #include <map>
+#include <vector>
 
 class CImageList;
 
@@ -35,6 +37,17 @@ public:
                    const QIcon& icon = QIcon()) override;
     void SetItemData(int index, qintptr data) override;
     qintptr GetItemData(int index) const override;
+    // An item of a fill in one batch: the box lays itself out once for all of them.
+    struct NewItem
+    {
+        QString text;
+        int image = -1;
+        QString addText;
+        qintptr data = 0;
+    };
+    // Appends as many of the items as the box can take; the index of the first, or -1 when
+    // none was appended.
+    int AppendItems(const std::vector<NewItem>& items);
     void AdjustDropWidthToData() override;
 
     // False when the item has no info.
@@ -84,6 +97,8 @@ private:
 
     const ItemInfo* info(int index) const;
     ItemInfo* info(int index);
+    // A new item's info in the box's colours.
+    ItemInfo newInfo(int image, const QString& addText, const QIcon& icon) const;
     // False when the item has no info.
     template <typename T>
     bool setInfo(int index, T ItemInfo::*field, T value);

@@ -64,6 +64,8 @@ QString listCsvField(QString text)
     return CsvField::QuotedWhereNeeded(text.replace(QLatin1Char('\r'), QLatin1Char(' ')));
 }
 
+constexpr int ColumnWidthSampleRows = 100;
+
 } // namespace
 
 CListCtrlEx::CListCtrlEx(QWidget* parent)
@@ -92,6 +94,9 @@ CListCtrlEx::CListCtrlEx(QWidget* parent)
 void CListCtrlEx::UseHeader(QHeaderView* head)
 {
     setHeader(head);
+    // A width fits the rows in view and those next to them, up to a sample: a list of
+    // thousands of rows is not measured whole each time it is filled.
+    head->setResizeContentsPrecision(ColumnWidthSampleRows);
     head->setSectionsClickable(true);
     head->setStretchLastSection(false);
     head->setSortIndicatorShown(false);

@@ -73,7 +73,8 @@ public:
     int GetColumnWidth(int column) const;
     // A hidden column keeps its width 0.
     bool SetColumnWidth(int column, int width);
-    // Column -1 sizes every column; the heading is included when asked.
+    // Column -1 sizes every column; the heading is included when asked. A width fits the rows
+    // in view and the rows next to them, a hundred rows in all.
     bool SetColumnWidthAuto(int column = -1, bool includeHeading = false);
 
     // ---- records

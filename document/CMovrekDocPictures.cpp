@@ -403,22 +403,25 @@ int CMovrekDoc::BuildImageListForAccesspoints(int size, int keepAspect, CImageLi
                 m_apThumbnails.erase(id);
             }
         }
-        const CPicture* picture = point.GetPicture();
-        if (!picture || !picture->GetHandle()) {
-            list.Add(placeholder, maskColour);
-            continue;
-        }
-        if (const auto cached = m_apThumbnails.find(id); cached != m_apThumbnails.end()) {
-            list.Add(cached->second, maskColour);
-            continue;
-        }
-        const QImage cell = drawnPictureCell(picture, size, keepAspect, maskColour);
-        if (cell.isNull()) {
-            list.Add(placeholder, maskColour);
-            continue;
-        }
-        m_apThumbnails[id] = cell;
-        list.Add(cell, maskColour);
+        // Drawn when a list first shows it: a large project's lists are filled long before the
+        // user scrolls to most of its access points.
+        list.AddDeferred(
+            [this, id, size, keepAspect, maskColour, placeholder] {
+                const RisksAssessmentSpace::CRiskZone* shown = AccessPoints.GetById(id);
+                const CPicture* picture = shown ? shown->GetPicture() : nullptr;
+                if (!picture || !picture->GetHandle())
+                    return placeholder;
+                // A list of another size may have kept its own thumbnail meanwhile.
+                if (const auto cached = m_apThumbnails.find(id);
+                    cached != m_apThumbnails.end() && cached->second.size() == QSize(size, size))
+                    return cached->second;
+                const QImage cell = drawnPictureCell(picture, size, keepAspect, maskColour);
+                if (cell.isNull())
+                    return placeholder;
+                m_apThumbnails[id] = cell;
+                return cell;
+            },
+            maskColour);
     }
     s_lastThumbnailSize = size;
     return list.GetImageCount();

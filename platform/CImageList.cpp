@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <utility>
 
 void CImageList::Create(const QSize& cellSize)
 {
@@ -17,14 +18,19 @@ void CImageList::DeleteImageList()
     m_created = false;
 }
 
+QImage CImageList::cellOf(const QImage& picture) const
+{
+    QImage cell = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cell.size() != m_cellSize)
+        cell = cell.scaled(m_cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return cell;
+}
+
 int CImageList::Add(const QImage& picture)
 {
     if (!m_created || picture.isNull())
         return -1;
-    QImage cell = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (cell.size() != m_cellSize)
-        cell = cell.scaled(m_cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    m_images.push_back(cell);
+    m_images.push_back({cellOf(picture), {}, 0});
     return int(m_images.size()) - 1;
 }
 
@@ -33,9 +39,25 @@ int CImageList::Add(const QImage& picture, QRgb maskColour)
     return Add(ApplyMask(picture, maskColour));
 }
 
+int CImageList::AddDeferred(std::function<QImage()> make, QRgb maskColour)
+{
+    if (!m_created || !make)
+        return -1;
+    m_images.push_back({QImage(), std::move(make), maskColour});
+    return int(m_images.size()) - 1;
+}
+
 QImage CImageList::Image(int index) const
 {
-    return index >= 0 && index < GetImageCount() ? m_images[size_t(index)] : QImage();
+    if (index < 0 || index >= GetImageCount())
+        return QImage();
+    Entry& entry = m_images[size_t(index)];
+    if (entry.make) {
+        const QImage picture = std::exchange(entry.make, {})();
+        if (!picture.isNull())
+            entry.cell = cellOf(ApplyMask(picture, entry.maskColour));
+    }
+    return entry.cell;
 }
 
 QIcon CImageList::Icon(int index) const

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 // A list of same-sized pictures addressed by index, as list boxes, combos and trees show
@@ -21,6 +22,9 @@ public:
     // The new picture's index, or -1 when the list does not exist or the picture is null.
     int Add(const QImage& picture);
     int Add(const QImage& picture, QRgb maskColour);
+    // A picture made the first time it is asked for, then kept: a list of many pictures costs
+    // only those shown. The maker may give a null picture, which the list then holds.
+    int AddDeferred(std::function<QImage()> make, QRgb maskColour);
     int GetImageCount() const { return int(m_images.size()); }
     // A null picture (icon) for an index outside the list.
     QImage Image(int index) const;
@@ -33,7 +37,16 @@ public:
     static QImage ApplyMask(const QImage& picture, QRgb maskColour);
 
 private:
+    struct Entry
+    {
+        QImage cell;
+        std::function<QImage()> make; // empty once made
+        QRgb maskColour = 0;
+    };
+    // The picture as a cell of the list: masked, in the list's format and size.
+    QImage cellOf(const QImage& picture) const;
+
     bool m_created = false;
     QSize m_cellSize;
-    std::vector<QImage> m_images;
+    mutable std::vector<Entry> m_images;
 };

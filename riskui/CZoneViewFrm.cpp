@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -181,18 +182,24 @@ void CZoneViewFrm::UpdateRpt()
     // The rows of the same access points are brought up to date where they stand. The drawing
     // asks for this while it takes the row the user clicks: rows made anew would take the row
     // from under the click, and with it the rows already selected.
+    std::unordered_map<const CRiskZone*, int> rows;
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        rows.emplace(accessPointAt(row), row);
     const bool sameRows = int(points.size()) == m_list->GetItemCount()
-                          && std::all_of(points.begin(), points.end(), [this](const CRiskZone* point) {
-                                 return rowOf(point) >= 0;
-                             });
+                          && std::all_of(points.begin(), points.end(),
+                                         [&rows](const CRiskZone* point) { return rows.count(point) != 0; });
     m_list->setUpdatesEnabled(false);
-    if (!sameRows) {
-        m_list->DeleteAllItems();
+    if (sameRows) {
         for (CRiskZone* point : points)
-            m_list->InsertItem(m_list->GetItemCount(), QString(), ImageOffPage, quintptr(point));
+            fillRow(rows[point], *point);
+    } else {
+        m_list->DeleteAllItems();
+        std::vector<CListCtrlEx::NewItem> made;
+        made.reserve(points.size());
+        for (CRiskZone* point : points)
+            made.push_back({rowTexts(*point), pageImageOf(*point), quintptr(point)});
+        m_list->AppendItems(std::move(made));
     }
-    for (CRiskZone* point : points)
-        fillRow(rowOf(point), *point);
     m_list->SetColumnWidthAuto(-1, true);
     m_list->setUpdatesEnabled(true);
     // The click that handed its row to the drawing selects the rows itself.
@@ -212,20 +219,32 @@ void CZoneViewFrm::UpdateRpt()
 
 void CZoneViewFrm::fillRow(int row, CRiskZone& point)
 {
+    m_list->SetItemImage(row, pageImageOf(point));
+    const QStringList texts = rowTexts(point);
+    for (int column = 0; column < texts.size(); ++column)
+        m_list->SetItemText(row, column, texts[column]);
+}
+
+int CZoneViewFrm::pageImageOf(const CRiskZone& point) const
+{
     QRect box;
     point.GetBoundBox(box, CRiskZone::DesignOutline);
-    m_list->SetItemImage(row, IsRectInsideView(box) ? ImageOnPage : ImageOffPage);
+    return IsRectInsideView(box) ? ImageOnPage : ImageOffPage;
+}
+
+QStringList CZoneViewFrm::rowTexts(const CRiskZone& point) const
+{
     const QString tag = point.GetAccessPointTag(); // a shared text: copied first
-    m_list->SetItemText(row, 0, tag);
-    m_list->SetItemText(row, 1, point.GetDescription());
-    m_list->SetItemText(row, 2, QString::number(point.GetRiskCount()));
-    m_list->SetItemText(row, 3, QString::number(m_document->GetAccessPointSFCount(point)));
     RisksAssessmentSpace::MachineData machine;
     const bool known = point.GetMachineInfo(machine);
-    m_list->SetItemText(row, 4, known ? machine.GetManufacturer() : QString());
-    m_list->SetItemText(row, 5, known ? machine.GetDescription() : QString());
-    m_list->SetItemText(row, 6, known ? machine.GetModel() : QString());
-    m_list->SetItemText(row, 7, known ? machine.GetSerialNum() : QString());
+    return {tag,
+            point.GetDescription(),
+            QString::number(point.GetRiskCount()),
+            QString::number(m_document->GetAccessPointSFCount(point)),
+            known ? machine.GetManufacturer() : QString(),
+            known ? machine.GetDescription() : QString(),
+            known ? machine.GetModel() : QString(),
+            known ? machine.GetSerialNum() : QString()};
 }
 
 CRiskZone* CZoneViewFrm::accessPointAt(int row) const

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 
 #include <memory>
 
@@ -103,6 +104,10 @@ private:
     RisksAssessmentSpace::CRiskZone* accessPointAt(int row) const;
     int rowOf(const RisksAssessmentSpace::CRiskZone* point) const;
     void fillRow(int row, RisksAssessmentSpace::CRiskZone& point);
+    // Whether the access point lies on the drawing's page.
+    int pageImageOf(const RisksAssessmentSpace::CRiskZone& point) const;
+    // The list's columns of the access point.
+    QStringList rowTexts(const RisksAssessmentSpace::CRiskZone& point) const;
 
     CMovrekDoc* m_document = nullptr;
     QPointer<CDocumentDrawingView> m_drawView;

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <vector>
 
 
 namespace {
@@ -146,9 +147,7 @@ void CPlDiagramForm::RebuildTree()
     if (selected >= 0 && m_filter->GetItemData(selected) != -1)
         filter.insert(long(m_filter->GetItemData(selected)));
     RisksAssessmentSpace::CAccessPoints& points = m_document->GetAccessPointsArray();
-    for (int index = 0; index < points.GetCount(); ++index)
-        if (RisksAssessmentSpace::CRiskZone* point = points.GetAt(index))
-            m_tree->InsertAccessPoint(point, &filter);
+    m_tree->InsertAccessPoints(points, &filter);
     if (filter.size() == 1)
         if (QTreeWidgetItem* first = m_tree->topLevelItem(0))
             first->setExpanded(true);
@@ -206,20 +205,20 @@ void CPlDiagramForm::FillAccessPointFilter()
     for (int index = 0; index < points.GetCount(); ++index)
         if (const RisksAssessmentSpace::CRiskZone* point = points.GetAt(index))
             m_filterIds.insert(qint32(point->GetID()));
-    m_filter->SetRedraw(false);
-    m_filter->ResetContent();
-    m_filter->SetItemData(m_filter->InsertItem(-1, m_filterAllText, -1), -1);
+    std::vector<CustomUICtrls::CComboBoxImg::NewItem> items{{m_filterAllText, -1, QString(), -1}};
     for (qint32 id : m_filterIds) {
         const RisksAssessmentSpace::CRiskZone* point = m_document->GetAccesPointById(id);
         if (!point)
             continue;
         RisksAssessmentSpace::MachineData machine;
         const QString machineText = point->GetMachineInfo(machine) ? machine.GetDescription() : QString();
-        const int image = m_filter->GetCount() - 1;
-        const int item = m_filter->InsertItem(
-            -1, QStringLiteral("%1 - %2").arg(point->GetAccessPointTag(), point->GetDescription()), image, machineText);
-        m_filter->SetItemData(item, id);
+        const int image = int(items.size()) - 1;
+        items.push_back({QStringLiteral("%1 - %2").arg(point->GetAccessPointTag(), point->GetDescription()), image,
+                         machineText, id});
     }
+    m_filter->SetRedraw(false);
+    m_filter->ResetContent();
+    m_filter->AppendItems(items);
     m_filter->SetRedraw(true);
     if (m_filter->GetCount() > 0)
         m_filter->SetCurSel(0);

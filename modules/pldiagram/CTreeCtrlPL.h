@@ -24,6 +24,7 @@ class CMovrekDoc;
 class QAction;
 class QMenu;
 namespace RisksAssessmentSpace {
+class CAccessPoints;
 class CRiskZone;
 }
 
@@ -91,6 +92,8 @@ public:
     void ClearTree();
     // Null when the filter (a set of access-point ids, or none) leaves the access point out.
     QTreeWidgetItem* InsertAccessPoint(RisksAssessmentSpace::CRiskZone* accessPoint, const std::set<long>* filter);
+    // Every access point of the list the filter keeps, put into the tree at once.
+    void InsertAccessPoints(const RisksAssessmentSpace::CAccessPoints& points, const std::set<long>* filter);
     QTreeWidgetItem* InsertUnassignedSafetyFunctions(const std::vector<PerformanceLevelCalculation::SFPair>& functions);
     QTreeWidgetItem* RefreshAccessPoint(long accessPointId);
     QTreeWidgetItem* RefreshSafetyFunction(long safetyFunctionId);
@@ -227,6 +230,11 @@ private:
     static QString AccessPointText(const RisksAssessmentSpace::CRiskZone& point);
     // A node appended under the parent (a root when null) with its kind's picture.
     QTreeWidgetItem* AppendNode(QTreeWidgetItem* parent, const QString& text, int image, qlonglong data);
+    // The access point's node with its safety functions, not in the tree yet; null when the
+    // filter leaves it out.
+    QTreeWidgetItem* accessPointNode(RisksAssessmentSpace::CRiskZone* accessPoint, const std::set<long>* filter);
+    // The nodes among the roots, each where an insertion of its own would have put it.
+    void placeAccessPoints(const std::vector<QTreeWidgetItem*>& nodes);
     void FillSafetyFunction(QTreeWidgetItem* node, long safetyFunctionId, PerformanceLevelCalculation::FuncDataPLGfx* function);
     void AppendSubsystem(QTreeWidgetItem* group, long subsystemId);
     void AppendChannel(QTreeWidgetItem* subsystemNode, const PerformanceLevelCalculation::SubsistemaPLGfx& subsystem,

@@ -5,6 +5,7 @@
 #include "document/IDocumentFrame.h"
 #include "modules/pldiagram/PLDiagramModule.h"
 #include "modules/pldiagram/layout/CPLDiagramLayout.h"
+#include "riskdata/CAccessPoints.h"
 #include "riskdata/CRiskZone.h"
 #include "riskdata/MCData.h"
 #include "riskdata/ModeData.h"
@@ -12,6 +13,8 @@
 #include "riskui/measures/MeasureTreeTexts.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace PerformanceLevelCalculation;
 using RisksAssessmentSpace::CRiskZone;
@@ -144,6 +147,23 @@ void CTreeCtrlPL::ClearTree()
 
 QTreeWidgetItem* CTreeCtrlPL::InsertAccessPoint(CRiskZone* accessPoint, const std::set<long>* filter)
 {
+    QTreeWidgetItem* node = accessPointNode(accessPoint, filter);
+    if (node)
+        placeAccessPoints({node});
+    return node;
+}
+
+void CTreeCtrlPL::InsertAccessPoints(const RisksAssessmentSpace::CAccessPoints& points, const std::set<long>* filter)
+{
+    std::vector<QTreeWidgetItem*> nodes;
+    for (int index = 0; index < points.GetCount(); ++index)
+        if (QTreeWidgetItem* node = accessPointNode(points.GetAt(index), filter))
+            nodes.push_back(node);
+    placeAccessPoints(nodes);
+}
+
+QTreeWidgetItem* CTreeCtrlPL::accessPointNode(CRiskZone* accessPoint, const std::set<long>* filter)
+{
     if (!accessPoint || !m_model || !m_document)
         return nullptr;
     const long id = accessPoint->GetID();
@@ -163,15 +183,47 @@ QTreeWidgetItem* CTreeCtrlPL::InsertAccessPoint(CRiskZone* accessPoint, const st
         FillSafetyFunction(AppendNode(node, NumberedText(functionId, function->GetName()), ImageSafetyFunction, functionId),
                            functionId, function);
     }
-    // Sorted by text among the access points; "<Not Assigned>" stays last.
-    int place = 0;
-    for (; place < topLevelItemCount(); ++place) {
-        const QTreeWidgetItem* root = topLevelItem(place);
-        if (!DataOf(root) || root->text(0).compare(node->text(0), Qt::CaseInsensitive) > 0)
-            break;
-    }
-    insertTopLevelItem(place, node);
     return node;
+}
+
+// Each node, in turn, goes before the first root sorting after it, or before the first root
+// that is no access point ("<Not Assigned>" stays last); the roots before that one are sorted,
+// so a binary search finds the place. Runs of new roots go into the tree in one insertion each.
+void CTreeCtrlPL::placeAccessPoints(const std::vector<QTreeWidgetItem*>& nodes)
+{
+    struct Root
+    {
+        QTreeWidgetItem* node;
+        QString text;
+        bool added;
+    };
+    std::vector<Root> roots;
+    roots.reserve(size_t(topLevelItemCount()) + nodes.size());
+    for (int place = 0; place < topLevelItemCount(); ++place)
+        roots.push_back({topLevelItem(place), topLevelItem(place)->text(0), false});
+    const auto others = std::find_if(roots.begin(), roots.end(), [](const Root& root) { return !DataOf(root.node); });
+    auto sortedEnd = size_t(others - roots.begin());
+    for (QTreeWidgetItem* node : nodes) {
+        Root added{node, node->text(0), true};
+        const auto place = std::upper_bound(roots.begin(), roots.begin() + std::ptrdiff_t(sortedEnd), added,
+                                            [](const Root& a, const Root& b) {
+                                                return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+                                            });
+        const auto at = size_t(roots.insert(place, std::move(added)) - roots.begin());
+        sortedEnd = DataOf(node) ? sortedEnd + 1 : at;
+    }
+    for (size_t first = 0; first < roots.size();) {
+        if (!roots[first].added) {
+            ++first;
+            continue;
+        }
+        QList<QTreeWidgetItem*> run;
+        size_t end = first;
+        for (; end < roots.size() && roots[end].added; ++end)
+            run.append(roots[end].node);
+        insertTopLevelItems(int(first), run);
+        first = end;
+    }
 }
 
 QTreeWidgetItem* CTreeCtrlPL::InsertUnassignedSafetyFunctions(const std::vector<SFPair>& functions)

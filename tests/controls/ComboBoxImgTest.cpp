@@ -117,6 +117,28 @@ TEST_F(ComboBoxImgTest, InfosFollowTheirItemsOnInsertAndDelete)
     EXPECT_EQ(itemsOf(box), (std::vector<ItemState>{{"plain", -1, window, "", 0}, a, b}));
 }
 
+// A fill in one batch tells the box once and leaves the items before it as they were; a full box
+// takes what fits.
+TEST_F(ComboBoxImgTest, AppendsABatchOfItemsInOneInsertion)
+{
+    const ItemState a{"A", 0, Red, "first", 10};
+    const ItemState b{"B", 1, Green, "", 11};
+    int insertions = 0;
+    QObject::connect(box.model(), &QAbstractItemModel::rowsInserted, &box, [&] { ++insertions; });
+
+    EXPECT_EQ(box.AppendItems({{"C", 2, "third", 12}, {"D", -1, QString(), -1}}), 2);
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(itemsOf(box), (std::vector<ItemState>{a, b, {"C", 2, window, "third", 12}, {"D", -1, window, "", -1}}));
+
+    box.setMaxCount(5);
+    EXPECT_EQ(box.AppendItems({{"E", 0, QString(), 14}, {"F", 1, QString(), 15}}), 4);
+    EXPECT_EQ(box.count(), 5);
+    EXPECT_EQ(box.itemText(4), "E");
+    EXPECT_EQ(box.AppendItems({{"G", 0, QString(), 16}}), -1);
+    EXPECT_EQ(box.AppendItems({}), -1);
+    EXPECT_EQ(insertions, 2);
+}
+
 TEST_F(ComboBoxImgTest, NewImageListForgetsTheInfosButKeepsTheTexts)
 {
     box.SetImageList(&images);

@@ -4,6 +4,8 @@
 
 #include <QToolTip>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace TreeCtrlPLTest;
@@ -290,3 +292,48 @@ TEST_F(TreeCtrlPLBuild, LocatesNodesAndKeepsThemByValue)
 }
 
 } // namespace
+
+// Put in at once, the access points stand where inserting them one by one puts them (sorted by
+// text whatever its case), "<Not Assigned>" last whether it was there before or comes after.
+TEST_F(TreeCtrlPLBuild, AccessPointsPutInAtOnceStandWhereOneByOnePutsThem)
+{
+    int id = 20;
+    for (const char* name : {"beta", "Alpha", "Beta", "alpha", "Gamma", "Alpha"})
+        addPoint(std::make_unique<CRiskZone>(), id++, QLatin1String(name));
+    const auto roots = [this] {
+        QStringList texts;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            texts << QStringLiteral("%1 %2").arg(tree.topLevelItem(i)->text(0)).arg(Tree::DataOf(tree.topLevelItem(i)));
+        return texts;
+    };
+    std::vector<SFPair> orphans;
+    model().GetSafetyFunctionsWithoutAP(document->GetAccessPointsArray(), orphans);
+    ASSERT_FALSE(orphans.empty());
+    for (const bool unassignedFirst : {false, true}) {
+        SCOPED_TRACE(unassignedFirst ? "<Not Assigned> first" : "<Not Assigned> after");
+        const auto fill = [&](const std::function<void()>& insertPoints) {
+            tree.ClearTree();
+            tree.SetData(document.get(), &model());
+            if (unassignedFirst)
+                tree.InsertUnassignedSafetyFunctions(orphans);
+            insertPoints();
+            if (!unassignedFirst)
+                tree.InsertUnassignedSafetyFunctions(orphans);
+            return roots();
+        };
+        const QStringList oneByOne = fill([&] {
+            for (int i = 0; i < document->GetAccessPointsArray().GetCount(); ++i)
+                tree.InsertAccessPoint(document->GetAccessPointsArray().GetAt(i), nullptr);
+        });
+        const QStringList atOnce = fill([&] { tree.InsertAccessPoints(document->GetAccessPointsArray(), nullptr); });
+        EXPECT_EQ(atOnce, oneByOne);
+        ASSERT_EQ(atOnce.size(), 9);
+        EXPECT_TRUE(atOnce.last().endsWith(QStringLiteral(" 0"))) << qPrintable(atOnce.join(u'|'));
+    }
+    // A filter keeps its access points only.
+    const std::set<long> kept{3, 22};
+    tree.ClearTree();
+    tree.SetData(document.get(), &model());
+    tree.InsertAccessPoints(document->GetAccessPointsArray(), &kept);
+    EXPECT_EQ(tree.topLevelItemCount(), 2);
+}
