@@ -306,11 +306,12 @@ void MCData::serializePath(CArchive& ar, quint32 version)
         return;
     ar.RequireRoomFor(count, sizeof(qint32));
     OptionsPath.reserve(size_t(count));
-    // The options are numbered from 1. One the language database does not list is kept and
-    // shown as not found, as a project made with another edition of the database may name it.
+    // The options are numbered from 1, and older paths may start with 0, which the migration
+    // keeps; no option is negative. One the language database does not list is kept and shown
+    // as not found, as a project made with another edition of the database may name it.
     for (qint32 i = 0; i < count; ++i) {
         ar >> OptionsPath.emplace_back();
-        RequireInDomain(OptionsPath.back(), 1, std::numeric_limits<qint32>::max(), "measure option");
+        RequireInDomain(OptionsPath.back(), 0, std::numeric_limits<qint32>::max(), "measure option");
     }
     ar >> InfoStr >> Result;
     if (IsVersionFrom(version, 62))

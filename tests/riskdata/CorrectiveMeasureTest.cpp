@@ -323,7 +323,7 @@ TEST(CorrectiveMeasure, PathMigration)
     } cases[] = {
         {80, {1, 5}, {500, 1, 5}, false},       {80, {3}, {501, 503, 3}, false},
         {80, {236, 2}, {501, 503, 236, 2}, false}, {80, {46, 10}, {502, 46, 10}, false},
-        {80, {4, 7}, {4, 7}, true},
+        {80, {4, 7}, {4, 7}, true},             {80, {0, 7}, {0, 7}, true},
         {80, {237}, {237}, true},               {84, {222}, {500, 222}, false},
         {85, {1, 5}, {1, 5}, false},            {101, {3}, {3}, false},
     };
@@ -335,9 +335,9 @@ TEST(CorrectiveMeasure, PathMigration)
         EXPECT_EQ(TraceRecorder::lines().contains(MigrationWarning), c.warned) << c.minor << " " << c.stored.front();
     }
     EXPECT_EQ(MCData().MigrateTo_v403(), 0);
-    // Options are numbered from 1: a path with another is damage, not a path to migrate.
+    // No option is negative: such a path is damage, not a path to migrate.
     MCData read;
-    EXPECT_EQ(loadFailure(olderMeasure(80, {0, 7}), [&](CArchive& ar) { read.Serialize(ar, Version(80)); }),
+    EXPECT_EQ(loadFailure(olderMeasure(80, {-3, 7}), [&](CArchive& ar) { read.Serialize(ar, Version(80)); }),
               CArchiveException::genericException);
 }
 
