@@ -112,15 +112,14 @@ namespace {
 
 // A trigger would run on the program's own writes, a view read as a table can compute anything,
 // a virtual table runs its module's code on every read; none of them is data, so such a file is
-// not used at all. What a table is comes from SQLite's own table list, which tells it from the
-// parsed schema whatever its SQL text looks like.
+// not used at all. What the schema holds comes from SQLite's parsed schema, never from the text
+// of its rows (a row's type column is only checked by SQLite without regard to case, and up to
+// a NUL): SQLite makes one object of every schema row with SQL, and it lists every table, view
+// and index it made, so a row it made none of these from holds a trigger.
 void CppSQLite3DB::refuseActiveSchema(const QString& path, const QStringList& tablesRead)
 {
-    for (CppSQLite3Query query = execQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"));
-         !query.eof(); query.nextRow())
-        refuseFile(path, QStringLiteral("it holds the trigger '%1', which would run on the program's own changes.")
-                             .arg(query.getStringField(0)));
     QStringList tables;
+    int listedObjects = 0;
     for (CppSQLite3Query query = execQuery(QStringLiteral("PRAGMA main.table_list")); !query.eof(); query.nextRow()) {
         const QString name = query.getStringField(QStringLiteral("name"));
         const QString type = query.getStringField(QStringLiteral("type"));
@@ -130,8 +129,37 @@ void CppSQLite3DB::refuseActiveSchema(const QString& path, const QStringList& ta
             refuseFile(path, QStringLiteral("'%1' is not a table but a view.").arg(name));
         if (type == QLatin1String("table"))
             tables << name;
+        // The schema table itself is made by SQLite, from no row.
+        if (name != QLatin1String("sqlite_schema"))
+            listedObjects += 1 + execScalar(
+                QStringLiteral("SELECT count(*) FROM pragma_index_list(?, 'main') WHERE origin = 'c'"), {name});
     }
+    refuseTriggers(path, listedObjects);
     refuseComputedColumns(path, tables);
+}
+
+// SQLite makes an object of a schema row whose SQL is a text that does not start with a NUL
+// (an index of a constraint has none); its name for the message is the one the row gives.
+void CppSQLite3DB::refuseTriggers(const QString& path, int listedObjects)
+{
+    int madeObjects = 0;
+    QString unlisted;
+    for (CppSQLite3Query query = execQuery(QStringLiteral("SELECT type, name, sql FROM main.sqlite_schema"));
+         !query.eof(); query.nextRow()) {
+        const QString sql = query.getStringField(2);
+        if (sql.isEmpty() || sql.front() == QChar(0))
+            continue;
+        ++madeObjects;
+        const QString type = query.getStringField(0);
+        if (unlisted.isEmpty() && type != QLatin1String("table") && type != QLatin1String("view")
+            && type != QLatin1String("index"))
+            unlisted = query.getStringField(1);
+    }
+    if (madeObjects <= listedObjects)
+        return;
+    refuseFile(path, (unlisted.isEmpty() ? QStringLiteral("it holds a trigger")
+                                         : QStringLiteral("it holds the trigger '%1'").arg(unlisted))
+                         + QStringLiteral(", which would run on the program's own changes."));
 }
 
 // A generated column is an expression of the schema evaluated at every read of its row, so one

@@ -104,6 +104,7 @@ public:
 private:
     void checkDB() const;
     void refuseActiveSchema(const QString& path, const QStringList& tablesRead);
+    void refuseTriggers(const QString& path, int listedObjects);
     void refuseComputedColumns(const QString& path, const QStringList& tables);
     void refuseDamagedFile(const QString& path);
     bool holdsNoStatement(const char* text) const;

@@ -61,13 +61,29 @@ void CppSQLite3Query::nextRow()
 {
     checkVM();
     const int rc = CppSQLite3WorkBound::step(m_vm);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        requireRowWithinBound();
         return;
+    }
     m_eof = true;
     if (rc != SQLITE_DONE) {
         const QString message = CppSQLite3WorkBound::errorText(sqlite3_db_handle(m_vm), rc);
         sqlite3_reset(m_vm);
         throw CppSQLite3Exception(rc, message);
+    }
+}
+
+// A row beyond the bound ends the query before anything of it is copied.
+void CppSQLite3Query::requireRowWithinBound()
+{
+    if (m_eof)
+        return;
+    try {
+        CppSQLite3WorkBound::requireRowWithinBound(m_vm);
+    } catch (const CppSQLite3Exception&) {
+        m_eof = true;
+        sqlite3_reset(m_vm);
+        throw;
     }
 }
 

@@ -50,7 +50,12 @@ public:
     QByteArray getBlobField(const QString& name) const;
 
 private:
+    friend class CppSQLite3Statement;
+
     void checkVM() const;
+    // Throws, ending the query, for a row that brings in more than a row may
+    // (CppSQLite3WorkBound::requireRowWithinBound).
+    void requireRowWithinBound();
     // Checks the statement and the index; gives whether the value is NULL.
     bool checkField(int column) const;
     // The column's value, fetched as data, copied by copy(data, bytes).

@@ -130,8 +130,11 @@ CppSQLite3Query CppSQLite3Statement::execQuery() &&
 {
     checkVM();
     const int rc = CppSQLite3WorkBound::step(m_vm);
-    if (rc == SQLITE_DONE || rc == SQLITE_ROW)
-        return CppSQLite3Query(std::exchange(m_vm, nullptr), rc == SQLITE_DONE);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        CppSQLite3Query query(std::exchange(m_vm, nullptr), rc == SQLITE_DONE);
+        query.requireRowWithinBound();
+        return query;
+    }
     const QString message = lastError(m_vm, rc);
     finalize();
     throw CppSQLite3Exception(rc, message);

@@ -1,5 +1,7 @@
 #include "platform/CppSQLite3WorkBound.h"
 
+#include "platform/CppSQLite3Exception.h"
+
 #include <sqlite3.h>
 
 namespace {
@@ -44,4 +46,24 @@ QString CppSQLite3WorkBound::valueTooLongText(qint64 limitBytes)
     return QStringLiteral("A value of the database is longer than %1 MB, more than any text or picture of a sound "
                           "database holds, so the database file may be damaged or made to exhaust memory")
         .arg(limitBytes >> 20);
+}
+
+void CppSQLite3WorkBound::requireRowWithinBound(sqlite3_stmt* vm)
+{
+    const qint64 limit = qint64(MaxLongestValuesPerRow) * sqlite3_limit(sqlite3_db_handle(vm), SQLITE_LIMIT_LENGTH, -1);
+    qint64 bytes = 0;
+    for (int column = 0, count = sqlite3_column_count(vm); column < count; ++column) {
+        const int type = sqlite3_column_type(vm, column);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB)
+            bytes += sqlite3_column_bytes(vm, column);
+        else if (type != SQLITE_NULL)
+            bytes += qint64(sizeof(qint64));
+    }
+    if (bytes > limit)
+        throw CppSQLite3Exception(SQLITE_TOOBIG,
+                                  QStringLiteral("A row of the database holds %1 bytes, more than the %2 bytes any row "
+                                                 "of a sound database holds, so the database file may be damaged or "
+                                                 "made to exhaust memory")
+                                      .arg(bytes)
+                                      .arg(limit));
 }

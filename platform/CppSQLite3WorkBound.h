@@ -23,4 +23,12 @@ public:
     static QString errorText(sqlite3* db, int resultCode);
     // The message for a value beyond the connection's longest one (SQLite's length limit).
     static QString valueTooLongText(qint64 limitBytes);
+
+    // A row is read whole, each of its values copied: one row brings in at most this many of
+    // the connection's longest values (a picture and the texts beside it), so that a row of
+    // many columns at the length limit cannot take many times the limit.
+    static constexpr int MaxLongestValuesPerRow = 2;
+    // Fails with SQLITE_TOOBIG, before anything of it is copied, for a row that the statement
+    // has just stepped onto and that holds more bytes than that.
+    static void requireRowWithinBound(sqlite3_stmt* vm);
 };

@@ -40,9 +40,19 @@ int writeProductDatabase(const QString& path, const QString& extraSql)
     lock.SetPLSourceData(PLSourceVDMA, CPLSourceLink(QStringLiteral("lib.xml"), QStringLiteral("Lib"), QStringLiteral("1.2.3"),
                                                      QStringLiteral("DEV-2"), 0x1234u));
     database.AddProduct(lock, true);
-    if (!extraSql.isEmpty())
-        database.GetDatabase().execDML(extraSql);
-    return database.Close() ? 1 : 0;
+    if (!database.Close())
+        return 0;
+    if (extraSql.isEmpty())
+        return 1;
+    // Past the program's defensive connection, as another program that edits the schema rows.
+    try {
+        CppSQLite3DB file;
+        file.open(path);
+        file.execDML(extraSql);
+        return 1;
+    } catch (const CppSQLite3Exception&) {
+        return 0;
+    }
 }
 
 // The database as written, with some of its bytes changed by the damage.
@@ -89,7 +99,14 @@ std::vector<QByteArray> refusedProductDatabases()
     std::vector<QByteArray> files = writtenWithSql(
         {"DROP TABLE PRODUCTS; CREATE TABLE PRODUCTS (IdOfProduct INTEGER PRIMARY KEY, Reference TEXT NOT NULL, "
          "Description TEXT GENERATED ALWAYS AS (printf('%.*c', 900000000, 'x')) VIRTUAL);",
-         "DROP TABLE FAMILY_ACCESSORIES; CREATE /**/ VIRTUAL TABLE FAMILY_ACCESSORIES USING fts4(IdOfFamily, Name);"});
+         "DROP TABLE FAMILY_ACCESSORIES; CREATE /**/ VIRTUAL TABLE FAMILY_ACCESSORIES USING fts4(IdOfFamily, Name);",
+         // Triggers whose schema rows do not say 'trigger' as such.
+         "CREATE /**/ TrIgGeR Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET Reference = 'x'; "
+         "END; PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'TRIGGER' WHERE name = 'Rewrite'; PRAGMA "
+         "writable_schema = OFF;",
+         "CREATE TRIGGER Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET Reference = 'x'; END; "
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'trigger' || char(0) WHERE name = 'Rewrite'; "
+         "PRAGMA writable_schema = OFF;"});
     // A page of garbage.
     files.push_back(BytesWrittenBy([](const QString& path) {
         return writeDamagedProductDatabase(path, {}, [](QByteArray& bytes) {

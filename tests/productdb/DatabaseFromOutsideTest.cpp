@@ -1,6 +1,7 @@
 #include "DaoDbFixture.h"
 #include "ProductDbFixture.h"
 #include "platform/CppSQLite3Exception.h"
+#include "platform/CppSQLite3WorkBound.h"
 #include "productdb/CValidationsDb.h"
 
 #include <QtEndian>
@@ -58,6 +59,22 @@ protected:
         return texts.join(QStringLiteral("\n--\n"));
     }
 
+    // The references of the products the product page reads, up to the row that fails.
+    QStringList productsReadBeforeAFailure()
+    {
+        QStringList read;
+        CProductDataReg product;
+        const bool whole = CProductDatabase::ReadTableRows(db.GetDatabase(), QStringLiteral("PRODUCTS"), {}, {}, {},
+                                                           [&](const CppSQLite3Query& row) {
+                                                               if (!CProductDatabase::FillProductRecord(row, product))
+                                                                   return false;
+                                                               read << product.GetReference();
+                                                               return true;
+                                                           });
+        EXPECT_FALSE(whole) << "no row failed";
+        return read;
+    }
+
     QByteArray before;
 };
 
@@ -113,6 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSchema{"TriggerOnTheConfiguration",
                       "CREATE TRIGGER Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET Reference = "
                       "'taken'; END;",
+                      "it holds the trigger 'Rewrite', which would run on the program's own changes."},
+        // SQLite parses the row's SQL whatever its words look like, and checks the row's type
+        // without regard to case and only up to a NUL: none of these hides the trigger.
+        RefusedSchema{"TriggerBehindACommentInMixedCase",
+                      "CREATE /**/ TrIgGeR Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET "
+                      "Reference = 'taken'; END;",
+                      "it holds the trigger 'Rewrite', which would run on the program's own changes."},
+        RefusedSchema{"TriggerWhoseRowTypeIsInCapitals",
+                      "CREATE TRIGGER Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET Reference = "
+                      "'taken'; END; PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'TRIGGER' WHERE "
+                      "name = 'Rewrite'; PRAGMA writable_schema = OFF;",
+                      "it holds the trigger 'Rewrite', which would run on the program's own changes."},
+        RefusedSchema{"TriggerWhoseRowTypeGoesOnAfterANul",
+                      "CREATE TRIGGER Rewrite AFTER UPDATE ON CONFIGURATION BEGIN UPDATE ACCESSORIES SET Reference = "
+                      "'taken'; END; PRAGMA writable_schema = ON; UPDATE sqlite_master SET type = 'trigger' || "
+                      "char(0) || 'table' WHERE name = 'Rewrite'; PRAGMA writable_schema = OFF;",
                       "it holds the trigger 'Rewrite', which would run on the program's own changes."},
         RefusedSchema{"EndlessViewForTheListContents",
                       "DROP TABLE ACCLISTS_CONTENTS; CREATE VIEW ACCLISTS_CONTENTS AS WITH RECURSIVE n(i) AS (SELECT 1 "
@@ -289,22 +322,39 @@ TEST_F(ProductDbFromOutside, AStoredTextLongerThanAnyProductHoldsFailsItsRowAndT
              .arg(CppSQLite3DB::MaxUntrustedValueBytes + 1));
     const std::string rowsBefore = storedRows();
     ASSERT_TRUE(db.Open(path())) << shownText().toStdString();
-    QStringList read;
-    CProductDataReg product;
-    EXPECT_FALSE(CProductDatabase::ReadTableRows(db.GetDatabase(), QStringLiteral("PRODUCTS"), {}, {}, {},
-                                                 [&](const CppSQLite3Query& row) {
-                                                     if (!CProductDatabase::FillProductRecord(row, product))
-                                                         return false;
-                                                     read << product.GetReference();
-                                                     return true;
-                                                 }));
-    EXPECT_EQ(read, QStringList{QStringLiteral("P-1")});
+    EXPECT_EQ(productsReadBeforeAFailure(), QStringList{QStringLiteral("P-1")});
     ASSERT_EQ(app.boxes.size(), 1u) << shownText().toStdString();
     EXPECT_TRUE(shownText().contains(QStringLiteral("\nTable: 'PRODUCTS'\n"))) << shownText().toStdString();
     EXPECT_TRUE(shownText().contains(QStringLiteral("A value of the database is longer than 32 MB, more than any text "
                                                     "or picture of a sound database holds")))
         << shownText().toStdString();
     // The connection stays usable.
+    EXPECT_EQ(db.QueryAccessoryEntries(4).size(), 1u);
+    db.Close();
+    EXPECT_EQ(storedRows(), rowsBefore);
+}
+
+// Each value within the length limit, the row beyond what one row may bring in: the connection's
+// limit is lowered, as the bound follows it, so that the file stays small.
+TEST_F(ProductDbFromOutside, ARowOfManyLongValuesFailsItsRowAndTheProgramGoesOn)
+{
+    constexpr int LengthLimit = 1000;
+    make(QStringLiteral("ALTER TABLE PRODUCTS ADD COLUMN Notes TEXT; ALTER TABLE PRODUCTS ADD COLUMN Remarks TEXT;"
+                        "INSERT INTO PRODUCTS (Reference, Description) VALUES ('P-1', 'Door switch');"
+                        "INSERT INTO PRODUCTS (Reference, Description, Notes, Remarks) VALUES ('WIDE-2', "
+                        "printf('%.*c', %1, 'd'), printf('%.*c', %1, 'n'), printf('%.*c', %1, 'r'));")
+             .arg(LengthLimit - 100));
+    const std::string rowsBefore = storedRows();
+    ASSERT_TRUE(db.Open(path())) << shownText().toStdString();
+    sqlite3_limit(db.GetDatabase().handle(), SQLITE_LIMIT_LENGTH, LengthLimit);
+    EXPECT_EQ(productsReadBeforeAFailure(), QStringList{QStringLiteral("P-1")});
+    ASSERT_EQ(app.boxes.size(), 1u) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(QStringLiteral("\nTable: 'PRODUCTS'\n"))) << shownText().toStdString();
+    EXPECT_TRUE(shownText().contains(QStringLiteral("A row of the database holds ")));
+    EXPECT_TRUE(shownText().contains(QStringLiteral(" bytes, more than the %1 bytes any row of a sound database holds")
+                                         .arg(CppSQLite3WorkBound::MaxLongestValuesPerRow * LengthLimit)))
+        << shownText().toStdString();
+    sqlite3_limit(db.GetDatabase().handle(), SQLITE_LIMIT_LENGTH, CppSQLite3DB::MaxUntrustedValueBytes);
     EXPECT_EQ(db.QueryAccessoryEntries(4).size(), 1u);
     db.Close();
     EXPECT_EQ(storedRows(), rowsBefore);
