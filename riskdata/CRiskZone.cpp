@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <new>
 
 namespace RisksAssessmentSpace {
@@ -360,7 +361,10 @@ int CRiskZone::SortHazardsByCode()
 
 int CRiskZone::SortHazardsByType()
 {
-    return SortHazardByUserArray(stableOrder(HazardEntries, [](const RiskGenData& e) { return e.GetType(); }));
+    // A hazard of no type, whose code the hazard list does not hold, comes after every listed one.
+    return SortHazardByUserArray(stableOrder(HazardEntries, [](const RiskGenData& e) {
+        return e.GetType() == RiskGenData::NoType ? std::numeric_limits<int>::max() : e.GetType();
+    }));
 }
 
 int CRiskZone::SortHazardByUserArray(std::map<unsigned, unsigned> positions)

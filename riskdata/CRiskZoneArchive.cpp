@@ -6,7 +6,6 @@
 #include "platform/MessageBoxStyles.h"
 #include "riskdata/ArchiveForms.h"
 #include "riskdata/CountedRecords.h"
-#include "riskdata/RiskDataServices.h"
 
 #include <QDebug>
 #include <QFile>
@@ -126,14 +125,8 @@ void CRiskZone::LoadForm(CArchive& ar, quint32 version)
             ar >> VideoFileName;
         else
             VideoFileName.clear();
-        const RiskDataServices* services = RiskDataServices::instance();
-        for (const auto& entry : HazardEntries) {
+        for (const auto& entry : HazardEntries)
             entry->SerializeVideoPaths(ar);
-            int type = std::numeric_limits<int>::max(); // for a code the database does not list
-            if (services)
-                services->GetRiskTypeByCode(entry->GetCode(), type);
-            entry->SetType(type);
-        }
     }
     SerializeGeometry(ar, version);
     SerializeMachineInfo(ar, version);
@@ -212,6 +205,7 @@ std::vector<std::unique_ptr<RiskGenData>> CRiskZone::LoadRiskCodes(CArchive& ar)
         RequireInDomain(code, 0, RiskGenData::LargestCode, "hazard code");
         entries.push_back(std::make_unique<RiskGenData>());
         entries.back()->SetCode(code);
+        entries.back()->SetType(RiskGenData::TypeOfCode(code));
     });
     return entries;
 }

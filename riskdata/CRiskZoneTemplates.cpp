@@ -229,10 +229,7 @@ int CRiskZone::LoadRiskAsTemplate(CArchive& ar, int normative, int createMissing
     RequireInDomain(code, 0, RiskGenData::LargestCode, "hazard code");
     RiskGenData entry;
     entry.SetCode(code);
-    int type = 0;
-    if (const RiskDataServices* services = RiskDataServices::instance();
-        services && services->GetRiskTypeByCode(code, type))
-        entry.SetType(type);
+    entry.SetType(RiskGenData::TypeOfCode(code));
     if (withImages)
         entry.SerializeImages(ar, version);
     std::vector<SavedMode> modes;

@@ -45,6 +45,14 @@ bool isOfType(int code, int wanted)
 
 } // namespace
 
+int RiskGenData::TypeOfCode(int code)
+{
+    int type = NoType;
+    if (const RiskDataServices* services = RiskDataServices::instance())
+        services->GetRiskTypeByCode(code, type);
+    return type;
+}
+
 RiskGenData::RiskGenData()
 {
     RegisterObjectClass(*this);

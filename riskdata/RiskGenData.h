@@ -24,8 +24,12 @@ public:
     static constexpr int ChemicalType = 7;
     static constexpr int ChemicalContactCode = 26;
     // Codes are ids of the language database's hazard list, which numbers them from 1; a
-    // code it does not list (a project of another database) is kept with the largest type.
+    // code it does not list (a project of another database) is kept, of no type.
     static constexpr int LargestCode = 9999;
+    static constexpr int NoType = 0;
+    // The type the hazard list gives the code; NoType for a code it does not list, or with
+    // no list installed.
+    static int TypeOfCode(int code);
 
     RiskGenData();
     RiskGenData(int code, int type);

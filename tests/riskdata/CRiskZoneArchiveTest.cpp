@@ -108,9 +108,6 @@ TEST_F(ZoneArchive, RoundTripKeepsEveryBlock)
     EXPECT_EQ(entryCodes(zone), entryCodes(*written));
     EXPECT_TRUE(labelsInStep(zone));
     EXPECT_EQ(zone.GetTaskCount(), 1);
-    // Types come from the language database again; an unknown code gets the largest int.
-    EXPECT_EQ(zone.GetGenericRiskData()[0]->GetType(), 2);
-    EXPECT_EQ(zone.GetGenericRiskData()[2]->GetType(), std::numeric_limits<int>::max());
     ASSERT_EQ(zone.GetSFCount(), 1);
     ASSERT_NE(zone.GetSFByCode(9)->GetSubsistemas(), nullptr);
     EXPECT_EQ(zone.GetSFByCode(9)->GetSubsistemas()->front()->GetName(), QStringLiteral("Interlock"));
@@ -120,6 +117,22 @@ TEST_F(ZoneArchive, RoundTripKeepsEveryBlock)
     ASSERT_EQ(zone.GetMachineInfo(machine), 1);
     EXPECT_EQ(machine.GetText(MachineData::ErgonomicPrinciples), QStringLiteral("reach"));
     EXPECT_EQ(*zone.GetVideoFileName(), QStringLiteral("clip.avi"));
+}
+
+// Types come from the hazard list again; a code it does not hold (1) is kept, of no type, and
+// the file it was read from is written again as it was. Sorted by type, it comes last.
+TEST_F(ZoneArchive, AHazardCodeTheListDoesNotHoldIsKeptOfNoType)
+{
+    const QByteArray bytes = store(*zoneWithEveryBlock());
+    CRiskZone zone;
+    read(bytes, zone);
+    std::vector<int> types;
+    for (const auto& entry : zone.GetGenericRiskData())
+        types.push_back(entry->GetType());
+    EXPECT_EQ(types, (std::vector<int>{2, 1, RiskGenData::NoType}));
+    EXPECT_EQ(store(zone), bytes);
+    ASSERT_EQ(zone.SortHazardsByType(), 1);
+    EXPECT_EQ(entryCodes(zone), (std::vector<int>{3, 7, 1}));
 }
 
 // The lines that follow a read through the file: where the access point starts, its name,
