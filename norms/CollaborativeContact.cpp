@@ -56,6 +56,8 @@ std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, d
     contact.energy = params.GetInitialEnergy(region);
     contact.force = params.GetInitialForce(region);
     contact.pressure = params.GetInitialPressure(region);
+    if (!(contact.force <= collabHazardParams::LargestForce))
+        return std::nullopt;
     const ContactLimits limits = TransientLimits(region);
     contact.forceWithin = collabHazardParams::WithinLimit(contact.force, limits.force);
     contact.pressureWithin = collabHazardParams::WithinLimit(contact.pressure, limits.pressure);

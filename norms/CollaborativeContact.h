@@ -55,7 +55,8 @@ bool ImpactInputsPlausible(double mass, double payload, double speed);
 // None for inputs that are not plausible, when the effective robot mass or the area is not
 // above 0 (speeds in mm/s, area in cm2), and for a region without its effective mass or its
 // spring constant (a table row with them empty): on no spring, or no mass, every impact would
-// come out as no force at all, and pass.
+// come out as no force at all, and pass. None too for a force beyond any a contact stores
+// (collabHazardParams::LargestForce).
 std::optional<TransientContact> EvaluateTransient(const iso15066Entry& region, double mass, double payload,
                                                   double speed, double area);
 

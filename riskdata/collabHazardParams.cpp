@@ -177,20 +177,26 @@ void collabHazardParams::serializeContact(CArchive& ar, Contact& c)
         return;
     }
     ar >> c.force >> c.area >> c.speed >> c.payload >> c.mass;
-    const std::initializer_list<StoredQuantity> quantities{{c.force, "contact force"},
-                                                           {c.area, "contact area"},
-                                                           {c.speed, "contact speed"},
-                                                           {c.payload, "contact payload"},
-                                                           {c.mass, "contact mass"}};
-    RequireQuantitiesInRange(quantities, 0.0, LargestQuantity);
-    // An entry is read in single precision, which has no number this small, and a result
-    // computed from entries stays far above it: such a value was never stored, and flushed
-    // to 0 it would pass the comparison with the body region's limits unseen.
-    for (const StoredQuantity& quantity : quantities)
+    const struct
+    {
+        double value;
+        double largest;
+        const char* field;
+    } quantities[] = {{c.force, LargestForce, "contact force"},
+                      {c.area, LargestArea, "contact area"},
+                      {c.speed, LargestSpeed, "contact speed"},
+                      {c.payload, LargestMass, "contact payload"},
+                      {c.mass, LargestMass, "contact mass"}};
+    for (const auto& quantity : quantities) {
+        RequireQuantityInRange(quantity.value, 0.0, quantity.largest, quantity.field);
+        // An entry is read in single precision, which has no number this small, and a result
+        // computed from entries stays far above it: such a value was never stored, and flushed
+        // to 0 it would pass the comparison with the body region's limits unseen.
         RequireInDomain(std::fpclassify(quantity.value) != FP_SUBNORMAL, [&] {
             return QStringLiteral("%1 %2 is a denormal number no entry gives")
                 .arg(QLatin1String(quantity.field), QString::number(quantity.value));
         });
+    }
 }
 
 void collabHazardParams::Serialize(CArchive& ar)

@@ -25,9 +25,14 @@ public:
     static constexpr double NoResult = -1.0;
     // The regions of the body model are 1 to BodyRegionCount; 0 is none chosen yet.
     static constexpr int BodyRegionCount = 29;
-    // The calculators' entries hold single precision: no stored quantity goes beyond it. They
-    // take no negative quantity, and store 0 for one a contact of the other kind has none of.
-    static constexpr double LargestQuantity = std::numeric_limits<float>::max();
+    // The physical range of each quantity, which the calculators' entries take and which a
+    // stored contact is read within: from 0 (what a contact of the other kind has none of) to a
+    // bound well beyond any robot that works beside people. A transient contact's force is
+    // computed, and the calculators take no contact whose force would lie beyond its bound.
+    static constexpr double LargestForce = 100000.0; // N
+    static constexpr double LargestArea = 10000.0;   // cm2, a square metre
+    static constexpr double LargestSpeed = 20000.0;  // mm/s, 20 m/s
+    static constexpr double LargestMass = 10000.0;   // kg, of the moving robot and of its payload
 
     // A quantity at its limit is within it. Computed from the decimals typed, one exactly at
     // its limit can come out a few units of the last place beyond it (49.7 N over 0.71 cm2

@@ -108,6 +108,11 @@ CEN15066Dlg::CEN15066Dlg(QWidget* parent)
 
     for (CNumEditCtrl* input : {m_editSpeed, m_editRobotMass, m_editPayload, m_editArea})
         connect(input, &QLineEdit::textChanged, this, &CEN15066Dlg::OnInputChanged);
+    using RisksAssessmentSpace::collabHazardParams;
+    m_editRobotMass->SetRange(0.0f, float(collabHazardParams::LargestMass));
+    m_editPayload->SetRange(0.0f, float(collabHazardParams::LargestMass));
+    m_editSpeed->SetRange(0.0f, float(collabHazardParams::LargestSpeed));
+    m_editArea->SetRange(0.0f, float(collabHazardParams::LargestArea));
     connect(graphs, &QButtonGroup::idClicked, this, &CEN15066Dlg::setGraphType);
 }
 

@@ -83,6 +83,8 @@ CEN15066QSDlg::CEN15066QSDlg(QWidget* parent)
 
     for (CNumEditCtrl* input : {m_editForce, m_editArea})
         connect(input, &QLineEdit::textChanged, this, &CEN15066QSDlg::OnInputChanged);
+    m_editForce->SetRange(0.0f, float(RisksAssessmentSpace::collabHazardParams::LargestForce));
+    m_editArea->SetRange(0.0f, float(RisksAssessmentSpace::collabHazardParams::LargestArea));
 }
 
 CEN15066QSDlg::~CEN15066QSDlg() = default;

@@ -219,6 +219,13 @@ void CPreCollaborativeCalcDlg::buildControls()
         connect(edit, &QLineEdit::textChanged, this, &CPreCollaborativeCalcDlg::onQuasiStaticInput);
     for (CNumEditCtrl* edit : {m_editSpeed, m_editMass, m_editPayload, m_editAreaT})
         connect(edit, &QLineEdit::textChanged, this, &CPreCollaborativeCalcDlg::onTransientInput);
+    using RisksAssessmentSpace::collabHazardParams;
+    m_editForceQS->SetRange(0.0f, float(collabHazardParams::LargestForce));
+    m_editAreaQS->SetRange(0.0f, float(collabHazardParams::LargestArea));
+    m_editMass->SetRange(0.0f, float(collabHazardParams::LargestMass));
+    m_editPayload->SetRange(0.0f, float(collabHazardParams::LargestMass));
+    m_editSpeed->SetRange(0.0f, float(collabHazardParams::LargestSpeed));
+    m_editAreaT->SetRange(0.0f, float(collabHazardParams::LargestArea));
     connect(m_bodySelector, &CustomUICtrls::CBodyPartSelector::clicked, this,
             &CPreCollaborativeCalcDlg::OnBodyPartClicked);
     connect(m_btnSpeedCalc, &QPushButton::clicked, this, &CPreCollaborativeCalcDlg::OnBnClickedSpeedCalc);

@@ -357,9 +357,9 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          }),
          "element type 41 outside 0 to 40"},
         {"contact force", damaged([](CMovrekDoc& p) { contactOf(p).SetForce(qQNaN()); }),
-         "contact force nan outside 0 to 3.40282e+38"},
+         "contact force nan outside 0 to 100000"},
         {"negative contact mass", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalMass(-5.6e14); }),
-         "contact mass -5.6e+14 outside 0 to 3.40282e+38"},
+         "contact mass -5.6e+14 outside 0 to 10000"},
         {"denormal contact speed", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(2e-314); }),
          "contact speed 2e-314 is a denormal number no entry gives"},
         {"denormal final contact payload", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalPayload(-4.9e-324); }),
@@ -421,6 +421,15 @@ TEST_F(ProjectFileDomains, AValueOutsideItsDomainRefusesTheFileNamingTheFieldAnd
          "contact payload inf outside"},
         {"final contact mass", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalMass(-1e39); }),
          "contact mass -1e+39 outside"},
+        // Beyond what the calculators' entries take, far below single precision's largest.
+        {"contact speed beyond 20 m/s", damaged([](CMovrekDoc& p) { contactOf(p).SetSpeed(8.6e9); }),
+         "contact speed 8.6e+09 outside 0 to 20000"},
+        {"contact force beyond its range", damaged([](CMovrekDoc& p) { contactOf(p).SetFinalForce(100001.0); }),
+         "contact force 100001 outside 0 to 100000"},
+        {"contact area beyond a square metre", damaged([](CMovrekDoc& p) { contactOf(p).SetArea(10001.0); }),
+         "contact area 10001 outside 0 to 10000"},
+        {"contact payload beyond its range", damaged([](CMovrekDoc& p) { contactOf(p).SetPayload(3.4e38); }),
+         "contact payload 3.4e+38 outside 0 to 10000"},
         {"contact body part", damaged([](CMovrekDoc& p) { contactOf(p).SetBodyPart(30); }),
          "contact body part 30 outside 0 to 29"},
         {"validation status", damaged([](CMovrekDoc& p) { measureOf(p).GetMCValData()->setStatus(3); }),
@@ -566,9 +575,11 @@ TEST_F(ProjectFileDomains, ValuesAtTheEndsOfTheirDomainsOpen)
             p.SetMinimumCat(-1);
         },
         [](CMovrekDoc& p) {
-            const double largest = std::numeric_limits<float>::max();
             contactOf(p).SetBodyPart(29);
-            contactOf(p).SetForce(largest);
+            contactOf(p).SetForce(collabHazardParams::LargestForce);
+            contactOf(p).SetFinalSpeed(collabHazardParams::LargestSpeed);
+            contactOf(p).SetFinalArea(collabHazardParams::LargestArea);
+            contactOf(p).SetPayload(collabHazardParams::LargestMass);
             contactOf(p).SetFinalMass(0.0);
             contactOf(p).SetArea(0.0);
             contactOf(p).SetSpeed(std::numeric_limits<double>::min());

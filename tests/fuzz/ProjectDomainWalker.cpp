@@ -6,6 +6,7 @@
 #include "layout/CLayoutResetElement.h"
 #include "layout/CValidableElement.h"
 #include "riskdata/CRiskZone.h"
+#include "riskdata/RiskDataServices.h"
 
 #include <cmath>
 #include <limits>
@@ -29,10 +30,9 @@ public:
     {
         require(value >= lowest && value <= highest, where, field, value);
     }
-    void quantity(double value, const QString& where, const char* field)
+    void quantity(double value, double largest, const QString& where, const char* field)
     {
-        require(value >= 0.0 && value <= std::numeric_limits<float>::max() && std::fpclassify(value) != FP_SUBNORMAL,
-                where, field, value);
+        require(value >= 0.0 && value <= largest && std::fpclassify(value) != FP_SUBNORMAL, where, field, value);
     }
     const QString& finding() const { return m_finding; }
 
@@ -42,17 +42,33 @@ private:
 
 void walkContact(Walk& walk, const collabHazardParams& contact, const QString& where)
 {
+    using Params = collabHazardParams;
     const struct
     {
         double value;
+        double largest;
         const char* field;
-    } quantities[] = {{contact.GetForce(), "InitialForce"},       {contact.GetArea(), "InitialArea"},
-                      {contact.GetSpeed(), "InitialSpeed"},       {contact.GetPayload(), "InitialPayload"},
-                      {contact.GetMass(), "InitialMass"},         {contact.GetFinalForce(), "FinalForce"},
-                      {contact.GetFinalArea(), "FinalArea"},      {contact.GetFinalSpeed(), "FinalSpeed"},
-                      {contact.GetFinalPayload(), "FinalPayload"}, {contact.GetFinalMass(), "FinalMass"}};
+    } quantities[] = {{contact.GetForce(), Params::LargestForce, "InitialForce"},
+                      {contact.GetArea(), Params::LargestArea, "InitialArea"},
+                      {contact.GetSpeed(), Params::LargestSpeed, "InitialSpeed"},
+                      {contact.GetPayload(), Params::LargestMass, "InitialPayload"},
+                      {contact.GetMass(), Params::LargestMass, "InitialMass"},
+                      {contact.GetFinalForce(), Params::LargestForce, "FinalForce"},
+                      {contact.GetFinalArea(), Params::LargestArea, "FinalArea"},
+                      {contact.GetFinalSpeed(), Params::LargestSpeed, "FinalSpeed"},
+                      {contact.GetFinalPayload(), Params::LargestMass, "FinalPayload"},
+                      {contact.GetFinalMass(), Params::LargestMass, "FinalMass"}};
     for (const auto& quantity : quantities)
-        walk.quantity(quantity.value, where, quantity.field);
+        walk.quantity(quantity.value, quantity.largest, where, quantity.field);
+}
+
+// The type the hazard list gives the code, or none when it does not list it.
+int listedType(int code)
+{
+    int type = RiskGenData::NoType;
+    if (const RiskDataServices* services = RiskDataServices::instance())
+        services->GetRiskTypeByCode(code, type);
+    return type;
 }
 
 void walkAccessPoint(Walk& walk, CRiskZone& point)
@@ -64,6 +80,7 @@ void walkAccessPoint(Walk& walk, CRiskZone& point)
     for (const auto& entry : point.GetGenericRiskData()) {
         const QString entryWhere = where + QStringLiteral(", hazard entry %1").arg(entry->GetCode());
         walk.range(entry->GetCode(), 0, RiskGenData::LargestCode, entryWhere, "Code");
+        walk.range(entry->GetType(), listedType(entry->GetCode()), listedType(entry->GetCode()), entryWhere, "Type");
         walk.flag(entry->GetUseInitialImg(), entryWhere, "UsesInitialImage");
         walk.flag(entry->GetUseGapInitialImg(), entryWhere, "GapUsesInitialImage");
     }

@@ -251,29 +251,6 @@ TEST_F(PreCollaborative, TransientRefusesNoAreaAndNoMass)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-// A payload of 2 kg typed as -2 kg would make mR 3 kg instead of 7 kg: 1400 mm/s on the palm
-// would give 271 N, a pass, where the robot gives 285 N, beyond 280 N.
-TEST_F(PreCollaborative, ANegativeMassOrPayloadIsRefused)
-{
-    open(CPreCollaborativeCalcDlg::Transient, 22);
-    retype(dlg, CPreCollaborativeCalcDlg::IDC_AREAT, "1");
-    retype(dlg, CPreCollaborativeCalcDlg::IDC_SPEED, "1400");
-    for (const auto& [mass, payload] : {std::pair{"10", "-2"}, std::pair{"-4", "12"}}) {
-        retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, mass);
-        retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, payload);
-        SCOPED_TRACE(std::string(mass) + " kg, " + payload + " kg");
-        EXPECT_EQ(textOf(dlg, CPreCollaborativeCalcDlg::IDC_MSGT),
-                  QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
-        dlg.OnOK();
-        EXPECT_NE(dlg.result(), QDialog::Accepted);
-        EXPECT_FALSE(dlg.GetPreResultStr().contains(QStringLiteral("below or equal")));
-    }
-    retype(dlg, CPreCollaborativeCalcDlg::IDC_MASS, "10");
-    retype(dlg, CPreCollaborativeCalcDlg::IDC_PAYLOAD, "2");
-    EXPECT_NEAR(dlg.m_params.GetForce(), 285.0, 0.1);
-    EXPECT_TRUE(dlg.IsApplied());
-}
-
 // The verdict shown belongs to the inputs shown: a clamping that passed over 1.25 cm2 shows no
 // pass once the area is 0, nor an impact once its speed is cleared.
 TEST_F(PreCollaborative, RefusedInputsShowNoVerdict)
@@ -503,49 +480,94 @@ TEST_F(CollaborativeCalculators, TypedDecimalsAreKeptAndReadBackUnchanged)
     EXPECT_EQ(clamping.GetResult().collabParams.GetFinalForce(), 20.5);
 }
 
+// The four calculators, opened on the hazard, each with its inputs of a contact.
+struct FourCalculators
+{
+    explicit FourCalculators(RisksAssessmentSpace::RiskData& hazard)
+    {
+        clampingPre.m_params.SetBodyPart(9);
+        clampingPre.OnInitDialog();
+        impactPre.m_nContactType = CPreCollaborativeCalcDlg::Transient;
+        impactPre.m_params.SetBodyPart(22);
+        impactPre.OnInitDialog();
+        hazard.GetCollabParams().SetBodyPart(22);
+        impact.SetMCData(nullptr, &hazard);
+        impact.OnInitDialog();
+        clamping.SetMCData(nullptr, &hazard);
+        clamping.OnInitDialog();
+    }
+
+    struct Input
+    {
+        QWidget* dialog;
+        int id;
+        double largest;
+    };
+    // Every input with the largest quantity a stored contact holds.
+    std::vector<Input> inputs()
+    {
+        using Params = RisksAssessmentSpace::collabHazardParams;
+        return {{&clampingPre, CPreCollaborativeCalcDlg::IDC_FORCEQS, Params::LargestForce},
+                {&clampingPre, CPreCollaborativeCalcDlg::IDC_AREAQS, Params::LargestArea},
+                {&impactPre, CPreCollaborativeCalcDlg::IDC_MASS, Params::LargestMass},
+                {&impactPre, CPreCollaborativeCalcDlg::IDC_PAYLOAD, Params::LargestMass},
+                {&impactPre, CPreCollaborativeCalcDlg::IDC_AREAT, Params::LargestArea},
+                {&impactPre, CPreCollaborativeCalcDlg::IDC_SPEED, Params::LargestSpeed},
+                {&impact, CEN15066Dlg::IDC_ROBOTMASS, Params::LargestMass},
+                {&impact, CEN15066Dlg::IDC_PAYLOAD, Params::LargestMass},
+                {&impact, CEN15066Dlg::IDC_AREA, Params::LargestArea},
+                {&impact, CEN15066Dlg::IDC_SPEED, Params::LargestSpeed},
+                {&clamping, CEN15066QSDlg::IDC_FORCE, Params::LargestForce},
+                {&clamping, CEN15066QSDlg::IDC_AREA, Params::LargestArea}};
+    }
+
+    CPreCollaborativeCalcDlg clampingPre;
+    CPreCollaborativeCalcDlg impactPre;
+    CEN15066Dlg impact;
+    CEN15066QSDlg clamping;
+};
+
 // A figure of more than six characters, typed into any input of the three calculators or
 // stored in the hazard they open on, is kept whole and computed with: cut to six, 314.159
 // would be taken as 314.15 without a sign.
 TEST_F(CollaborativeCalculators, EveryInputKeepsAFigureOfMoreThanSixCharacters)
 {
     const QString figure = QStringLiteral("314.159");
-    CPreCollaborativeCalcDlg clampingPre;
-    clampingPre.m_params.SetBodyPart(9);
-    clampingPre.OnInitDialog();
-    CPreCollaborativeCalcDlg impactPre;
-    impactPre.m_nContactType = CPreCollaborativeCalcDlg::Transient;
-    impactPre.m_params.SetBodyPart(22);
-    impactPre.OnInitDialog();
-    hazard.GetCollabParams().SetBodyPart(22);
     hazard.GetCollabParams().SetSpeed(314.159);
-    CEN15066Dlg impact;
-    impact.SetMCData(nullptr, &hazard);
-    impact.OnInitDialog();
-    EXPECT_EQ(textOf(impact, CEN15066Dlg::IDC_SPEED), figure) << "the stored speed";
-    CEN15066QSDlg clamping;
-    clamping.SetMCData(nullptr, &hazard);
-    clamping.OnInitDialog();
-
-    const struct
-    {
-        QWidget* dialog;
-        int id;
-    } inputs[] = {{&clampingPre, CPreCollaborativeCalcDlg::IDC_FORCEQS}, {&clampingPre, CPreCollaborativeCalcDlg::IDC_AREAQS},
-                  {&impactPre, CPreCollaborativeCalcDlg::IDC_MASS},     {&impactPre, CPreCollaborativeCalcDlg::IDC_PAYLOAD},
-                  {&impactPre, CPreCollaborativeCalcDlg::IDC_AREAT},    {&impactPre, CPreCollaborativeCalcDlg::IDC_SPEED},
-                  {&impact, CEN15066Dlg::IDC_ROBOTMASS},                {&impact, CEN15066Dlg::IDC_PAYLOAD},
-                  {&impact, CEN15066Dlg::IDC_AREA},                     {&impact, CEN15066Dlg::IDC_SPEED},
-                  {&clamping, CEN15066QSDlg::IDC_FORCE},                {&clamping, CEN15066QSDlg::IDC_AREA}};
-    for (const auto& input : inputs) {
+    FourCalculators calculators(hazard);
+    EXPECT_EQ(textOf(calculators.impact, CEN15066Dlg::IDC_SPEED), figure) << "the stored speed";
+    for (const auto& input : calculators.inputs()) {
         retype(*input.dialog, input.id, figure);
         EXPECT_EQ(textOf(*input.dialog, input.id), figure) << "control " << input.id;
     }
-    EXPECT_EQ(clampingPre.m_params.GetForce(), 314.159);
-    EXPECT_EQ(impactPre.m_params.GetSpeed(), 314.159);
-    EXPECT_EQ(impactPre.m_params.GetMass(), 314.159);
-    EXPECT_EQ(impact.GetResult().collabParams.GetFinalSpeed(), 314.159);
-    EXPECT_EQ(impact.GetResult().collabParams.GetFinalArea(), 314.159);
-    EXPECT_EQ(clamping.GetResult().collabParams.GetFinalForce(), 314.159);
+    EXPECT_EQ(calculators.clampingPre.m_params.GetForce(), 314.159);
+    EXPECT_EQ(calculators.impactPre.m_params.GetSpeed(), 314.159);
+    EXPECT_EQ(calculators.impactPre.m_params.GetMass(), 314.159);
+    EXPECT_EQ(calculators.impact.GetResult().collabParams.GetFinalSpeed(), 314.159);
+    EXPECT_EQ(calculators.impact.GetResult().collabParams.GetFinalArea(), 314.159);
+    EXPECT_EQ(calculators.clamping.GetResult().collabParams.GetFinalForce(), 314.159);
+}
+
+// Each input takes its quantity from 0 to the bound a project file is read within: a figure
+// beyond it, or a mass typed with a sign by mistake (which would lower the force of an impact),
+// is refused as it is typed, and the calculator never computes with it.
+TEST_F(CollaborativeCalculators, EveryInputTakesItsQuantityWithinItsPhysicalRange)
+{
+    FourCalculators calculators(hazard);
+    for (const auto& input : calculators.inputs()) {
+        SCOPED_TRACE(input.id);
+        auto* field = byId<CNumEditCtrl>(*input.dialog, input.id);
+        for (const auto& [typed, inRange] : {std::pair{QString::number(input.largest), true},
+                                             std::pair{QString::number(input.largest * 1.001), false},
+                                             std::pair{QStringLiteral("8.6e9"), false},
+                                             std::pair{QStringLiteral("-1"), false}}) {
+            retype(*input.dialog, input.id, typed);
+            EXPECT_EQ(textOf(*input.dialog, input.id) == typed, inRange) << typed.toStdString();
+            EXPECT_EQ(field->IsValid(), 0) << typed.toStdString();
+        }
+    }
+    retype(calculators.impactPre, CPreCollaborativeCalcDlg::IDC_SPEED, QStringLiteral("20001"));
+    EXPECT_NE(calculators.impactPre.m_params.GetSpeed(), 20001.0);
 }
 
 // 60 rpm at 100 mm from the speed calculator reach the pre-calculation as 628.319 mm/s, the
@@ -699,20 +721,6 @@ TEST_F(TransientCalculator, OkTakesNothingWhileTheInputsGiveNoResult)
     clickOk(dlg);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(dlg.GetResult().collabParams.GetFinalSpeed(), 250.0);
-}
-
-TEST_F(TransientCalculator, ANegativeMassOrPayloadIsRefused)
-{
-    open(22);
-    for (const auto& [mass, payload] : {std::pair{"10", "-2"}, std::pair{"-4", "12"}}) {
-        enter(mass, payload, "1", "1400");
-        SCOPED_TRACE(std::string(mass) + " kg, " + payload + " kg");
-        EXPECT_EQ(textOf(dlg, CEN15066Dlg::IDC_MESSAGE),
-                  QStringLiteral("Invalid speed or mass values, should be a positive number > 0."));
-        EXPECT_FALSE(dlg.GetResult().strResult.contains(QStringLiteral("below or equal")));
-        clickOk(dlg);
-        EXPECT_NE(dlg.result(), QDialog::Accepted);
-    }
 }
 
 TEST_F(TransientCalculator, TransientContactWithTheFaceAlwaysFails)
