@@ -16,14 +16,18 @@ bool CDocumentDialogs::EditReportOptions(QWidget* parent, CMovrekDoc& document, 
         return false;
     accessPointIds = dialog.GetAccessPointIds();
     std::set<int> options = dialog.GetOptions();
-    if (dialog.GetContents())
-        options.insert(QentarPrint::Contents);
-    else
-        options.erase(QentarPrint::Contents);
+    // The table of contents and the style are options of the main work, kept with the project.
+    const auto keep = [&options](int code, bool on) {
+        if (on)
+            options.insert(code);
+        else
+            options.erase(code);
+    };
+    keep(QentarPrint::Contents, dialog.GetContents());
+    keep(QentarPrint::FullStyle, !dialog.GetCompact());
     const bool mainWorkChanged = document.SetMainReportOptions(options);
     if (document.SetWorkbookReportOptions(dialog.GetWorkbookOptions()) || mainWorkChanged)
         document.SetModifiedFlag(true);
-    document.SetRptStyle(dialog.GetCompact() ? 1 : 0);
     return true;
 }
 

@@ -432,8 +432,10 @@ public:
     void SetReportGlobalFontsize(int points) { m_reportFontSize = points; }
     int GetPrintHeadingStartingLevel() const { return m_headingStartLevel; }
     void SetPrintHeadingStartingLevel(int level) { m_headingStartLevel = level; }
-    int GetRptStyle() const { return m_rptStyle; }
-    void SetRptStyle(int style) { m_rptStyle = style; }
+    // 1 compact, 0 full: the main report's work holds QentarPrint::FullStyle for the full
+    // style, so that the style is kept with the project as the other options are.
+    int GetRptStyle() const;
+    void SetRptStyle(int style);
     // Whether the main report opens with a table of contents: an option of the main report's
     // work, kept with the project as the other options are.
     int GetCreateTOC() const;
@@ -2040,6 +2042,9 @@ private:
     // The message of a part file that cannot be written.
     void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }
+    // An option of the main report's work as GetMainReportOptions gives them, and its change.
+    bool hasMainReportOption(int code) const;
+    void setMainReportOption(int code, bool on);
     // A report part the validation module's view writes for a work of this kind, holding those of
     // the options the main work has; 1 when it did.
     int DoPrintValidationWork(const QString& name, const std::set<long>& accessPointIds, ZubFormatRpt& format, int kind,
@@ -2147,7 +2152,6 @@ private:
     int m_globalImgScale = 100;                                        // 56
     int m_reportFontSize = 9;
     int m_headingStartLevel = 1;
-    int m_rptStyle = 1;
     int m_additionalHeadings = 1;
     int m_tabulationOnHeadings = 0;
     int m_numberingOnHeadings = 1;

@@ -112,21 +112,43 @@ bool CMovrekDoc::GetMainReportOptions(std::set<int>& options) const
     return true;
 }
 
-int CMovrekDoc::GetCreateTOC() const
+bool CMovrekDoc::hasMainReportOption(int code) const
 {
     std::set<int> options;
-    return GetMainReportOptions(options) && options.count(QentarPrint::Contents) ? 1 : 0;
+    return GetMainReportOptions(options) && options.count(code);
+}
+
+int CMovrekDoc::GetCreateTOC() const
+{
+    return hasMainReportOption(QentarPrint::Contents) ? 1 : 0;
 }
 
 void CMovrekDoc::SetCreateTOC(int create)
 {
+    setMainReportOption(QentarPrint::Contents, create != 0);
+}
+
+int CMovrekDoc::GetRptStyle() const
+{
+    return hasMainReportOption(QentarPrint::FullStyle) ? 0 : 1;
+}
+
+void CMovrekDoc::SetRptStyle(int style)
+{
+    setMainReportOption(QentarPrint::FullStyle, style == 0);
+}
+
+void CMovrekDoc::setMainReportOption(int code, bool on)
+{
     std::set<int> options;
-    GetMainReportOptions(options);
-    if (create)
-        options.insert(QentarPrint::Contents);
+    const bool stored = GetMainReportOptions(options);
+    if (on)
+        options.insert(code);
     else
-        options.erase(QentarPrint::Contents);
-    SetMainReportOptions(options);
+        options.erase(code);
+    // Switching off what no work holds makes no work.
+    if (stored || on)
+        SetMainReportOptions(options);
 }
 
 bool CMovrekDoc::SetMainReportOptions(const std::set<int>& options)

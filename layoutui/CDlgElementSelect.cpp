@@ -12,6 +12,7 @@
 #include "platform/MessageBoxStyles.h"
 #include "plcalc/SubsistemaPLGfx.h"
 #include "riskdata/CRiskZone.h"
+#include "serialization/SafeFormat.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -73,6 +74,7 @@ CDlgElementSelect::CDlgElementSelect(QWidget* parent)
     , m_typeCombo(ctrl<CustomUICtrls::CComboBoxImg>(IDC_TYPE_COMBO, this))
     , m_typeLabel(ctrl<QLabel>(IDC_TYPE_LABEL, this))
     , m_list(ctrl<CustomUICtrls::CMultiLineCheckListBox>(IDC_ELEMENT_LIST, this))
+    , m_withheldNote(ctrl<QLabel>(IDC_WITHHELD_NOTE, this))
     , m_okButton(ctrl<QPushButton>(IDC_OK, this))
     , m_cancelButton(ctrl<QPushButton>(IDC_CANCEL, this))
 {
@@ -82,6 +84,8 @@ CDlgElementSelect::CDlgElementSelect(QWidget* parent)
     m_okButton->setText(QStringLiteral("OK"));
     m_okButton->setDefault(true);
     m_cancelButton->setText(QStringLiteral("Cancel"));
+    m_withheldNote->setWordWrap(true);
+    m_withheldNote->hide();
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_zoneLabel, 0, 0, 1, 2);
@@ -91,11 +95,12 @@ CDlgElementSelect::CDlgElementSelect(QWidget* parent)
     grid->addWidget(m_searchLabel, 4, 0);
     grid->addWidget(m_searchEdit, 4, 1);
     grid->addWidget(m_list, 5, 0, 1, 2);
+    grid->addWidget(m_withheldNote, 6, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
-    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->addLayout(buttons, 7, 0, 1, 2);
     grid->setRowStretch(5, 1);
 
     connect(m_okButton, &QPushButton::clicked, this, &CDlgElementSelect::OnBnClickedOk);
@@ -126,6 +131,12 @@ void CDlgElementSelect::SetFilterClass(const CRuntimeClass* runtimeClass)
         m_classFilter.insert(runtimeClass);
     else
         m_classFilter.clear();
+}
+
+void CDlgElementSelect::SetWithheldIds(const std::set<long>& ids, const QString& reason)
+{
+    m_withheldIds = ids;
+    m_withheldReason = reason;
 }
 
 int CDlgElementSelect::DoModal()
@@ -226,6 +237,7 @@ void CDlgElementSelect::PopulateElements()
     // Refilling is no selection or check of the user's.
     const QSignalBlocker blocker(m_list);
     m_list->clear();
+    QStringList withheld;
     if (m_document) {
         const LayoutMatrixSpace::CLayoutObjectList& objects =
             m_selectionList ? *m_selectionList : m_document->GetLayoutElementLst();
@@ -236,12 +248,25 @@ void CDlgElementSelect::PopulateElements()
                 const auto* container = static_cast<const CLayoutContainer*>(object);
                 for (CLayoutElement* element : container->GetContainedElements())
                     if (IsClassOffered(element))
-                        OfferElement(element, container);
+                        OfferElement(element, container, withheld);
             } else if (IsClassOffered(object)) {
-                OfferElement(static_cast<CLayoutElement*>(object), nullptr);
+                OfferElement(static_cast<CLayoutElement*>(object), nullptr, withheld);
             }
         }
     }
+    ShowWithheld(withheld);
+}
+
+void CDlgElementSelect::ShowWithheld(const QStringList& withheld)
+{
+    m_withheldNote->setVisible(!withheld.isEmpty());
+    if (withheld.isEmpty()) {
+        m_withheldNote->clear();
+        return;
+    }
+    const QString format =
+        IAppInterface::TextOf(UiSection, QStringLiteral("LABEL_NOTOFFERED"), QStringLiteral("Not offered: %s. %s"));
+    m_withheldNote->setText(SafeFormat(format, {withheld.join(QStringLiteral(", ")), m_withheldReason}));
 }
 
 bool CDlgElementSelect::IsClassOffered(const CLayoutObject* object) const
@@ -249,9 +274,13 @@ bool CDlgElementSelect::IsClassOffered(const CLayoutObject* object) const
     return m_classFilter.empty() || m_classFilter.count(object->GetRuntimeClass());
 }
 
-void CDlgElementSelect::OfferElement(CLayoutElement* element, const CLayoutContainer* container)
+void CDlgElementSelect::OfferElement(CLayoutElement* element, const CLayoutContainer* container, QStringList& withheld)
 {
-    if (PassesFilters(element))
+    if (!PassesFilters(element))
+        return;
+    if (m_withheldIds.count(element->GetId()))
+        withheld << RowText(element, container);
+    else
         AddElementToLst(element, container);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <set>
 #include <vector>
@@ -44,6 +45,7 @@ public:
         IDC_TYPE_COMBO = 3071,
         IDC_TYPE_LABEL = 2087,
         IDC_ELEMENT_LIST = 1227,
+        IDC_WITHHELD_NOTE = 1792,
         IDC_OK = 1,
         IDC_CANCEL = 2
     };
@@ -63,6 +65,9 @@ public:
     void SetFilterClass(const CRuntimeClass* runtimeClass);
     // Ids never listed; null leaves none out.
     void SetFilterOfIds(std::set<long>* ids) { m_excludedIds = ids; }
+    // Ids not listed for this reason: those the other filters would list are named under the
+    // list with the reason, so that the user sees why an element is missing.
+    void SetWithheldIds(const std::set<long>& ids, const QString& reason);
     void SetDefaultElementTypeFilter(elementDbTypes type) { m_typeFilter = type; }
     void AllowOneCheckOnly(int allow) { m_oneCheckOnly = allow; }
     // Elements that could be PL subsystems are listed only with subsystem references.
@@ -102,7 +107,9 @@ private:
     void PopulateComboOfElements();
     void PopulateAPCombo();
     void PopulateElements();
-    void OfferElement(LayoutMatrixSpace::CLayoutElement* element, const LayoutMatrixSpace::CLayoutContainer* container);
+    void OfferElement(LayoutMatrixSpace::CLayoutElement* element, const LayoutMatrixSpace::CLayoutContainer* container,
+                      QStringList& withheld);
+    void ShowWithheld(const QStringList& withheld);
     bool PassesFilters(const LayoutMatrixSpace::CLayoutElement* element) const;
     bool IsClassOffered(const LayoutMatrixSpace::CLayoutObject* object) const;
     void AddElementToLst(LayoutMatrixSpace::CLayoutElement* element, const LayoutMatrixSpace::CLayoutContainer* container);
@@ -117,6 +124,8 @@ private:
     QString m_title;
     int m_labelDisplayOpt = 0;
     std::set<long>* m_excludedIds = nullptr;
+    std::set<long> m_withheldIds;
+    QString m_withheldReason;
     int m_oneCheckOnly = 0;
     int m_onlyWithSBRefs = 0;
     const LayoutMatrixSpace::CLayoutObjectList* m_selectionList = nullptr;
@@ -132,6 +141,7 @@ private:
     CustomUICtrls::CComboBoxImg* m_typeCombo;
     QLabel* m_typeLabel;
     CustomUICtrls::CMultiLineCheckListBox* m_list;
+    QLabel* m_withheldNote;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
 };

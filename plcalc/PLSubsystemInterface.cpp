@@ -244,7 +244,13 @@ int PLSubsystemInterface::Verify(PLCommonSubsystemData& data, sbVerifyFlags flag
         verdict = 0;
         data.SetCorrect(0);
     };
-    if (fromTables && category >= CategoryB && category <= Category4) {
+    const bool known = category >= CategoryB && category <= Category4;
+    // A data sheet's PL stands without a category, but the function's design needs one.
+    if (!known) {
+        errors.emplace_back(1, PLWarningTexts::Format(CategoryNotGiven, {name}));
+        data.SetWarnings(1);
+    }
+    if (fromTables && known) {
         verdict &= verifyCategoryRequirements(data, flags, errors, context);
         data.SetCorrect(verdict);
     }

@@ -27,6 +27,10 @@ constexpr sbCategories Category1 = 1;
 constexpr sbCategories Category2 = 2;
 constexpr sbCategories Category3 = 3;
 constexpr sbCategories Category4 = 4;
+// A category nobody has set yet: a component whose PL comes from its data sheet starts so, as
+// the catalogue's solutions and the VDMA 66413 use cases store theirs, so that it never passes
+// for category B.
+constexpr sbCategories CategoryNotSet = -1;
 
 constexpr sbPLFrom PLFromCategory = 0;
 constexpr sbPLFrom PLDirect = 1;

@@ -45,6 +45,7 @@ const char* const EnglishTexts[PLWarningTexts::Count] = {
     "Subsystem '%s': category 2 needs an MTTFd of at least 3 years.",
     "Subsystem '%s': category 3 needs an MTTFd of at least 3 years.",
     "Subsystem '%s': category 4 needs an MTTFd of at least 30 years (high).",
+    "Subsystem '%s': the category is not set; set it from the manufacturer's data.",
 };
 
 } // namespace

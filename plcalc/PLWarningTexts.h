@@ -32,20 +32,21 @@ enum PLWarning : int {
     SafetyFunctionNotComputable = 27,
     NoOperationsPerYear = 28,
     CatBMTTFdTooLow = 29, // then categories 1 to 4 in order
+    CategoryNotGiven = 34,
 };
 
-// The process-wide texts of the PL checks, numbered 1 to 33. They are printf-style
+// The process-wide texts of the PL checks, numbered 1 to 34. They are printf-style
 // formats; English is built in and each text the user's language has replaces it. Any thread may
 // ask for them.
 class PLWarningTexts
 {
 public:
-    static constexpr int Count = 33;
+    static constexpr int Count = 34;
     static constexpr const char* Section = "PL_UI";
 
     // The language key of text n: "LOG_WARNING1001" for 1.
     static QString Key(int n);
-    // Text n, or an empty text for a number outside 1..33.
+    // Text n, or an empty text for a number outside 1..34.
     static QString Text(int n);
     static void SetText(int n, const QString& text);
     // Replaces every text that the application's language database holds, when a text is first

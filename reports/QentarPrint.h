@@ -35,6 +35,9 @@ enum printOpt : int {
     EN13894 = 119,
     // The report opens with a table of contents.
     Contents = 120,
+    // The main analysis is printed in full, a table per hazard state, instead of the compact
+    // style; projects stored before the style was kept have no such code and stay compact.
+    FullStyle = 121,
 
     // The layout part and its paper sizes.
     Layout = 200,

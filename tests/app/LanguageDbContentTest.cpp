@@ -152,10 +152,10 @@ TEST_F(LanguageDbContent, QuestionsWithoutBuiltInTextHaveTheirRows)
 // The verification formats warning n with these arguments: s a name, f a number.
 TEST_F(LanguageDbContent, PLWarningsTakeTheArgumentsTheVerificationPasses)
 {
-    const char* expected[33] = {"sf", "s", "s", "s", "s", "s", "s", "", "", "s", "s", "s", "s", "s", "sf", "sff", "",
-                                "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s"};
+    const char* expected[34] = {"sf", "s", "s", "s", "s", "s", "s", "", "", "s", "s", "s", "s", "s", "sf", "sff", "",
+                                "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s"};
     const QRegularExpression conversion(QStringLiteral("%(%|[-+ #0-9.]*([a-zA-Z]))"));
-    for (int n = 1; n <= 33; ++n) {
+    for (int n = 1; n <= 34; ++n) {
         const auto found = rows("SELECT Descripcion FROM [PL_UI_EN] WHERE [CtrlID]='LOG_WARNING10" + QString::asprintf("%02d", n).toStdString() + "'");
         ASSERT_EQ(found.size(), 1u) << "warning " << n;
         std::string kinds;

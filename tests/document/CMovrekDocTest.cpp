@@ -50,6 +50,8 @@ void fillProject(CMovrekDoc& document)
     document.LayoutEnableDrawBkgndImg(0);
     auto work = std::make_unique<CPrintWorkWord>();
     document.GetPrintWork().Add(std::move(work));
+    // The style is an option of the main report's work, which the reset takes away.
+    document.SetRptStyle(0);
     document.GetListAPsToPrintWord().insert(3);
     document.GetListAPsToPrintExcel().insert(4);
     document.SetValidationMethod(0);
@@ -63,7 +65,6 @@ void fillProject(CMovrekDoc& document)
     // Left alone by the reset.
     document.LayoutEnableDrawLinks(0);
     document.SetGridStatus(1);
-    document.SetRptStyle(3);
     document.GetAuditDocument().addMachine(new Audit::CAuditMachine);
     document.GetRTFHeadersObj().incCapitulo();
 }
@@ -191,7 +192,6 @@ TEST_F(DocumentFixture, DeleteContentsResetsWhatItsStepsName)
     // Not named by the reset: the next project file sets them.
     EXPECT_EQ(document.LayoutDrawLinks(), 0);
     EXPECT_EQ(document.GetGridStatus(), 1);
-    EXPECT_EQ(document.GetRptStyle(), 3);
     EXPECT_EQ(document.GetAuditDocument().getMachines().size(), 1u);
     EXPECT_EQ(document.GetRTFHeadersObj().getCapitulo(), 1);
 }

@@ -11,9 +11,9 @@ namespace {
 TEST(PLWarningTexts, KeysAreNumberedFrom1001)
 {
     EXPECT_EQ(PLWarningTexts::Key(1), QStringLiteral("LOG_WARNING1001"));
-    EXPECT_EQ(PLWarningTexts::Key(33), QStringLiteral("LOG_WARNING1033"));
+    EXPECT_EQ(PLWarningTexts::Key(34), QStringLiteral("LOG_WARNING1034"));
     EXPECT_EQ(PLWarningTexts::Text(0), QString());
-    EXPECT_EQ(PLWarningTexts::Text(34), QString());
+    EXPECT_EQ(PLWarningTexts::Text(35), QString());
     EXPECT_FALSE(PLWarningTexts::Text(18).isEmpty());
 }
 

@@ -269,6 +269,7 @@ TEST_F(CreateOrAssignSF, AnInputBringsItsLogicAndTheOutputChosenFromThoseItDrive
     EXPECT_EQ(made->GetName(), QStringLiteral("IO card"));
     EXPECT_TRUE(made->IsPLDirect());
     EXPECT_FALSE(made->IsCorrect());
+    EXPECT_EQ(made->GetCategory(), PerformanceLevelCalculation::CategoryNotSet) << "nobody chose B";
     EXPECT_EQ(refsOf(*card), std::vector<long>{created});
     EXPECT_EQ(model().GetElById(made->GetDirectElementRef())->GetLayoutElementId(), 501);
     EXPECT_TRUE(document->IsModified());

@@ -2,12 +2,18 @@
 // it sets, the steps back, and Cancel at every step leaving the project as it was.
 #include "WizardScene.h"
 
+#include "RtfReportCells.h"
+
 #include "app/dbUserData.h"
 #include "layout/CIdRefList.h"
 #include "modules/pldiagram/dialogs/CPLAndSFEditDlg.h"
+#include "modules/pldiagram/report/PLReport.h"
+#include "modules/pldiagram/report/PLSubsystemBox.h"
+#include "plcalc/FuncDataPLGfx.h"
 #include "plcalc/SubsistemaPLGfx.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <set>
@@ -167,6 +173,46 @@ TEST_F(ElementWizard, EntryByHandTakesTheElementsTextsAndTheChoicesOfTheFirstSte
     EXPECT_EQ(made->GetName(), QStringLiteral("Light curtain"));
     EXPECT_EQ(made->GetManufacturer(), QStringLiteral("Sick"));
     EXPECT_EQ(made->GetReference(), QStringLiteral("C4000"));
+}
+
+// A data sheet gives the PL and PFHd of a component, not its category: the subsystem entered by
+// hand leaves it unset, and the report says so instead of printing category B.
+TEST_F(ElementWizard, AComponentEnteredFromItsDataSheetReportsItsCategoryAsNotSet)
+{
+    const auto dataSheet = [](Subsistema& s) {
+        makeDirect(s);
+        s.SetPL('e');
+    };
+    ASSERT_EQ(runWizard(*output, {typeChoice(0), subsystemStep(1, dataSheet)}), 1);
+    EXPECT_EQ(directPLGiven, std::vector<bool>{true});
+    const long madeId = *output->GetSBRefs()->IdRefGetSet().rbegin();
+    PerformanceLevelCalculation::SubsistemaPLGfx* made = document->GetPLGfxData().GetSBById(madeId);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetCategory(), PerformanceLevelCalculation::CategoryNotSet);
+
+    PerformanceLevelCalculation::FuncDataPLGfx function;
+    function.SetName(QStringLiteral("Guard door"));
+    function.SetAccessPointId(1);
+    function.GetPLGfxSubsystems()->IdRefAdd(madeId);
+    const long functionId = document->GetPLGfxData().AddSafetyFunction(function);
+    ASSERT_GT(functionId, 0);
+    const FuncionData entry{functionId, document->GetPLGfxData().GetSafetyFunctionById(functionId),
+                            document->GetAccesPointById(1), 0};
+    QTemporaryDir folder;
+    const auto box = [&](const QString& name) {
+        return RtfReportCells::writtenPart(*document, folder.filePath(name), [&](CRTFWriter& file) {
+            PLReport::DoPrintSBDetail(file, *document, entry, madeId, *made);
+        });
+    };
+    const RtfReader unset = box(QStringLiteral("unset.rtf"));
+    EXPECT_EQ(RtfReportCells::valueAfter(unset, QStringLiteral("Category:")).first, QStringLiteral("Not set"));
+    EXPECT_TRUE(unset.text().contains(QStringLiteral("the category of this subsystem is not set")));
+
+    // Set on the category page, B is B.
+    made->SetCategory(PerformanceLevelCalculation::CategoryB);
+    const RtfReader set = box(QStringLiteral("set.rtf"));
+    EXPECT_EQ(RtfReportCells::valueAfter(set, QStringLiteral("Category:")).first, QStringLiteral("B"));
+    EXPECT_FALSE(set.text().contains(QStringLiteral("not set")));
 }
 
 TEST_F(ElementWizard, LibrariesAreAskedForTheElementsFunctionWithoutAFilter)

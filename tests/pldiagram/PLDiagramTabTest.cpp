@@ -19,9 +19,12 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace PLDiagramProject;
+using namespace PerformanceLevelCalculation;
 using Tree = CTreeCtrlPL;
 
 namespace {
@@ -179,3 +182,30 @@ TEST_F(PLDiagramTabTest, MessagesEmptyTheTreeOrShowASubsystem)
 }
 
 } // namespace
+
+// A data sheet's PL stands without a category, yet the log of its subsystem says that none is
+// set; a category B set on purpose is no finding.
+TEST_F(PLDiagramTabTest, TheLogOfASubsystemWithoutCategoryWarnsThatItIsNotSet)
+{
+    const QString warning = QStringLiteral("Subsystem 'Safety PLC': the category is not set; set it from the "
+                                           "manufacturer's data.");
+    const auto plcLines = [&](sbCategories category) {
+        document.GetPLGfxData().GetSBById(PlcSB)->SetCategory(category);
+        const QList<QTreeWidgetItem*> plc = tree().findItems(
+            QStringLiteral("^\\d+ - Safety PLC$"), Qt::MatchRegularExpression | Qt::MatchRecursive);
+        EXPECT_FALSE(plc.isEmpty());
+        // Away and back, as a user clicks the node again.
+        tree().setCurrentItem(node(QStringLiteral("A07 - Press")));
+        tree().setCurrentItem(plc.value(0));
+        std::vector<std::pair<QString, qint64>> lines;
+        for (int line = 0; line < log().GetLineCount(); ++line)
+            lines.emplace_back(log().topLevelItem(line)->text(1), log().topLevelItem(line)->icon(0).cacheKey());
+        return lines;
+    };
+    const std::vector<std::pair<QString, qint64>> unset = plcLines(CategoryNotSet);
+    const auto warned = std::find_if(unset.begin(), unset.end(), [&](const auto& line) { return line.first == warning; });
+    ASSERT_NE(warned, unset.end());
+    EXPECT_EQ(warned->second, log().SeverityIcon(CPLLogView::SeverityWarning).cacheKey());
+    for (const auto& line : plcLines(CategoryB))
+        EXPECT_NE(line.first, warning);
+}

@@ -8,6 +8,7 @@
 #include "modules/pldiagram/layout/CChannelsDlg.h"
 #include "plcalc/SubsistemaPLGfx.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +75,45 @@ protected:
         };
     }
 
+    // The chooser as the user meets it, answered with Cancel: its rows and its note.
+    Step chooserLookedAt()
+    {
+        return [this](QDialog& dialog) {
+            auto* chooser = qobject_cast<LayoutMatrixUI::CDlgElementSelect*>(&dialog);
+            if (!chooser) {
+                ADD_FAILURE() << "expected the layout element chooser, got " << dialog.metaObject()->className();
+                return 2;
+            }
+            chooser->show();
+            auto* offered = chooser->findChild<CustomUICtrls::CMultiLineCheckListBox*>(
+                QString::number(LayoutMatrixUI::CDlgElementSelect::IDC_ELEMENT_LIST));
+            for (int row = 0; offered && row < offered->count(); ++row)
+                chooserRows << offered->item(row)->text();
+            const auto* note =
+                chooser->findChild<QLabel*>(QString::number(LayoutMatrixUI::CDlgElementSelect::IDC_WITHHELD_NOTE));
+            chooserNote = note && note->isVisible() ? note->text() : QString();
+            chooser->findChild<QPushButton*>(QString::number(LayoutMatrixUI::CDlgElementSelect::IDC_CANCEL))->click();
+            return chooser->result() == QDialog::Accepted ? 1 : 2;
+        };
+    }
+
+    // K2 with PL data of its own, given directly as a data sheet's.
+    void giveK2ItsOwnPL()
+    {
+        PerformanceLevelCalculation::CPLDiagramData& model = document->GetPLGfxData();
+        BElement element;
+        element.SetLayoutElementId(K2Id);
+        const long elementId = model.AddElement(element);
+        ASSERT_GT(elementId, 0);
+        PerformanceLevelCalculation::SubsistemaPLGfx subsystem;
+        subsystem.SetName(QStringLiteral("Contactor K2"));
+        subsystem.SetPLFrom(PerformanceLevelCalculation::PLDirect);
+        subsystem.SetDirectElementRef(elementId);
+        const long subsystemId = model.AddSubsystem(subsystem);
+        ASSERT_GT(subsystemId, 0);
+        k2->GetSBRefs()->IdRefAdd(subsystemId);
+    }
+
     // The channel editor as the user works it: two channels, a double click on each list's
     // row of K1, then OK. The chooser the second double click opens takes the next answer.
     Step twoChannelsRelinkingTheSecondRow()
@@ -116,6 +156,7 @@ protected:
 
     CLayoutOutputElement* k2 = nullptr;
     QStringList secondRowsBefore, firstRowsAfter, secondRowsAfter, chooserRows;
+    QString chooserNote;
     int choosersOnChannel1 = -1;
 };
 
@@ -143,6 +184,33 @@ TEST_F(SecondDeviceChannel, TheSecondChannelTakesASecondContactorOfItsOwn)
     EXPECT_EQ(k2->GetSBRefs()->IdRefGetSet(), std::set<long>{madeId});
     EXPECT_EQ(document->GetPLGfxData().GetLayoutElementsBySB(madeId),
               (std::set<CLayoutElement*>{output, k2}));
+}
+
+// K2 missing from the chooser is no riddle: its own PL, given directly, keeps it out of a
+// channel, and the chooser says so under its list.
+TEST_F(SecondDeviceChannel, AContactorWithItsOwnDirectPLIsNamedWithTheReasonItIsNotOffered)
+{
+    giveK2ItsOwnPL();
+    const auto categoryThree = [](Subsistema& s) {
+        s.GetSubsystemData()->SetCategory(PerformanceLevelCalculation::Category3);
+    };
+    runWizard(*output, {typeChoice(0), subsystemStep(1, categoryThree), twoChannelsRelinkingTheSecondRow(),
+                        chooserLookedAt()});
+    EXPECT_TRUE(chooserRows.filter(QStringLiteral("Contactor K2")).isEmpty()) << chooserRows.join(u'|').toStdString();
+    EXPECT_TRUE(chooserNote.startsWith(QStringLiteral("Not offered: 202-Contactor K2. "))) << chooserNote.toStdString();
+    EXPECT_TRUE(chooserNote.contains(QStringLiteral("given directly, from a data sheet"))) << chooserNote.toStdString();
+    EXPECT_EQ(secondRowsAfter, QStringList{QStringLiteral("201-Contactor K1")}) << "nothing was chosen";
+}
+
+TEST_F(SecondDeviceChannel, WithEveryDeviceOfferedTheChooserHasNoNote)
+{
+    const auto categoryThree = [](Subsistema& s) {
+        s.GetSubsystemData()->SetCategory(PerformanceLevelCalculation::Category3);
+    };
+    runWizard(*output, {typeChoice(0), subsystemStep(1, categoryThree), twoChannelsRelinkingTheSecondRow(),
+                        chooserLookedAt()});
+    EXPECT_EQ(chooserRows.filter(QStringLiteral("Contactor K2")).size(), 1) << chooserRows.join(u'|').toStdString();
+    EXPECT_TRUE(chooserNote.isEmpty()) << chooserNote.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,47 @@ TEST_F(ReportOptionsDlgTest, TheFactoryStoresTheChoiceMarkingTheProjectOnlyWhenI
         EXPECT_EQ(document.GetRptStyle(), 0);
         EXPECT_EQ(document.GetCreateTOC(), 1);
         EXPECT_EQ(document.IsModified(), changeWorks);
+    }
+}
+
+// The style is one of the choices the project keeps: a user who chose the full style finds it
+// chosen when the saved project opens in another run, and compact again after changing back.
+TEST_F(ReportOptionsDlgTest, TheStyleChosenIsStillChosenWhenTheSavedProjectOpensAgain)
+{
+    CDocumentDialogs dialogs{[] { return static_cast<QWidget*>(nullptr); }};
+    const auto compactShown = [&](CMovrekDoc& project) {
+        bool compact = false;
+        NextModalDialog<CReportOptionsDlg> look([&](CReportOptionsDlg& shown) {
+            compact = control<QCheckBox>(shown, CReportOptionsDlg::IDC_COMPACT)->isChecked();
+            control<QPushButton>(shown, CReportOptionsDlg::IDC_CANCEL)->click();
+        });
+        std::set<long> accessPoints = project.GetAccessPointIds();
+        EXPECT_FALSE(dialogs.EditReportOptions(nullptr, project, accessPoints));
+        return compact;
+    };
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("press.zub"));
+    std::unique_ptr<CMovrekDoc> reopened;
+    CMovrekDoc* project = &document;
+    ASSERT_TRUE(compactShown(*project)) << "a new project is reported compact";
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact);
+        {
+            NextModalDialog<CReportOptionsDlg> choose([](CReportOptionsDlg& shown) {
+                control<QCheckBox>(shown, CReportOptionsDlg::IDC_COMPACT)->click();
+                control<QPushButton>(shown, CReportOptionsDlg::IDC_OK)->click();
+            });
+            std::set<long> accessPoints = project->GetAccessPointIds();
+            ASSERT_TRUE(dialogs.EditReportOptions(nullptr, *project, accessPoints));
+        }
+        EXPECT_TRUE(project->IsModified()) << "a changed style is a change to save";
+        EXPECT_EQ(compactShown(*project), compact);
+        ASSERT_TRUE(project->OnSaveDocument(file));
+        reopened = std::make_unique<CMovrekDoc>(&clock);
+        ASSERT_TRUE(reopened->OnOpenDocument(file));
+        project = reopened.get();
+        EXPECT_EQ(project->GetRptStyle(), compact ? 1 : 0);
+        EXPECT_EQ(compactShown(*project), compact);
     }
 }
 

@@ -338,6 +338,7 @@ long CCreateOrAssignSFDlg::CreateDirectSubsystem(CLayoutElement& element)
     subsystem.SetName(element.GetDescription());
     subsystem.SetCorrect(0);
     subsystem.SetPLFrom(PLDirect);
+    subsystem.SetCategory(CategoryNotSet);
     subsystem.SetDirectElementRef(elementId);
     const long subsystemId = m_model->AddSubsystem(subsystem);
     if (subsystemId <= 0) {

@@ -196,9 +196,17 @@ int CChannelsDlg::chooseLayoutElement(int list, CLayoutElement*& chosen)
         if (m_element)
             chooser.SetFilterClass(m_element->GetRuntimeClass());
         chooser.SetFilterClass(LayoutMatrixSpace::CLayoutAuxRelay::staticClass());
-        if (m_document)
-            m_document->GetPLGfxData().GeLayoutIdsOfDirectElements(excluded);
         chooser.SetFilterOfIds(&excluded);
+        // A device whose PL its data sheet gives is a subsystem of its own, not a channel's
+        // element: the chooser names it and tells why it cannot be picked.
+        std::set<long> direct;
+        if (m_document)
+            m_document->GetPLGfxData().GeLayoutIdsOfDirectElements(direct);
+        chooser.SetWithheldIds(
+            direct, PLDiagram::Text(TextSection, QStringLiteral("MSG_2NDCHDIRECTPL"),
+                                    QStringLiteral("Their PL and PFHd are given directly, from a data sheet, as a "
+                                                   "subsystem of their own, which a channel cannot hold; to use one "
+                                                   "in a channel, remove its PL data first.")));
     }
     chooser.Prepare();
     const int result = PLDiagram::RunModal(chooser);

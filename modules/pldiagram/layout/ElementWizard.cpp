@@ -91,6 +91,7 @@ int ElementWizard::runSourceStep()
     case CSelectElementTypeDlg::Manual:
         if (m_firstPass)
             takeElementTexts();
+        chooseStartingCategory();
         m_sensors = -1;
         return SubsystemStep;
     case CSelectElementTypeDlg::Sistema:
@@ -122,6 +123,18 @@ void ElementWizard::takeElementTexts()
     m_subsystem.SetManufacturer(m_element.GetManufacturer());
     m_subsystem.SetReference(m_element.GetProductRef());
     m_subsystem.SetMTTFdFrom(0);
+}
+
+void ElementWizard::chooseStartingCategory()
+{
+    // A data sheet's PL says nothing of the category, which the user sets on its page; a PL
+    // computed from the tables needs one to start from.
+    PLCommonSubsystemData& data = *m_subsystem.GetSubsystemData();
+    const bool known = data.GetCategory() >= CategoryB && data.GetCategory() <= Category4;
+    if (!m_plComputed && m_firstPass)
+        data.SetCategory(CategoryNotSet);
+    else if (m_plComputed && !known)
+        data.SetCategory(CategoryB);
 }
 
 int ElementWizard::importFromSistema()

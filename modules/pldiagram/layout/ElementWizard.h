@@ -44,6 +44,7 @@ private:
     int importFromSistema();
     int importElement(bool fromProductDatabase);
     void takeElementTexts();
+    void chooseStartingCategory();
     int createPLData();
 
     CPLDiagramLayout& m_view;

@@ -210,6 +210,7 @@ INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('LOG_WARNING1031', 'Subsystem ''%s'': category 2 needs an MTTFd of at least 3 years.'),
   ('LOG_WARNING1032', 'Subsystem ''%s'': category 3 needs an MTTFd of at least 3 years.'),
   ('LOG_WARNING1033', 'Subsystem ''%s'': category 4 needs an MTTFd of at least 30 years (high).'),
+  ('LOG_WARNING1034', 'Subsystem ''%s'': the category is not set; set it from the manufacturer''s data.'),
   ('IDOK', '&Ok'),
   ('IDCANCEL', '&Cancel'),
   ('TXT_SF', 'Safety Function'),

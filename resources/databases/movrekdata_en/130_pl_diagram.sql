@@ -111,6 +111,7 @@ INSERT OR IGNORE INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
   ('BT_DRAW_NELONCH', 'Draw new elements on the layout and add them to the channel'),
   ('BT_ADDEFROMLIB', 'Take the selected element''s data from a library'),
   ('TT_COPYCH1TOCH2', 'Copy channel 1 to channel 2'),
+  ('MSG_2NDCHDIRECTPL', 'Their PL and PFHd are given directly, from a data sheet, as a subsystem of their own, which a channel cannot hold; to use one in a channel, remove its PL data first.'),
   ('MSG_2NDCHINTEGRATION', 'It seems you want to create a redundant architecture but the selected element already has a Subsystem.
 
 Do you want to integrate the existing element into the current architecture?

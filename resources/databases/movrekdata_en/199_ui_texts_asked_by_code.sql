@@ -765,6 +765,7 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_MANUANDREF', 'Manufacturer and Reference'),
   ('LABEL_NOOUTELONAP', 'There are no output elements on the selected access points'),
   ('LABEL_NOTASSIGNTOIOMODULE', 'Not assigned to any IO module'),
+  ('LABEL_NOTOFFERED', 'Not offered: %s. %s'),
   ('LABEL_SEARCHFOR', 'Search text:'),
   ('LABEL_SHOWBY', 'Show by:'),
   ('LABEL_SYMBOLINFO', 'Select a symbol to see its information.'),
