@@ -244,6 +244,6 @@ void CMovrekDoc::ShowSymbolIdLimitError() const
 int CMovrekDoc::AskUserConfirmDelete() const
 {
     return showDocumentMessage("MSG_ASKDELELEMENTS", "RODEDEZAV_UI",
-                               QStringLiteral("\u00bfAre you sure you want to delete the selected elements?"),
+                               QStringLiteral("Are you sure you want to delete the selected elements?"),
                                MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES;
 }

@@ -167,7 +167,7 @@ void CMovrekDoc::readHeader(CArchive& ar)
     }
     if (version < VersionWord(1, 3))
         loadMessage(fileText("MSG_ADV_OLDNORM",
-                             QStringLiteral("This project was done with and old version of the standard UNE EN 954, "
+                             QStringLiteral("This project was done with an old version of the standard UNE EN 954, "
                                             "data relative to security category will be lost.")),
                     MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     if (IAppInterface* app = IAppInterface::instance())

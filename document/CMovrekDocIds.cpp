@@ -122,7 +122,7 @@ int CMovrekDoc::ChangeIdsForProject(int ask)
     if (!app || ask != 1 || layoutHasElements(LayoutObjects) || !IsEditAllowed())
         return 0;
     const QString question = app->Text(DocIdsSection, QStringLiteral("MSG_ASK_CHGIDS"),
-                                       QStringLiteral("There are no elements on the layout. \u00bfDo you want to change "
+                                       QStringLiteral("There are no elements on the layout. Do you want to change "
                                                       "element's identifiers before creating new elements?"));
     if (app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES
         || app->DoElementEditorDlg() != MsgBox::IDOK)

@@ -84,7 +84,7 @@ const LimitsGroup* limitsGroups(std::size_t& count)
           {LimitsMachine::EnvHumidity, "LABEL_HUMIDITY", "Humidity"},
           {LimitsMachine::EnvElevation, "LABEL_ELEVATION", "Elevation"},
           {LimitsMachine::EnvRangeOfMovement, "LABEL_MOVRANGE", "Range of movement"},
-          {LimitsMachine::EnvExtSpaceRequeriments, "LABEL_EXTSREQ", "External Space Requeriments (perimeter/overhead)"},
+          {LimitsMachine::EnvExtSpaceRequeriments, "LABEL_EXTSREQ", "External Space Requirements (perimeter/overhead)"},
           {LimitsMachine::EnvCleaningMethMat, "LABEL_CLEANMM", "Cleaning methods and materials"},
           {LimitsMachine::EnvExpAirborneContaminants, "LABEL_EXPACONT", "Exposure to other airborne contaminants"},
           {LimitsMachine::EnvVibrationLevels, "LABEL_VIBLVLS", "Vibration Levels (qualitative estimates)"},
@@ -109,7 +109,7 @@ const LimitsGroup* limitsGroups(std::size_t& count)
           {LimitsMachine::ATQEEngineerTechnician, "LABEL_EGTECH", "Engineer / Technician"},
           {LimitsMachine::ATQESupervision, "LABEL_SUPERV", "Supervision"},
           {LimitsMachine::ATQEOtherPersonnel, "LABEL_OTHERP", "Other personnel"},
-          {LimitsMachine::ATQEPhysicalRequeriments, "LABEL_SPHYREQ", "Special physical requeriments"}}},
+          {LimitsMachine::ATQEPhysicalRequeriments, "LABEL_SPHYREQ", "Special physical requirements"}}},
     };
     count = std::size(groups);
     return groups;

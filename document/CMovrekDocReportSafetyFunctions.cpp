@@ -190,8 +190,8 @@ void CMovrekDoc::DoPrintSFData(CRTFWriter* file, const CPicture* picture, const 
         {&reaction, &plUI, "IDC_STATICFUNCREACT", "Reaction:"},
         {&safeState, &plUI, "IDC_STATICSAFESTATE", "Safety state:"},
         {&documentation, &plUI, "IDC_STATICDOCUMENTATION", "Documentation:"},
-        {&processRequirements, &movrekUI, "LABEL_REQPROC", "Process requeriments:"},
-        {&functionRequirements, &movrekUI, "LABEL_REQFUNC", "SF requeriments:"},
+        {&processRequirements, &movrekUI, "LABEL_REQPROC", "Process requirements:"},
+        {&functionRequirements, &movrekUI, "LABEL_REQFUNC", "SF requirements:"},
     }};
     for (const auto& [text, section, key, english] : multiLine)
         if (!text->isEmpty())

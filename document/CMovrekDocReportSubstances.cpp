@@ -57,8 +57,8 @@ int CMovrekDoc::DoPrintSustancias(CRTFWriter* file, const RiskData& hazard)
         file->StartTableCell(edge);
     headerCell(text("SUST_NAME", "Substance"));
     headerCell(text("SUST_RPHRASES", "R phrases"));
-    headerCell(text("SUST_VLAED", "Daily limit (VLA-ED)"));
-    headerCell(text("SUST_VLAEC", "Short-term limit (VLA-EC)"));
+    headerCell(text("SUST_VLAED", "Daily limit (8-hour TWA)"));
+    headerCell(text("SUST_VLAEC", "Short-term limit (STEL)"));
     headerCell(text("SUST_ED", "Daily exposure (ED)"));
     headerCell(text("SUST_EC", "Short-term exposure (EC)"));
     file->EndTableRow();

@@ -369,7 +369,7 @@ void CESSDeviceEditDlg::OnLoadFromCatalog()
     if (m_device->GetAccessPointId() <= 0) {
         DeviceTexts::Ask(
             DeviceTexts::Text(DeviceTexts::RodeSection, "MSG_ERRAPESD",
-                              "You must assign and access point to the ESD before loading a catalog device."),
+                              "You must assign an access point to the ESD before loading a catalog device."),
             MsgBox::MB_ICONEXCLAMATION);
         AccessPointCombo()->setFocus();
         AccessPointCombo()->showPopup();

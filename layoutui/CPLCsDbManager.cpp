@@ -197,7 +197,7 @@ void CPLCsDbManager::OnBnClickedCreate()
         return;
     }
     const QString question = LinkDialogSupport::Text("RODEDEZAV_UI", "MSG_ASK_USEDB",
-                                                     "\xBFUse the newly created database as your current database?");
+                                                     "Use the newly created database as your current database?");
     if (messageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION) == MsgBox::IDYES)
         OpenDatabase(path);
 }
@@ -213,7 +213,7 @@ void CPLCsDbManager::OpenDatabase(const QString& path)
 {
     if (!m_pDatabase->Open(path)) {
         messageBox(LinkDialogSupport::Text("RODEDEZAV_UI", "MSG_INV_DB",
-                                           "The selected database has and invalid format. Database could not be "
+                                           "The selected database has an invalid format. Database could not be "
                                            "opened"),
                    MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         OnBnClickedExit();

@@ -48,11 +48,11 @@ bool pickAccessPointForDevice(CMovrekDoc& document, QWidget* view, LayoutMatrixS
     if (!services)
         return false;
     const QStringList options = {
-        services->Text(PlUi, QStringLiteral("LBL_OPT_LMPICKAP"), QStringLiteral("Let me pick and access point.")),
+        services->Text(PlUi, QStringLiteral("LBL_OPT_LMPICKAP"), QStringLiteral("Let me pick an access point.")),
         services->Text(PlUi, QStringLiteral("LBL_OPT_ABORT"), QStringLiteral("Cancel the operation"))};
     const QString question = services->Text(
         PlUi, QStringLiteral("MSG_ASK_NOAPDROP"),
-        QStringLiteral("ESD Devices must be dropped on and access point to be able to assign the Safety Functions to "
+        QStringLiteral("ESD Devices must be dropped on an access point to be able to assign the Safety Functions to "
                        "it.\nWhat do you want to do ?"));
     int selected = 0;
     const int button = services->DoQentarOptionDialog(view, selected, question, {}, options, DropQuestionIcon,

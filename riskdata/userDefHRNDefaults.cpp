@@ -130,7 +130,7 @@ QString userDefHRN::ErrorToString(int code, int index) const
     switch (code) {
     case InvalidFactorCount:
         return scoringText("MSG_SCORINGERR1",
-                           "Scoring template has and invalid number of factors defined or has no factors at all.");
+                           "Scoring template has an invalid number of factors defined or has no factors at all.");
     case InvalidFormula:
         return text("MSG_SCORINGERR2", "Formula for function factor '%s' is invalid", functionName);
     case FuncRangesNotAdjacent:

@@ -400,7 +400,7 @@ void CRiskZoneForm::OnOK()
         if (!m_document->IsAccessPointIDFree(number, m_point)) {
             if (IAppInterface* app = IAppInterface::instance())
                 app->DoMessageBox(SafeFormat(IAppInterface::TextOf(MovrekUi, QStringLiteral("MSG_ERROR_IZONEID"),
-                                                                   QStringLiteral("You have specified and invalid zone ID "
+                                                                   QStringLiteral("You have specified an invalid zone ID "
                                                                                   "%d, this ID is already in use. Last "
                                                                                   "assigned ID is %d.")),
                                              {number, m_document->GetLastAccessPointID()}),

@@ -137,7 +137,7 @@ void ISerializableObject::MapMemberToXMLNodeAsSerializable(const ISerializableOb
 void ISerializableObject::MapMemberToXMLNodeByType(void* member, int code, const char* name)
 {
     if (!member) {
-        qDebug().noquote() << QString::asprintf("\nNode %s, was assigned to and empty pointer, node will not be emitted.",
+        qDebug().noquote() << QString::asprintf("\nNode %s, was assigned to an empty pointer, node will not be emitted.",
                                                 name);
         return;
     }

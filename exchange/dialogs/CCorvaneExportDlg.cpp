@@ -122,7 +122,7 @@ void CCorvaneExportDlg::OnOK()
         IAppInterface* app = IAppInterface::instance();
         const QString question = IAppInterface::TextOf(
             ExportDlgUi, QStringLiteral("ASK_FILEOVERWRITE"),
-            QStringLiteral("The destination file already exists, \u00bfdo you want to continue and overwrite the file?"));
+            QStringLiteral("The destination file already exists, do you want to continue and overwrite the file?"));
         if (!app || app->DoMessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION) != MsgBox::IDYES)
             return;
     }

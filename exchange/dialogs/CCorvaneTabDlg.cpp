@@ -61,7 +61,7 @@ void CCorvaneTabDlg::OnInitDialog()
 {
     m_help->setText(IAppInterface::TextOf(
         MovrekUi, QStringLiteral("XML_COMPONENTB_HELP"),
-        QStringLiteral("This tool allows you to build a list of parametrized materials to export them to XML to and "
+        QStringLiteral("This tool allows you to build a list of parametrized materials to export them to XML to an "
                        "external program and process the list externally for recovering component references.\n"
                        "Drag and drop the elements to the corresponding lists below.")));
     m_ok->setText(IAppInterface::TextOf(MovrekUi, QStringLiteral("OK_BUTTON"), QStringLiteral("Ok")));

@@ -366,7 +366,7 @@ int SistemaLibraryReader::GetSubsystemConditions(QByteArray oid, Subsistema* sub
             if (known != std::end(ConditionIds))
                 subsystem->SetRequeriment(sbRequeriments(known - std::begin(ConditionIds)), 1);
             else
-                SistemaMessages::Show(QStringLiteral("ERROR: And undefined component requeriment for category "
+                SistemaMessages::Show(QStringLiteral("ERROR: An undefined component requirement for category "
                                                      "was found,'%1'")
                                           .arg(row.Text("TEXT")),
                                       MsgBox::MB_OK);

@@ -95,7 +95,7 @@ void CContainerElementsDlg::InitElementList()
     m_deleteButton->setText(Text(ContainerRodeSection, QStringLiteral("BT_DELETE"), QStringLiteral("Delete")));
     m_editLinksButton->setText(Text(ContainerRodeSection, QStringLiteral("BT_EDITLINKS"), QStringLiteral("Edit Links")));
     m_deleteQuestion = Text(ContainerRodeSection, QStringLiteral("MSG_ASKDELELEMENTS"),
-                            QStringLiteral("\u00BFAre you sure you want to delete the selected elements?"));
+                            QStringLiteral("Are you sure you want to delete the selected elements?"));
     m_noAccessPoint = Text(ContainerRodeSection, QStringLiteral("ZONE_NONE"), QStringLiteral("<Not assigned>"));
     m_hint->setText(Text(
         ContainerRodeSection, QStringLiteral("LABEL_EXTRACTEL"),

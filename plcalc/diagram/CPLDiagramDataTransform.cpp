@@ -126,7 +126,7 @@ int CPLDiagramData::ReplaceSubsystem(long subsystemId, SubsystemBase* source, lo
     // An element of this subsystem alone goes with the old content; any other keeps its place.
     if (direct && carrier != -1 && !(subsystem->IsElementRefOnSB(carrier) && IsUniqueElIdRef(carrier))) {
         if (IAppInterface* app = IAppInterface::instance())
-            app->DoMessageBox(QStringLiteral("Layout element is already defined as and element reference"),
+            app->DoMessageBox(QStringLiteral("Layout element is already defined as an element reference"),
                               MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
         return 0;
     }

@@ -54,6 +54,12 @@ QString actionText(const char* key, const char* english)
     return IAppInterface::TextOf(MovrekUi, QString::fromLatin1(key), QString::fromLatin1(english));
 }
 
+// The questions about a product's PL data are the PL calculation's texts.
+QString plDataText(const char* key, const char* english)
+{
+    return IAppInterface::TextOf(PlUi, QString::fromLatin1(key), QString::fromLatin1(english));
+}
+
 QString treeText(const char* section, const char* key, const char* english)
 {
     return IAppInterface::TextOf(QString::fromLatin1(section), QString::fromLatin1(key), QString::fromLatin1(english));
@@ -390,7 +396,7 @@ void CUDMGrid::OnPLSourceButton(unsigned row, unsigned, const QPoint& point, but
     const int command = RunMenuAt(menu, viewport()->mapToGlobal(point));
     if (!RunPLSourceCommand(command, int(row), *record))
         return;
-    AskCopyProductDataToSelection(actionText("MSG_ASKAPPLYPLTOSEL", "Apply all loaded PL data to selected elements?"),
+    AskCopyProductDataToSelection(plDataText("MSG_ASKAPPLYPLTOSEL", "Apply all loaded PL data to selected elements?"),
                                   *record, UniversalDb::CopyImage | UniversalDb::CopyPLData);
 }
 
@@ -401,7 +407,7 @@ bool CUDMGrid::RunPLSourceCommand(int command, int row, CProductDataReg& record)
     case UniversalDb::PLSourceVDMA: return app->LoadVDMAProductToUDMProduct(record) && RefreshProductRow(row);
     case UniversalDb::PLSourceESD: return app->LoadESDCatalogEntryToProduct(record) && RefreshProductRow(row);
     case RemovePLDataCommand:
-        return askOrTell(actionText("MSG_ASKDELPLDATA", "Delete current element PL Data?"),
+        return askOrTell(plDataText("MSG_ASKDELPLDATA", "Delete current element PL Data?"),
                          MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
                    == MsgBox::IDYES
                && RemovePLData(row, &record, true);

@@ -347,9 +347,10 @@ void CUDMProductsDlgTab::OnProductDataCopy()
     if (m_grid->CopyProductDataToSelection(from, CUDMDataCopyOptions::GetCopyOptions(), allCopied) <= 0)
         return;
     tell(allCopied ? Text("MSG_UDMALLDATACOPIED", "All information was successfully copied to the selected elements")
-                   : Text("MSG_UDMNOTALLDATACOPIED",
-                          "Not all information was copied, PL source data is not copiable to another destination "
-                          "element due incompatibilities with the destination element type."),
+                   : IAppInterface::TextOf(PlUi, QStringLiteral("MSG_UDMNOTALLDATACOPIED"),
+                                           QStringLiteral("Not all information was copied, PL source data is not "
+                                                          "copiable to another destination element due "
+                                                          "incompatibilities with the destination element type.")),
          MsgBox::MB_ICONEXCLAMATION);
 }
 

@@ -170,7 +170,7 @@ int ReqMatrix::SafetyMatrixSheet::Write(const QString& sheetName)
             app->ShowErrorMsgBox(QStringLiteral("MSG_SRSNOPINPUTSONAP"), safetyMatrixSection,
                                  MsgBox::MB_ICONEXCLAMATION,
                                  QStringLiteral("No inputs were generated for the safety matrix, please ensure all "
-                                                "inputs have and access point assigned."));
+                                                "inputs have an access point assigned."));
     } else {
         drawFrame();
     }

@@ -112,7 +112,9 @@ int ReqMatrix::SaveSafetyMatrixXLS(int printing, const QString& file, CMovrekDoc
         EmitLogic(workbook, matrix, UniqueSheetName(workbook, MakeValidExcelSheetName(logic, true)), colorMap,
                   accessPoints, groupBy);
         if (printPLMatrix) {
-            const QString plName = workbookText("XLS_PLMATRIX", "PL MATRIX");
+            // The PL calculation names its own matrix.
+            const QString plName =
+                IAppInterface::TextOf(QStringLiteral("PL_UI"), QStringLiteral("XLS_PLMATRIX"), QStringLiteral("PL MATRIX"));
             EmitSpansOfControlPLForZones(workbook.AddSheet(plName), plName, colorMap, accessPoints, groupBy,
                                          showModuleIO, sortByAP, omitNonLinkedInputs, 0);
         }

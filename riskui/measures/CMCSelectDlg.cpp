@@ -798,10 +798,10 @@ void CMCSelectDlg::markModified()
         m_document->SetModifiedFlag(true);
 }
 
-int CMCSelectDlg::ask(const QString& key, const QString& english, unsigned style) const
+int CMCSelectDlg::ask(const QString& section, const QString& key, const QString& english, unsigned style) const
 {
     IAppInterface* app = IAppInterface::instance();
-    return app ? app->DoMessageBox(IAppInterface::TextOf(MovrekUi, key, english), style) : MsgBox::IDCANCEL;
+    return app ? app->DoMessageBox(IAppInterface::TextOf(section, key, english), style) : MsgBox::IDCANCEL;
 }
 
 void CMCSelectDlg::tell(const QString& text, unsigned style) const

@@ -191,7 +191,7 @@ private:
     void markModified();
     IDocumentDialogs* dialogs() const;
     IDocumentFrame* frame() const;
-    int ask(const QString& key, const QString& english, unsigned style) const;
+    int ask(const QString& section, const QString& key, const QString& english, unsigned style) const;
     void tell(const QString& text, unsigned style) const;
 
     int m_tableRow = 0;

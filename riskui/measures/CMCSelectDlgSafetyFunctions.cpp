@@ -74,7 +74,7 @@ void CMCSelectDlg::OnDelete()
              MsgBox::MB_ICONEXCLAMATION);
         return;
     }
-    if (ask(QStringLiteral("MSG_CONFIRMDELMC"),
+    if (ask(MovrekUi, QStringLiteral("MSG_CONFIRMDELMC"),
             QStringLiteral("Are you sure you want to delete the selected corrective measure?"),
             MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION)
         == MsgBox::IDNO)
@@ -88,7 +88,7 @@ void CMCSelectDlg::OnDelete()
     enableChange(m_delete, listed > 0);
     m_detail->clear();
     if (listed > 0) {
-        if (ask(QStringLiteral("IDC_MCDELONE"),
+        if (ask(MovrekUi, QStringLiteral("IDC_MCDELONE"),
                 QStringLiteral("Removed the corrective action, this may affect the final outcome of HRN.\nDo you want "
                                "to adjust the final HRN?."),
                 MsgBox::MB_YESNO)
@@ -216,7 +216,7 @@ void CMCSelectDlg::OnLinkSF()
     if (!measure || !m_point || isClone() || !editAllowed())
         return;
     if (measure->GetOptionAt(0) == DesignMeasuresRoot
-        && ask(QStringLiteral("MSG_ASKADDSFTODESIGNMC"),
+        && ask(MovrekUi, QStringLiteral("MSG_ASKADDSFTODESIGNMC"),
                QStringLiteral("According to ISO-12100 Normative, this type of corrective measure should not have an "
                               "associated Safety Function. Do you want to Continue?"),
                MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
@@ -308,8 +308,8 @@ void CMCSelectDlg::OnUnlock()
     int choice = CopySafetyFunctionsChoice;
     if (m_hazard->HasAnyMCWithSF() && (choice = askUnlockChoice()) < 0)
         return;
-    if (ask(QStringLiteral("MSG_UNLOCK_RISK"),
-            QStringLiteral("If you unlock a hazard with cloned measures, this hazard will become and independent hazard "
+    if (ask(QStringLiteral("REPORT_MSG"), QStringLiteral("MSG_UNLOCK_RISK"),
+            QStringLiteral("If you unlock a hazard with cloned measures, this hazard will become an independent hazard "
                            "on the report.\nAre you sure you want to unlock the hazard and copy the selected "
                            "corrective measures?"),
             MsgBox::MB_YESNO | MsgBox::MB_ICONEXCLAMATION)

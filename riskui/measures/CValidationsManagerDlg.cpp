@@ -349,7 +349,7 @@ bool CValidationsManagerDlg::openDatabase(const QString& path)
         return true;
     }
     AppMessageBox(Text(ValidationsSection, "MSG_INV_DB",
-                            "The selected database has and invalid format. Database could not be opened"),
+                            "The selected database has an invalid format. Database could not be opened"),
             MsgBox::MB_OK | MsgBox::MB_ICONEXCLAMATION);
     closeDatabase();
     return false;
@@ -394,7 +394,7 @@ void CValidationsManagerDlg::OnBnClickedCreate()
         return;
     }
     if (AppMessageBox(Text(ValidationsSection, "MSG_ASK_USEDB",
-                           "\u00bfUse the newly created database as your current database?"),
+                           "Use the newly created database as your current database?"),
                       MsgBox::MB_YESNO | MsgBox::MB_ICONQUESTION)
         != MsgBox::IDYES)
         return;

@@ -1,5 +1,9 @@
 // The shipped English language database, as the build makes it from resources/databases: every
 // table the program reads exists with its columns, and the data keep the rules the readers rely on.
+// Its English texts and the English defaults in code are free of known misspellings.
+#include "CodeText.h"
+#include "ProgramSources.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +15,62 @@
 #include <vector>
 
 namespace {
+
+// Misspellings and Spanish marks the English texts once had, and the Spanish names of the
+// exposure limits, which English texts call 8-hour TWA, STEL and biological limit.
+const QRegularExpression& knownMisspellings()
+{
+    static const QRegularExpression wrong(
+        QStringLiteral("Asssigned|Propiert|[Rr]equeriment|[Aa]rquitectur|does not exists|"
+                       "\\b(?:[Ss]hare|from|[Uu]se|with|become|has|have|specified|assign|pick|on|to|as) and "
+                       "(?:existing|independent|invalid|access point|old|element|external|empty)\\b|"
+                       "\\b(?:select|is not) and (?:input|output)\\b|[¿¡]|\\bVLA-E[DC]\\b|\\bVLB\\b|Phrases R|"
+                       "\\bits not\\b|\\b[Aa]cces [Pp]oint|\\bunkown\\b|\\bMinimun\\b|\\bFullfill\\b"));
+    return wrong;
+}
+
+// The texts a source file's string literals make, each with the line it starts on: literals
+// written one after another are the one text they make, escapes stand for the characters they
+// write ("\xBF" for the Latin-1 one), except in runs of bytes ("\xEF\xBB\xBF"), which are no text.
+std::vector<std::pair<int, QString>> codeTexts(const SourceFile& file)
+{
+    static const QRegularExpression escape(QStringLiteral(R"re(\\(u[0-9A-Fa-f]{4}|x[0-9A-Fa-f]{2}|.))re"));
+    static const QRegularExpression bytes(QStringLiteral(R"re(\\x[0-9A-Fa-f]{2}\\x)re"));
+    const auto unescaped = [](const QString& literal) {
+        if (literal.contains(bytes))
+            return QString();
+        QString text;
+        qsizetype from = 0;
+        for (auto it = escape.globalMatch(literal); it.hasNext();) {
+            const auto found = it.next();
+            text += QStringView(literal).mid(from, found.capturedStart() - from);
+            const QString code = found.captured(1);
+            if (code.size() > 1)
+                text += QChar(code.mid(1).toUShort(nullptr, 16));
+            else
+                text += code == QLatin1String("n") ? QStringLiteral("\n") : code;
+            from = found.capturedEnd();
+        }
+        return text + literal.mid(from);
+    };
+    const CodeText read = CodeText::Read(file.text);
+    const auto& literals = read.literals;
+    std::vector<std::pair<int, QString>> texts;
+    int line = 1;
+    int counted = 0;
+    for (size_t i = 0; i < literals.size();) {
+        line += int(QStringView(read.code).mid(counted, literals[i].start - counted).count(QLatin1Char('\n')));
+        counted = literals[i].start;
+        QString text = unescaped(literals[i].text);
+        for (++i; i < literals.size()
+                  && QStringView(read.code).mid(literals[i - 1].end, literals[i].start - literals[i - 1].end).trimmed().isEmpty();
+             ++i)
+            text += unescaped(literals[i].text);
+        texts.emplace_back(line, text);
+    }
+    return texts;
+}
+
 class LanguageDbContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -243,10 +303,7 @@ TEST_F(LanguageDbContent, ReferenceRowsTypedWithoutTheStandardShipUnchecked)
 // from the Spanish originals; the keys stay as they are, only the texts are English.
 TEST_F(LanguageDbContent, EnglishTextsHaveNoKnownMisspellingsOrSpanishMarks)
 {
-    const QRegularExpression wrong(
-        QStringLiteral("Asssigned|Propiert|[Rr]equeriment|[Aa]rquitectur|does not exists|"
-                       "\\b(?:[Ss]hare|from|[Uu]se|with) and existing\\b|[¿¡]|\\bVLA-E[DC]\\b|\\bVLB\\b|Phrases R|"
-                       "\\bits not\\b|\\b[Aa]cces [Pp]oint|\\bunkown\\b|\\bMinimun\\b|\\bFullfill\\b"));
+    const QRegularExpression& wrong = knownMisspellings();
     const auto tables = rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%\\_EN' ESCAPE '\\' "
                              "AND sql LIKE '%CtrlID%' AND sql LIKE '%Descripcion%'");
     ASSERT_GE(tables.size(), 5u);
@@ -260,4 +317,27 @@ TEST_F(LanguageDbContent, EnglishTextsHaveNoKnownMisspellingsOrSpanishMarks)
                                            << "\": " << row[1];
         }
     EXPECT_GT(texts, 1000);
+}
+
+// The same holds for the English texts the program's code gives: the defaults a user reads where
+// a row is missing, and the texts shown without a row. A literal shaped like a name (a key, a
+// table, a column, an XML node) is no text.
+TEST(EnglishCodeDefaults, HaveNoKnownMisspellingsOrSpanishMarks)
+{
+    const std::vector<SourceFile> files = programSources();
+    ASSERT_GT(files.size(), 500u) << qPrintable(sourceFolder());
+    const QRegularExpression name(QStringLiteral(R"re(^[A-Za-z_][\w:.\-]*$)re"));
+    int texts = 0;
+    QStringList found;
+    for (const SourceFile& file : files)
+        for (const auto& [line, text] : codeTexts(file)) {
+            if (text.contains(name))
+                continue;
+            ++texts;
+            const QRegularExpressionMatch wrong = knownMisspellings().match(text);
+            if (wrong.hasMatch())
+                found << QStringLiteral("%1:%2 has \"%3\": %4").arg(file.path).arg(line).arg(wrong.captured(), text);
+        }
+    EXPECT_GT(texts, 5000);
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }

@@ -126,7 +126,7 @@ void TextKeyScanner::collectWrappers(std::vector<Parsed>& parsed)
             if (!m_lookups.contains(name) || found.captured(2).contains(sectionParameter))
                 continue;
             const int open = int(found.capturedEnd()) - 1;
-            const QSet<QString> read = sectionsIn(file.code.mid(open, closingBracket(file.masked, open) - open), file);
+            const QSet<QString> read = sectionsIn(file, open, closingBracket(file.masked, open));
             if (read.size() == 1)
                 file.wrappers.insert(name, *read.begin());
         }
@@ -147,7 +147,7 @@ void TextKeyScanner::collectWrappers(std::vector<Parsed>& parsed)
                     continue;
                 const int open = int(found.capturedEnd()) - 1;
                 const QString body = file.masked.mid(open, closingBracket(file.masked, open) - open);
-                if (!sectionsIn(file.code.mid(open, body.size()), file).isEmpty())
+                if (!sectionsIn(file, open, open + int(body.size())).isEmpty())
                     continue;
                 QSet<QString> read;
                 for (auto calls = call.globalMatch(body); calls.hasNext();) {
@@ -170,15 +170,18 @@ void TextKeyScanner::collectWrappers(std::vector<Parsed>& parsed)
             }
 }
 
-QSet<QString> TextKeyScanner::sectionsIn(const QString& code, const Parsed& file) const
+QSet<QString> TextKeyScanner::sectionsIn(const Parsed& file, int from, int to) const
 {
     QSet<QString> found;
+    for (const Literal& literal : file.literals)
+        if (literal.start >= from && literal.end <= to && m_sections.contains(literal.text))
+            found.insert(literal.text);
+    // Names are read from the code with the literals masked: a word of a default text ("PL data",
+    // "the report") that happens to name a constant somewhere says nothing about the section.
     static const QRegularExpression word(QStringLiteral(R"re(\b[A-Za-z_]\w*\b)re"));
-    for (auto it = word.globalMatch(code); it.hasNext();) {
+    for (auto it = word.globalMatch(file.masked.mid(from, to - from)); it.hasNext();) {
         const QString name = it.next().captured();
-        if (m_sections.contains(name) && code.contains(QLatin1Char('"') + name + QLatin1Char('"')))
-            found.insert(name);
-        else if (file.constants.contains(name))
+        if (file.constants.contains(name))
             found.insert(file.constants.value(name));
         else if (m_constants.value(name).size() == 1)
             found.insert(*m_constants.value(name).begin());
@@ -299,7 +302,7 @@ std::vector<TextKeyScanner::KeyUse> TextKeyScanner::Scan(const std::vector<Sourc
             KeyUse use{file.path, int(file.code.left(literal.start).count(QLatin1Char('\n'))) + 1, literal.text, {}};
             // The sections named inside the brackets, literals included.
             if (call || row)
-                use.sections = sectionsIn(file.code.mid(around.open, closingBracket(masked, around.open) - around.open), file);
+                use.sections = sectionsIn(file, around.open, closingBracket(masked, around.open));
             if (use.sections.isEmpty() && call) {
                 const QString wrapped = wrapperSection(around.function, file);
                 if (!wrapped.isEmpty())

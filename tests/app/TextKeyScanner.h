@@ -64,7 +64,8 @@ private:
     void collectConstants(std::vector<Parsed>& parsed);
     void collectLookups(const std::vector<Parsed>& parsed);
     void collectWrappers(std::vector<Parsed>& parsed);
-    QSet<QString> sectionsIn(const QString& code, const Parsed& file) const;
+    // The sections named between from and to: section literals, and constants holding one.
+    QSet<QString> sectionsIn(const Parsed& file, int from, int to) const;
     QString wrapperSection(const QString& function, const Parsed& file) const;
     static Enclosing enclosing(const QString& code, int position);
     static bool followedByDefault(const Parsed& file, size_t literal);

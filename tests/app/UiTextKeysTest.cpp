@@ -141,6 +141,15 @@ void Dialog::build()
 {
     setTitle(IAppInterface::TextOf(page, QStringLiteral("OTHER_TITLE"), QString()));
 })src"),
+        // A word of a default text that names a constant elsewhere leaves the wrapper's section.
+        source("ui/Grid.cpp", R"src(QString gridText(const char* key, const char* english)
+{
+    return IAppInterface::TextOf(QStringLiteral("MOVREK_UI"), QString::fromLatin1(key), QString::fromLatin1(english));
+}
+void Grid::remove()
+{
+    ask(gridText("MSG_ASKDELPLDATA", "Delete the PlUi data of the element?"));
+})src"),
     };
     const std::map<QString, QSet<QString>> expected = {
         {"DLG_CAPTION", {"PL_UI"}},
@@ -151,6 +160,7 @@ void Dialog::build()
         {"HINT_WITH_DEFAULT", {}},
         {"PANE_TITLE", {"PL_UI"}},
         {"OTHER_TITLE", {}},
+        {"MSG_ASKDELPLDATA", {"MOVREK_UI"}},
     };
     EXPECT_EQ(scanned(files), expected);
 }

@@ -320,8 +320,8 @@ TEST_F(SolutionCatalogDialog, AnInputOrOutputWithoutAChosenTypeIsRefused)
         int listed;
         const char* message;
     } cases[] = {
-        {ESafetySolution::Input, 2, "You must select and input type."},
-        {ESafetySolution::Output, 13, "You must select and output type."},
+        {ESafetySolution::Input, 2, "You must select an input type."},
+        {ESafetySolution::Output, 13, "You must select an output type."},
     };
     for (const auto& c : cases) {
         CESSolutionCatalogDlg tried;

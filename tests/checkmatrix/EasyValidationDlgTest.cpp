@@ -163,7 +163,7 @@ TEST_F(EasyValidation, AZoneChangeAsksToSaveTheMatrixAndDropsItOnNo)
     chooseZone(*dialog, 1);
 
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("\u00BFSave validation changes to current zone?"));
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Save validation changes to current zone?"));
     EXPECT_EQ(dialog->OutputColumnCount(), 4) << "the lamp has no access point";
     EXPECT_EQ(links(project.document), before);
     EXPECT_FALSE(dialog->IsMatrixModified());

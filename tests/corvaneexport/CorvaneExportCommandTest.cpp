@@ -248,7 +248,7 @@ TEST_F(CorvaneExportCommand, ExistingFileIsOverwrittenOnlyAfterYes)
     earlier.write("earlier");
     earlier.close();
     const QString overwrite =
-        QStringLiteral("The destination file already exists, \u00bfdo you want to continue and overwrite the file?");
+        QStringLiteral("The destination file already exists, do you want to continue and overwrite the file?");
 
     chooseExport({MsgBox::IDNO});
     document->OnCorvaneExport();

@@ -249,7 +249,7 @@ TEST_F(DocumentIds, EachCleanUpGivesBackTheLowestStaleIdOfEveryType)
 
 TEST_F(DocumentIds, IdsChangeForAnEmptyLayoutOnlyAfterYesAndTheEditorsOK)
 {
-    const QString question = QStringLiteral("There are no elements on the layout. \u00bfDo you want to change element's "
+    const QString question = QStringLiteral("There are no elements on the layout. Do you want to change element's "
                                             "identifiers before creating new elements?");
     app.types = {{InputType, typeRow(1500)}};
     const struct

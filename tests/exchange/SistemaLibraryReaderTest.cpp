@@ -345,7 +345,7 @@ TEST_F(SistemaLibraryReaderTest, UnknownCategoryFillsChannelsByRow)
     // The third row's block is still read (its unreadable element told) and then dropped.
     const auto shown = host.prompts();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], QStringLiteral("ERROR: And undefined component requeriment for category was found,'Odd requirement'"));
+    EXPECT_EQ(shown[0], QStringLiteral("ERROR: An undefined component requirement for category was found,'Odd requirement'"));
     EXPECT_EQ(shown[1], QStringLiteral("Category unknown"));
     // Rows 1 and 2 (the flagged one) fill the first and the second channel; a third is dropped.
     EXPECT_EQ(blockNames(odd.GetFirstCanal()), QStringList{QStringLiteral("Sensor block")});

@@ -283,7 +283,7 @@ TEST_F(ESSDeviceEditor, TheCatalogNeedsAnAccessPointAndFillsAnEmptyDevice)
     editor.SetHost(&host);
     ASSERT_TRUE(editor.OnInitDialog());
     editor.OnLoadFromCatalog();
-    EXPECT_EQ(prompts(), QStringList{"You must assign and access point to the ESD before loading a catalog device."});
+    EXPECT_EQ(prompts(), QStringList{"You must assign an access point to the ESD before loading a catalog device."});
     EXPECT_TRUE(host.steps.isEmpty());
 
     empty.SetAccessPointId(1, 0);

@@ -50,7 +50,7 @@ private:
 };
 
 const QString InvalidDatabase =
-    QStringLiteral("The selected database has and invalid format. Database could not be opened");
+    QStringLiteral("The selected database has an invalid format. Database could not be opened");
 
 // The manager over a PLC database object; the sample shipped in the build's program folder is
 // copied before it is opened.
@@ -191,7 +191,7 @@ TEST_F(PLCsDbManager, ACreatedDatabaseIsUsedOnlyOnYes)
         manager.OnBnClickedCreate();
 
         EXPECT_EQ(app.prompts(),
-                  (std::vector<QString>{"\u00BFUse the newly created database as your current database?"}));
+                  (std::vector<QString>{"Use the newly created database as your current database?"}));
         CPLCsDb check;
         EXPECT_TRUE(check.Open(created)) << "the new file is a PLC database";
         EXPECT_TRUE(database.IsOpen());

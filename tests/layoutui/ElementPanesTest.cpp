@@ -444,7 +444,7 @@ TEST_F(ElementPanes, ADeviceOutsideEveryAccessPointIsKeptOnlyWhenOneIsPicked)
     addAccessPoint(2);
     const std::unique_ptr<CElementsBasicAndComplexPane> pane = inputsPaneWithDevices();
     const int scanner = deviceRow(*pane, QStringLiteral("Scanner"));
-    const QString question = QStringLiteral("ESD Devices must be dropped on and access point to be able to assign the "
+    const QString question = QStringLiteral("ESD Devices must be dropped on an access point to be able to assign the "
                                             "Safety Functions to it.\nWhat do you want to do ?");
 
     // "Cancel the operation", and a question closed without OK: the element goes again.
@@ -456,7 +456,7 @@ TEST_F(ElementPanes, ADeviceOutsideEveryAccessPointIsKeptOnlyWhenOneIsPicked)
         ASSERT_EQ(services.questions.size(), 1u);
         EXPECT_EQ(services.questions[0].mainInstruction, question);
         EXPECT_EQ(services.questions[0].options,
-                  (QStringList{QStringLiteral("Let me pick and access point."), QStringLiteral("Cancel the operation")}));
+                  (QStringList{QStringLiteral("Let me pick an access point."), QStringLiteral("Cancel the operation")}));
         EXPECT_TRUE(document.GetLayoutElementLst().empty());
         EXPECT_FALSE(document.GetLayoutIdGenerator().FindId(47000));
         EXPECT_TRUE(view.steps.isEmpty());

@@ -21,7 +21,7 @@ using LayoutMatrixUI::CDlgChangeElementSymbol;
 
 namespace {
 
-constexpr const char* DeleteQuestion = "\u00bfAre you sure you want to delete the selected elements?";
+constexpr const char* DeleteQuestion = "Are you sure you want to delete the selected elements?";
 constexpr const char* PLDataRefusal =
     "The element has associated PL Data, you must dissociate any PL data before trying to change its symbol.";
 // A second input type whose ids follow the first one's from 150 on.

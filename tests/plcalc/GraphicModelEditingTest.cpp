@@ -335,7 +335,7 @@ TEST_F(GraphicModelEditingTest, ADirectReplacementNeedsAFreeLayoutElement)
     // Layout element 20 carries element 3 of subsystem 2.
     EXPECT_EQ(model.ReplaceSubsystem(3, &source, 20, 1), 0);
     ASSERT_EQ(app.boxes.size(), 1u);
-    EXPECT_EQ(app.boxes.front().prompt, QStringLiteral("Layout element is already defined as and element reference"));
+    EXPECT_EQ(app.boxes.front().prompt, QStringLiteral("Layout element is already defined as an element reference"));
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(model.GetSBById(3)->GetName(), QString());
 

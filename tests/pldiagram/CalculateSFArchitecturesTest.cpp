@@ -225,7 +225,7 @@ TEST_F(ArchitecturesDialog, ARecordWithoutLogicAsksAndYesDropsOnlyRecordsWithout
     bool found = false;
     EXPECT_EQ(dialog->ValidateArchitectures(message, found), 0);
     EXPECT_TRUE(found);
-    EXPECT_EQ(message, QStringLiteral("Logic arquitecture not defined for Safety Function:\n04 - No logic"));
+    EXPECT_EQ(message, QStringLiteral("Logic architecture not defined for Safety Function:\n04 - No logic"));
 
     host->boxAnswers = {MsgBox::IDYES, MsgBox::IDNO};
     dialog->accept();
@@ -247,7 +247,7 @@ TEST_F(ArchitecturesDialog, NothingToProcessIsAnErrorAndTheDialogStays)
     ASSERT_TRUE(dialog->GetResult().empty());
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    ASSERT_EQ(host->prompts(), (std::vector<QString>{QStringLiteral("There are no arquitectures to process.")}));
+    ASSERT_EQ(host->prompts(), (std::vector<QString>{QStringLiteral("There are no architectures to process.")}));
     EXPECT_EQ(host->boxes[0].style, unsigned(MsgBox::MB_OK | MsgBox::MB_ICONERROR));
 }
 

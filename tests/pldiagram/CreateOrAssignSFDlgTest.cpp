@@ -651,7 +651,7 @@ TEST_F(ComponentsFromLinksWithoutPLData, AddingAnInputSaysToGiveTheElementsPLDat
     componentsFromLinks();
     EXPECT_EQ(shown, std::vector<std::string>{"CCreateOrAssignSFDlg"}) << "no chooser with nothing to choose";
     ASSERT_EQ(told().size(), 1u);
-    EXPECT_TRUE(told()[0].contains(QStringLiteral("right-click it on the layout and choose \"Edit PL Propierties\"")));
+    EXPECT_TRUE(told()[0].contains(QStringLiteral("right-click it on the layout and choose \"Edit PL Properties\"")));
 
     // Once the first door switch has its PL data, the chooser offers it, and it alone.
     enteredByHand(model(), *firstSwitch, "d", 1e-7);

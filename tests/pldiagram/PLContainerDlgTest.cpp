@@ -313,7 +313,7 @@ TEST_F(PLContainerEditor, TheDeleteKeyAndTheButtonAskFirst)
         host->boxAnswers = {MsgBox::IDNO};
         press();
         ASSERT_EQ(host->prompts(), std::vector<QString>{QStringLiteral(
-                                       "\u00BFAre you sure you want to delete the selected elements?")})
+                                       "Are you sure you want to delete the selected elements?")})
             << way;
         EXPECT_EQ(host->boxes.front().style, unsigned(MsgBox::MB_YESNO)) << way;
         EXPECT_EQ(cabinet.GetCount(), held) << way;

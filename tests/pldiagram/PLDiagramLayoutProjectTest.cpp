@@ -95,7 +95,7 @@ TEST_F(PLDiagramLayoutProject, DeletingADeviceOfAChannelTakesItsFiguresFromTheSu
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &rightClick);
     ASSERT_TRUE(choose.chosen);
-    EXPECT_EQ(host->prompts(), std::vector<QString>{"\u00bfAre you sure you want to delete the selected elements?"});
+    EXPECT_EQ(host->prompts(), std::vector<QString>{"Are you sure you want to delete the selected elements?"});
     ASSERT_EQ(document.LayoutFindElementById(GuardSwitch1), nullptr);
 
     const SubsistemaPLGfx* switches = model.GetSBById(GuardSwitchesSB);

@@ -29,7 +29,7 @@ using Names = std::vector<QString>;
 namespace {
 
 // The application with the colours of the element types and, after the message boxes, the
-// layout texts a test sets.
+// texts a test sets.
 struct MatrixApp : DocumentTestHost::DocumentApp
 {
     std::map<int16_t, uint32_t> colours{{FixtureTypes::Input, 43}, {FixtureTypes::Output, 10}};
@@ -38,9 +38,9 @@ struct MatrixApp : DocumentTestHost::DocumentApp
         mapping = colours;
         return 1;
     }
-    void translate(const char* key, const QString& text)
+    void translate(const char* key, const QString& text, const char* section = "RODEDEZAV_UI")
     {
-        texts[{QStringLiteral("RODEDEZAV_UI"), QString::fromLatin1(key)}] = text;
+        texts[{QString::fromLatin1(section), QString::fromLatin1(key)}] = text;
     }
 };
 
@@ -217,7 +217,7 @@ TEST_F(MatrixWorkbook, TheWholeLayoutMatrixSheetKeepsItsTranslatedName)
 {
     addAccessPoint(1, QStringLiteral("Infeed"));
     app.translate("XLS_SHEETNAME", QStringLiteral("MATRIZ_SEGURIDAD ÁREA"));
-    app.translate("XLS_PLMATRIX", QStringLiteral("MATRIZ PL"));
+    app.translate("XLS_PLMATRIX", QStringLiteral("MATRIZ PL"), "PL_UI");
     EXPECT_EQ(sheetsWritten(Request().whole()),
               (Names{QStringLiteral("MATRIZ_SEGURIDAD ÁREA"), QStringLiteral("MATRIZ PL")} + laterSheets));
 }

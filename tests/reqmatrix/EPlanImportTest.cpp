@@ -175,7 +175,7 @@ protected:
 const QString ReadStatus = QStringLiteral("Readed 11 records of 13 (Outputs 10, Feedbacks 2, Resets 1)");
 const QStringList MatchMessages = {
     QStringLiteral("Unable to identify element 3001, input and output columns are both filled or empty."),
-    QStringLiteral("Identifier 4242 not found on project"), QStringLiteral("Element 9002 is not and input."),
+    QStringLiteral("Identifier 4242 not found on project"), QStringLiteral("Element 9002 is not an input."),
     QStringLiteral("WARNING: Not all elements were matched, 3 elements are not found. Proceed at your own risk.")};
 
 TEST_F(EPlanImport, ReadsTheSheetIntoRecordsAndListsWhatDoesNotMatch)

@@ -389,7 +389,7 @@ TEST_F(HRNScoring, ErrorTexts)
         {0, 4, ""},
         {-13, 0, ""},
         {-12, 2, "A value of factor 'Likelihood of Occurrence' is below zero or is no number."},
-        {-1, 0, "Scoring template has and invalid number of factors defined or has no factors at all."},
+        {-1, 0, "Scoring template has an invalid number of factors defined or has no factors at all."},
         {-2, 0, "Formula for function factor 'Number of Persons at Risk' is invalid"},
         {-4, 0, "Range values for function factor 'Number of Persons at Risk' are empty"},
         {-5, 1, "Description value for factor function range 'High' is duplicated"},

@@ -102,8 +102,10 @@ protected:
     {
         AppServicesFixture::SetUp();
         logOnEditor();
-        // The picture buttons translate their menus from this section.
-        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"));
+        // The picture buttons translate their menus from the layout section, the unlock question
+        // comes from the report's.
+        exec(QStringLiteral("CREATE TABLE [RODEDEZAV_UI_EN] (CtrlID TEXT, Descripcion TEXT);"
+                            "CREATE TABLE [REPORT_MSG_EN] (CtrlID TEXT, Descripcion TEXT);"));
         insert("MC_RIESGOS", {{CMCSelectDlg::DesignMeasuresRoot, 0, 1, 5, 0, 0, QVariant(), QVariant(), "Design"}});
         host->LoadReferenceCaches();
         document.SetFrame(&frame);
@@ -718,6 +720,7 @@ TEST_F(MeasureList, UnlockSharesOrCopiesTheFunctions)
 
 TEST_F(MeasureList, UnlockEndsOnCancelOrNo)
 {
+    insert(QStringLiteral("REPORT_MSG"), {{"MSG_UNLOCK_RISK", "Unlock the hazard?"}});
     RiskData& key = hazard("Setting", 0);
     RiskData& clone = hazard("Normal", 1);
     HazardTest::giveMeasures(key, {HazardTest::measure({1}, 4, 5)});
@@ -729,6 +732,7 @@ TEST_F(MeasureList, UnlockEndsOnCancelOrNo)
     host->taskAnswers = {{MsgBox::IDOK, CMCSelectDlg::ShareAllChoice}};
     host->boxAnswers = {MsgBox::IDNO};
     dialog->OnUnlock();
+    EXPECT_EQ(host->prompts(), std::vector<QString>{QStringLiteral("Unlock the hazard?")});
     EXPECT_TRUE(clone.IsClone());
     EXPECT_TRUE(key.IsKey());
     EXPECT_FALSE(document.IsModified());

@@ -171,7 +171,7 @@ TEST_F(AccessPointForm, ANumberInUseKeepsTheFormOpenAndChangesNothing)
     click(CRiskZoneForm::IDC_OK);
     ASSERT_EQ(host->boxes.size(), 1u);
     EXPECT_EQ(host->boxes[0].prompt,
-              QStringLiteral("You have specified and invalid zone ID 3, this ID is already in use. Last assigned ID is 7."));
+              QStringLiteral("You have specified an invalid zone ID 3, this ID is already in use. Last assigned ID is 7."));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(number()->selectedText(), QStringLiteral("3"));
     EXPECT_EQ(edited->GetID(), 0);

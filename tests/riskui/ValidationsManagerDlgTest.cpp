@@ -235,7 +235,7 @@ TEST_F(ValidationsManager, OpenCreateAndExitSwitchTheDatabase)
     button(shown.get(), CValidationsManagerDlg::IDC_OPEN)->click();
     ASSERT_FALSE(host->boxes.empty());
     EXPECT_EQ(host->boxes.back().prompt,
-              QStringLiteral("The selected database has and invalid format. Database could not be opened"));
+              QStringLiteral("The selected database has an invalid format. Database could not be opened"));
     EXPECT_FALSE(database().IsOpen());
     EXPECT_TRUE(rows(*shown).isEmpty());
     EXPECT_TRUE(files.openFileRequests.back().startsWith(QStringLiteral("Validation Databases (*.sqlite;*.db;*.mdb)")));
@@ -252,7 +252,7 @@ TEST_F(ValidationsManager, OpenCreateAndExitSwitchTheDatabase)
     host->boxAnswers = {MsgBox::IDNO};
     button(shown.get(), CValidationsManagerDlg::IDC_CREATE)->click();
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("\u00bfUse the newly created database as your current database?"));
+    EXPECT_EQ(host->boxes[0].prompt, QStringLiteral("Use the newly created database as your current database?"));
     EXPECT_TRUE(QFileInfo::exists(created));
     EXPECT_EQ(QFileInfo(database().GetPath()), QFileInfo(path));
     EXPECT_TRUE(files.saveFileRequests.back().contains(QStringLiteral("|*.sqlite|")));

@@ -192,7 +192,7 @@ void CEasyValidationDlg::TranslateControls()
                      Text(RodeUi, QStringLiteral("LABEL_PASS"), QStringLiteral("Pass"))};
     m_directText = Text(CheckMatrixUi, QStringLiteral("LABEL_DIRECT"), QString());
     m_zoneQuestion = Text(CheckMatrixUi, QStringLiteral("MSG_ASKSVAL"),
-                          QStringLiteral("\u00BFSave validation changes to current zone?"));
+                          QStringLiteral("Save validation changes to current zone?"));
 }
 
 void CEasyValidationDlg::showEvent(QShowEvent* event)
@@ -377,7 +377,7 @@ void CEasyValidationDlg::reject()
 {
     const QString question =
         Text(CheckMatrixUi, QStringLiteral("MSG_LOSEVALIDATION"),
-             QStringLiteral("\u00BFAre you sure you want to cancel?\nAny validation non saved will be lost."));
+             QStringLiteral("Are you sure you want to cancel?\nAny validation non saved will be lost."));
     if (MessageBox(question, MsgBox::MB_YESNO | MsgBox::MB_ICONERROR) == MsgBox::IDYES)
         QDialog::reject();
 }

@@ -63,7 +63,7 @@ CCalculateSFArchitecturesDlg::CCalculateSFArchitecturesDlg(CMovrekDoc* document,
                                                            QWidget* parent)
     : QDialog(parent), m_document(document), m_filter(filter)
 {
-    setWindowTitle(QStringLiteral("Auto determination of PL arquitecture for Safety functions"));
+    setWindowTitle(QStringLiteral("Auto determination of PL architecture for Safety functions"));
     auto* layout = new QVBoxLayout(this);
     auto* lists = new QHBoxLayout;
     m_accessPointCaption = new QLabel(QStringLiteral("Show by Access Point:"), this);
@@ -113,17 +113,17 @@ int CCalculateSFArchitecturesDlg::ValidateArchitectures(QString& message, bool& 
 {
     found = false;
     if (m_result.empty()) {
-        message = plText("MSG_ERRNOARQTOPROC", "There are no arquitectures to process.");
+        message = plText("MSG_ERRNOARQTOPROC", "There are no architectures to process.");
         return 0;
     }
     for (const auto& [id, record] : m_result) {
         QString format;
         if (record.inputs.empty())
-            format = plText("MSG_ERRIARQUNDEF", "Input arquitecture not defined for Safety Function:\n%02d - %s");
+            format = plText("MSG_ERRIARQUNDEF", "Input architecture not defined for Safety Function:\n%02d - %s");
         else if (record.logic.empty())
-            format = plText("MSG_ERRLARQUNDEF", "Logic arquitecture not defined for Safety Function:\n%02d - %s");
+            format = plText("MSG_ERRLARQUNDEF", "Logic architecture not defined for Safety Function:\n%02d - %s");
         else if (record.outputs.empty())
-            format = plText("MSG_ERROARQUNDEF", "Output arquitecture not defined for Safety Function:\n%02d - %s");
+            format = plText("MSG_ERROARQUNDEF", "Output architecture not defined for Safety Function:\n%02d - %s");
         else
             continue;
         message = SafeFormat(format, {qlonglong(id), record.pSafetyFunction ? record.pSafetyFunction->GetName()
@@ -360,7 +360,7 @@ void CCalculateSFArchitecturesDlg::UpdateEntryColour(long safetyFunctionId)
 
 void CCalculateSFArchitecturesDlg::OnRecalculate()
 {
-    if (PLDiagram::MessageBox(plText("MSG_RESETSFARQ", "This will reset each arquitecture of every Safety Function to "
+    if (PLDiagram::MessageBox(plText("MSG_RESETSFARQ", "This will reset each architecture of every Safety Function to "
                                                        "its initial state. Continue?"),
                               MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION)
         != MsgBox::IDYES)

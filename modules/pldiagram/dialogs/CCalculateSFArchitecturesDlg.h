@@ -17,7 +17,7 @@ class base_cell_table;
 
 namespace PerformanceLevelCalculation {
 
-// "Auto determination of PL arquitecture for Safety functions": the input, logic and output
+// "Auto determination of PL architecture for Safety functions": the input, logic and output
 // elements proposed from the safety layout for every safety function without subsystems,
 // shown in a grid where elements are added and removed. The model is never changed here:
 // the caller reads the result after OK.

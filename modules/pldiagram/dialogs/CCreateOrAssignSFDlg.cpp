@@ -71,7 +71,7 @@ CCreateOrAssignSFDlg::CCreateOrAssignSFDlg(QWidget* parent, CMovrekDoc* document
         PlUi, QStringLiteral("MSG_NOELEMENTWITHPL"),
         QStringLiteral("No element on the layout can be chosen here: only an element with PL data is offered.\n"
                        "Give the element its PL data first: right-click it on the layout and choose \"Edit PL "
-                       "Propierties\". An element without PL data can also be added to the safety function in the "
+                       "Properties\". An element without PL data can also be added to the safety function in the "
                        "tree, with \"Add From Layout\"."));
 
     connect(AddListButton(Inputs, IDC_ADD_INPUT, AddPicture), &QPushButton::clicked, this,

@@ -12,7 +12,7 @@ QString MappingLogEntry::CodeText(int code)
     case CalculationError:
         return QStringLiteral("PL calculation error, you must verify the generated component PL Data.");
     case NotAComponent:
-        return QStringLiteral("Tried to assign a mapping to and element that could not be a subsystem component, no "
+        return QStringLiteral("Tried to assign a mapping to an element that could not be a subsystem component, no "
                               "PL data assigned");
     case CreateFailed:
         return QStringLiteral("Failed to create subsystem PL data.");

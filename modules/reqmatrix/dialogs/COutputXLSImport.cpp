@@ -121,13 +121,13 @@ QString misfitMessage(int kind, long id)
     const int shown = int(id);
     switch (kind) {
     case EPlanRecord::Output:
-        return QString::asprintf("Element %04d is not and output.", shown);
+        return QString::asprintf("Element %04d is not an output.", shown);
     case EPlanRecord::Input:
-        return QString::asprintf("Element %04d is not and input.", shown);
+        return QString::asprintf("Element %04d is not an input.", shown);
     case EPlanRecord::Reset:
         return QString::asprintf("Reset element R%04d is not a reset.", shown);
     case EPlanRecord::Feedback:
-        return QString::asprintf("Feedback entry F%04d is not and output.", shown);
+        return QString::asprintf("Feedback entry F%04d is not an output.", shown);
     default:
         return QString::asprintf("Unable to identify element %04d, input and output columns are both filled or empty.",
                                  shown);

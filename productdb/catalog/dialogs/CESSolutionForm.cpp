@@ -92,8 +92,8 @@ const FormPartTexts& formTextsOf(CESSolutionForm::Edition edition, FormPart part
          {pl, "PFH_ERROR", "The PFhd must be greather than 0"}},
         // The layout's question has no English text: the language database's stands alone.
         {FormPart::DeleteAllQuestion, {pl, "MSG_ASKDELESFP", ""}, {pl, "MSG_ASKDELESFP", "Delete all parameters?"}},
-        {FormPart::NoInputType, {}, {pl, "MSG_CATERRSELITYPE", "You must select and input type."}},
-        {FormPart::NoOutputType, {}, {pl, "MSG_CATERRSELOTYPE", "You must select and output type."}},
+        {FormPart::NoInputType, {}, {pl, "MSG_CATERRSELITYPE", "You must select an input type."}},
+        {FormPart::NoOutputType, {}, {pl, "MSG_CATERRSELOTYPE", "You must select an output type."}},
     };
     static const FormPartTexts none;
     for (const auto& entry : texts)

@@ -467,9 +467,9 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
 %s.'),
   ('MSG_WESFNOPLGFX', 'ATTENTION: To be able to use the embedded safety solutions you must run Qentar in PLDiagram Mode, otherwise eSF are not available.');
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
-  ('MSG_ASK_NOAPDROP', 'ESD Devices must be dropped on and access point to be able to assign the Safety Functions to it.
+  ('MSG_ASK_NOAPDROP', 'ESD Devices must be dropped on an access point to be able to assign the Safety Functions to it.
 What do you want to do ?'),
-  ('LBL_OPT_LMPICKAP', 'Let me pick and access point.'),
+  ('LBL_OPT_LMPICKAP', 'Let me pick an access point.'),
   ('LBL_OPT_ABORT', 'Cancel the operation');
 -- The element property pane's groups and rows.
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
@@ -680,7 +680,7 @@ INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('BT_EXIT', 'Exit'),
   ('COL_PARAM2', 'Parameter'),
   ('MSG_ASK_USEDB', 'Use the newly created database as your current database?'),
-  ('MSG_INV_DB', 'The selected database has and invalid format. Database could not be opened');
+  ('MSG_INV_DB', 'The selected database has an invalid format. Database could not be opened');
 INSERT OR IGNORE INTO [CHECKMATRIX_UI_EN] (CtrlID, Descripcion) VALUES
   ('LABEL_FROM', 'From');
 INSERT OR IGNORE INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
@@ -1326,7 +1326,7 @@ INSERT INTO [RODEDEZAV_UI_EN] (CtrlID, Descripcion) VALUES
   ('XLS_OFF', 'OFF'),
   ('XLS_RESET', 'RESET'),
   ('XLS_NOTASSIGNED', 'NOT ASSIGNED'),
-  ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have and access point assigned.'),
+  ('MSG_SRSNOPINPUTSONAP', 'No inputs were generated for the safety matrix, please ensure all inputs have an access point assigned.'),
   ('LABEL_DFIELD', 'DETECTION FIELD DEVICES');
 INSERT INTO [MOVREK_UI_EN] (CtrlID, Descripcion) VALUES
   ('IDC_SRESPONSABLE', 'Responsible:'),

@@ -346,7 +346,7 @@ FE+(DPH*NP)'),
   ('MSAG_UDMSAVEFAMCHG', 'There are pending changes, exit and lose the changes?'),
   ('MSF_ASKDELHRNFACTORS', 'Are you sure you want to delete all template''s factors?'),
   ('MSF_ASKDELHRNSCORING', 'Are you sure you want to delete the scorings from the template?'),
-  ('MSG_ADV_OLDNORM', 'This project was done with and old version of the standard UNE EN 954, data relative to security category will be lost.'),
+  ('MSG_ADV_OLDNORM', 'This project was done with an old version of the standard UNE EN 954, data relative to security category will be lost.'),
   ('MSG_ASKADDSFTODESIGNMC', 'According to ISO-12100 Normative, this type of corrective measure should not have an associated Safety Function. Do you want to Continue?'),
   ('MSG_ASKAPPLYACCTOSEL', 'Apply the accesory list named: ''%s'' to the selected elements?'),
   ('MSG_ASKAPPLYTYPETOSEL', 'Copy product type to all selected products not having and assigned type?'),
@@ -401,7 +401,7 @@ This newer template can only be used for new projects.'),
   ('MSG_ERRELTYPEUNK', 'Unrecognized element type, maybe you''re using a deprecated element type.'),
   ('MSG_ERRORNOINSERT', 'ERROR: Could not insert element ''%s'' into layout, maybe ID limit was reached.'),
   ('MSG_ERRORSFADD', 'Could not create or assign the safety function to the corrective measure.'),
-  ('MSG_ERROR_IZONEID', 'You have specified and invalid zone ID %d, this ID is already in use. Last assigned ID is %d.'),
+  ('MSG_ERROR_IZONEID', 'You have specified an invalid zone ID %d, this ID is already in use. Last assigned ID is %d.'),
   ('MSG_ERROR_MCNOSF', 'Warning: The correction measure you''re editing is linked to a non existing safety function. A new safety function should be created.'),
   ('MSG_ERR_INV_VER', 'This project was saved with a non supported version.
 Could not load the project.'),
@@ -531,7 +531,7 @@ Do you want to load one?'),
   ('XLS_REF', 'REFERENCE'),
   ('XLS_TESTS', 'TEST'),
   ('XLS_ZONE', 'ZONE'),
-  ('XML_COMPONENTB_HELP', 'This tool allows you to build a list of parametrized materials to export them to XML to and external program and process the list externally for recovering component references.
+  ('XML_COMPONENTB_HELP', 'This tool allows you to build a list of parametrized materials to export them to XML to an external program and process the list externally for recovering component references.
 Drag and drop the elements to the corresponding lists below.');
 
 INSERT INTO [PL_UI_EN] (CtrlID, Descripcion) VALUES
@@ -640,8 +640,8 @@ Continue?'),
   ('MSG_ASKUSESAMEFORSPCHK', 'Do you want to use the same language for the spell checker?'),
   ('MSG_ASKVDMAFOLDERBROWSE', 'Select the folder to load VDMA libraries from:'),
   ('MSG_CATCONDNOTFOUND', 'Category conditions where not found for indicated subsystem'),
-  ('MSG_CATERRSELITYPE', 'You must select and input type.'),
-  ('MSG_CATERRSELOTYPE', 'You must select and output type.'),
+  ('MSG_CATERRSELITYPE', 'You must select an input type.'),
+  ('MSG_CATERRSELOTYPE', 'You must select an output type.'),
   ('MSG_CATEXPIMGNOTCOPIED', 'Catalog exported, but %s of its pictures could not be copied.
 
 Destination: %s
@@ -782,7 +782,7 @@ Any PL diagram data will be lost.'),
   ('MSG_CATFOLDEREMPTY', 'The Qentar ESD Catalog folder is empty.
 No ESSD devices are available for selection.'),
   ('MSG_CODEINUSE', 'Entered number is already in use by element type ''%s''. Please enter another value.'),
-  ('MSG_ERRAPESD', 'You must assign and access point to the ESD before loading a catalog device.'),
+  ('MSG_ERRAPESD', 'You must assign an access point to the ESD before loading a catalog device.'),
   ('MSG_ERRCATCDEV', 'Could not create the device from the catalog data.
 Reason: The layout element should NOT be linked and should have no PL data.'),
   ('MSG_ERRORNOINSERT', 'ERROR: Could not insert element ''%s'' into layout, maybe ID limit was reached.'),
@@ -962,7 +962,7 @@ INSERT INTO [REPORT_MSG_EN] (CtrlID, Descripcion) VALUES
 You must install a Window''s dictionary for this language.
 Do you want to do it now?'),
   ('MSG_RESIZE_PIC', 'The resolution for selected picture is too high (%dx%d), do you want to optimize it to %dx%d for the report (recommended)?'),
-  ('MSG_UNLOCK_RISK', 'If you unlock a hazard with cloned measures, this hazard will become and independent hazard on the report.
+  ('MSG_UNLOCK_RISK', 'If you unlock a hazard with cloned measures, this hazard will become an independent hazard on the report.
 Are you sure you want to unlock the hazard and copy the selected corrective measures?'),
   ('NO_LABEL', 'No'),
   ('PRJ_LABEL', 'Project:'),

@@ -87,7 +87,7 @@ TEST_F(SafetyFunctionsPartTest, TheDataTableWritesTheNameAndOperationsAlwaysAndO
                                  "Safety Function Name:|Door interlock",
                                  "Safety Function Type:|Stop",
                                  "Reaction:|Drive off\nBrake on",
-                                 "Process requeriments:|Door closed",
+                                 "Process requirements:|Door closed",
                                  "Success conditions:|Tested daily",
                                  QString::fromUtf8("Nº of operations per Year (nop):|8760"),
                              }));
