@@ -34,6 +34,7 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/manager/CUDMToolbarDlg.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
 #include "riskui/CTabbedViewView.h"
@@ -530,6 +531,22 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
         if (!managerPlaces.count(command))
             ADD_FAILURE() << "command " << command
                           << " (the product database manager's) is on no menu or tool bar of its window";
+    // Its pages answer the buttons of their own tool bars, or of the window's menus.
+    const QList<UniversalDbUI::CUDMToolbarDlg*> pages = manager->findChildren<UniversalDbUI::CUDMToolbarDlg*>();
+    EXPECT_GE(pages.size(), 3) << "the products, the accessories and the accessory lists";
+    const auto onMenu = [&](int command) {
+        const auto found = managerPlaces.find(command);
+        return found != managerPlaces.end() && std::any_of(found->second.begin(), found->second.end(), [](const QString& at) {
+                   return at.startsWith(QLatin1String("menu of"));
+               });
+    };
+    for (UniversalDbUI::CUDMToolbarDlg* page : pages) {
+        const Places own = windowPlaces(*page, className(page));
+        for (int command : page->ToolBarCommandIds())
+            if (!own.count(command) && !onMenu(command))
+                ADD_FAILURE() << "command " << command << " (run by the tool bar of the product database manager's page "
+                              << qPrintable(className(page)) << ") is on neither that tool bar nor a menu of its window";
+    }
 }
 
 
