@@ -3,6 +3,7 @@
 #include "app/CQentarLanguageDb.h"
 #include "controls/grid/CTableCtrl.h"
 #include "layout/CLayoutObjectList.h"
+#include "riskui/IContextCommands.h"
 
 #include <QFont>
 #include <QHash>
@@ -39,7 +40,7 @@ class checkbox_cell_data;
 // it. Header cells carry their column id as item data; the Code cell of a row carries the
 // element's id as item data and the element's place in m_elements as item data pointer, so a
 // row keeps its element through sorting.
-class CComponentsGrid : public CTableCtrl
+class CComponentsGrid : public CTableCtrl, public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
 public:
@@ -299,6 +300,15 @@ public:
     bool OnDisplayFilterForAccessPoint();
     long OnIconClickHandler(int hit, unsigned row, unsigned col, base_cell_table* cell);
     bool OnContextMenuHandler(QMenu* menu, quint16 command, unsigned col, unsigned row);
+    // A command of the context menu with what choosing it does at the active cell.
+    struct ContextCommand
+    {
+        int command;
+        std::function<bool(const CellPos& active)> run;
+    };
+    // Every command the context menu dispatches: its items run nothing else.
+    std::vector<ContextCommand> ContextCommands();
+    std::vector<int> ContextCommandIds() override;
 
     bool CanDragCellContents(const CellPos& cell) override;
     QRect SelectCell(const CellPos& cell) override;

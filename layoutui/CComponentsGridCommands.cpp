@@ -225,23 +225,53 @@ bool CComponentsGrid::OnBeforeShowContextMnu(QMenu& menu, QPoint&)
     return true;
 }
 
+std::vector<CComponentsGrid::ContextCommand> CComponentsGrid::ContextCommands()
+{
+    return {
+        {CmdCopy,
+         [this](const CellPos& active) {
+             m_cellCopied = active;
+             return false;
+         }},
+        {CmdPaste,
+         [this](const CellPos& active) {
+             return IsValidCell(m_cellCopied) && m_cellCopied != active && CopyCellToCell(m_cellCopied, active);
+         }},
+        {CmdDelete,
+         [this](const CellPos& active) {
+             if (active.row > 0)
+                 OnDeleteRow(unsigned(active.row), GetCell(active));
+             return false;
+         }},
+        {CmdFitColumns,
+         [this](const CellPos&) {
+             AutoFitColumnsToClientWidth(true);
+             return true;
+         }},
+        {CmdFitRows,
+         [this](const CellPos&) {
+             AutoSizeAllRowsHeight(true, unsigned(-1), true);
+             return true;
+         }},
+        {CmdProperties,
+         [this](const CellPos& active) {
+             return active.row > 0 && ShowElementEditor(unsigned(active.row), GetElementByRow(unsigned(active.row)));
+         }},
+    };
+}
+
+std::vector<int> CComponentsGrid::ContextCommandIds()
+{
+    return RiskAssessmentUI::ContextCommandIdsOf(ContextCommands());
+}
+
 bool CComponentsGrid::OnContextMenuHandler(QMenu* menu, quint16 command, unsigned, unsigned)
 {
     if (!menu || menu != GetShownContextMenu())
         return false;
-    const CellPos active = GetActiveCell();
-    switch (command) {
-    case CmdCopy: m_cellCopied = active; return false;
-    case CmdPaste: return IsValidCell(m_cellCopied) && m_cellCopied != active && CopyCellToCell(m_cellCopied, active);
-    case CmdDelete:
-        if (active.row > 0)
-            OnDeleteRow(unsigned(active.row), GetCell(active));
-        return false;
-    case CmdFitColumns: AutoFitColumnsToClientWidth(true); return true;
-    case CmdFitRows: AutoSizeAllRowsHeight(true, unsigned(-1), true); return true;
-    case CmdProperties: return active.row > 0 && ShowElementEditor(unsigned(active.row), GetElementByRow(unsigned(active.row)));
-    default: return false;
-    }
+    const std::vector<ContextCommand> commands = ContextCommands();
+    const ContextCommand* chosen = RiskAssessmentUI::ContextCommandOf(commands, command);
+    return chosen && chosen->run(GetActiveCell());
 }
 
 // ---------------------------------------------------------------- copying and dragging cells

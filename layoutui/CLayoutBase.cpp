@@ -50,10 +50,7 @@ std::vector<CLayoutBase::ContextCommand> CLayoutBase::ContextCommands()
 
 std::vector<int> CLayoutBase::ContextCommandIds()
 {
-    std::vector<int> ids;
-    for (const ContextCommand& command : ContextCommands())
-        ids.push_back(command.command);
-    return ids;
+    return RiskAssessmentUI::ContextCommandIdsOf(ContextCommands());
 }
 
 bool CLayoutBase::ContextEditAllowed() const
@@ -63,12 +60,10 @@ bool CLayoutBase::ContextEditAllowed() const
 
 void CLayoutBase::OnHandleContextCommand(int command, const QPoint& point)
 {
-    for (const ContextCommand& dispatched : ContextCommands())
-        if (dispatched.command == command) {
-            if (!dispatched.edits || ContextEditAllowed())
-                dispatched.run(point);
-            return;
-        }
+    const std::vector<ContextCommand> commands = ContextCommands();
+    const ContextCommand* dispatched = RiskAssessmentUI::ContextCommandOf(commands, command);
+    if (dispatched && (!dispatched->edits || ContextEditAllowed()))
+        dispatched->run(point);
 }
 
 int CLayoutBase::OnEndObjectsMoved()

@@ -2,6 +2,7 @@
 
 #include "riskui/CDocumentDrawingView.h"
 #include "riskui/IAccessPointDrawing.h"
+#include "riskui/IContextCommands.h"
 
 #include <QImage>
 #include <QPointer>
@@ -23,7 +24,7 @@ namespace RiskAssessmentUI {
 // background picture) in tenths of a millimetre, y up, on which access points are selected,
 // drawn, reshaped, moved, copied and deleted. One drawing serves the screen, the clipboard's
 // picture, the printer and the detail pictures of the access points.
-class CMovrekView : public CDocumentDrawingView, public IAccessPointDrawing
+class CMovrekView : public CDocumentDrawingView, public IAccessPointDrawing, public IContextCommands
 {
     Q_OBJECT
 public:
@@ -100,6 +101,9 @@ public:
     void OnUpdate(QWidget* sender, qintptr hint, CObject* hintObject) override;
     bool OnUpdateCommandUI(CCmdUI& state) override;
     bool OnViewCommand(int command) override;
+    // The drawing tools, the edits of the selection, the background's and the zoom presets'
+    // commands of the context menu: the only ones its items run.
+    std::vector<int> ContextCommandIds() override;
     void OnViewGrid() override;
 
     // ---- pictures of the drawing, one pixel a unit
@@ -230,6 +234,8 @@ private:
     void print(int command);
     void copyViewToClipboard();
     void showContextMenu(const QPoint& globalPos);
+    // The zoom presets the context menu offers, from the first.
+    int menuPresetCount() const;
     bool updateToolCommand(CCmdUI& state);
     bool runToolCommand(int command);
     QRect shapeBox(const RisksAssessmentSpace::CRiskZone& zone) const;

@@ -29,6 +29,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <span>
+
 using RisksAssessmentSpace::CRiskZone;
 
 namespace RiskAssessmentUI {
@@ -674,11 +677,29 @@ void CMovrekView::showContextMenu(const QPoint& globalPos)
     // The zoom presets, each named by its factor; the current one is checked.
     menu.addSeparator();
     QMenu* zoom = menu.addMenu(text("ID_VIEW_ZOOM", QStringLiteral("Zoom")));
-    for (int preset = 0; preset <= LastPresetCommand - FirstPresetCommand && preset < GetPresetCount(); ++preset)
+    for (int preset = 0; preset < menuPresetCount(); ++preset)
         addCommand(*zoom, QStringLiteral("%1%").arg(qRound(ZoomPresets().at(preset) * 100.0f)), FirstPresetCommand + preset);
     const QAction* chosen = menu.exec(globalPos);
-    if (chosen && chosen->data().isValid())
+    const std::vector<int> dispatched = ContextCommandIds();
+    if (chosen && std::find(dispatched.begin(), dispatched.end(), chosen->data().toInt()) != dispatched.end())
         OnViewCommand(chosen->data().toInt());
+}
+
+std::vector<int> CMovrekView::ContextCommandIds()
+{
+    std::vector<int> ids;
+    for (const auto& items : {std::span<const MenuItem>(DrawZoneItems), std::span<const MenuItem>(ContextItems)})
+        for (const MenuItem& item : items)
+            if (item.command)
+                ids.push_back(item.command);
+    for (int preset = 0; preset < menuPresetCount(); ++preset)
+        ids.push_back(FirstPresetCommand + preset);
+    return ids;
+}
+
+int CMovrekView::menuPresetCount() const
+{
+    return std::min(LastPresetCommand - FirstPresetCommand + 1, GetPresetCount());
 }
 
 } // namespace RiskAssessmentUI

@@ -174,7 +174,11 @@ void CPSMRSTreeForm::OnTreeContextMenu(const QPoint& position)
 namespace {
 
 // The tree's context commands, each with its step.
-using TreeCommand = std::pair<int, void (CPSMRSTreeForm::*)()>;
+struct TreeCommand
+{
+    int command;
+    void (CPSMRSTreeForm::*run)();
+};
 const TreeCommand ContextSteps[] = {
     {CPSMRSTreeForm::ID_PL_ADD, &CPSMRSTreeForm::OnAddNode},
     {CPSMRSTreeForm::ID_PL_DELETE, &CPSMRSTreeForm::OnDeleteNode},
@@ -193,17 +197,13 @@ const TreeCommand ContextSteps[] = {
 
 void CPSMRSTreeForm::OnCommand(int command)
 {
-    for (const auto& [id, step] : ContextSteps)
-        if (id == command)
-            (this->*step)();
+    if (const TreeCommand* step = RiskAssessmentUI::ContextCommandOf(ContextSteps, command))
+        (this->*step->run)();
 }
 
 std::vector<int> CPSMRSTreeForm::ContextCommandIds()
 {
-    std::vector<int> ids;
-    for (const auto& [id, step] : ContextSteps)
-        ids.push_back(id);
-    return ids;
+    return RiskAssessmentUI::ContextCommandIdsOf(ContextSteps);
 }
 
 // ---- shared steps

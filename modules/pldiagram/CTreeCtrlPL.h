@@ -4,6 +4,7 @@
 #include "modules/pldiagram/CMenuItemToolTip.h"
 #include "plcalc/SBError.h"
 #include "plcalc/diagram/CPLDiagramData.h"
+#include "riskui/IContextCommands.h"
 
 #include <QColor>
 #include <QDialog>
@@ -34,7 +35,7 @@ class CRiskZone;
 // root "<Not Assigned>". A node's image tells its kind; its data is the id of what it shows
 // (an index for tasks, hazards and measures), never an address, so a node stays meaningful
 // only as long as the model keeps the object.
-class CTreeCtrlPL : public CustomUICtrls::CTreeCtrlX
+class CTreeCtrlPL : public CustomUICtrls::CTreeCtrlX, public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
 public:
@@ -162,7 +163,7 @@ public:
 
     CMenuItemToolTip& GetMenuToolTip() { return m_menuToolTip; }
 
-    // ---- the popups' commands: an entry's command id is its position plus one
+    // ---- the popups' commands: each popup's entries are numbered from one in their order
     enum AccessPointCommand {
         AddSafetyFunctionCommand = 1,
         ImportOldPLCommand,
@@ -204,10 +205,12 @@ public:
     // Builds and tracks the group popup of a safety function's component group at the point.
     ComponentChoice GetMapOfComponents(const QPoint& at, int image);
 
+    // The commands of the popup of the current node's kind: the node a right click opens it on.
+    std::vector<int> ContextCommandIds() override;
     // The commands behind the popups; each checks the objects and the user's right itself.
     void RunAccessPointCommand(long accessPointId, int command);
     void RunSafetyFunctionCommand(QTreeWidgetItem* item, int command);
-    void RunGroupCommand(QTreeWidgetItem* item, int image, const ComponentChoice& choice);
+    void RunGroupCommand(QTreeWidgetItem* item, const ComponentChoice& choice);
     void RunSubsystemCommand(QTreeWidgetItem* item, int command);
     void RunElementCommand(QTreeWidgetItem* item, int command);
     // The group's "Delete All": the function's components of the group's kind; nonzero when
@@ -261,13 +264,32 @@ private:
         int bitmap;
         bool moduleBitmap;
     };
+    // A command of a popup: its entry, and what it does on the node the popup opened on and the
+    // id of that node's object (the access point's, the function's, the subsystem's, the
+    // element's); none for an entry whose submenu's choices are the commands.
+    struct PopupCommand
+    {
+        int command;
+        MenuEntry entry;
+        void (*run)(CTreeCtrlPL& tree, QTreeWidgetItem* node, long id);
+    };
+    // The popups, each the only commands its entries run.
+    static std::span<const PopupCommand> AccessPointPopup();
+    static std::span<const PopupCommand> SafetyFunctionPopup();
+    static std::span<const PopupCommand> GroupPopup();
+    static std::span<const PopupCommand> SubsystemPopup();
+    static std::span<const PopupCommand> ElementPopup();
+    // The popup a right click on a node of the kind opens; empty for a kind without one.
+    static std::span<const PopupCommand> PopupOf(int image);
+    static void RunPopupCommand(std::span<const PopupCommand> popup, int command, CTreeCtrlPL& tree,
+                                QTreeWidgetItem* node, long id);
     // The text of a key of PL_UI, or its English default.
     static QString PLText(const char* key, const char* text);
     static QIcon MenuIcon(const MenuEntry& entry);
-    static QAction* AddMenuEntry(QMenu& menu, const MenuEntry& entry, int command, bool enabled);
-    // A popup of the entries, each enabled as the predicate says of its command (all without
-    // one), tracked at the cursor; the chosen command, 0 for none.
-    int TrackEntries(std::span<const MenuEntry> entries, const std::function<bool(int)>& enabled = {});
+    static QAction* AddMenuEntry(QMenu& menu, const PopupCommand& command, bool enabled);
+    // A popup of the commands, each enabled as the predicate says of it (all without one),
+    // tracked at the cursor; the chosen command, 0 for none.
+    int TrackEntries(std::span<const PopupCommand> popup, const std::function<bool(int)>& enabled = {});
     // Tracks the popup at the point with the tooltips of the map (none when null); the entry
     // chosen, null for none.
     QAction* TrackPopup(QMenu& menu, const QPoint& at, const std::map<int, QString>* toolTips);
@@ -282,6 +304,7 @@ private:
     // The sort commands' common ending, for the model's answer whether the order changed.
     void ShowSortedAccessPoint(long accessPointId, bool changed);
     void LoadSafetyFunctionTemplate(long accessPointId);
+    void SortSafetyFunctionsManually(long accessPointId);
     // Selects the function, first rebuilding its access point's node when it is not shown yet.
     void ShowSafetyFunction(long safetyFunctionId);
     // Components from links or from a logic expression, with the layout view's result.

@@ -49,12 +49,13 @@ QIcon CTreeCtrlPL::MenuIcon(const MenuEntry& entry)
     return bitmap.isNull() ? QIcon() : QIcon(QPixmap::fromImage(bitmap));
 }
 
-QAction* CTreeCtrlPL::AddMenuEntry(QMenu& menu, const MenuEntry& entry, int command, bool enabled)
+QAction* CTreeCtrlPL::AddMenuEntry(QMenu& menu, const PopupCommand& command, bool enabled)
 {
+    const MenuEntry& entry = command.entry;
     const QString section = entry.movrekSection ? TreeCommandsText::MovrekSection : TreeCommandsText::PLSection;
     QAction* action = menu.addAction(MenuIcon(entry),
                                      IAppInterface::TextOf(section, QLatin1String(entry.key), QLatin1String(entry.text)));
-    action->setData(command);
+    action->setData(command.command);
     action->setEnabled(enabled);
     return action;
 }
@@ -72,16 +73,68 @@ QAction* CTreeCtrlPL::TrackPopup(QMenu& menu, const QPoint& at, const std::map<i
     return chosen;
 }
 
-int CTreeCtrlPL::TrackEntries(std::span<const MenuEntry> entries, const std::function<bool(int)>& enabled)
+int CTreeCtrlPL::TrackEntries(std::span<const PopupCommand> popup, const std::function<bool(int)>& enabled)
 {
     QMenu menu(this);
-    int command = 0;
-    for (const MenuEntry& entry : entries) {
-        ++command;
-        AddMenuEntry(menu, entry, command, !enabled || enabled(command));
-    }
+    for (const PopupCommand& command : popup)
+        AddMenuEntry(menu, command, !enabled || enabled(command.command));
     const QAction* chosen = TrackPopup(menu, QCursor::pos(), nullptr);
     return chosen ? chosen->data().toInt() : 0;
+}
+
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::PopupOf(int image)
+{
+    switch (image) {
+    case ImageAccessPoint: return AccessPointPopup();
+    case ImageSafetyFunction: return SafetyFunctionPopup();
+    case ImageInputGroup:
+    case ImageLogicGroup:
+    case ImageOutputGroup: return GroupPopup();
+    case ImageSubsystem: return SubsystemPopup();
+    case ImageElement: return ElementPopup();
+    default: return {};
+    }
+}
+
+std::vector<int> CTreeCtrlPL::ContextCommandIds()
+{
+    return RiskAssessmentUI::ContextCommandIdsOf(PopupOf(ImageOf(currentItem())));
+}
+
+void CTreeCtrlPL::RunPopupCommand(std::span<const PopupCommand> popup, int command, CTreeCtrlPL& tree,
+                                  QTreeWidgetItem* node, long id)
+{
+    const PopupCommand* chosen = RiskAssessmentUI::ContextCommandOf(popup, command);
+    if (chosen && chosen->run)
+        chosen->run(tree, node, id);
+}
+
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::AccessPointPopup()
+{
+    // The access point's commands find it by its id: the node may be rebuilt meanwhile.
+    static const PopupCommand commands[] = {
+        {AddSafetyFunctionCommand, {"LABEL_ADDSF", "Add Safety Function", false, 10, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.AddSafetyFunction(id); }},
+        {ImportOldPLCommand, {"LABEL_IMPOLDPL", "Import from old PL", false, 3020, true},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.ImportFromOldPL(*tree.m_document->GetAccesPointById(int(id))); }},
+        {LoadSFTemplateCommand, {"MNU_LOADSFTPL", "Load SF Template from file", false, 11, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.LoadSafetyFunctionTemplate(id); }},
+        {DeleteAllSFsCommand, {"IDC_DELALL", "Delete All SFs", true, 9, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) {
+             tree.DeleteAllSafetyFunctions(*tree.m_document->GetAccesPointById(int(id)));
+         }},
+        {SortByNameCommand, {"LABEL_SORTNAME", "Sort By Name", false, 45, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) {
+             tree.ShowSortedAccessPoint(id, tree.m_model->SortSafetyFunctionsOnAPByName(id));
+         }},
+        {SortManuallyCommand, {"LABEL_SORTSFMAN", "Sort Safety Functions Manually", false, 36, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.SortSafetyFunctionsManually(id); }},
+        {SortByIdCommand, {"LABEL_SORTSFID", "Sort Safety Functions by Identifer", false, 45, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) {
+             tree.ShowSortedAccessPoint(id, tree.m_model->SortSafetyFunctionsOnAPById(id));
+         }},
+    };
+    return commands;
 }
 
 void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem* item)
@@ -90,17 +143,38 @@ void CTreeCtrlPL::ShowAccessPointMenu(QTreeWidgetItem* item)
     const long id = long(DataOf(item));
     if (!item || !id || !m_model || !PLDiagram::EditAllowed(m_document) || !m_document->GetAccesPointById(int(id)))
         return;
-    static constexpr MenuEntry entries[] = {
-        {"LABEL_ADDSF", "Add Safety Function", false, 10, false},
-        {"LABEL_IMPOLDPL", "Import from old PL", false, 3020, true},
-        {"MNU_LOADSFTPL", "Load SF Template from file", false, 11, false},
-        {"IDC_DELALL", "Delete All SFs", true, 9, false},
-        {"LABEL_SORTNAME", "Sort By Name", false, 45, false},
-        {"LABEL_SORTSFMAN", "Sort Safety Functions Manually", false, 36, false},
-        {"LABEL_SORTSFID", "Sort Safety Functions by Identifer", false, 45, false},
-    };
-    if (const int command = TrackEntries(entries))
+    if (const int command = TrackEntries(AccessPointPopup()))
         RunAccessPointCommand(id, command);
+}
+
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::SafetyFunctionPopup()
+{
+    static const PopupCommand commands[] = {
+        {EditSFCommand, {"IDC_EDIT", "Edit", true, 6, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) {
+             long finalId = id;
+             CPLDiagramLayout* layout = PLDiagram::LayoutView();
+             if (layout && layout->EditSafetyFunction(id, finalId))
+                 tree.ShowSafetyFunction(finalId);
+         }},
+        {DeleteSFCommand, {"IDC_DELETE", "Delete", true, 9, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long) { tree.DeleteSafetyFunctionNode(node); }},
+        {ComponentsFromLinksCommand, {"LABEL_COMPFLINK", "Components from links", false, 3022, true},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.AssignComponents(id, false); }},
+        {ComponentsFromLogicCommand, {"LABEL_COMPFLOGIC", "Components from logic expression", false, 43, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.AssignComponents(id, true); }},
+        {GenerateMatrixLinksCommand, {"LABEL_GENSFFLINK", "Generate safety matrix links", false, 3021, true},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.GenerateMatrixLinks(id); }},
+        {SaveSFTemplateCommand, {"MNU_SAVESFTL", "Save Safety Function Template", false, 13, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.m_document->OnSaveSafetyTemplate(id); }},
+        // Loading a component template is offered greyed, and runs nothing.
+        {LoadComponentTemplateCommand, {"MNU_LOADCOTPL", "Load Component Template", false, 11, false}, nullptr},
+        {DeleteAllComponentsCommand, {"MNU_DELETEALLC", "Delete all components", false, 41, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.DeleteAllComponents(id); }},
+        {CopyComponentsCommand, {"MNU_COPYSFARCH", "Copy components from another safety function", false, 8, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem*, long id) { tree.CopyComponents(id); }},
+    };
+    return commands;
 }
 
 void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
@@ -109,19 +183,8 @@ void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
         return;
     const FuncDataPLGfx* function = m_model->GetSafetyFunctionById(long(DataOf(item)));
     const bool empty = function && function->GetPLGfxSubsystems()->IdRefGetcount() == 0;
-    static constexpr MenuEntry entries[] = {
-        {"IDC_EDIT", "Edit", true, 6, false},
-        {"IDC_DELETE", "Delete", true, 9, false},
-        {"LABEL_COMPFLINK", "Components from links", false, 3022, true},
-        {"LABEL_COMPFLOGIC", "Components from logic expression", false, 43, false},
-        {"LABEL_GENSFFLINK", "Generate safety matrix links", false, 3021, true},
-        {"MNU_SAVESFTL", "Save Safety Function Template", false, 13, false},
-        {"MNU_LOADCOTPL", "Load Component Template", false, 11, false},
-        {"MNU_DELETEALLC", "Delete all components", false, 41, false},
-        {"MNU_COPYSFARCH", "Copy components from another safety function", false, 8, false},
-    };
     const NodeRef ref = RefOf(item);
-    const int command = TrackEntries(entries, [function, empty](int command) {
+    const int command = TrackEntries(SafetyFunctionPopup(), [function, empty](int command) {
         switch (command) {
         case ComponentsFromLinksCommand:
             return function != nullptr;
@@ -141,41 +204,17 @@ void CTreeCtrlPL::ShowSafetyFunctionMenu(QTreeWidgetItem* item)
 
 void CTreeCtrlPL::RunAccessPointCommand(long accessPointId, int command)
 {
-    if (!m_model || !PLDiagram::EditAllowed(m_document))
-        return;
+    if (m_model && PLDiagram::EditAllowed(m_document) && m_document->GetAccesPointById(int(accessPointId)))
+        RunPopupCommand(AccessPointPopup(), command, *this, nullptr, accessPointId);
+}
+
+void CTreeCtrlPL::SortSafetyFunctionsManually(long accessPointId)
+{
     CRiskZone* point = m_document->GetAccesPointById(int(accessPointId));
-    if (!point)
-        return;
-    switch (command) {
-    case AddSafetyFunctionCommand:
-        AddSafetyFunction(accessPointId);
-        break;
-    case ImportOldPLCommand:
-        ImportFromOldPL(*point);
-        break;
-    case LoadSFTemplateCommand:
-        LoadSafetyFunctionTemplate(accessPointId);
-        break;
-    case DeleteAllSFsCommand:
-        DeleteAllSafetyFunctions(*point);
-        break;
-    case SortByNameCommand:
-        ShowSortedAccessPoint(accessPointId, m_model->SortSafetyFunctionsOnAPByName(accessPointId));
-        break;
-    case SortManuallyCommand: {
-        RiskAssessmentUI::CSortSafetyFunctionsDlg dialog(m_document, point, this);
-        std::map<unsigned, unsigned> positions;
-        if (PLDiagram::RunModal(dialog) == MsgBox::IDOK && dialog.GetNewIndexes(positions) && !positions.empty())
-            ShowSortedAccessPoint(accessPointId,
-                                  m_model->SortSafetyFunctionsOnAPUsingNewIndexes(accessPointId, positions));
-        break;
-    }
-    case SortByIdCommand:
-        ShowSortedAccessPoint(accessPointId, m_model->SortSafetyFunctionsOnAPById(accessPointId));
-        break;
-    default:
-        break;
-    }
+    RiskAssessmentUI::CSortSafetyFunctionsDlg dialog(m_document, point, this);
+    std::map<unsigned, unsigned> positions;
+    if (PLDiagram::RunModal(dialog) == MsgBox::IDOK && dialog.GetNewIndexes(positions) && !positions.empty())
+        ShowSortedAccessPoint(accessPointId, m_model->SortSafetyFunctionsOnAPUsingNewIndexes(accessPointId, positions));
 }
 
 void CTreeCtrlPL::AddSafetyFunction(long accessPointId)
@@ -282,40 +321,8 @@ void CTreeCtrlPL::LoadSafetyFunctionTemplate(long accessPointId)
 
 void CTreeCtrlPL::RunSafetyFunctionCommand(QTreeWidgetItem* item, int command)
 {
-    if (!item || ImageOf(item) != ImageSafetyFunction || !m_model || !PLDiagram::EditAllowed(m_document))
-        return;
-    const long id = long(DataOf(item));
-    switch (command) {
-    case EditSFCommand: {
-        long finalId = id;
-        CPLDiagramLayout* layout = PLDiagram::LayoutView();
-        if (layout && layout->EditSafetyFunction(id, finalId))
-            ShowSafetyFunction(finalId);
-        break;
-    }
-    case DeleteSFCommand:
-        DeleteSafetyFunctionNode(item);
-        break;
-    case ComponentsFromLinksCommand:
-    case ComponentsFromLogicCommand:
-        AssignComponents(id, command == ComponentsFromLogicCommand);
-        break;
-    case GenerateMatrixLinksCommand:
-        GenerateMatrixLinks(id);
-        break;
-    case SaveSFTemplateCommand:
-        m_document->OnSaveSafetyTemplate(id);
-        break;
-    case DeleteAllComponentsCommand:
-        DeleteAllComponents(id);
-        break;
-    case CopyComponentsCommand:
-        CopyComponents(id);
-        break;
-    default:
-        // Loading a component template is never offered.
-        break;
-    }
+    if (item && ImageOf(item) == ImageSafetyFunction && m_model && PLDiagram::EditAllowed(m_document))
+        RunPopupCommand(SafetyFunctionPopup(), command, *this, item, long(DataOf(item)));
 }
 
 void CTreeCtrlPL::ShowSafetyFunction(long safetyFunctionId)

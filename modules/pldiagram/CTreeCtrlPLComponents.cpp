@@ -80,17 +80,31 @@ long CTreeCtrlPL::OwnerSafetyFunction(const QTreeWidgetItem* item) const
 
 // ---------------------------------------------------------------- the group popup
 
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::GroupPopup()
+{
+    // The additions are the entries of their submenus: the element or subsystem chosen.
+    static const PopupCommand commands[] = {
+        {AddFromLayoutCommand, {"LABEL_ADDFLAY", "Add From Layout", false, 10, false}, nullptr},
+        {AddExistingCommand, {"LABEL_ADDEXISTING", "Add Existing", false, 10, false}, nullptr},
+        {DeleteAllOfTypeCommand, {"IDC_DELALL", "Delete All", true, 9, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) {
+             if (!tree.DeleteComponentsOfType(id, ImageOf(node)))
+                 return;
+             tree.m_document->UpdateAllViews(nullptr, 1);
+             tree.SelectSafetyFunction(id);
+             tree.m_document->SetModifiedFlag(true);
+         }},
+    };
+    return commands;
+}
+
 CTreeCtrlPL::ComponentChoice CTreeCtrlPL::GetMapOfComponents(const QPoint& at, int image)
 {
-    static constexpr MenuEntry entries[] = {
-        {"LABEL_ADDFLAY", "Add From Layout", false, 10, false},
-        {"LABEL_ADDEXISTING", "Add Existing", false, 10, false},
-        {"IDC_DELALL", "Delete All", true, 9, false},
-    };
+    const std::span<const PopupCommand> popup = GroupPopup();
     QMenu menu(this);
-    QAction* fromLayout = AddMenuEntry(menu, entries[0], AddFromLayoutCommand, true);
-    QAction* existing = AddMenuEntry(menu, entries[1], AddExistingCommand, true);
-    AddMenuEntry(menu, entries[2], DeleteAllOfTypeCommand, true);
+    QAction* fromLayout = AddMenuEntry(menu, popup[0], true);
+    QAction* existing = AddMenuEntry(menu, popup[1], true);
+    AddMenuEntry(menu, popup[2], true);
     const int type = TreeComponentCommands::groupType(image);
     std::map<int, QString> toolTips;
     AddLayoutElementEntries(menu, fromLayout, type);
@@ -177,12 +191,12 @@ void CTreeCtrlPL::ShowGroupMenu(QTreeWidgetItem* item, int image)
     const NodeRef ref = RefOf(item);
     const ComponentChoice choice = GetMapOfComponents(QCursor::pos(), image);
     if (choice.command)
-        RunGroupCommand(FindNode(ref), image, choice);
+        RunGroupCommand(FindNode(ref), choice);
 }
 
 // ---------------------------------------------------------------- group commands
 
-void CTreeCtrlPL::RunGroupCommand(QTreeWidgetItem* item, int image, const ComponentChoice& choice)
+void CTreeCtrlPL::RunGroupCommand(QTreeWidgetItem* item, const ComponentChoice& choice)
 {
     const QTreeWidgetItem* function = item ? item->parent() : nullptr;
     if (!function || ImageOf(function) != ImageSafetyFunction || !m_model || !PLDiagram::EditAllowed(m_document))
@@ -192,11 +206,7 @@ void CTreeCtrlPL::RunGroupCommand(QTreeWidgetItem* item, int image, const Compon
         AddComponent(safetyFunctionId, choice);
         return;
     }
-    if (choice.command == DeleteAllOfTypeCommand && DeleteComponentsOfType(safetyFunctionId, image)) {
-        m_document->UpdateAllViews(nullptr, 1);
-        SelectSafetyFunction(safetyFunctionId);
-        m_document->SetModifiedFlag(true);
-    }
+    RunPopupCommand(GroupPopup(), choice.command, *this, item, safetyFunctionId);
 }
 
 int CTreeCtrlPL::DeleteComponentsOfType(long safetyFunctionId, int image)
@@ -277,16 +287,31 @@ void CTreeCtrlPL::ShowSubsystemMenu(QTreeWidgetItem* item)
     const long subsystemId = long(DataOf(item));
     if (!item || !m_model || !PLDiagram::EditAllowed(m_document) || !OwnerSafetyFunction(item) || !subsystemId)
         return;
-    static constexpr MenuEntry entries[] = {
-        {"IDC_EDIT", "Edit", true, 6, false},
-        {"MNU_EDITCH", "Edit Channels", false, 7, false},
-        {"IDC_DELETE", "Delete", true, 9, false},
-        {"MNU_SAVETPL", "Save Template (data only)", false, 13, false},
-    };
     const NodeRef ref = RefOf(item);
     const bool direct = m_model->IsSBDirect(subsystemId);
-    if (const int command = TrackEntries(entries, [direct](int command) { return command != EditChannelsCommand || !direct; }))
+    if (const int command = TrackEntries(SubsystemPopup(), [direct](int command) { return command != EditChannelsCommand || !direct; }))
         RunSubsystemCommand(FindNode(ref), command);
+}
+
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::SubsystemPopup()
+{
+    static const PopupCommand commands[] = {
+        {EditSBCommand, {"IDC_EDIT", "Edit", true, 6, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) { tree.EditSubsystem(tree.OwnerSafetyFunction(node), id, 0); }},
+        {EditChannelsCommand, {"MNU_EDITCH", "Edit Channels", false, 7, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) { tree.EditSubsystem(tree.OwnerSafetyFunction(node), id, 1); }},
+        {DeleteSBCommand, {"IDC_DELETE", "Delete", true, 9, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) {
+             if (tree.DeleteSubsystemNode(node))
+                 tree.RefreshAlertsOfSubsystemElements(id);
+         }},
+        {SaveSBTemplateCommand, {"MNU_SAVETPL", "Save Template (data only)", false, 13, false},
+         [](CTreeCtrlPL&, QTreeWidgetItem*, long id) {
+             if (CPLDiagramLayout* layout = PLDiagram::LayoutView())
+                 layout->SaveSubsystemTemplate(id);
+         }},
+    };
+    return commands;
 }
 
 void CTreeCtrlPL::RunSubsystemCommand(QTreeWidgetItem* item, int command)
@@ -296,22 +321,7 @@ void CTreeCtrlPL::RunSubsystemCommand(QTreeWidgetItem* item, int command)
     if (!item || ImageOf(item) != ImageSubsystem || !ownerId || !subsystemId || !m_model
         || !PLDiagram::EditAllowed(m_document))
         return;
-    switch (command) {
-    case EditSBCommand:
-    case EditChannelsCommand:
-        EditSubsystem(ownerId, subsystemId, command == EditChannelsCommand ? 1 : 0);
-        break;
-    case DeleteSBCommand:
-        if (DeleteSubsystemNode(item))
-            RefreshAlertsOfSubsystemElements(subsystemId);
-        break;
-    case SaveSBTemplateCommand:
-        if (CPLDiagramLayout* layout = PLDiagram::LayoutView())
-            layout->SaveSubsystemTemplate(subsystemId);
-        break;
-    default:
-        break;
-    }
+    RunPopupCommand(SubsystemPopup(), command, *this, item, subsystemId);
 }
 
 void CTreeCtrlPL::EditSubsystem(long ownerId, long subsystemId, int page)
@@ -366,14 +376,22 @@ void CTreeCtrlPL::ShowElementMenu(QTreeWidgetItem* item)
 {
     if (!item || !m_model || !PLDiagram::EditAllowed(m_document) || !m_model->GetElById(long(DataOf(item))))
         return;
-    static constexpr MenuEntry entries[] = {
-        {"IDC_EDIT", "Edit", true, 6, false},
-        {"CBOPT_SISTEMA", "Load from SISTEMA", false, 1054, true},
-        {"IDC_DELETE", "Delete", true, 9, false},
-    };
     const NodeRef ref = RefOf(item);
-    if (const int command = TrackEntries(entries))
+    if (const int command = TrackEntries(ElementPopup()))
         RunElementCommand(FindNode(ref), command);
+}
+
+std::span<const CTreeCtrlPL::PopupCommand> CTreeCtrlPL::ElementPopup()
+{
+    static const PopupCommand commands[] = {
+        {EditElementCommand, {"IDC_EDIT", "Edit", true, 6, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) { tree.EditElement(node, id); }},
+        {LoadFromSistemaCommand, {"CBOPT_SISTEMA", "Load from SISTEMA", false, 1054, true},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long id) { tree.LoadElementFromSistema(node, id); }},
+        {DeleteElementCommand, {"IDC_DELETE", "Delete", true, 9, false},
+         [](CTreeCtrlPL& tree, QTreeWidgetItem* node, long) { tree.DeleteElementNode(node); }},
+    };
+    return commands;
 }
 
 void CTreeCtrlPL::RunElementCommand(QTreeWidgetItem* item, int command)
@@ -382,19 +400,7 @@ void CTreeCtrlPL::RunElementCommand(QTreeWidgetItem* item, int command)
     if (!item || ImageOf(item) != ImageElement || !m_model || !m_model->GetElById(elementId)
         || !PLDiagram::EditAllowed(m_document))
         return;
-    switch (command) {
-    case EditElementCommand:
-        EditElement(item, elementId);
-        break;
-    case LoadFromSistemaCommand:
-        LoadElementFromSistema(item, elementId);
-        break;
-    case DeleteElementCommand:
-        DeleteElementNode(item);
-        break;
-    default:
-        break;
-    }
+    RunPopupCommand(ElementPopup(), command, *this, item, elementId);
 }
 
 void CTreeCtrlPL::EditElement(const QTreeWidgetItem* item, long elementId)

@@ -242,25 +242,24 @@ void CUDMAccesoriesTabDlg::OnIdleUpdateCmdUI()
     }
 }
 
-void CUDMAccesoriesTabDlg::OnToolBarCommand(int command)
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMAccesoriesTabDlg::ToolBarSteps()
 {
-    switch (command) {
-    case CmdNewAccessory: OnNewAccessory(); break;
-    case CmdDeleteSelected: OnDeleteSelected(); break;
-    case CmdImportODBC: ImportAccessories(); break;
-    case CmdSelectAll: m_grid->SelectAllRows(true); break;
-    case CmdInvertSelection: m_grid->InvertSelection(true); break;
-    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
-    case CmdSearchColumn: OpenFindDialog(ActiveColumnKey()); break;
-    case CmdQueryBuilder: OnQueryBuilder(); break;
-    case CmdFitColumns: m_grid->AutoFitColumns(1); break;
-    case CmdFitRows: m_grid->AutoSizeAllRowsHeight(true, unsigned(-1), false); break;
-    case CmdNewListFromSelection: OnNewListFromSelection(); break;
-    case CmdFamilies: OnFamilies(); break;
-    case CmdRefresh: ReloadAccessories(false); break;
-    case CmdExportCSV: OnExportCSV(); break;
-    default: break;
-    }
+    return {
+        {CmdNewAccessory, [this] { OnNewAccessory(); }},
+        {CmdDeleteSelected, [this] { OnDeleteSelected(); }},
+        {CmdImportODBC, [this] { ImportAccessories(); }},
+        {CmdSelectAll, [this] { m_grid->SelectAllRows(true); }},
+        {CmdInvertSelection, [this] { m_grid->InvertSelection(true); }},
+        {CmdUnselectAll, [this] { m_grid->UnSelectAll(true); }},
+        {CmdSearchColumn, [this] { OpenFindDialog(ActiveColumnKey()); }},
+        {CmdQueryBuilder, [this] { OnQueryBuilder(); }},
+        {CmdFitColumns, [this] { m_grid->AutoFitColumns(1); }},
+        {CmdFitRows, [this] { m_grid->AutoSizeAllRowsHeight(true, unsigned(-1), false); }},
+        {CmdNewListFromSelection, [this] { OnNewListFromSelection(); }},
+        {CmdFamilies, [this] { OnFamilies(); }},
+        {CmdRefresh, [this] { ReloadAccessories(false); }},
+        {CmdExportCSV, [this] { OnExportCSV(); }},
+    };
 }
 
 // ---------------------------------------------------------------- header filters

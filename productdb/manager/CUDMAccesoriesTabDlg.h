@@ -126,7 +126,7 @@ public:
     void TranslateStaticCtrls() override;
     void OnIdleUpdateCmdUI() override;
     bool IsCommandEnabled(int command) const override;
-    void OnToolBarCommand(int command) override;
+    std::vector<ToolBarCommand> ToolBarSteps() override;
 
     // A header button of the grid: the filter menus and the find dialogs.
     long OnGridHeaderClick(CustomUICtrls::NMHEADER& record);

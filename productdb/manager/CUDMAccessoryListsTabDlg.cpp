@@ -394,20 +394,19 @@ bool CUDMAccessoryListsTabDlg::IsCommandEnabled(int command) const
     }
 }
 
-void CUDMAccessoryListsTabDlg::OnToolBarCommand(int command)
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMAccessoryListsTabDlg::ToolBarSteps()
 {
-    switch (command) {
-    case CmdAddAccessory: OnAddAccessory(); break;
-    case CmdRemoveSelected: OnRemoveSelected(); break;
-    case CmdFitColumns: m_grid->AutoFitColumns(true); break;
-    case CmdFitRows: m_grid->AutoSizeAllRowsHeight(true, unsigned(-1), false); break;
-    case CmdSelectAll: m_grid->SelectAllRows(true); break;
-    case CmdInvertSelection: m_grid->InvertSelection(true); break;
-    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
-    case CmdRefresh: Refresh(); break;
-    case CmdExportCSV: OnExportCSV(); break;
-    default: break;
-    }
+    return {
+        {CmdAddAccessory, [this] { OnAddAccessory(); }},
+        {CmdRemoveSelected, [this] { OnRemoveSelected(); }},
+        {CmdFitColumns, [this] { m_grid->AutoFitColumns(true); }},
+        {CmdFitRows, [this] { m_grid->AutoSizeAllRowsHeight(true, unsigned(-1), false); }},
+        {CmdSelectAll, [this] { m_grid->SelectAllRows(true); }},
+        {CmdInvertSelection, [this] { m_grid->InvertSelection(true); }},
+        {CmdUnselectAll, [this] { m_grid->UnSelectAll(true); }},
+        {CmdRefresh, [this] { Refresh(); }},
+        {CmdExportCSV, [this] { OnExportCSV(); }},
+    };
 }
 
 // ---------------------------------------------------------------- notifications and events

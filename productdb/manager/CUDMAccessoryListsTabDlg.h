@@ -79,7 +79,7 @@ public:
     bool IsMultiSelectMode() const override;
     void TranslateStaticCtrls() override;
     bool IsCommandEnabled(int command) const override;
-    void OnToolBarCommand(int command) override;
+    std::vector<ToolBarCommand> ToolBarSteps() override;
 
     // ---- ITableNotifySink
     long OnTableNotify(CustomUICtrls::NMTABLECELL& record) override;

@@ -268,31 +268,32 @@ void CUDMProductsDlgTab::OnIdleUpdateCmdUI()
     }
 }
 
-void CUDMProductsDlgTab::OnToolBarCommand(int command)
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMProductsDlgTab::ToolBarSteps()
 {
-    switch (command) {
-    case CmdNewProduct: OnNewProduct(); break;
-    case CmdDeleteSelected: OnDeleteSelected(); break;
-    case CmdDataCopy: OnProductDataCopy(); break;
-    case CmdExportCSV: OnExportCSV(); break;
-    case CmdImportODBC: OnImportFromODBC(); break;
-    case CmdQueryBuilder: OnQueryBuilder(); break;
-    case CmdRefresh: Refresh(0); break;
-    case CmdToggleQuery: OnToggleQuery(); break;
-    case CmdCrossVDMA: CrossVDMAReferences(); break;
-    case CmdSelectAll: m_grid->SelectAllRows(true); break;
-    case CmdInvertSelection: m_grid->InvertSelection(true); break;
-    case CmdUnselectAll: m_grid->UnSelectAll(true); break;
-    case CmdSearchColumn: SearchOnActiveColumn(); break;
-    case CmdFitColumns: m_grid->FitColumns(true); break;
-    case CmdFitRows: OnAutoSizeRows(); break;
-    case CmdValidations: {
-        IUDMManagerDialogs::ValidationsChoice ignored;
-        IUDMManagerDialogs::Current().RunValidations(this, {}, 0, 1, ignored);
-        break;
-    }
-    default: break;
-    }
+    return {
+        {CmdNewProduct, [this] { OnNewProduct(); }},
+        {CmdDeleteSelected, [this] { OnDeleteSelected(); }},
+        {CmdDataCopy, [this] { OnProductDataCopy(); }},
+        {CmdExportCSV, [this] { OnExportCSV(); }},
+        {CmdImportODBC, [this] { OnImportFromODBC(); }},
+        {CmdQueryBuilder, [this] { OnQueryBuilder(); }},
+        {CmdRefresh, [this] { Refresh(0); }},
+        {CmdToggleQuery, [this] { OnToggleQuery(); }},
+        {CmdCrossVDMA, [this] { CrossVDMAReferences(); }},
+        {CmdSelectAll, [this] { m_grid->SelectAllRows(true); }},
+        {CmdInvertSelection, [this] { m_grid->InvertSelection(true); }},
+        {CmdUnselectAll, [this] { m_grid->UnSelectAll(true); }},
+        {CmdSearchColumn, [this] { SearchOnActiveColumn(); }},
+        {CmdFitColumns, [this] { m_grid->FitColumns(true); }},
+        {CmdFitRows, [this] { OnAutoSizeRows(); }},
+        {CmdValidations, [this] { RunValidations(); }},
+    };
+}
+
+void CUDMProductsDlgTab::RunValidations()
+{
+    IUDMManagerDialogs::ValidationsChoice ignored;
+    IUDMManagerDialogs::Current().RunValidations(this, {}, 0, 1, ignored);
 }
 
 void CUDMProductsDlgTab::OnToggleQuery()

@@ -157,7 +157,9 @@ public:
     void TranslateStaticCtrls() override;
     void OnIdleUpdateCmdUI() override;
     bool IsCommandEnabled(int command) const override;
-    void OnToolBarCommand(int command) override;
+    std::vector<ToolBarCommand> ToolBarSteps() override;
+    // The validations of the whole database, what they find shown.
+    void RunValidations();
     // Whether the toolbar shows the query as active.
     bool IsCommandChecked(int command) const;
 

@@ -5,6 +5,7 @@
 #include "app/LanguageSections.h"
 #include "app/MenuTranslator.h"
 #include "platform/MessageBoxStyles.h"
+#include "riskui/IContextCommands.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -133,7 +134,22 @@ void CUDMToolbarDlg::OnIdleUpdateCmdUI()
 
 bool CUDMToolbarDlg::IsCommandEnabled(int) const { return false; }
 
-void CUDMToolbarDlg::OnToolBarCommand(int) {}
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMToolbarDlg::ToolBarSteps()
+{
+    return {};
+}
+
+std::vector<int> CUDMToolbarDlg::ToolBarCommandIds()
+{
+    return RiskAssessmentUI::ContextCommandIdsOf(ToolBarSteps());
+}
+
+void CUDMToolbarDlg::OnToolBarCommand(int command)
+{
+    const std::vector<ToolBarCommand> steps = ToolBarSteps();
+    if (const ToolBarCommand* step = RiskAssessmentUI::ContextCommandOf(steps, command))
+        step->run();
+}
 
 void CUDMToolbarDlg::RefreshPage(bool) {}
 

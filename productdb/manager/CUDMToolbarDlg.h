@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class QToolBar;
 class QVBoxLayout;
@@ -48,6 +50,15 @@ public:
 
     // Whether the command can run now; a command the dialog does not handle stays disabled.
     virtual bool IsCommandEnabled(int command) const;
+    // A command of the tool bar with what pressing its button does.
+    struct ToolBarCommand
+    {
+        int command;
+        std::function<void()> run;
+    };
+    // Every command a page's buttons run: a press runs the command's entry and nothing else.
+    virtual std::vector<ToolBarCommand> ToolBarSteps();
+    std::vector<int> ToolBarCommandIds();
     // A button of the tool bar was pressed.
     virtual void OnToolBarCommand(int command);
     // As a page of the manager window: reloads what it shows from the active database, from

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/grid/CTableCtrl.h"
+#include "riskui/IContextCommands.h"
 #include "riskui/hazards/IHazardsGridOwner.h"
 #include "riskui/hazards/UnknownHazardsMessage.h"
 
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -43,7 +45,7 @@ namespace RiskAssessmentUI {
 // per factor, framed by fixed columns for the hazard, its description, its applicability, the
 // computed HRN, the measures and the pictures. Columns are addressed by id; only visible columns
 // have a grid column, so grid column 0 is always the hazard (the table's header column).
-class CHazardsGrid : public CustomUICtrls::CTableCtrl
+class CHazardsGrid : public CustomUICtrls::CTableCtrl, public IContextCommands
 {
     Q_OBJECT
 
@@ -361,6 +363,19 @@ public:
     static std::map<int, bool> HazardMenuEnabled(const HazardMenuContext& context);
     HazardMenuContext GetHazardMenuContext(const QPoint& screenPoint) const;
     bool OnBeforeShowContextMnu(QMenu& menu, QPoint& point) override;
+    // A command of the hazard menu with what choosing it does on the row; one that changes the
+    // project, or hands a hazard out of it, runs only while the project may change.
+    struct ContextCommand
+    {
+        int command;
+        bool edits;
+        std::function<long(unsigned row)> run;
+    };
+    // Every command the hazard menu dispatches: its items run nothing else.
+    std::vector<ContextCommand> ContextCommands();
+    std::vector<int> ContextCommandIds() override;
+    // Fits the rows to their contents when the preference asks for it; 1.
+    long FitRowHeightsToContents();
     // The table's context-menu callback; the command's result, 0 for a call it does not take.
     long ContextMenuHandler(QMenu* menu, quint16 command, unsigned col, unsigned row);
     bool OnDoFixedColumHeadersRightClick(const QPoint& point) override;

@@ -96,56 +96,68 @@ bool CHazardsGrid::OnBeforeShowContextMnu(QMenu& menu, QPoint& point)
     return true;
 }
 
-long CHazardsGrid::ContextMenuHandler(QMenu* menu, quint16 command, unsigned, unsigned row)
+std::vector<CHazardsGrid::ContextCommand> CHazardsGrid::ContextCommands()
 {
-    if (!m_pDoc || !menu || menu != m_hazardMenu || command < CopyHazard || command > MarkNotApplicable)
-        return 0;
-    CRiskZone* point = m_pDoc->GetWorkAccessPoint();
-    const int mode = m_pDoc->GetWorkMode();
+    // The access point and mode the menu was opened on, whatever the command makes of them.
+    CRiskZone* point = m_pDoc ? m_pDoc->GetWorkAccessPoint() : nullptr;
+    const int mode = m_pDoc ? m_pDoc->GetWorkMode() : 0;
     IHazardsGridOwner* owner = GetGridOwner();
     // A new order reloads the view; without a view to answer there is no answer.
-    auto sorted = [&](int done) -> long { return done > 0 && owner ? long(owner->OnReloadRequest(mode, point)) : 0; };
-    switch (command) {
-    case ExportCSV: OnSaveToCSV(); return 0;
-    case ExportExcel: m_pDoc->OnExcelExport(); return 1;
-    case FitColumnWidths: return AutoFitColumnsToClientWidth(1);
-    case FitRowHeights: {
-        const CMovrekAppServices* services = CMovrekAppServices::Instance();
-        if (services && services->GetPreferences().IsAutoSizeHazardRows()) {
-            const auto& preferences = services->GetPreferences();
-            AutoSizeAllRowsHeight(true, preferences.IsForceImageHeight() ? unsigned(preferences.GetFixedImageHeight())
-                                                                        : 0xFFFFFFFFu,
-                                  false);
-        }
-        return 1;
+    auto sorted = [=](int done) -> long { return done > 0 && owner ? long(owner->OnReloadRequest(mode, point)) : 0; };
+    auto pasted = [=](bool done) -> long { return done && owner ? long(owner->OnHazardPasted(0, point)) : 0; };
+    return {
+        {ExportCSV, false, [this](unsigned) -> long { OnSaveToCSV(); return 0; }},
+        {ExportExcel, false, [this](unsigned) -> long { m_pDoc->OnExcelExport(); return 1; }},
+        {FitColumnWidths, false, [this](unsigned) -> long { return AutoFitColumnsToClientWidth(1); }},
+        {FitRowHeights, false, [this](unsigned) -> long { return FitRowHeightsToContents(); }},
+        {CopyHazard, true,
+         [this, point](unsigned row) -> long {
+             return m_pDoc->OnCopyHazardToClipBoard(point, GetWorkingModeOrStep(), GetHazardIndexByRow(int(row)));
+         }},
+        {PasteHazard, true,
+         [this, point, pasted](unsigned) { return pasted(m_pDoc->OnPasteHazardFromClipBoard(point, GetWorkingModeOrStep()) > 0); }},
+        {SaveHazard, true,
+         [this, point](unsigned row) -> long { return m_pDoc->OnSaveHazardToFile(this, point, GetHazardIndexByRow(int(row))); }},
+        {LoadHazard, true, [this, point, pasted](unsigned) { return pasted(m_pDoc->OnLoadHazardFromFile(this, point) > 0); }},
+        {SortByType, true, [this, point, sorted](unsigned) { return sorted(m_pDoc->SortHazardsByType(point)); }},
+        {SortByCode, true, [this, point, sorted](unsigned) { return sorted(m_pDoc->SortHazardsByCode(point)); }},
+        {SortManually, true, [this, point, sorted](unsigned) { return sorted(m_pDoc->SortHazardsManually(this, point)); }},
+        {AddHazard, true, [this](unsigned) -> long { return AddNewHazard(false); }},
+        {DeleteHazard, true,
+         [this](unsigned row) -> long {
+             if (row >= 1 && OnDeleteHazard(row, GetSelectedCell()))
+                 DeleteRow(row, true);
+             return 0;
+         }},
+        {MarkApplicable, true, [this](unsigned) -> long { return SetAllHazardsApplyStatus(1); }},
+        {MarkNotApplicable, true, [this](unsigned) -> long { return SetAllHazardsApplyStatus(0); }},
+    };
+}
+
+std::vector<int> CHazardsGrid::ContextCommandIds()
+{
+    return ContextCommandIdsOf(ContextCommands());
+}
+
+long CHazardsGrid::FitRowHeightsToContents()
+{
+    const CMovrekAppServices* services = CMovrekAppServices::Instance();
+    if (services && services->GetPreferences().IsAutoSizeHazardRows()) {
+        const auto& preferences = services->GetPreferences();
+        AutoSizeAllRowsHeight(true, preferences.IsForceImageHeight() ? unsigned(preferences.GetFixedImageHeight())
+                                                                    : 0xFFFFFFFFu,
+                              false);
     }
-    default: break;
-    }
-    // Everything below changes the project, or hands a hazard out of it.
-    if (!IsEditAllowed())
+    return 1;
+}
+
+long CHazardsGrid::ContextMenuHandler(QMenu* menu, quint16 command, unsigned, unsigned row)
+{
+    if (!m_pDoc || !menu || menu != m_hazardMenu)
         return 0;
-    switch (command) {
-    case CopyHazard:
-        return m_pDoc->OnCopyHazardToClipBoard(point, GetWorkingModeOrStep(), GetHazardIndexByRow(int(row)));
-    case PasteHazard:
-        return m_pDoc->OnPasteHazardFromClipBoard(point, GetWorkingModeOrStep()) > 0 && owner
-                   ? long(owner->OnHazardPasted(0, point))
-                   : 0;
-    case SaveHazard: return m_pDoc->OnSaveHazardToFile(this, point, GetHazardIndexByRow(int(row)));
-    case LoadHazard:
-        return m_pDoc->OnLoadHazardFromFile(this, point) > 0 && owner ? long(owner->OnHazardPasted(0, point)) : 0;
-    case SortByType: return sorted(m_pDoc->SortHazardsByType(point));
-    case SortByCode: return sorted(m_pDoc->SortHazardsByCode(point));
-    case SortManually: return sorted(m_pDoc->SortHazardsManually(this, point));
-    case AddHazard: return AddNewHazard(false);
-    case DeleteHazard:
-        if (row >= 1 && OnDeleteHazard(row, GetSelectedCell()))
-            DeleteRow(row, true);
-        return 0;
-    case MarkApplicable: return SetAllHazardsApplyStatus(1);
-    case MarkNotApplicable: return SetAllHazardsApplyStatus(0);
-    default: return 0;
-    }
+    const std::vector<ContextCommand> commands = ContextCommands();
+    const ContextCommand* chosen = ContextCommandOf(commands, command);
+    return chosen && (!chosen->edits || IsEditAllowed()) ? chosen->run(row) : 0;
 }
 
 bool CHazardsGrid::OnDoFixedColumHeadersRightClick(const QPoint& point)

@@ -1,8 +1,8 @@
 // Whether a user can reach every command the program answers: the program's main window with
 // every plug-in module of the build loaded and a project open; the commands that any handler
 // answers (the frame's table, the document's, the application's, and those of every view and
-// module view the window holds, the commands each layout view's own context menu dispatches,
-// those of the separate windows the Tools menu opens), against what a user can touch: the main
+// module view the window holds, the commands each view's, tree's and grid's own context menu
+// dispatches, those of the separate windows the Tools menu opens), against what a user can touch: the main
 // menu, every tool bar, the modules pane, the accelerators, every context menu that a right
 // click over a view, a grid or a tree item brings up, and the menus and tool bars of those
 // windows.
@@ -25,6 +25,7 @@
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/QZoomView.h"
+#include "controls/grid/CTableCtrl.h"
 #include "document/CMovrekDoc.h"
 #include "layout/CLayoutElement.h"
 #include "layoutui/CElementExportDlg.h"
@@ -33,8 +34,10 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/manager/CUDMToolbarDlg.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
+#include "riskui/CTabbedViewView.h"
 #include "riskui/CZoneViewFrm.h"
 #include "riskui/CZubProjectInfoFrm.h"
 #include "riskui/IContextCommands.h"
@@ -54,7 +57,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -131,10 +137,11 @@ protected:
 private:
     void read(const QMenu& menu)
     {
+        // An item that opens a submenu is on the menu as much as the submenu's items are.
         for (const QAction* action : menu.actions()) {
             if (action->menu())
                 read(*action->menu());
-            else if (!action->isSeparator() && action->data().toInt() != 0)
+            if (!action->isSeparator() && action->data().toInt() != 0)
                 m_places[action->data().toInt()].insert(m_where);
         }
     }
@@ -222,6 +229,26 @@ protected:
             frame->OnSelectView(CMainFrame::FirstViewCommand + i);
             QApplication::processEvents();
             visit(CMainFrame::FirstViewCommand + i);
+        }
+    }
+
+    // Each page of the tab panes beside the layouts (the safety functions, the log, the
+    // components) shown in turn, as a click on its tab shows it.
+    template <class Visit>
+    void forEachTabPage(Visit visit)
+    {
+        for (auto* tabbed : frame->findChildren<RiskAssessmentUI::CTabbedViewView*>()) {
+            QTabWidget* tabs = tabbed->GetTabControl();
+            if (!tabbed->isVisible() || !tabs)
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->tabBar()->setCurrentIndex(i);
+                QApplication::processEvents();
+                if (QWidget* page = tabs->widget(i))
+                    visit(*page);
+            }
+            tabs->tabBar()->setCurrentIndex(shown);
         }
     }
 
@@ -315,30 +342,43 @@ protected:
             for (QWidget* window : frame->findChildren<QWidget*>())
                 if (window->isVisible())
                     rightClickAround(*window, places);
+            forEachTabPage([&](QWidget& page) {
+                for (QWidget* window : page.findChildren<QWidget*>())
+                    if (window->isVisible())
+                        rightClickAround(*window, places);
+            });
         });
         return places;
     }
 
-    // The commands each view shown dispatches from its own context menu, by the view.
-    std::map<QWidget*, std::vector<int>> contextDispatch()
+    // The view whose own context menu a right click over the window brings up: the window or
+    // the nearest of its parents that dispatches one.
+    static RiskAssessmentUI::IContextCommands* contextOwner(QWidget* window, QString& name)
     {
-        std::map<QWidget*, std::vector<int>> dispatched;
-        forEachMainView([&](int) {
-            for (QWidget* window : frame->findChildren<QWidget*>())
-                if (auto* view = dynamic_cast<RiskAssessmentUI::IContextCommands*>(window); view && window->isVisible())
-                    dispatched[window] = view->ContextCommandIds();
-        });
-        return dispatched;
+        for (; window; window = window->parentWidget())
+            if (auto* owner = dynamic_cast<RiskAssessmentUI::IContextCommands*>(window)) {
+                name = className(window);
+                return owner;
+            }
+        return nullptr;
     }
 
-    // The commands of the context menus that right clicks over the view or within it brought up.
-    std::set<int> contextMenusWithin(const QWidget& view) const
+    // After a right click that brought up a menu of commands: each command its view dispatches
+    // for that place is on the menu.
+    void checkContextMenu(QWidget& window, const Places& read, const QString& at)
     {
-        std::set<int> commands;
-        for (const auto& [window, read] : contextMenus)
-            if (window == &view || view.isAncestorOf(window))
-                commands.insert(read.begin(), read.end());
-        return commands;
+        QString view;
+        RiskAssessmentUI::IContextCommands* owner = contextOwner(&window, view);
+        // A menu of no command of ours is a text field's own.
+        if (!owner || read.empty())
+            return;
+        contextMenusShown.insert(view);
+        for (int command : owner->ContextCommandIds())
+            if (!read.count(command))
+                contextGaps.insert(QStringLiteral("command %1 (dispatched by the context menu of %2) is not on the "
+                                                  "context menu a right click over %3 brings up")
+                                       .arg(command)
+                                       .arg(view, at));
     }
 
     // The product database manager, opened as a user opens it: by the Tools menu's item.
@@ -378,35 +418,61 @@ protected:
     }
 
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
-    // every item it shows. A scroll area's viewport stands for its area.
+    // every item it shows, in a table over its first cell of data. A scroll area's viewport
+    // stands for its area.
     void rightClickAround(QWidget& window, Places& places)
     {
         auto* area = qobject_cast<QAbstractScrollArea*>(window.parentWidget());
         const QWidget* named = area && area->viewport() == &window ? area : &window;
         const QString where = QStringLiteral("context menu of ") + className(named);
-        std::vector<QPoint> points = {window.rect().center()};
+        if (dynamic_cast<const RiskAssessmentUI::IContextCommands*>(&window))
+            contextDispatchers.insert(className(&window));
+        // Where each click goes, found when it is made: a click may scroll the tree.
+        std::vector<std::pair<std::function<QPoint()>, QString>> points = {
+            {[&window] { return window.rect().center(); }, className(named)}};
         if (auto* tree = qobject_cast<QTreeWidget*>(window.parentWidget())) {
             tree->expandAll();
-            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-                tree->scrollToItem(*it);
-                points.push_back(tree->visualItemRect(*it).center());
-            }
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                points.emplace_back(
+                    [tree, item = *it] {
+                        tree->scrollToItem(item);
+                        return tree->visualItemRect(item).center();
+                    },
+                    QStringLiteral("item ") + (*it)->text(0));
         } else if (auto* list = qobject_cast<QAbstractItemView*>(window.parentWidget());
                    list && list->viewport() == &window && list->model() && list->model()->rowCount() > 0) {
-            points.push_back(list->visualRect(list->model()->index(0, 0)).center());
+            points.emplace_back([list] { return list->visualRect(list->model()->index(0, 0)).center(); }, className(named));
+        } else if (auto* table = qobject_cast<CustomUICtrls::CTableCtrl*>(window.parentWidget());
+                   table && table->viewport() == &window && table->GetNonFixedRowCount() > 0) {
+            points.emplace_back([table] { return table->GetCellRect(table->GetFixedRowCount(), table->GetColCount() / 2).center(); },
+                                className(named) + QStringLiteral(" row %1").arg(table->GetFixedRowCount()));
         }
-        for (const QPoint& at : points) {
+        for (const auto& [at, what] : points) {
             const ModalCanceller cancel;
             Places read;
             PopupReader reader(read, where);
-            QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
-            QApplication::sendEvent(&window, &click);
-            QApplication::processEvents();
-            for (const auto& [command, seen] : read) {
+            rightClick(window, at(), reader);
+            for (const auto& [command, seen] : read)
                 places[command].insert(seen.begin(), seen.end());
-                contextMenus[&window].insert(command);
-            }
+            if (reader.shown)
+                checkContextMenu(window, read, what);
         }
+    }
+
+    // A right click as the pointer makes it: press and release, and the context-menu request
+    // unless the release brought up a menu already (as a table's does).
+    static void rightClick(QWidget& window, const QPoint& at, const PopupReader& reader)
+    {
+        const QPointer<QWidget> alive(&window);
+        SendMouse(&window, QEvent::MouseButtonPress, Qt::RightButton, at);
+        if (alive)
+            SendMouse(&window, QEvent::MouseButtonRelease, Qt::RightButton, at);
+        QApplication::processEvents();
+        if (!alive || reader.shown)
+            return;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, window.mapToGlobal(at));
+        QApplication::sendEvent(&window, &click);
+        QApplication::processEvents();
     }
 
     QTemporaryDir modules;
@@ -421,8 +487,11 @@ protected:
     static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
     std::unique_ptr<CRecentFileList> recentFiles;
     std::unique_ptr<CMainFrame> frame;
-    // The commands of the context menus read, by the widget right-clicked.
-    std::map<const QWidget*, std::set<int>> contextMenus;
+    // The views right-clicked that dispatch commands from their own context menus, those whose
+    // menus right clicks brought up, and what those menus lacked.
+    std::set<QString> contextDispatchers;
+    std::set<QString> contextMenusShown;
+    std::set<QString> contextGaps;
 };
 
 TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
@@ -441,15 +510,17 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                       << ") is on no menu, tool bar, context menu or key";
     }
     // A view runs the commands of its own context menu only from there.
-    const std::map<QWidget*, std::vector<int>> dispatched = contextDispatch();
-    EXPECT_GE(dispatched.size(), 4u) << "the layout views of the PL diagram, the matrix and the validation, the PL tree";
-    for (const auto& [view, commands] : dispatched) {
-        const std::set<int> onMenu = contextMenusWithin(*view);
-        for (int command : commands)
-            if (!onMenu.count(command))
-                ADD_FAILURE() << "command " << command << " (dispatched by the context menu of "
-                              << qPrintable(className(view)) << ") is not on that context menu";
-    }
+    const std::set<QString>& dispatchers = contextDispatchers;
+    for (const char* view : {"CPLDiagramLayout", "CMatrixView", "CValidationView", "CPSMRSTreeForm", "CTreeCtrlPL",
+                             "CHazardsGrid", "CComponentsGrid", "CMovrekView"})
+        EXPECT_TRUE(std::any_of(dispatchers.begin(), dispatchers.end(),
+                                [&](const QString& name) { return name.endsWith(QLatin1String(view)); }))
+            << view << " is on no view shown, or answers no context commands";
+    for (const QString& view : dispatchers)
+        if (!contextMenusShown.count(view))
+            ADD_FAILURE() << "no right click over " << qPrintable(view) << " brings up its context menu";
+    for (const QString& gap : contextGaps)
+        ADD_FAILURE() << qPrintable(gap);
     // A window of its own answers its commands only from its menus and tool bars.
     CModelessWithMenu* manager = openProductDatabaseManager();
     ASSERT_NE(manager, nullptr) << "the Tools menu opens no product database manager";
@@ -460,6 +531,22 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
         if (!managerPlaces.count(command))
             ADD_FAILURE() << "command " << command
                           << " (the product database manager's) is on no menu or tool bar of its window";
+    // Its pages answer the buttons of their own tool bars, or of the window's menus.
+    const QList<UniversalDbUI::CUDMToolbarDlg*> pages = manager->findChildren<UniversalDbUI::CUDMToolbarDlg*>();
+    EXPECT_GE(pages.size(), 3) << "the products, the accessories and the accessory lists";
+    const auto onMenu = [&](int command) {
+        const auto found = managerPlaces.find(command);
+        return found != managerPlaces.end() && std::any_of(found->second.begin(), found->second.end(), [](const QString& at) {
+                   return at.startsWith(QLatin1String("menu of"));
+               });
+    };
+    for (UniversalDbUI::CUDMToolbarDlg* page : pages) {
+        const Places own = windowPlaces(*page, className(page));
+        for (int command : page->ToolBarCommandIds())
+            if (!own.count(command) && !onMenu(command))
+                ADD_FAILURE() << "command " << command << " (run by the tool bar of the product database manager's page "
+                              << qPrintable(className(page)) << ") is on neither that tool bar nor a menu of its window";
+    }
 }
 
 

@@ -497,7 +497,7 @@ TEST_F(TreeCtrlPLCommands, AReadOnlyOrCertifiedProjectIsLeftAsItWas)
         for (int command = 1; command <= 9; ++command)
             tree.RunSafetyFunctionCommand(functionNode(1), command);
         for (int command : {int(Tree::DeleteAllOfTypeCommand), 10})
-            tree.RunGroupCommand(under(1, QStringLiteral("Input components")), Tree::ImageInputGroup,
+            tree.RunGroupCommand(under(1, QStringLiteral("Input components")),
                                  {command, command > 0 ? int(Tree::SubsystemsSubmenu) : int(Tree::NoSubmenu)});
         EXPECT_EQ(tree.DeleteComponentsOfType(1, Tree::ImageOutputGroup), 0);
         for (int command = 1; command <= 4; ++command)
@@ -578,11 +578,11 @@ TEST_F(TreeCtrlPLLayoutCommands, AddingFromTheLayoutNeedsAFreeElementAndTheEdito
     auto& input = *document->LayoutFindElementById(10);
     // Element 10 got a subsystem since the popup was built: nothing opens.
     input.GetSBRefs()->IdRefAdd(10);
-    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), Tree::ImageInputGroup, element10);
+    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), element10);
     EXPECT_TRUE(opened.empty());
     // A free element opens the element editor; its Cancel attaches nothing.
     input.GetSBRefs()->IdRefClear();
-    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), Tree::ImageInputGroup, element10);
+    tree.RunGroupCommand(under(4, QStringLiteral("Input components")), element10);
     EXPECT_FALSE(opened.empty());
     EXPECT_TRUE(subsystemsOf(4).empty());
     EXPECT_EQ(input.GetSBRefs()->IdRefGetcount(), 0u);
