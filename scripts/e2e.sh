@@ -5,7 +5,7 @@
 # server, a private home, and only key presses and mouse clicks as input. Each step waits for
 # what the program shows instead of sleeping, so a slow machine is slower, never wrong.
 # A failed step leaves a screen picture, the windows' description and the program's log in
-# build/e2e/.
+# build/e2e/; a passed road leaves there the texts of its reports and a picture of its end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -444,15 +444,18 @@ place_element() {
 }
 
 # Links two elements by their tags: select the first, L for the link tool, click the second.
+# A link into an output carries a safety function: the one named by $3 is picked, and the
+# function made by the command $4 is taken when $3 is "<Add New>".
 link_elements() {
   click_on "element $1" "\$1 == \"element\" && \$3 == \"$1\""
   keys l
   click_on "element $2" "\$1 == \"element\" && \$3 == \"$2\""
-  # A link into an output carries a safety function: the one given is picked.
   if [ -n "${3:-}" ]; then
     await_dialog "Pick or create a safety function"
     click_on "safety function '$3'" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1227\" && index(\$8, \"$3\")"
     click_on "Ok" "$(button "&Ok")"
+    [ -z "${4:-}" ] || "$4"
+    await_gone "the safety function's choice" "$(active_titled "Pick or create a safety function")"
   fi
   await "the link $1->$2" "\$1 == \"link\" && \$3 == \"$1->$2\"" >/dev/null
   # The link tool stays on with the first element as its source until Escape.
@@ -468,6 +471,65 @@ check_layout() {
   done
   await "the link from the input" "\$1 == \"link\" && \$3 == \"${layout_tags[input]}->${layout_tags[relay]}\"" >/dev/null
   await "the link to the output" "\$1 == \"link\" && \$3 == \"${layout_tags[relay]}->${layout_tags[output]}\"" >/dev/null
+}
+
+# The layout's error log, in the tabs under the drawing.
+show_error_log() {
+  show_view "SRS Layout Matrix"
+  click_on "the error log's tab" '$1 == "tab" && $8 == "Error Log"'
+}
+
+# The error log's warning that the output of this tag serves no safety function.
+output_without_function() { printf '$1 == "cell" && $8 == "The output element %s has no associated Safety Function."' "$1"; }
+
+# The contactor serves a second safety function besides the guard's: the safety relay's one
+# link into it takes it when it is drawn again.
+second_function="Emergency stop of the ram"
+
+# The editor of the new function: its name, its access point and its required level from
+# the risk graph: serious injury, seldom, avoidable under specific conditions makes c.
+define_second_function() {
+  await_dialog "Safety Functions"
+  fill 1301 "$second_function"
+  choose 1689 "A01 - Loading door"
+  click_on "Assign PL" "$(control 1485)"
+  await_dialog "Required Level Selection"
+  choose 1121 "S2 - Serious (normally irreversible) injury including death"
+  choose 1122 "F1 - Seldom to less often and/or exposure time is short"
+  choose 1123 "P1 - Possible under specific conditions"
+  click_on "Ok" "$(button "&Ok")"
+  await_dialog "Safety Functions"
+  click_on "OK" "$(control 1)"
+  await_gone "the safety function's editor" "$(active_titled "Safety Functions")"
+}
+
+add_second_function() {
+  show_view "SRS Layout Matrix"
+  link_elements "${layout_tags[relay]}" "${layout_tags[output]}" "<Add New>" define_second_function
+}
+
+# The output's editor lists under Triggered Functions both functions its link from the relay
+# serves, and the error log has no warning about it.
+check_output_functions() {
+  show_view "SRS Layout Matrix"
+  local line text
+  line=$(await "the output element" "\$1 == \"element\" && \$2 == \"CMatrixView\" && \$3 == \"${layout_tags[output]}\"")
+  # shellcheck disable=SC2046  # the centre is two numbers
+  xdotool mousemove --sync $(centre_of <<<"$line")
+  xdotool click --repeat 2 --delay 80 1
+  await_dialog "Element information"
+  click_on "Triggered Functions" "$(control TriggeredFunctions) && \$9 == \"enabled\""
+  await "the functions triggered in the output" '$1 == "active" && index($10, "Safety functions triggered in ") == 1' >/dev/null
+  for text in "01 - Guard door interlock" "02 - $second_function"; do
+    await "'$text' triggered in the output" "win == \"active\" && \$1 == \"cell\" && \$2 == \"1198\" && \$8 == \"$text\"" >/dev/null
+  done
+  await_gone "a row without function" 'win == "active" && $1 == "cell" && $2 == "1198" && $8 == "Not assigned"'
+  click_on "Ok" "$(control 1)"
+  await_dialog "Element information"
+  click_on "Ok" "$(button "&Ok")"
+  await_gone "the element editor" "$(active_titled "Element information")"
+  show_error_log
+  await_gone "the warning of an output without function" "$(output_without_function "${layout_tags[output]}")"
 }
 
 # An element of the validation board in this validation state ("complete" or "incomplete").
@@ -872,19 +934,19 @@ expect_in_report() {
   done
 }
 
-# A report from the menu covers both access points; one with A01 unticked covers A02 alone
-# and says so on its first page.
+# A report from the menu covers both access points, A01 with its two hazards and its two
+# safety functions; one with A01 unticked covers A02 alone and says so on its first page.
 report_two_access_points() {
   add_second_access_point
   local both="$work/both access points.rtf" part="$work/unloading door.rtf"
   report_from_menu "$both" "$project_name.rtf"
   pdf_text_of "$both" report-both.txt |
     expect_in_report "Loading door" "$second_point" "Press ram closes on the operator hand" "$second_hazard" \
-      -- "Access points in this report"
+      "$second_function" "A01 - Loading door 2 2" -- "Access points in this report"
   report_from_menu "$part" "${project_name}_A02.rtf" "A01 - Loading door"
   pdf_text_of "$part" report-part.txt |
     expect_in_report "Access points in this report: A02 of 2" "$second_point" "$second_hazard" \
-      -- "Press ram closes on the operator hand" "Die edges shear fingers at the feed"
+      -- "Press ram closes on the operator hand" "Die edges shear fingers at the feed" "$second_function"
 }
 
 run_road() {
@@ -958,8 +1020,11 @@ run_road() {
   for kind in input relay output; do
     layout_tags[$kind]=$(ask | awk -F'\t' -v kind="$kind" '$1 == "element" && $8 == kind { print $3; exit }')
   done
+  show_error_log
+  await "the warning of the output without function" "$(output_without_function "${layout_tags[output]}")" >/dev/null
   link_elements "${layout_tags[input]}" "${layout_tags[relay]}"
   link_elements "${layout_tags[relay]}" "${layout_tags[output]}" "Guard door interlock"
+  await_gone "the warning of the output without function" "$(output_without_function "${layout_tags[output]}")"
   check_layout
 
   step "validate the input and the output"
@@ -971,6 +1036,10 @@ run_road() {
   step "write the report and read it as PDF"
   write_report
   check_report
+
+  step "serve a second safety function through the same output"
+  add_second_function
+  check_output_functions
 
   step "save the project"
   activate_main
@@ -1014,8 +1083,13 @@ run_road() {
   step "find the PL design again"
   check_pl_design
 
+  step "find both safety functions of the output again"
+  check_output_functions
+
   step "report two access points from the menu, then one"
   report_two_access_points
+  # The window as the road leaves it, for a reader to look at.
+  ask "shot $artifacts/road-end.png" >/dev/null
 
   step "quit"
   quit_program
