@@ -37,18 +37,19 @@ PLBlockInterface::RecalculationPass::~RecalculationPass()
     currentPass = m_outer;
 }
 
-const int* PLBlockInterface::keptExclusion(long context) const
+const PLBlockInterface::KeptWalk* PLBlockInterface::keptWalk(long context) const
 {
-    const bool kept = currentPass != 0 && m_keptExclusion.pass == currentPass && m_keptExclusion.context == context;
-    return kept ? &m_keptExclusion.excluded : nullptr;
+    const bool kept = currentPass != 0 && m_keptWalk.pass == currentPass && m_keptWalk.context == context;
+    return kept ? &m_keptWalk : nullptr;
 }
 
-int PLBlockInterface::keepExclusion(long context, int excluded) const
+int PLBlockInterface::keepWalk(long context, int excluded, bool hasElements) const
 {
     if (currentPass != 0) {
-        m_keptExclusion.pass = currentPass;
-        m_keptExclusion.context = context;
-        m_keptExclusion.excluded = excluded;
+        m_keptWalk.pass = currentPass;
+        m_keptWalk.context = context;
+        m_keptWalk.excluded = excluded;
+        m_keptWalk.hasElements = hasElements;
     }
     return excluded;
 }
@@ -176,8 +177,8 @@ int PLBlockInterface::IsFaultExclusion(long context) const
 {
     if (GetMTTFdFrom() == BlockMTTFdDirect)
         return IsFaultExclusion();
-    if (const int* kept = keptExclusion(context))
-        return *kept;
+    if (const KeptWalk* kept = keptWalk(context))
+        return kept->excluded;
     bool hasElements = false;
     bool excluded = true;
     ForEachElement(context, [&](const BElement& element) {
@@ -185,13 +186,13 @@ int PLBlockInterface::IsFaultExclusion(long context) const
         excluded = element.IsFaultExclusion() != 0;
         return excluded;
     });
-    return keepExclusion(context, excludedBy(hasElements, excluded));
+    return keepWalk(context, excludedBy(hasElements, excluded), hasElements);
 }
 
 int PLBlockInterface::ReCalculate(long context)
 {
     const ElementSums sums = sumOf(context);
-    keepExclusion(context, excludedBy(sums.count > 0, sums.excluded == sums.count));
+    keepWalk(context, excludedBy(sums.count > 0, sums.excluded == sums.count), sums.count > 0);
     return reCalculate(sums);
 }
 
@@ -199,7 +200,20 @@ int PLBlockInterface::ComputeElementsMTTFdAndExclusion(long context)
 {
     const ElementSums sums = sumOf(context);
     storeMTTFd(sums);
-    return keepExclusion(context, excludedBy(sums.count > 0, sums.excluded == sums.count));
+    return keepWalk(context, excludedBy(sums.count > 0, sums.excluded == sums.count), sums.count > 0);
+}
+
+// The walk ends at the first element.
+int PLBlockInterface::HasElements(long context) const
+{
+    if (const KeptWalk* kept = keptWalk(context))
+        return kept->hasElements ? 1 : 0;
+    bool found = false;
+    ForEachElement(context, [&found](const BElement&) {
+        found = true;
+        return false;
+    });
+    return found ? 1 : 0;
 }
 
 int PLBlockInterface::AreComponentsCorrect(const std::vector<BElement*>& elements) const

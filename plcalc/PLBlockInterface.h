@@ -22,7 +22,8 @@ class PLBlockInterface
 {
 public:
     // A subsystem's recalculation asks every block for its exclusion three more times after
-    // recalculating it. While a pass lives, a block answers from the recalculation's own walk.
+    // recalculating it, and whether it has elements once. While a pass lives, a block answers
+    // from the recalculation's own walk.
     // Elements can change through their pointers between passes, so the answer never
     // outlives the pass: each pass has a number of its own, never used again.
     class RecalculationPass
@@ -87,6 +88,9 @@ public:
     int ReCalculate(long context);
     // ComputeElementsMTTFd, then IsFaultExclusion, from one walk over the elements.
     int ComputeElementsMTTFdAndExclusion(long context);
+    // 1 when the context gives the block an element; within a pass, from the walk that found
+    // the block's exclusion.
+    int HasElements(long context) const;
     int AreComponentsCorrect(const std::vector<BElement*>& elements) const;
     int HasWarnings(const std::vector<BElement*>& elements) const;
     int IsMTTFdFromElements() const { return GetMTTFdFrom() == BlockMTTFdFromElements ? 1 : 0; }
@@ -127,16 +131,12 @@ private:
     int storeDC(const ElementSums& sums);
     int reCalculate(const ElementSums& sums);
     int excludedBy(bool hasElements, bool allExcluded) const;
-    // The exclusion kept for this context in the pass under way, or null.
-    const int* keptExclusion(long context) const;
-    int keepExclusion(long context, int excluded) const;
-
     // A copy is another block: it keeps nothing of the original's pass.
-    struct KeptExclusion
+    struct KeptWalk
     {
-        KeptExclusion() = default;
-        KeptExclusion(const KeptExclusion&) {}
-        KeptExclusion& operator=(const KeptExclusion&)
+        KeptWalk() = default;
+        KeptWalk(const KeptWalk&) {}
+        KeptWalk& operator=(const KeptWalk&)
         {
             pass = 0;
             return *this;
@@ -145,8 +145,14 @@ private:
         std::uint64_t pass = 0;
         long context = 0;
         int excluded = 0;
+        bool hasElements = false;
     };
-    mutable KeptExclusion m_keptExclusion;
+    // What the walk kept for this context in the pass under way, or null.
+    const KeptWalk* keptWalk(long context) const;
+    // Returns the exclusion.
+    int keepWalk(long context, int excluded, bool hasElements) const;
+
+    mutable KeptWalk m_keptWalk;
 };
 
 } // namespace PerformanceLevelCalculation

@@ -29,7 +29,7 @@ int PLChannelInterface::ComputeMTTFd(int category, long context, bool elementsMT
         const bool current = elementsMTTFdCurrent && block.IsMTTFdFromElements();
         if (current ? block.IsFaultExclusion(context) : block.ComputeElementsMTTFdAndExclusion(context))
             return;
-        if ((block.IsMTTFdFromElements() && block.GetBlockElements(context).empty()) || !(block.GetMTTFd() > 0.0))
+        if ((block.IsMTTFdFromElements() && !block.HasElements(context)) || !(block.GetMTTFd() > 0.0))
             unknown = true;
         else
             rate += 1.0 / block.GetMTTFd();

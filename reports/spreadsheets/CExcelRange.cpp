@@ -17,33 +17,25 @@ CExcelRange CExcelRange::EntireColumn() const
     return {*m_sheet, QRect(m_area.left(), 1, m_area.width(), CExcelWs::MaxRows)};
 }
 
-void CExcelRange::forEachPosition(const std::function<void(int, int)>& f) const
-{
-    for (int row = m_area.top(); row <= m_area.bottom(); ++row) {
-        for (int column = m_area.left(); column <= m_area.right(); ++column)
-            f(row, column);
-    }
-}
-
 void CExcelRange::ForEachCell(const std::function<void(ExcelCellStyle&)>& f) const
 {
-    forEachPosition([this, &f](int row, int column) { f(m_sheet->Cell(row, column).style); });
+    m_sheet->ForEachCellIn(m_area, [&f](int, int, ExcelCell& cell) { f(cell.style); });
 }
 
 void CExcelRange::SetValue2(const QString& text) const
 {
     // As in the spreadsheet program, a merged area keeps the text in its top left cell only.
-    forEachPosition([this, &text](int row, int column) {
+    m_sheet->ForEachCellIn(m_area, [this, &text](int row, int column, ExcelCell& cell) {
         if (!m_sheet->IsHiddenByMerge(row, column))
-            m_sheet->Cell(row, column).SetText(text);
+            cell.SetText(text);
     });
 }
 
 void CExcelRange::SetNumber(double value, const QString& shown) const
 {
-    forEachPosition([this, value, &shown](int row, int column) {
+    m_sheet->ForEachCellIn(m_area, [this, value, &shown](int row, int column, ExcelCell& cell) {
         if (!m_sheet->IsHiddenByMerge(row, column))
-            m_sheet->Cell(row, column).SetNumber(value, shown);
+            cell.SetNumber(value, shown);
     });
 }
 
@@ -88,17 +80,21 @@ void CExcelRange::Merge() const
 
 void CExcelRange::BorderAround(int weight) const
 {
-    forEachPosition([this, weight](int row, int column) {
-        auto& borders = m_sheet->Cell(row, column).style.borders;
-        if (row == m_area.top())
-            borders[ExcelCellStyle::Top] = weight;
-        if (row == m_area.bottom())
-            borders[ExcelCellStyle::Bottom] = weight;
-        if (column == m_area.left())
-            borders[ExcelCellStyle::Left] = weight;
-        if (column == m_area.right())
-            borders[ExcelCellStyle::Right] = weight;
-    });
+    // Only the outline's cells: a frame around a whole sheet's block need not walk its inside.
+    const auto frame = [this, weight](const QRect& edge) {
+        m_sheet->ForEachCellIn(edge, [this, weight](int row, int column, ExcelCell& cell) {
+            cell.style.FrameEdges(m_area, row, column, weight);
+        });
+    };
+    frame(QRect(m_area.left(), m_area.top(), m_area.width(), 1));
+    if (m_area.height() > 1)
+        frame(QRect(m_area.left(), m_area.bottom(), m_area.width(), 1));
+    if (m_area.height() > 2) {
+        const QRect left(m_area.left(), m_area.top() + 1, 1, m_area.height() - 2);
+        frame(left);
+        if (m_area.width() > 1)
+            frame(left.translated(m_area.width() - 1, 0));
+    }
 }
 
 CExcelRange ExcelGetRange(const CExcelRange& cells, int row1, int column1, int row2, int column2)

@@ -43,15 +43,13 @@ public:
     void AutoFit() const;
     // The spreadsheet program's merge: merged areas the range touches become part of it.
     void Merge() const;
-    // A black continuous line of that weight around the range.
+    // A black continuous line of that weight around the range; only its outline's cells are made.
     void BorderAround(int weight) const;
 
     // Runs f on the style of every cell of the range, creating the cells.
     void ForEachCell(const std::function<void(ExcelCellStyle&)>& f) const;
 
 private:
-    void forEachPosition(const std::function<void(int, int)>& f) const;
-
     CExcelWs* m_sheet;
     QRect m_area;
 };

@@ -23,12 +23,22 @@ constexpr double RowMarginPoints = 1.5;
 double textWidth(const ExcelCell& cell)
 {
     const double scale = cell.style.fontSize / 10.0;
-    const QStringList lines = cell.text.split(QLatin1Char('\n'));
-    if (cell.style.orientation != 0)
-        return double(lines.size()) * 2.0 * scale;
+    // Counted in place: every cell of a fitted column passes here.
+    qsizetype lines = 1;
     qsizetype longest = 0;
-    for (const QString& line : lines)
-        longest = std::max(longest, line.size());
+    qsizetype current = 0;
+    for (const QChar c : cell.text) {
+        if (c == QLatin1Char('\n')) {
+            ++lines;
+            longest = std::max(longest, current);
+            current = 0;
+        } else {
+            ++current;
+        }
+    }
+    longest = std::max(longest, current);
+    if (cell.style.orientation != 0)
+        return double(lines) * 2.0 * scale;
     return double(longest) * scale + 1.0;
 }
 

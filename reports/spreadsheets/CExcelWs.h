@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <utility>
@@ -44,6 +45,19 @@ struct ExcelCellStyle
     QString numberFormat;
 
     bool operator==(const ExcelCellStyle& other) const = default;
+
+    // The edges of the cell at (row, column) that lie on the area's outline get the weight.
+    void FrameEdges(const QRect& area, int row, int column, int weight)
+    {
+        if (row == area.top())
+            borders[Top] = weight;
+        if (row == area.bottom())
+            borders[Bottom] = weight;
+        if (column == area.left())
+            borders[Left] = weight;
+        if (column == area.right())
+            borders[Right] = weight;
+    }
 };
 
 struct ExcelCell
@@ -81,9 +95,12 @@ public:
     // Points of a screen pixel at 96 dots per inch, the spreadsheet program's measure.
     static constexpr double PointsPerPixel = 0.75;
     // (row, column), both from 1.
-    using CellMap = std::map<std::pair<int, int>, ExcelCell>;
+    using CellMap = std::pmr::map<std::pair<int, int>, ExcelCell>;
 
-    CExcelWs(ExcelSheets& sheets, QString name) : m_sheets(&sheets), m_name(std::move(name)) {}
+    CExcelWs(ExcelSheets& sheets, QString name)
+        : m_sheets(&sheets), m_name(std::move(name)), m_cells(&m_cellMemory), m_mergedAt(&m_cellMemory)
+    {
+    }
     CExcelWs(const CExcelWs&) = delete;
     CExcelWs& operator=(const CExcelWs&) = delete;
 
@@ -96,6 +113,21 @@ public:
     CExcelRange Cells();
     // The cell, created when missing.
     ExcelCell& Cell(int row, int column) { return m_cells[{row, column}]; }
+    // Runs f(row, column, cell) on every cell of the area, row by row, creating the cells. A
+    // range's formats walk each of its rows once instead of looking up every cell.
+    template <class F>
+    void ForEachCellIn(const QRect& area, F&& f)
+    {
+        for (int row = area.top(); row <= area.bottom(); ++row) {
+            auto at = firstAtOrAfter({row, area.left()});
+            for (int column = area.left(); column <= area.right(); ++column, ++at) {
+                if (at == m_cells.end() || at->first != std::pair{row, column})
+                    at = m_cells.emplace_hint(at, std::pair{row, column}, ExcelCell());
+                f(row, column, at->second);
+                m_recent = at;
+            }
+        }
+    }
     const CellMap& CellsByPosition() const { return m_cells; }
 
     // Grows the area by every merged area it touches, as often as that brings in more, and
@@ -157,6 +189,17 @@ public:
     void AutoFitColumn(int column) { m_pendingFits.insert(column); }
 
 private:
+    // The first cell at the position or after it. The exports format a cell several times in a
+    // row and then the next one, so the cell last walked or the one after it is most often it.
+    CellMap::iterator firstAtOrAfter(const std::pair<int, int>& position)
+    {
+        auto at = m_recent;
+        if (at != m_cells.end() && at->first < position)
+            ++at;
+        const bool found = at != m_cells.end() && !(at->first < position) &&
+                           (at == m_cells.begin() || std::prev(at)->first < position);
+        return found ? at : m_cells.lower_bound(position);
+    }
     bool isMerged(int row, int column) const;
     void fitPendingColumns() const;
     // The merged areas holding cells of the area.
@@ -164,10 +207,15 @@ private:
 
     ExcelSheets* m_sheets;
     QString m_name;
+    // The cells and merged cells of a sheet are made by the hundred thousand and never
+    // removed: they are taken from blocks freed with the sheet.
+    std::pmr::monotonic_buffer_resource m_cellMemory;
     CellMap m_cells;
+    // The cell a range's walk visited last; cells are never removed, so it stays valid.
+    CellMap::iterator m_recent = m_cells.end();
     std::vector<QRect> m_merged;
     // The merged area of each merged cell.
-    std::map<std::pair<int, int>, QRect> m_mergedAt;
+    std::pmr::map<std::pair<int, int>, QRect> m_mergedAt;
     mutable std::map<int, double> m_widths;
     mutable std::set<int> m_pendingFits;
     std::map<int, double> m_heights;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 
 #include <atomic>
 #include <map>
@@ -30,14 +31,28 @@ public:
         }
         // Per thread: metrics share font engines that belong to the thread that made them.
         thread_local std::map<QString, QFontMetrics> metricsByFace;
+        // A workbook's cells repeat their texts (every row's labels, the sample line of each
+        // row's height), and laying a text out costs far more than finding it again.
+        thread_local QHash<std::pair<QString, QString>, QSize> sizes;
+        const std::pair<QString, QString> key{faceName, text};
+        if (const auto known = sizes.constFind(key); known != sizes.cend())
+            return *known;
         auto metrics = metricsByFace.find(faceName);
         if (metrics == metricsByFace.end()) {
             QFont font(faceName);
             font.setPointSize(10);
             metrics = metricsByFace.emplace(faceName, QFontMetrics(font)).first;
         }
-        return metrics->second.size(0, text);
+        const QSize size = metrics->second.size(0, text);
+        if (sizes.size() >= MaxKeptSizes)
+            sizes.clear();
+        sizes.insert(key, size);
+        return size;
     }
+
+private:
+    // Bounds what a workbook of unique texts keeps.
+    static constexpr qsizetype MaxKeptSizes = 50000;
 };
 
 const ScreenTextMeasurer screenMeasurer;

@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -67,6 +69,18 @@ uint8_t writerHorizontal(short alignment)
     }
 }
 
+struct CellStyleHash
+{
+    size_t operator()(const ExcelCellStyle& style) const
+    {
+        return qHashMulti(0, style.fontName, style.fontSize, style.fontColor, style.bold, style.italic,
+                          style.underline, style.strikethrough, style.fill.has_value(), style.fill.value_or(0),
+                          qHashRange(style.borders.begin(), style.borders.end()),
+                          qHashRange(style.dashed.begin(), style.dashed.end()), style.vertical, style.horizontal,
+                          style.wrap, style.orientation, style.numberFormat);
+    }
+};
+
 // One writer format per distinct cell style; a style left as the default gets none.
 class FormatCache
 {
@@ -75,7 +89,8 @@ public:
 
     lxw_format* formatOf(const ExcelCellStyle& style)
     {
-        if (style == ExcelCellStyle())
+        static const ExcelCellStyle unformatted;
+        if (style == unformatted)
             return nullptr;
         return explicitFormatOf(style);
     }
@@ -84,10 +99,15 @@ public:
     // link's would be blue and underlined).
     lxw_format* explicitFormatOf(const ExcelCellStyle& style)
     {
-        const auto found = std::find_if(m_formats.begin(), m_formats.end(),
-                                        [&style](const auto& entry) { return entry.first == style; });
-        if (found != m_formats.end())
+        // Every cell asks: a sheet of many cells has a few dozen styles, and a cell most often
+        // has the style of the one before.
+        if (m_last != m_formats.end() && m_last->first == style)
+            return m_last->second;
+        const auto found = m_formats.find(style);
+        if (found != m_formats.end()) {
+            m_last = found;
             return found->second;
+        }
         lxw_format* format = LazyXlsxWriter::workbook_add_format(m_workbook);
         LazyXlsxWriter::format_set_font_name(format, style.fontName.toUtf8().constData());
         LazyXlsxWriter::format_set_font_size(format, style.fontSize);
@@ -118,13 +138,17 @@ public:
             LazyXlsxWriter::format_set_rotation(format, int16_t(style.orientation));
         if (!style.numberFormat.isEmpty())
             LazyXlsxWriter::format_set_num_format(format, style.numberFormat.toUtf8().constData());
-        m_formats.emplace_back(style, format);
+        m_last = m_formats.emplace(style, format).first;
         return format;
     }
 
 private:
+    using Formats = std::unordered_map<ExcelCellStyle, lxw_format*, CellStyleHash>;
+
     lxw_workbook* m_workbook;
-    std::vector<std::pair<ExcelCellStyle, lxw_format*>> m_formats;
+    Formats m_formats;
+    // Stays valid as formats are added: the map's entries never move.
+    Formats::const_iterator m_last = m_formats.end();
 };
 
 const ExcelCell& cellAt(const CExcelWs& sheet, int row, int column)
@@ -188,6 +212,9 @@ bool writePicture(lxw_worksheet* worksheet, const CExcelWs::Picture& picture)
     return LazyXlsxWriter::worksheet_insert_image_buffer_opt(worksheet, row, column, bytes, size_t(picture.png.size()), &options) ==
            LXW_NO_ERROR;
 }
+
+// The bytes copied at a time from the finished workbook to its target.
+constexpr qsizetype CopyPieceSize = 256 * 1024;
 
 // A cell holds at most this many characters; the writer refuses a longer text, and with it the
 // whole workbook, so a longer one is cut and ends in a mark that says so.
@@ -341,11 +368,17 @@ bool ExcelWorkbook::SaveAs(const QString& path) const
     if (!write(partial.fileName()))
         return false;
     QFile produced(partial.fileName());
-    if (!produced.open(QIODevice::ReadOnly))
-        return false;
     QSaveFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(produced.readAll()) == produced.size() &&
-           target.commit();
+    if (!produced.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    // Copied in pieces: a workbook of a large project runs to megabytes.
+    QByteArray piece(CopyPieceSize, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = produced.read(piece.data(), piece.size())) > 0) {
+        if (target.write(piece.constData(), read) != read)
+            return false;
+    }
+    return read == 0 && target.commit();
 }
 
 ExcelSheets& ExcelGetSheets(ExcelWorkbook& workbook)

@@ -49,7 +49,10 @@ QString riskColumnFactorText(const userDefHRN& scoring, const RiskData& hazard, 
     if (position < 0 || position >= long(factors.size()))
         return {};
     const int factor = std::next(factors.begin(), position)->first;
-    return WorkbookFactorText(scoring, factor, hazard.GetFactorValue(stage, factor), RiskDataSheet::NotAssignedText());
+    // The label is looked up only when wanted: a sheet asks for every factor of every hazard.
+    if (std::optional<QString> label = WorkbookFactorLabel(scoring, factor, hazard.GetFactorValue(stage, factor)))
+        return *std::move(label);
+    return RiskDataSheet::NotAssignedText();
 }
 
 // The band of the hazard's HRN in the stage: its name and colour, or an empty name and white

@@ -39,14 +39,19 @@ QString WorkbookCategory(int category)
     return category >= 0 && category <= 4 ? QString(QLatin1Char("B1234"[category])) : QStringLiteral("-");
 }
 
-QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
-                           const QString& notAssigned)
+std::optional<QString> WorkbookFactorLabel(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId)
 {
     QString text;
     if (!scoring.GetDescById(factor, valueId, text, 1))
-        return notAssigned;
+        return std::nullopt;
     const RisksAssessmentSpace::mapOfFactors* values =
         factor == scoring.GetFunctionFactor() ? nullptr : scoring.GetMapByType(factor);
     const RisksAssessmentSpace::descAndFactor* value = values ? values->GetFactor(valueId) : nullptr;
     return value ? value->GetValueLabel(WorkbookUserLocale()) : text;
+}
+
+QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
+                           const QString& notAssigned)
+{
+    return WorkbookFactorLabel(scoring, factor, valueId).value_or(notAssigned);
 }

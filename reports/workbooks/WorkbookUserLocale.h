@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace RisksAssessmentSpace {
 class userDefHRN;
 }
@@ -19,6 +21,8 @@ QString WorkbookPFH(double pfh);
 QString WorkbookCategory(int category);
 // The value a hazard chose for a factor of the scoring, as "value - description" with the
 // user's figures; for the function factor the description of its range; empty for a value
-// not in the factor's list, notAssigned for a factor the scoring does not know.
+// not in the factor's list, none for a factor the scoring does not know.
+std::optional<QString> WorkbookFactorLabel(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId);
+// The same, notAssigned for a factor the scoring does not know.
 QString WorkbookFactorText(const RisksAssessmentSpace::userDefHRN& scoring, int factor, int valueId,
                            const QString& notAssigned);

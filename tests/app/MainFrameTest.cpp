@@ -4,6 +4,7 @@
 #include "PLTreeProject.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CExModuleManager.h"
+#include "app/ExModuleExports.h"
 #include "app/CMenuResources.h"
 #include "app/COutlookBar.h"
 #include "app/CQentarModulesPane.h"
@@ -21,6 +22,7 @@
 #include "layoutui/COutputElementsPane.h"
 #include "layoutui/CTabbedPaneClose.h"
 #include "layoutui/CZoneImgPane.h"
+#include "platform/CObject.h"
 #include "riskdata/CRiskZone.h"
 #include "riskui/measures/CMCTreePane.h"
 #include "riskui/measures/MCTree.h"
@@ -41,6 +43,7 @@
 #include <QDialog>
 #include <QPainter>
 #include <QDockWidget>
+#include <QChildEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -87,6 +90,15 @@ protected:
             project.AddAccessPoint(std::move(point));
         }
         return points;
+    }
+    // A shown frame, at its start view, on the project with the two access points added.
+    void showFrameWithTwoAccessPoints(CMovrekDoc& project, std::vector<RisksAssessmentSpace::CRiskZone*>& points)
+    {
+        makeFrameOn(project);
+        points = addTwoAccessPoints(project);
+        project.UpdateAllViews(nullptr, 1);
+        frame->show();
+        frame->ActivateStartView();
     }
     QWidget* pluginFramework() const { return frame->GetMainView(PLDiagramCommand - 10); }
     // The main views a message to the plain main views reaches: the analysis view hands it on
@@ -491,11 +503,8 @@ TEST_F(MainFrameTest, TheAnalysisViewFirstOpenedShowsTheAccessPointChosenBefore)
         SCOPED_TRACE(chosenRow);
         DocumentTestHost::FixedClock clock;
         CMovrekDoc project{&clock};
-        makeFrameOn(project);
-        const std::vector<RisksAssessmentSpace::CRiskZone*> points = addTwoAccessPoints(project);
-        project.UpdateAllViews(nullptr, 1);
-        frame->show();
-        frame->ActivateStartView();
+        std::vector<RisksAssessmentSpace::CRiskZone*> points;
+        showFrameWithTwoAccessPoints(project, points);
 
         frame->GetModulesPane()->GetButtonByCommand(11)->click();
         auto* list = frame->findChild<RiskAssessmentUI::CZoneViewFrm*>();
@@ -522,6 +531,74 @@ TEST_F(MainFrameTest, TheAnalysisViewFirstOpenedShowsTheAccessPointChosenBefore)
         project.SetFrame(nullptr);
         frame.reset();
     }
+}
+
+namespace {
+
+// Puts a layout view in each module framework the moment the module hands it to the frame,
+// as the PL diagram module's framework holds one; the test modules' frameworks hold none.
+class FrameworkLayoutViews : public QObject
+{
+public:
+    // The filter goes with this object, whichever of the two goes first.
+    explicit FrameworkLayoutViews(QWidget& frame) : m_frame(&frame) { frame.installEventFilter(this); }
+
+    std::vector<LayoutMatrixUI::CLayoutViewBasic*> views;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_frame && event->type() == QEvent::ChildAdded) {
+            auto* framework = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+            const auto* object = dynamic_cast<const CObject*>(framework);
+            if (object && QLatin1String(object->GetRuntimeClass()->ClassName()) == QLatin1String(VisualFrameworkClassName))
+                views.push_back(new LayoutMatrixUI::CLayoutViewBasic(framework));
+        }
+        return false;
+    }
+
+private:
+    const QObject* m_frame;
+};
+
+} // namespace
+
+// A module's tab is built when the user first shows it, after the project's choices: its
+// layout view takes the switch that draws the access points on layouts as it was set then,
+// and the access point the user chose stays the project's working one.
+TEST_F(MainFrameTest, AModuleTabFirstShownTakesTheAccessPointSwitchAndChoiceMadeBefore)
+{
+    DocumentTestHost::FixedClock clock;
+    CMovrekDoc project{&clock};
+    std::vector<RisksAssessmentSpace::CRiskZone*> points;
+    showFrameWithTwoAccessPoints(project, points);
+    const FrameworkLayoutViews placed(*frame);
+
+    frame->GetModulesPane()->GetButtonByCommand(11)->click();
+    auto* list = frame->findChild<RiskAssessmentUI::CZoneViewFrm*>();
+    ASSERT_NE(list, nullptr);
+    CustomUICtrls::CListCtrlEx& rows = list->GetList();
+    ASSERT_EQ(rows.GetItemCount(), 2);
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rows.visualRect(rows.model()->index(1, 0)).center());
+    ASSERT_EQ(project.GetWorkAccessPoint(), points[1]);
+    project.EnableDrawAccessPointsOnLayoutView(0);
+    ASSERT_TRUE(placed.views.empty()) << "the switch builds no tab";
+
+    QToolButton* diagramButton = frame->GetModulesPane()->GetButtonByCommand(PLDiagramCommand);
+    ASSERT_NE(diagramButton, nullptr);
+    diagramButton->click();
+    ASSERT_EQ(placed.views.size(), 1u) << "the PL diagram's framework, built as its tab showed";
+    LayoutMatrixUI::CLayoutViewBasic* view = placed.views.front();
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(frame->GetPLDiagramLayoutView(), view);
+    EXPECT_EQ(view->IsDisplayAccessPointsEnabled(), 0) << "the switch set before the tab was built";
+    EXPECT_EQ(project.GetWorkAccessPoint(), points[1]) << "building the tab keeps the user's choice";
+
+    project.EnableDrawAccessPointsOnLayoutView(1);
+    EXPECT_EQ(view->IsDisplayAccessPointsEnabled(), 1) << "a built tab takes the switches after";
+    project.SetFrame(nullptr);
+    frame.reset();
 }
 
 // Made when first opened, the analysis view is filled before its tables have a width of their

@@ -20,7 +20,7 @@ namespace {
 constexpr int DefaultAccessPoints = 200;
 constexpr int HazardsPerPoint = 50;
 constexpr int MeasuresPerHazard = 2;
-constexpr double WorkbookBound = 5.0; // the workbook over writing its texts with one format
+constexpr double WorkbookBound = 4.0; // the workbook over writing its texts with one format
 
 } // namespace
 

@@ -620,3 +620,36 @@ TEST_F(ListCtrlExFixture, AppendedRowsArriveTogetherWithTheirTextsImagesAndData)
     EXPECT_EQ(list.AppendItems({}), 5) << "nothing appended";
     EXPECT_EQ(inserted.count(), 1);
 }
+
+// A column's fit measures the rows in view and those next to them, a hundred in all: a long
+// text further down the list leaves the width alone until the user scrolls to it.
+TEST(ListCtrlExColumnFit, FitsTheRowsInViewNotALongRowOutsideTheSample)
+{
+    constexpr int Rows = 1000;
+    constexpr int LongRow = Rows - 50;
+    const QString longText(200, QLatin1Char('W'));
+    CListCtrlEx list;
+    list.InsertColumn(0, QStringLiteral("Name"), CListCtrlEx::FormatLeft, 40);
+    for (int row = 0; row < Rows; ++row)
+        list.InsertItem(row, row == LongRow ? longText : QStringLiteral("r%1").arg(row));
+    list.resize(300, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list)) << "the list's window";
+    const int longWidth = list.fontMetrics().horizontalAdvance(longText);
+    const auto fitColumns = [&list] {
+        QTest::keyClick(&list, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+        return list.GetColumnWidth(0);
+    };
+
+    const int atTop = fitColumns();
+    EXPECT_GT(atTop, list.fontMetrics().horizontalAdvance(QStringLiteral("r99")) / 2) << "the short rows count";
+    EXPECT_LT(atTop, longWidth) << "the long row is outside the sample";
+
+    // To the end, then up to the long row: the list scrolls it into view.
+    QTest::keyClick(&list, Qt::Key_End);
+    for (int row = Rows - 1; row > LongRow; --row)
+        QTest::keyClick(&list, Qt::Key_Up);
+    ASSERT_TRUE(list.IsItemSelected(LongRow)) << "the keys went to the long row";
+    ASSERT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(LongRow, 0))));
+    EXPECT_GE(fitColumns(), longWidth) << "the long row, now in view, widens the column";
+}

@@ -90,8 +90,15 @@ TEST(PLBlockInterface, AnExclusionKeptForAPassIsNeverSeenAfterIt)
         }
         const Bloque copy(b);
         EXPECT_EQ(copy.IsFaultExclusion(0), 1) << "a copy walks its own elements";
+        EXPECT_EQ(b.HasElements(0), 1);
     }
     EXPECT_EQ(b.IsFaultExclusion(0), 1);
+    b.DeleteElements();
+    EXPECT_EQ(b.HasElements(0), 0) << "outside a pass the elements are looked for";
+    {
+        const PLBlockInterface::RecalculationPass pass;
+        EXPECT_EQ(b.HasElements(0), 0) << "a new pass keeps nothing of the last";
+    }
 }
 
 // Blocks of MTTFd 100/3 (DC 86) and 200 (DC 90).

@@ -137,6 +137,28 @@ TEST(PLSubsystemInterface, RecalculationEndsInTheTableLookUp)
     EXPECT_EQ(s.GetPL(), 'd');
 }
 
+// A recalculation answers whether a block has elements from its own walk: a block emptied
+// since the last one leaves its channel without an MTTFd, whatever the block kept of it.
+TEST(PLSubsystemInterface, ABlockEmptiedSinceTheLastRecalculationLeavesItsChannelWithoutMTTFd)
+{
+    TestSubsystem s;
+    s.SetCategory(Category3);
+    s.first = single(30, 90);
+    s.second = single(30, 90);
+    ASSERT_EQ(s.ReCalculate(s, 1, 0), 1);
+    ASSERT_EQ(s.first.GetMTTFd(), 30.0);
+
+    s.first.GetBlockLst().front().DeleteElements();
+    EXPECT_EQ(s.ReCalculate(s, 1, 0), 0);
+    EXPECT_EQ(s.first.GetMTTFd(), 0.0) << "the emptied block counts as unknown";
+    EXPECT_EQ(s.GetChannelsMTTFd(), 0.0);
+    EXPECT_EQ(s.first.GetBlockLst().front().GetMTTFd(), 30.0) << "the block keeps what it had";
+
+    s.first.GetBlockLst().front().AddElement(element(A, 60, 90));
+    EXPECT_EQ(s.ReCalculate(s, 1, 0), 1);
+    EXPECT_EQ(s.first.GetMTTFd(), 60.0) << "the refilled block counts again";
+}
+
 TEST(PLSubsystemInterface, RecalculationWithoutALookUpLeavesNoStalePL)
 {
     struct Case
