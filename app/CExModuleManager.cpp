@@ -5,7 +5,6 @@
 #include "platform/ImageFormatSniff.h"
 #include "platform/CRuntimeClass.h"
 #include "platform/LibraryMetaTypes.h"
-#include "platform/ThreadPriority.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -62,14 +61,13 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
     for (const QString& name : names)
         m_pendingPaths.push_back(dir.filePath(name));
     // Opening the libraries is mostly the loader's work under its own lock: it goes on beside
-    // the start-up steps that need no module, up to the first that reads the list. The task is
-    // the manager's thread's alone, never run by a caller that waits for it, so lowering the
-    // thread's priority leaves every other thread as it was.
+    // the start-up steps that need no module, up to the first that reads the list. It keeps the
+    // program's priority: the GUI thread takes the loader's lock too, to open a plugin or start a
+    // thread, and behind a thread that yields to every other it would wait for all of them.
     auto loaded = std::make_shared<QPromise<void>>();
     m_loading = loaded->future();
     loaded->start();
     m_loader.start([this, loaded] {
-        LowerCurrentThreadPriority();
         for (const QString& path : m_pendingPaths)
             loadModule(path);
         loaded->finish();

@@ -77,8 +77,6 @@ bool CStartup::InitInstance(const QStringList& arguments)
     setProgramFolder(arguments.value(0));
     if (!runStartupTasks())
         return false;
-    // Made ready while the databases are read: the menus read the first pictures.
-    m_imageFormats.emplace();
 
     trace(QStringLiteral("\nReading preferences..."));
     RisksAssessmentSpace::CPreferencesConfiguration preferences;

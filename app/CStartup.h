@@ -1,7 +1,6 @@
 #pragma once
 
 #include "exchange/ExchangeXMLHeader.h"
-#include "platform/ImageFormatPreload.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -87,7 +86,6 @@ private:
     CSecretStore& m_secrets;
     MainWindowFactory m_createMainWindow;
     HeldModifiers m_heldModifiers;
-    std::optional<ImageFormatPreload> m_imageFormats;
     std::future<void> m_fontDatabase;
     std::future<QImage> m_splashPicture;
     // Pictures of the first window that need no GUI thread, drawn beside the splash steps.

@@ -31,9 +31,11 @@ inline QProcessEnvironment privateHome(const QTemporaryDir& home)
 }
 
 // Milliseconds from the start of the process to the line on its error output; the process is
-// stopped then. Negative when it ends or times out without the line.
+// stopped then. Negative when it ends or times out without the line; lineSeen, when given,
+// takes the line as the process wrote it, to its end.
 inline double startUntil(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment, const QByteArray& line)
+                         const QProcessEnvironment& environment, const QByteArray& line,
+                         QByteArray* lineSeen = nullptr)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -52,6 +54,8 @@ inline double startUntil(const QString& program, const QStringList& arguments,
     if (shownAt < 0)
         std::fprintf(stderr, "%s %s ended without \"%s\":\n%s\n", qPrintable(program),
                      qPrintable(arguments.join(QLatin1Char(' '))), line.constData(), seen.constData());
+    else if (lineSeen)
+        *lineSeen = seen.mid(seen.indexOf(line)).split('\n').value(0);
     process.kill();
     process.waitForFinished(TimeoutMs);
     return shownAt;

@@ -6,32 +6,31 @@
 // databases) and exits with 1 when the program takes more than 1.2 times its peer; the minimal
 // window's figure is for the record.
 #include "BenchTiming.h"
+#include "ProgramStart.h"
 #include "StartupPeerWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+using namespace ProgramStart;
+
 namespace {
 
 constexpr int WarmUps = 1;
 constexpr int Runs = 5;
 constexpr double Bound = 1.2;
-constexpr int TimeoutMs = 60000;
 const char* const MinimalArgument = "--minimal-window";
 const char* const PeerArgument = "--peer-window";
 const QByteArray MinimalShown = "minimal window shown";
@@ -107,40 +106,6 @@ int showPeerWindow(int argc, char** argv)
     return 0;
 }
 
-// Milliseconds from the start of the process to the line on its error output; the process is
-// stopped then. Negative when it ends or times out without the line.
-double startUntil(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-                  const QByteArray& line, QByteArray* lineSeen = nullptr)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setReadChannel(QProcess::StandardError);
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    QByteArray seen;
-    double shownAt = -1;
-    while (shownAt < 0 && timer.elapsed() < TimeoutMs && process.waitForReadyRead(TimeoutMs)) {
-        seen += process.readAll();
-        if (seen.contains(line))
-            shownAt = double(timer.nsecsElapsed()) / 1e6;
-    }
-    if (shownAt < 0)
-        std::fprintf(stderr, "%s ended without \"%s\":\n%s\n", qPrintable(program), line.constData(), seen.constData());
-    else if (lineSeen)
-        *lineSeen = seen.mid(seen.indexOf(line)).split('\n').value(0);
-    process.kill();
-    process.waitForFinished(TimeoutMs);
-    return shownAt;
-}
-
-double median(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,11 +121,7 @@ int main(int argc, char** argv)
     // The benchmark lives in <build>/tests/bench, the program in <build>/bin.
     const QString program = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../bin/qentar"));
     const QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        environment.remove(QLatin1String(variable));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    const QProcessEnvironment environment = privateHome(home);
 
     std::vector<double> programTimes, peerTimes, minimalTimes;
     QByteArray peerCensus;

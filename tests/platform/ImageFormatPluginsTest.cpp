@@ -1,5 +1,4 @@
 #include "platform/BuiltInPngPlugin.h"
-#include "platform/ImageFormatPreload.h"
 #include "platform/ImageFormatSniff.h"
 
 #include <QBuffer>
@@ -142,20 +141,6 @@ TEST(BuiltInPngPluginDeathTest, PngPicturesAreReadWithoutOpeningThePlugins)
                 std::_Exit(6);
             const QString photo = writeFile(folder, QStringLiteral("photo.jpg"), jpeg.data());
             std::_Exit(QImage(photo).size() == QSize(2, 2) && mappedImageFormatPlugins().contains("libqjpeg.so") ? 0 : 7);
-        },
-        testing::ExitedWithCode(0), "");
-}
-
-// In a process of its own, where no picture has been read yet.
-TEST(ImageFormatPreloadDeathTest, OnlyTheSvgPluginIsOpenOnceItIsGone)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (!mappedImageFormatPlugins().isEmpty())
-                std::_Exit(2);
-            { const ImageFormatPreload preload; }
-            std::_Exit(mappedImageFormatPlugins() == QSet<QByteArray>{"libqsvg.so"} ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
