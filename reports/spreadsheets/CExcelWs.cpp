@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,8 @@ bool CExcelWs::SetName(const QString& name)
 {
     if (!ExcelSheets::IsValidName(name) || !m_sheets->IsNameFree(name, this))
         return false;
-    m_name = name;
+    const QString oldName = std::exchange(m_name, name);
+    m_sheets->renamed(*this, oldName);
     return true;
 }
 

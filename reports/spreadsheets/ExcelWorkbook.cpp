@@ -308,6 +308,7 @@ CExcelWs* ExcelSheets::Add(const CExcelWs* after, int count, int type)
     for (int i = 0; i < count; ++i, ++position) {
         auto sheet = std::make_unique<CExcelWs>(*this, nextDefaultName());
         m_active = sheet.get();
+        m_byName.emplace(nameKey(sheet->Name()), sheet.get());
         m_sheets.insert(m_sheets.begin() + position, std::move(sheet));
     }
     return m_active;
@@ -322,11 +323,37 @@ bool ExcelSheets::IsValidName(const QString& name)
                         [](QChar c) { return refused.contains(c) || IsControlInSheetName(c); });
 }
 
+ExcelSheets::NameKey ExcelSheets::nameKey(const QString& name)
+{
+    // Folded unit by unit as the comparison folds them: a low surrogate after a high one
+    // stands for the whole character.
+    NameKey key;
+    key.reserve(size_t(name.size()));
+    char16_t last = 0;
+    for (const QChar unit : name) {
+        char32_t code = unit.unicode();
+        if (QChar::isLowSurrogate(code) && QChar::isHighSurrogate(last))
+            code = QChar::surrogateToUcs4(last, char16_t(code));
+        last = unit.unicode();
+        key.push_back(QChar::toCaseFolded(code));
+    }
+    return key;
+}
+
 bool ExcelSheets::IsNameFree(const QString& name, const CExcelWs* except) const
 {
-    return std::none_of(m_sheets.begin(), m_sheets.end(), [&](const auto& sheet) {
-        return sheet.get() != except && sheet->Name().compare(name, Qt::CaseInsensitive) == 0;
-    });
+    // The collection lets no two of its sheets share a name, so a key has one sheet at most.
+    const auto found = m_byName.find(nameKey(name));
+    return found == m_byName.end() || found->second == except;
+}
+
+void ExcelSheets::renamed(const CExcelWs& sheet, const QString& oldName)
+{
+    const auto found = m_byName.find(nameKey(oldName));
+    if (found == m_byName.end() || found->second != &sheet)
+        return;
+    m_byName.erase(found);
+    m_byName.emplace(nameKey(sheet.Name()), &sheet);
 }
 
 bool ExcelWorkbook::write(const QString& path) const

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The worksheets of a workbook in tab order; the collection owns them.
@@ -35,10 +37,20 @@ public:
     bool IsNameFree(const QString& name, const CExcelWs* except) const;
 
 private:
+    friend class CExcelWs;
+    // The name as QString::compare without regard to case sees it, so that two names are
+    // equal that way exactly when their keys are.
+    using NameKey = std::u32string;
+    static NameKey nameKey(const QString& name);
+
     int indexOf(const CExcelWs* sheet) const;
     QString nextDefaultName();
+    // Called by a sheet as it takes a new name; a sheet not of the collection is not listed.
+    void renamed(const CExcelWs& sheet, const QString& oldName);
 
     std::vector<std::unique_ptr<CExcelWs>> m_sheets;
+    // Workbooks of several thousand sheets ask for a free name with every sheet they add.
+    std::unordered_map<NameKey, const CExcelWs*> m_byName;
     CExcelWs* m_active = nullptr;
     int m_defaultNumber = 0;
 };

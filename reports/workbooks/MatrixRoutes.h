@@ -12,6 +12,10 @@
 #include <vector>
 
 
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
+
 namespace LayoutMatrixSpace {
 
 class CLayoutElement;
@@ -40,11 +44,29 @@ public:
     const CLayoutObjectList& OutputsOf(long accessPointId) const;
     // The layout's elements by the PLC they are assigned to, for the document's PLC queries.
     const CMovrekDoc::ElementsByPLC& ElementsByPLC() const { return m_elementsByPLC; }
-    // What gather gives, gathered the first time only.
-    const DrivenBlocks& LogicBlocks(const std::function<DrivenBlocks()>& gather) const;
+    // The blocks gather gives (gathered the first time only) that a sheet of the access
+    // points shows, in gather's order: those lying in one of them or acting on an element of
+    // one of them or of none; all of them for no access points.
+    CLayoutObjectList LogicBlocksShown(const std::function<DrivenBlocks()>& gather,
+                                       const std::set<long>& accessPoints) const;
+    // The document's access points of the ids, in the document's order; all for no ids.
+    std::vector<RisksAssessmentSpace::CRiskZone*> AccessPointsAmong(const std::set<long>& ids) const;
+    // Each input's place among the rows of the inputs grouped by IO module, the first where
+    // several modules take it, as CMovrekDoc::GetInputsGroupedByModuleIO orders them.
+    const std::map<const CLayoutElement*, int>& InputRowsByModule() const;
 
 private:
+    // The blocks with, by access point, the positions of those a sheet of it shows, and the
+    // positions of those acting on an element of no access point, which every sheet shows.
+    struct LogicIndex
+    {
+        DrivenBlocks blocks;
+        std::map<long, std::vector<size_t>> byAccessPoint;
+        std::vector<size_t> everywhere;
+    };
+
     const std::set<long>& triggered(const CLayoutInputElement& input) const;
+    const LogicIndex& logicIndex(const std::function<DrivenBlocks()>& gather) const;
 
     const CMovrekDoc& m_doc;
     const CLayoutObjectList& m_links;
@@ -53,7 +75,10 @@ private:
     mutable std::unordered_map<const CLayoutInputElement*, std::set<long>> m_triggered;
     const std::map<long, CLayoutObjectList> m_outputs;
     const CMovrekDoc::ElementsByPLC m_elementsByPLC;
-    mutable std::optional<DrivenBlocks> m_logicBlocks;
+    mutable std::optional<LogicIndex> m_logicBlocks;
+    // Positions in the document's array by id.
+    const std::map<long, std::vector<int>> m_accessPointPositions;
+    mutable std::optional<std::map<const CLayoutElement*, int>> m_inputRowsByModule;
     // By order: all inputs, and those that trigger something of each access point (-1: of
     // none); filled as first asked for.
     struct InputLists

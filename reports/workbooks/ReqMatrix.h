@@ -21,6 +21,10 @@ class XlsCell;
 class XlsRange;
 struct XlsFormat;
 
+namespace RisksAssessmentSpace {
+class CRiskZone;
+}
+
 namespace LayoutMatrixSpace {
 
 class CLayoutElement;
@@ -126,6 +130,10 @@ protected:
     const std::map<long, CLayoutObjectList>* elementsByPLC() const;
     // As CMovrekDoc::LayoutGetOutputsAndAuxRelayForAP.
     int outputsOfAccessPoint(long accessPointId, CLayoutObjectList& list) const;
+    // Whether the layout has an input a matrix sheet may list.
+    bool layoutHasInputs() const;
+    // The document's access points of the ids, in the document's order; all for no ids.
+    std::vector<RisksAssessmentSpace::CRiskZone*> accessPointsAmong(const std::set<long>& ids) const;
 
     // ---- fonts, formats and shared cell helpers (ReqMatrix.cpp)
     void PrepareFonts(XlsWorkbook& workbook);

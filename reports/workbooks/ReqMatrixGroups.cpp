@@ -38,13 +38,11 @@ int ReqMatrix::GetOutsForZone(ElementsInGroupList* groups, const std::set<long>&
         return 0;
     if (!m_pDoc)
         return int(groups->size());
-    for (const auto& point : m_pDoc->GetAccessPointsArray()) {
-        if (!point || (!accessPoints.empty() && !accessPoints.count(point->GetID())))
-            continue;
+    for (RisksAssessmentSpace::CRiskZone* point : accessPointsAmong(accessPoints)) {
         ElementsInGroup group;
         group.groupId = point->GetID();
         group.groupingKind = GROUP_IO_BY_ACCESS_POINT;
-        group.groupingObject = point.get();
+        group.groupingObject = point;
         if (outputsOfAccessPoint(point->GetID(), group.elements) == 0)
             continue;
         CMovrekDoc::SortElementList(group.elements);

@@ -51,19 +51,6 @@ std::vector<CLayoutElement*> logicSheetDriven(const CMovrekDoc& document, CLayou
     return driven;
 }
 
-// A block belongs to the access points shown when it lies in one of them or acts on an
-// element of one of them; elements of no access point stand on every matrix sheet, and so do
-// the blocks acting on them. No access point given shows them all.
-bool logicSheetShown(const CLayoutElement& block, const std::vector<CLayoutElement*>& driven,
-                     const std::set<long>& accessPoints)
-{
-    if (accessPoints.empty() || accessPoints.contains(block.GetAccessPointId()))
-        return true;
-    return std::ranges::any_of(driven, [&](const CLayoutElement* element) {
-        return element->GetAccessPointId() == -1 || accessPoints.contains(element->GetAccessPointId());
-    });
-}
-
 // The logic blocks first, then the reset logic blocks, each by ascending id.
 bool logicSheetBefore(const CLayoutObject* a, const CLayoutObject* b)
 {
@@ -137,11 +124,10 @@ int ReqMatrix::EmitLogic(XlsWorkbook& workbook, XlsWorksheet* /*matrixSheet*/, c
         }
         return all;
     };
-    std::optional<MatrixRoutes::DrivenBlocks> gathered;
-    CLayoutObjectList blocks;
-    for (const auto& [block, driven] : m_routes ? m_routes->LogicBlocks(gather) : gathered.emplace(gather()))
-        if (logicSheetShown(*block, driven, accessPoints))
-            blocks.push_back(block);
+    // Outside a workbook the sheet reads the layout's routes for itself.
+    std::optional<MatrixRoutes> ownRoutes;
+    const MatrixRoutes& routes = m_routes ? *m_routes : ownRoutes.emplace(*m_pDoc);
+    CLayoutObjectList blocks = routes.LogicBlocksShown(gather, accessPoints);
     if (blocks.empty())
         return 0;
     blocks.sort(logicSheetBefore);
@@ -160,15 +146,9 @@ int ReqMatrix::EmitLogic(XlsWorkbook& workbook, XlsWorksheet* /*matrixSheet*/, c
                             {"XLS_OFFOUTPUTS", "OFF OUTPUTS", 6144, m_xfLeft}},
                            sheetName, m_xfHeaderCenter);
     // Grouped by IO module, the matrix lists the inputs module by module.
-    std::map<const CLayoutElement*, int> inputRanks;
-    if (groupBy == GROUP_IO_BY_MODULE) {
-        ElementsInGroupList groups;
-        GetInpsForModuleIO(&groups);
-        for (const ElementsInGroup& group : groups) {
-            for (const CLayoutObject* input : group.elements)
-                inputRanks.emplace(static_cast<const CLayoutElement*>(input), int(inputRanks.size()));
-        }
-    }
+    static const std::map<const CLayoutElement*, int> unranked;
+    const std::map<const CLayoutElement*, int>& inputRanks =
+        groupBy == GROUP_IO_BY_MODULE ? routes.InputRowsByModule() : unranked;
     for (CLayoutObject* object : blocks) {
         auto* block = static_cast<CLayoutLogicBlock*>(object);
         QStringList row{logicSheetCode(*block), block->GetDescription(),

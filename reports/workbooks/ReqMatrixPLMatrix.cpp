@@ -291,7 +291,7 @@ bool PLMatrixSheet::gatherInputGroups()
 {
     if (m_options.groupBy == GROUP_IO_BY_ACCESS_POINT) {
         // A sheet of an access point none of the inputs triggers still gets its minimums.
-        if (inputsOfSheet(m_options.sortByAP ? 1 : 0, -1).empty())
+        if (!layoutHasInputs())
             return false;
         ElementsInGroup all;
         all.groupingKind = GROUP_IO_BY_ACCESS_POINT;

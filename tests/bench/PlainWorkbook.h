@@ -25,9 +25,10 @@ struct WrittenSheet
 inline std::vector<WrittenSheet> readWrittenSheets(const QString& path, qsizetype& cells)
 {
     std::vector<WrittenSheet> sheets;
-    int sheet = 0;
-    for (const QString& name : readXlsxSheetNames(path)) {
-        sheets.push_back({name, readXlsxSheet(path, ++sheet)});
+    const std::vector<QString> names = readXlsxSheetNames(path);
+    std::vector<XlsxCells> read = readXlsxSheets(path);
+    for (size_t sheet = 0; sheet < names.size() && sheet < read.size(); ++sheet) {
+        sheets.push_back({names[sheet], std::move(read[sheet])});
         cells += qsizetype(sheets.back().cells.size());
     }
     return sheets;

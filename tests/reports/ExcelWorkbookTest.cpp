@@ -72,6 +72,63 @@ TEST(ExcelSheets, NamesTheSpreadsheetProgramRefusesLeaveTheOldName)
     EXPECT_TRUE(summary->SetName("SUMMARY")) << "a sheet may change the case of its own name";
 }
 
+// Which names are taken is answered from the collection's names, kept as its sheets take them:
+// a name is taken exactly when QString::compare without regard to case finds a sheet's equal.
+TEST(ExcelSheets, ANameIsTakenExactlyWhenComparedWithoutCaseItEqualsASheetsName)
+{
+    ExcelWorkbook workbook;
+    ExcelSheets& sheets = ExcelGetSheets(workbook);
+    CExcelWs* held = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    const auto agrees = [&](const QString& name, const QString& candidate) {
+        if (!held->SetName(name))
+            return true; // a name the program refuses cannot be held
+        const bool taken = QString::compare(name, candidate, Qt::CaseInsensitive) == 0;
+        if (sheets.IsNameFree(candidate, nullptr) == !taken && sheets.IsNameFree(candidate, held))
+            return true;
+        ADD_FAILURE() << "held " << name.toStdString() << ", asked " << candidate.toStdString();
+        return false;
+    };
+    const QString lone(QChar(0xDC00));
+    const std::pair<QString, QString> named[] = {
+        {"Presse", "PRESSE"},        {"Straße", "STRASSE"}, {"Straße", "STRAẞE"},
+        {"Kelvin K", "kelvin \u212A"}, {"ΣΟΦΊΑ", "σοφία"},    {"σοφίας", "ΣΟΦΊΑΣ"},
+        {"İstanbul", "istanbul"},    {"\U00010400 cell", "\U00010428 CELL"},
+        {lone + "lone", lone + "LONE"}, {"Sheet2", "sheet2"}, {"Risks", "Risk"},
+    };
+    for (const auto& [name, candidate] : named)
+        agrees(name, candidate);
+    // Every character with a case, of the basic plane and beyond, against its other cases.
+    for (char32_t code = 0x20; code < 0x20000; ++code) {
+        if (QChar::isSurrogate(code) || QChar::toUpper(code) == QChar::toLower(code))
+            continue;
+        const QString name = QStringLiteral("x") + QString::fromUcs4(&code, 1);
+        for (const char32_t other : {QChar::toUpper(code), QChar::toLower(code), QChar::toCaseFolded(code),
+                                     QChar::toTitleCase(code)})
+            if (!agrees(name, QStringLiteral("X") + QString::fromUcs4(&other, 1)))
+                return;
+    }
+}
+
+TEST(ExcelSheets, ARenamedSheetFreesItsOldNameAndASheetOfNoCollectionTakesNone)
+{
+    ExcelWorkbook workbook;
+    ExcelSheets& sheets = ExcelGetSheets(workbook);
+    CExcelWs* summary = ExcelAddSheet(sheets, 1, Excel::xlWorksheet);
+    EXPECT_FALSE(sheets.IsNameFree("SHEET1", nullptr));
+    ASSERT_TRUE(summary->SetName("Summary"));
+    EXPECT_TRUE(sheets.IsNameFree("Sheet1", nullptr));
+    EXPECT_FALSE(sheets.IsNameFree("summary", nullptr));
+    EXPECT_TRUE(sheets.IsNameFree("summary", summary));
+    CExcelWs outside(sheets, QStringLiteral("Draft"));
+    EXPECT_TRUE(sheets.IsNameFree("Draft", nullptr));
+    EXPECT_FALSE(outside.SetName("SUMMARY"));
+    ASSERT_TRUE(outside.SetName("Totals"));
+    EXPECT_TRUE(sheets.IsNameFree("Totals", nullptr)) << "only the collection's own sheets take names";
+    ASSERT_TRUE(sheets.Add(summary, 1, Excel::xlWorksheet)->SetName("Totals"));
+    EXPECT_FALSE(sheets.IsNameFree("TOTALS", nullptr));
+}
+
 TEST(CExcelRange, ItemsCountFromTheRangeAndRangesSpanBothCells)
 {
     ExcelWorkbook workbook;

@@ -213,6 +213,23 @@ void readPart(const QString& path, const QByteArray& member,
     read(part.document, zip.get());
 }
 
+// The cells of the parsed sheet number sheet; fails the test without sheet data.
+XlsxCells sheetCells(const rapidxml::xml_document<char>& document, const std::vector<QString>& strings, int sheet)
+{
+    XlsxCells cells;
+    const Node* worksheet = document.first_node("worksheet");
+    const Node* data = worksheet ? worksheet->first_node("sheetData") : nullptr;
+    if (!data) {
+        ADD_FAILURE() << "no sheet data in " << sheetMember(sheet).constData();
+        return cells;
+    }
+    for (const Node* row = data->first_node("row"); row; row = row->next_sibling("row")) {
+        for (const Node* cell = row->first_node("c"); cell; cell = cell->next_sibling("c"))
+            cells[cellPosition(attribute(cell, "r"))] = cellOf(cell, strings);
+    }
+    return cells;
+}
+
 constexpr double emusPerPoint = 12700.0;
 
 double points(const Node* node, const char* child)
@@ -285,19 +302,25 @@ XlsxCells readXlsxSheet(const QString& path, int sheet)
 {
     XlsxCells cells;
     readPart(path, sheetMember(sheet), [&](const rapidxml::xml_document<char>& document, unzFile zip) {
-        const std::vector<QString> strings = sharedStrings(zip);
-        const Node* worksheet = document.first_node("worksheet");
-        const Node* data = worksheet ? worksheet->first_node("sheetData") : nullptr;
-        if (!data) {
-            ADD_FAILURE() << "no sheet data in " << sheetMember(sheet).constData();
-            return;
-        }
-        for (const Node* row = data->first_node("row"); row; row = row->next_sibling("row")) {
-            for (const Node* cell = row->first_node("c"); cell; cell = cell->next_sibling("c"))
-                cells[cellPosition(attribute(cell, "r"))] = cellOf(cell, strings);
-        }
+        cells = sheetCells(document, sharedStrings(zip), sheet);
     });
     return cells;
+}
+
+std::vector<XlsxCells> readXlsxSheets(const QString& path)
+{
+    std::vector<XlsxCells> sheets;
+    const Zip zip = openWorkbook(path);
+    const std::optional<QByteArray> workbook = zip ? requiredMember(zip.get(), "xl/workbook.xml") : std::nullopt;
+    if (!workbook)
+        return sheets;
+    const size_t count = children(XmlPart(*workbook).document.first_node("workbook"), "sheets", "sheet").size();
+    const std::vector<QString> strings = sharedStrings(zip.get());
+    for (int sheet = 1; sheet <= int(count); ++sheet) {
+        const std::optional<QByteArray> bytes = requiredMember(zip.get(), sheetMember(sheet));
+        sheets.push_back(bytes ? sheetCells(XmlPart(*bytes).document, strings, sheet) : XlsxCells());
+    }
+    return sheets;
 }
 
 std::map<quint32, double> readXlsxRowHeights(const QString& path, int sheet)

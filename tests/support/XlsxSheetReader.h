@@ -26,6 +26,9 @@ using XlsxCells = std::map<std::pair<quint32, quint32>, XlsxCell>;
 // and parsed with RapidXML. Fails the calling test, giving no cells, when the workbook
 // cannot be read.
 XlsxCells readXlsxSheet(const QString& path, int sheet = 1);
+// The cells of every sheet in tab order, the shared strings read once, so that a workbook of
+// thousands of sheets is read in one pass.
+std::vector<XlsxCells> readXlsxSheets(const QString& path);
 
 // A cell format of the workbook (an entry of the cell formats in xl/styles.xml), with the
 // values as the file writes them.
