@@ -109,6 +109,21 @@ int CSafeFunctionTable::ReplaceSFId(long oldSfId, long newSfId)
     return 1;
 }
 
+int CSafeFunctionTable::ReplaceSFForOutput(long oldSfId, long newSfId, long outputId)
+{
+    if (oldSfId == newSfId)
+        return 0;
+    int moved = 0;
+    for (const IOPair& pair : GetIOs(oldSfId)) {
+        if (pair.second != outputId)
+            continue;
+        Delete(oldSfId, pair);
+        Add(newSfId, pair);
+        ++moved;
+    }
+    return moved;
+}
+
 CSafeFunctionTable::IOPairs CSafeFunctionTable::GetIOs(long sfId) const
 {
     const auto found = m_table.find(sfId);

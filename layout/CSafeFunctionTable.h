@@ -45,6 +45,10 @@ public:
     // The pairs of oldSfId move to newSfId, replacing what it had; 1 when they moved. 0 and
     // no change for an absent oldSfId or a newSfId below 1.
     int ReplaceSFId(long oldSfId, long newSfId);
+    // The pairs of oldSfId that end on the output move to newSfId, which does not repeat a pair
+    // it has; a newSfId below 1 only removes them. The number of pairs taken from oldSfId: 0,
+    // and no change, when newSfId is oldSfId.
+    int ReplaceSFForOutput(long oldSfId, long newSfId, long outputId);
     void RemoveAll() { m_table.clear(); }
     int GetCount() const { return int(m_table.size()); }
     IOPairs GetIOs(long sfId) const;

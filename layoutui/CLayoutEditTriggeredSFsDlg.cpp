@@ -24,6 +24,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 using namespace LayoutMatrixSpace;
@@ -105,13 +107,8 @@ void CLayoutEditTriggeredSFsDlg::OnInitDialog()
     setMinimumSize(m_minimumSize);
     if (PopulateSafeFunctions() > 0)
         m_list->SetColumnWidthAuto(-1, true);
-    if (!m_preselected)
-        return;
-    for (int row = 0; row < m_list->GetItemCount(); ++row)
-        if (reinterpret_cast<CLayoutLink*>(m_list->GetItemData(row)) == m_preselected) {
-            m_list->SelectItem(row, true);
-            m_list->EnsureSubItemVisible(row, ColumnSource);
-        }
+    if (m_preselected)
+        selectRows([this](const Trigger& trigger) { return trigger.link == m_preselected; });
 }
 
 void CLayoutEditTriggeredSFsDlg::TranslateTexts()
@@ -144,32 +141,55 @@ void CLayoutEditTriggeredSFsDlg::PrepareColumns()
 int CLayoutEditTriggeredSFsDlg::PopulateSafeFunctions()
 {
     m_list->DeleteAllItems();
+    m_triggers.clear();
     if (!m_document || !m_element)
         return 0;
     std::vector<CLayoutLink*> links;
     m_element->GetLinksSuitabletoHoldSFRefs(links, &m_document->GetLayoutLinkLst());
-    const int labelOption = CMovrekDoc::LayoutGetLabelDisplayOpt();
     for (CLayoutLink* link : links) {
         const CLayoutElement* source = link->GetInputElement();
         // A safety relay's table holds the functions its link realises, one row each.
-        std::set<long> functions;
-        if (link->GetSFRef() > 0)
-            functions.insert(link->GetSFRef());
-        else if (source && source->IsSafetyRelay())
-            functions = static_cast<const LayoutMatrixSpace::CLayoutSafetyRelay*>(source)->GetSFTable().GetSFsForOutput(
-                m_element->GetId());
-        if (functions.empty())
-            functions.insert(0);
-        for (const long function : functions) {
-            const int row = m_list->InsertItem(m_list->GetItemCount(),
-                                               source ? source->ComposeTag(labelOption, source->GetContainer()) : QString());
-            m_list->SetItemData(row, reinterpret_cast<quintptr>(link));
-            m_list->SetCellColors(row, ColumnSource, source ? source->GetLabelColor() : paletteColor(QPalette::Base),
-                                  paletteColor(QPalette::Text));
-            ShowReference(row, function);
+        if (link->GetSFRef() <= 0 && source && source->IsSafetyRelay()) {
+            const std::set<long> recorded =
+                static_cast<const CLayoutSafetyRelay*>(source)->GetSFTable().GetSFsForOutput(m_element->GetId());
+            for (const long function : recorded)
+                addRow({link, function, true});
+            if (!recorded.empty())
+                continue;
         }
+        addRow({link, link->GetSFRef(), false});
     }
     return m_list->GetItemCount();
+}
+
+void CLayoutEditTriggeredSFsDlg::addRow(const Trigger& trigger)
+{
+    const CLayoutElement* source = trigger.link->GetInputElement();
+    const QString tag = source ? source->ComposeTag(CMovrekDoc::LayoutGetLabelDisplayOpt(), source->GetContainer())
+                               : QString();
+    const int row = m_list->InsertItem(m_list->GetItemCount(), tag);
+    m_list->SetItemData(row, m_triggers.size());
+    m_triggers.push_back(trigger);
+    m_list->SetCellColors(row, ColumnSource, source ? source->GetLabelColor() : paletteColor(QPalette::Base),
+                          paletteColor(QPalette::Text));
+    ShowReference(row, trigger.functionId);
+}
+
+const CLayoutEditTriggeredSFsDlg::Trigger* CLayoutEditTriggeredSFsDlg::TriggerOfRow(int row) const
+{
+    if (row < 0 || row >= m_list->GetItemCount())
+        return nullptr;
+    const quintptr index = m_list->GetItemData(row);
+    return index < m_triggers.size() ? &m_triggers[index] : nullptr;
+}
+
+void CLayoutEditTriggeredSFsDlg::selectRows(const std::function<bool(const Trigger&)>& wanted)
+{
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        if (const Trigger* trigger = TriggerOfRow(row); trigger && wanted(*trigger)) {
+            m_list->SelectItem(row, true);
+            m_list->EnsureSubItemVisible(row, ColumnSource);
+        }
 }
 
 void CLayoutEditTriggeredSFsDlg::ShowReference(int row, long functionId)
@@ -198,25 +218,25 @@ void CLayoutEditTriggeredSFsDlg::ShowReference(int row, long functionId)
 
 void CLayoutEditTriggeredSFsDlg::EditRow(int row)
 {
-    if (row < 0 || row >= m_list->GetItemCount() || !MayEdit())
+    const Trigger* shown = TriggerOfRow(row);
+    if (!shown || !MayEdit())
         return;
-    auto* link = reinterpret_cast<CLayoutLink*>(m_list->GetItemData(row));
-    if (!link)
-        return;
+    const Trigger edited = *shown;
     CLayoutViewBasic* view = layoutView();
     if (view)
-        view->SelectElement(link, 1, 0);
-    const CLayoutElement* target = link->GetOutputElement();
-    CSelectSafetyDlg::SetDefaultSelectedSF(link->GetSFRef());
+        view->SelectElement(edited.link, 1, 0);
+    const CLayoutElement* target = edited.link->GetOutputElement();
+    CSelectSafetyDlg::SetDefaultSelectedSF(edited.functionId);
     CSelectSafetyDlg choose(m_document, target ? target->GetAccessPointId() : -1,
                             view ? static_cast<QWidget*>(view) : static_cast<QWidget*>(this));
-    if (choose.DoModal() != QDialog::Accepted)
+    if (choose.DoModal() != QDialog::Accepted || !replaceFunction(edited, CSelectSafetyDlg::GetSFId()))
         return;
-    link->SetSFRef(CSelectSafetyDlg::GetSFId());
     m_document->SetModifiedFlag(true);
-    ShowReference(row, link->GetSFRef());
-    if (view)
-        view->InvalidateElementRect(link);
+    PopulateSafeFunctions();
+    const long chosen = CSelectSafetyDlg::GetSFId();
+    selectRows([&edited, chosen](const Trigger& trigger) {
+        return trigger.link == edited.link && (trigger.functionId == chosen || !trigger.inRelayTable);
+    });
 }
 
 void CLayoutEditTriggeredSFsDlg::OnClearReferences()
@@ -229,26 +249,40 @@ void CLayoutEditTriggeredSFsDlg::OnClearReferences()
         "Are you sure do you want to remove the selected Safety Function references to this component?");
     if (RiskAssessmentUI::AppMessageBox(question, MsgBox::MB_YESNOCANCEL | MsgBox::MB_ICONQUESTION) != MsgBox::IDYES)
         return;
-    CLayoutViewBasic* view = layoutView();
-    for (int row : rows) {
-        auto* link = reinterpret_cast<CLayoutLink*>(m_list->GetItemData(row));
-        if (!link)
-            continue;
-        link->SetSFRef(-1);
-        if (view)
-            view->InvalidateElementRect(link);
-    }
-    m_document->SetModifiedFlag(true);
+    std::vector<Trigger> cleared;
+    for (int row : rows)
+        if (const Trigger* trigger = TriggerOfRow(row))
+            cleared.push_back(*trigger);
+    bool changed = false;
+    for (const Trigger& trigger : cleared)
+        changed = replaceFunction(trigger, 0) || changed;
+    if (changed)
+        m_document->SetModifiedFlag(true);
     PopulateSafeFunctions();
+}
+
+// The relay's table keeps the function under every pair that ends on this element: each of
+// them changes, while the pairs of the relay's other outputs keep it.
+bool CLayoutEditTriggeredSFsDlg::replaceFunction(const Trigger& trigger, long functionId)
+{
+    bool changed = false;
+    if (trigger.inRelayTable) {
+        auto* relay = static_cast<CLayoutSafetyRelay*>(trigger.link->GetInputElement());
+        changed = relay->GetSFTable().ReplaceSFForOutput(trigger.functionId, functionId, m_element->GetId()) > 0;
+    } else {
+        changed = trigger.link->GetSFRef() != std::max(functionId, 0L);
+        trigger.link->SetSFRef(functionId);
+    }
+    if (CLayoutViewBasic* view = layoutView(); changed && view)
+        view->InvalidateElementRect(trigger.link);
+    return changed;
 }
 
 void CLayoutEditTriggeredSFsDlg::OnRowChanged(int row)
 {
-    if (row < 0 || row >= m_list->GetItemCount())
-        return;
-    auto* link = reinterpret_cast<CLayoutLink*>(m_list->GetItemData(row));
-    if (CLayoutViewBasic* view = layoutView(); view && link)
-        view->SelectElement(link, 1, 0);
+    const Trigger* trigger = TriggerOfRow(row);
+    if (CLayoutViewBasic* view = layoutView(); view && trigger)
+        view->SelectElement(trigger->link, 1, 0);
 }
 
 bool CLayoutEditTriggeredSFsDlg::MayEdit() const

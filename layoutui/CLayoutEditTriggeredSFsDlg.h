@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class CMovrekDoc;
 class QLabel;
 
@@ -22,8 +25,9 @@ namespace LayoutMatrixUI {
 class CLayoutViewBasic;
 
 // The links that lead into an output or an auxiliary relay with the safety function each one
-// triggers. Every change is written into the link at once; there is nothing to cancel. A user
-// who may not edit, or a certified project, sees the list and changes nothing.
+// triggers. Every change is written at once, into the link or into the table of the safety
+// relay the link leaves; there is nothing to cancel. A user who may not edit, or a certified
+// project, sees the list and changes nothing.
 class CLayoutEditTriggeredSFsDlg : public QDialog
 {
     Q_OBJECT
@@ -53,18 +57,30 @@ public:
     // layout view.
     void SetLayoutView(CLayoutViewBasic* view) { m_view = view; }
 
-    // Always QDialog::Accepted: the links already hold what was changed.
+    // A row's safety function and where it is kept: on the link itself, or in the table of the
+    // safety relay the link leaves, under the pairs that end on this element.
+    struct Trigger
+    {
+        LayoutMatrixSpace::CLayoutLink* link = nullptr;
+        long functionId = 0;
+        bool inRelayTable = false;
+    };
+
+    // Always QDialog::Accepted: the links and tables already hold what was changed.
     int DoModal();
     void OnInitDialog();
     // The rows after refilling the list.
     int PopulateSafeFunctions();
-    // A double click: the selection dialog for the row's link, its choice written on OK.
+    // A double click: the selection dialog for the row's function, its choice written where
+    // the function is kept on OK.
     void EditRow(int row);
-    // The selected rows' references cleared after Yes.
+    // The selected rows' functions taken off the link or out of the relay's table after Yes.
     void OnClearReferences();
     // The row's link selected in the layout view.
     void OnRowChanged(int row);
 
+    // Null outside the rows.
+    const Trigger* TriggerOfRow(int row) const;
     CustomUICtrls::CListCtrlEx* GetList() const { return m_list; }
     CustomUICtrls::CMFCButtonEx* GetClearButton() const { return m_clear; }
 
@@ -73,6 +89,10 @@ private:
     void PrepareColumns();
     // Type and SF Name of the row from the function's id; "not assigned" for none.
     void ShowReference(int row, long functionId);
+    void addRow(const Trigger& trigger);
+    // Whether the function changed; none below 1.
+    bool replaceFunction(const Trigger& trigger, long functionId);
+    void selectRows(const std::function<bool(const Trigger&)>& wanted);
     bool MayEdit() const;
     CLayoutViewBasic* layoutView() const;
 
@@ -84,6 +104,8 @@ private:
     QString m_otherText;
     QString m_notAssignedText;
     QStringList m_headers;
+    // The rows' item data index it.
+    std::vector<Trigger> m_triggers;
 
     QLabel* m_info;
     CustomUICtrls::CListCtrlEx* m_list;

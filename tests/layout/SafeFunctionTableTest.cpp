@@ -98,6 +98,36 @@ TEST(CSafeFunctionTable, ReplacingIds)
     }
 }
 
+// A function of one output is replaced there while the function goes on serving the others.
+TEST(CSafeFunctionTable, ReplacingAFunctionForOneOutput)
+{
+    struct OutputCase
+    {
+        const char* what;
+        Table before;
+        long oldId;
+        long newId;
+        long output;
+        int result;
+        Table after;
+    };
+    const OutputCase cases[] = {
+        {"every pair of the output", TwoFunctions, 2, 7, 20, 2, {{5, {{10, 21}}}, {7, {{10, 20}, {11, 20}}}}},
+        {"only the output's pairs", {{2, {{10, 20}, {10, 21}}}}, 2, 7, 20, 1, {{2, {{10, 21}}}, {7, {{10, 20}}}}},
+        {"onto a function with the pair already", {{2, {{10, 20}}}, {5, {{11, 20}, {10, 20}}}}, 2, 5, 20, 1,
+         {{5, {{11, 20}, {10, 20}}}}},
+        {"onto none", TwoFunctions, 2, 0, 20, 2, {{5, {{10, 21}}}}},
+        {"onto itself", TwoFunctions, 2, 2, 20, 0, TwoFunctions},
+        {"another output's function", TwoFunctions, 5, 7, 20, 0, TwoFunctions},
+        {"an absent function", TwoFunctions, 3, 7, 20, 0, TwoFunctions},
+    };
+    for (const OutputCase& c : cases) {
+        CSafeFunctionTable table = tableOf(c.before);
+        EXPECT_EQ(table.ReplaceSFForOutput(c.oldId, c.newId, c.output), c.result) << c.what;
+        EXPECT_EQ(table.GetTable(), c.after) << c.what;
+    }
+}
+
 TEST(CSafeFunctionTable, Queries)
 {
     CSafeFunctionTable table = tableOf({{2, {{10, 20}, {11, 20}, {10, 21}}}, {5, {{11, 20}}}, {1, {{12, 22}}}});
