@@ -26,14 +26,20 @@
 #include "controls/CModelessWithMenu.h"
 #include "controls/QZoomView.h"
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
+#include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CComponentsGrid.h"
 #include "layoutui/CElementExportDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CArchive.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/manager/CUDMAccessoryBrowserDlg.h"
+#include "productdb/manager/CUDMProductBrowserDlg.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
@@ -58,6 +64,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
@@ -417,6 +424,86 @@ protected:
         return places;
     }
 
+    // Each command a tool bar dialog's buttons run is on its own tool bar or menus, or where
+    // elsewhere says the window around it carries it.
+    static void expectToolBarCommandsReached(UniversalDbUI::CUDMToolbarDlg& dialog, const QString& name,
+                                             const std::function<bool(int)>& elsewhere)
+    {
+        const Places own = windowPlaces(dialog, name);
+        const std::vector<int> commands = dialog.ToolBarCommandIds();
+        EXPECT_FALSE(commands.empty()) << qPrintable(name) << " runs no tool bar command";
+        for (int command : commands)
+            if (!own.count(command) && !elsewhere(command))
+                ADD_FAILURE() << "command " << command << " (run by the tool bar of " << qPrintable(name)
+                              << ") is on neither that tool bar nor a menu of its window";
+    }
+
+    // The browser the gesture opens, looked at while it is up and cancelled, as a user who only
+    // looks does. False when it did not open.
+    template <class Browser>
+    static bool lookAtBrowserOpenedBy(const std::function<void(const bool& opened)>& gesture, const char* name)
+    {
+        bool opened = false;
+        NextModalDialog<Browser> look([&](Browser& shown) {
+            opened = true;
+            expectToolBarCommandsReached(shown, QString::fromLatin1(name), [](int) { return false; });
+            shown.reject();
+        });
+        gesture(opened);
+        return opened;
+    }
+
+    // The components table, shown through its tab as a click on the tab shows it; null when no
+    // view shows one with rows.
+    CustomUICtrls::CComponentsGrid* showComponentsGrid()
+    {
+        for (int i = 0; i < frame->GetMainViewCount(); ++i) {
+            if (!frame->GetMainView(i))
+                continue;
+            frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+            QApplication::processEvents();
+            for (auto* tabbed : frame->findChildren<RiskAssessmentUI::CTabbedViewView*>()) {
+                QTabWidget* tabs = tabbed->GetTabControl();
+                for (int page = 0; tabbed->isVisible() && tabs && page < tabs->count(); ++page) {
+                    tabs->tabBar()->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    for (auto* grid : tabs->widget(page)->findChildren<CustomUICtrls::CComponentsGrid*>())
+                        if (grid->isVisible() && grid->GetNonFixedRowCount() > 0)
+                            return grid;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // A left click on the icon of the first row's cell of the column that shows one, brought
+    // under the pointer first, once more when the first press only took the cell (until done).
+    static void clickIcon(CustomUICtrls::CComponentsGrid& grid, int columnId, const bool& done)
+    {
+        const int col = grid.GetColumnIndexById(columnId);
+        ASSERT_GE(col, 0) << "the components table shows no column " << columnId;
+        for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+            const CustomUICtrls::base_cell_table* cell = grid.GetCell(unsigned(row), unsigned(col));
+            const QRect icon = cell ? cell->GetIconRect(grid.GetCellRect(row, col)) : QRect();
+            if (icon.isEmpty())
+                continue;
+            // The scroll bar paged on, as a click beside its handle does, until the icon shows.
+            QScrollBar* bar = grid.horizontalScrollBar();
+            while (!grid.viewport()->rect().contains(cell->GetIconRect(grid.GetCellRect(row, col)).center())
+                   && bar->value() < bar->maximum())
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            const QPoint at = cell->GetIconRect(grid.GetCellRect(row, col)).center();
+            ASSERT_TRUE(grid.viewport()->rect().contains(at)) << "the icon of column " << columnId << " is out of sight";
+            for (int press = 0; press < 2 && !done; ++press) {
+                SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, at);
+                SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+                SendMouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+            }
+            return;
+        }
+        ADD_FAILURE() << "no row of the components table shows an icon in column " << columnId;
+    }
+
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
     // every item it shows, in a table over its first cell of data. A scroll area's viewport
     // stands for its area.
@@ -540,12 +627,40 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                    return at.startsWith(QLatin1String("menu of"));
                });
     };
-    for (UniversalDbUI::CUDMToolbarDlg* page : pages) {
-        const Places own = windowPlaces(*page, className(page));
-        for (int command : page->ToolBarCommandIds())
-            if (!own.count(command) && !onMenu(command))
-                ADD_FAILURE() << "command " << command << " (run by the tool bar of the product database manager's page "
-                              << qPrintable(className(page)) << ") is on neither that tool bar nor a menu of its window";
+    for (UniversalDbUI::CUDMToolbarDlg* page : pages)
+        expectToolBarCommandsReached(*page, QStringLiteral("the product database manager's page ") + className(page),
+                                     onMenu);
+    manager->close();
+    // The product and accessory browsers answer the buttons of their own tool bars, opened where
+    // the components table opens them: the Reference icon, and the accessories icon's dialog's
+    // Add menu.
+    frame->resize(1600, 900);
+    CustomUICtrls::CComponentsGrid* components = showComponentsGrid();
+    ASSERT_NE(components, nullptr) << "no view shows the components table";
+    // Elements with an accessory, whose cells show the icon that opens them.
+    for (LayoutMatrixSpace::CLayoutObject* element : document.GetLayoutElementLst())
+        if (auto* list = dynamic_cast<LayoutMatrixSpace::CAccesoryList*>(element))
+            list->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>());
+    components->Populate(components->IsEditable(), nullptr);
+    EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMProductBrowserDlg>(
+        [&](const bool& opened) { clickIcon(*components, CustomUICtrls::CComponentsGrid::colReference, opened); },
+        "the product browser"));
+    bool accessoriesShown = false;
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> accessories([&](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            accessoriesShown = true;
+            const QList<QAction*> items = shown.GetAddMenu()->actions();
+            const auto fromDatabase = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+                return item->data().toInt() == LayoutMatrixUI::CAccesoriesDlg::AddFromDatabase;
+            });
+            if (fromDatabase == items.end())
+                ADD_FAILURE() << "the accessories dialog's Add menu has no item for the database";
+            else
+                EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMAccessoryBrowserDlg>(
+                    [&](const bool&) { (*fromDatabase)->trigger(); }, "the accessory browser"));
+            shown.reject();
+        });
+        clickIcon(*components, CustomUICtrls::CComponentsGrid::colAccessories, accessoriesShown);
     }
 }
 
