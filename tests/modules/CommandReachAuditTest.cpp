@@ -11,6 +11,7 @@
 #include "NextModalDialog.h"
 #include "PLDiagramProject.h"
 #include "PrintingTestSupport.h"
+#include "ScriptedFileChooser.h"
 #include "SourceFolder.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CExModuleManager.h"
@@ -22,6 +23,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CStartup.h"
 #include "app/MenuTranslator.h"
+#include "controls/CEditBrowseButton.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/QZoomView.h"
@@ -38,6 +40,7 @@
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/catalog/dialogs/CESSEditorDlg.h"
 #include "productdb/manager/CUDMAccessoryBrowserDlg.h"
 #include "productdb/manager/CUDMProductBrowserDlg.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
@@ -50,6 +53,7 @@
 #include "riskui/IViewCommandUI.h"
 #include "riskui/measures/CMCTreePane.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -388,21 +392,71 @@ protected:
                                        .arg(view, at));
     }
 
-    // The product database manager, opened as a user opens it: by the Tools menu's item.
-    CModelessWithMenu* openProductDatabaseManager()
+    // The main menu's enabled item that runs the command, found as the user finds it; null when
+    // there is none.
+    QAction* enabledMenuItem(int command)
     {
         frame->UpdateCommandUI();
         for (QAction* top : frame->menuBar()->actions())
             for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
-                if (MenuTranslator::CommandId(item) == ProductDatabaseManagerCommand && item->isEnabled()) {
-                    const ModalCanceller cancel;
-                    item->trigger();
-                    QApplication::processEvents();
-                }
+                if (MenuTranslator::CommandId(item) == command && item->isEnabled())
+                    return item;
+        return nullptr;
+    }
+
+    // The product database manager, opened as a user opens it: by the Tools menu's item.
+    CModelessWithMenu* openProductDatabaseManager()
+    {
+        if (QAction* item = enabledMenuItem(ProductDatabaseManagerCommand)) {
+            const ModalCanceller cancel;
+            item->trigger();
+            QApplication::processEvents();
+        }
         for (auto* window : frame->findChildren<CModelessWithMenu*>())
             if (window->isVisible())
                 return window;
         return nullptr;
+    }
+
+    // The catalog editor opened by the main tool bar's button, a shipped catalog chosen through
+    // its browse button: a right click over its first device brings up the device menu, which
+    // carries each command the editor runs from there.
+    void lookAtCatalogEditor()
+    {
+        frame->UpdateCommandUI();
+        const QList<QAction*> buttons = frame->GetMainToolBar()->actions();
+        const auto item = std::find_if(buttons.begin(), buttons.end(), [](const QAction* button) {
+            return button->data().toInt() == CatalogEditorCommand && button->isEnabled();
+        });
+        ASSERT_NE(item, buttons.end()) << "the main tool bar has no enabled button for the catalog editor";
+        NextModalDialog<ESDCatalogData::CESSEditorDlg> look([this](ESDCatalogData::CESSEditorDlg& editor) {
+            lookAtDeviceMenu(editor);
+            editor.reject();
+        });
+        (*item)->trigger();
+    }
+
+    void lookAtDeviceMenu(ESDCatalogData::CESSEditorDlg& editor)
+    {
+        ScriptedFileChooser chooser;
+        chooser.answers.push_back(QDir(sourceFolder()).filePath(QStringLiteral("resources/essd_catalogs/complex_inputs.esc")));
+        auto* browse = editor.CatalogFileEdit()->findChild<QAbstractButton*>();
+        ASSERT_NE(browse, nullptr);
+        browse->click();
+        QApplication::processEvents();
+        CustomUICtrls::CListCtrlEx* devices = editor.DeviceList();
+        ASSERT_GT(devices->model()->rowCount(), 0) << "the shipped catalog lists no device";
+        Places read;
+        PopupReader reader(read, QStringLiteral("context menu of the catalog editor's device list"));
+        rightClick(*devices->viewport(), devices->visualRect(devices->model()->index(0, 0)).center(), reader);
+        if (reader.shown)
+            checkContextMenu(*devices->viewport(), read, QStringLiteral("the catalog editor's first device"));
+        for (int command : editor.ContextCommandIds())
+            if (!read.count(command))
+                ADD_FAILURE() << "command " << command
+                              << " (run by the catalog editor's device menu) is not on the menu a right click over a "
+                                 "device brings up"
+                              << (reader.shown ? "" : ": no menu came up");
     }
 
     // What a user touches in a window of its own: its menus and its tool bars.
@@ -571,6 +625,7 @@ protected:
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     std::unique_ptr<CDocumentDialogs> dialogs;
     static constexpr int ProductDatabaseManagerCommand = 32795;
+    static constexpr int CatalogEditorCommand = 32916;
     static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
     std::unique_ptr<CRecentFileList> recentFiles;
     std::unique_ptr<CMainFrame> frame;
@@ -662,6 +717,7 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
         });
         clickIcon(*components, CustomUICtrls::CComponentsGrid::colAccessories, accessoriesShown);
     }
+    lookAtCatalogEditor();
 }
 
 
