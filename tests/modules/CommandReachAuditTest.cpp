@@ -34,6 +34,7 @@
 #include "layout/CLayoutElement.h"
 #include "layoutui/CAccesoriesDlg.h"
 #include "layoutui/CComponentsGrid.h"
+#include "layoutui/CSRSAccessoryGrid.h"
 #include "layoutui/CElementExportDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CArchive.h"
@@ -532,10 +533,9 @@ protected:
 
     // A left click on the icon of the first row's cell of the column that shows one, brought
     // under the pointer first, once more when the first press only took the cell (until done).
-    static void clickIcon(CustomUICtrls::CComponentsGrid& grid, int columnId, const bool& done)
+    static void clickIcon(CustomUICtrls::CTableCtrl& grid, int col, const bool& done, const char* what)
     {
-        const int col = grid.GetColumnIndexById(columnId);
-        ASSERT_GE(col, 0) << "the components table shows no column " << columnId;
+        ASSERT_GE(col, 0) << what << " has no such column";
         for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
             const CustomUICtrls::base_cell_table* cell = grid.GetCell(unsigned(row), unsigned(col));
             const QRect icon = cell ? cell->GetIconRect(grid.GetCellRect(row, col)) : QRect();
@@ -547,7 +547,8 @@ protected:
                    && bar->value() < bar->maximum())
                 bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
             const QPoint at = cell->GetIconRect(grid.GetCellRect(row, col)).center();
-            ASSERT_TRUE(grid.viewport()->rect().contains(at)) << "the icon of column " << columnId << " is out of sight";
+            ASSERT_TRUE(grid.viewport()->rect().contains(at)) << "the icon of column " << col << " of " << what
+                                                              << " is out of sight";
             for (int press = 0; press < 2 && !done; ++press) {
                 SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, at);
                 SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
@@ -555,7 +556,23 @@ protected:
             }
             return;
         }
-        ADD_FAILURE() << "no row of the components table shows an icon in column " << columnId;
+        ADD_FAILURE() << "no row of " << what << " shows an icon in column " << col;
+    }
+
+    // The picture menu of the accessories table, brought up by a click on a picture's icon:
+    // it carries each command the table runs from there.
+    void lookAtPictureMenu(LayoutMatrixSpace::CSRSAccessoryGrid& accessories)
+    {
+        Places read;
+        PopupReader reader(read, QStringLiteral("picture menu of the accessories table"));
+        clickIcon(accessories, accessories.GetColumnIndex(LayoutMatrixSpace::CSRSAccessoryGrid::colImageAndReference),
+                  reader.shown, "the accessories table");
+        for (int command : accessories.ContextCommandIds())
+            if (!read.count(command))
+                ADD_FAILURE() << "command " << command
+                              << " (run by the accessories table's picture menu) is not on the menu a click on a "
+                                 "picture's icon brings up"
+                              << (reader.shown ? "" : ": no menu came up");
     }
 
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
@@ -697,8 +714,9 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
         if (auto* list = dynamic_cast<LayoutMatrixSpace::CAccesoryList*>(element))
             list->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>());
     components->Populate(components->IsEditable(), nullptr);
+    const int referenceColumn = components->GetColumnIndexById(CustomUICtrls::CComponentsGrid::colReference);
     EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMProductBrowserDlg>(
-        [&](const bool& opened) { clickIcon(*components, CustomUICtrls::CComponentsGrid::colReference, opened); },
+        [&](const bool& opened) { clickIcon(*components, referenceColumn, opened, "the components table"); },
         "the product browser"));
     bool accessoriesShown = false;
     {
@@ -713,9 +731,11 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
             else
                 EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMAccessoryBrowserDlg>(
                     [&](const bool&) { (*fromDatabase)->trigger(); }, "the accessory browser"));
+            lookAtPictureMenu(*shown.GetGrid());
             shown.reject();
         });
-        clickIcon(*components, CustomUICtrls::CComponentsGrid::colAccessories, accessoriesShown);
+        clickIcon(*components, components->GetColumnIndexById(CustomUICtrls::CComponentsGrid::colAccessories),
+                  accessoriesShown, "the components table");
     }
     lookAtCatalogEditor();
 }
