@@ -2,10 +2,11 @@
 // every plug-in module of the build loaded and a project open; the commands that any handler
 // answers (the frame's table, the document's, the application's, and those of every view and
 // module view the window holds, the commands each view's, tree's and grid's own context menu
-// dispatches, those of the separate windows the Tools menu opens), against what a user can touch: the main
-// menu, every tool bar, the modules pane, the accelerators, every context menu that a right
-// click over a view, a grid or a tree item brings up, and the menus and tool bars of those
-// windows.
+// dispatches, those of the separate windows the Tools menu opens, of the product and accessory
+// browsers, of the catalog editor's device menu and of the accessories table's picture menu),
+// against what a user can touch: the main menu, every tool bar, the modules pane, the
+// accelerators, every context menu that a right click over a view, a grid or a tree item brings
+// up, and the menus and tool bars of those windows and dialogs, each opened as a user opens it.
 #include "AppServicesFixture.h"
 #include "MouseInput.h"
 #include "NextModalDialog.h"
@@ -419,6 +420,16 @@ protected:
         return nullptr;
     }
 
+    // Each command a menu runs is on the menu the gesture brought up.
+    static void expectOnMenu(const std::vector<int>& commands, const Places& read, bool shown, const char* menu,
+                             const char* gesture)
+    {
+        for (int command : commands)
+            if (!read.count(command))
+                ADD_FAILURE() << "command " << command << " (run by " << menu << ") is not on the menu " << gesture
+                              << " brings up" << (shown ? "" : ": no menu came up");
+    }
+
     // The catalog editor opened by the main tool bar's button, a shipped catalog chosen through
     // its browse button: a right click over its first device brings up the device menu, which
     // carries each command the editor runs from there.
@@ -452,12 +463,8 @@ protected:
         rightClick(*devices->viewport(), devices->visualRect(devices->model()->index(0, 0)).center(), reader);
         if (reader.shown)
             checkContextMenu(*devices->viewport(), read, QStringLiteral("the catalog editor's first device"));
-        for (int command : editor.ContextCommandIds())
-            if (!read.count(command))
-                ADD_FAILURE() << "command " << command
-                              << " (run by the catalog editor's device menu) is not on the menu a right click over a "
-                                 "device brings up"
-                              << (reader.shown ? "" : ": no menu came up");
+        expectOnMenu(editor.ContextCommandIds(), read, reader.shown, "the catalog editor's device menu",
+                     "a right click over a device");
     }
 
     // What a user touches in a window of its own: its menus and its tool bars.
@@ -567,12 +574,8 @@ protected:
         PopupReader reader(read, QStringLiteral("picture menu of the accessories table"));
         clickIcon(accessories, accessories.GetColumnIndex(LayoutMatrixSpace::CSRSAccessoryGrid::colImageAndReference),
                   reader.shown, "the accessories table");
-        for (int command : accessories.ContextCommandIds())
-            if (!read.count(command))
-                ADD_FAILURE() << "command " << command
-                              << " (run by the accessories table's picture menu) is not on the menu a click on a "
-                                 "picture's icon brings up"
-                              << (reader.shown ? "" : ": no menu came up");
+        expectOnMenu(accessories.ContextCommandIds(), read, reader.shown, "the accessories table's picture menu",
+                     "a click on a picture's icon");
     }
 
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
