@@ -2,12 +2,14 @@
 
 #include "controls/grid/CTableCtrl.h"
 #include "layout/CProductGenericData.h"
+#include "riskui/IContextCommands.h"
 
 #include <QFont>
 #include <QHash>
 #include <QIcon>
 #include <QString>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -27,7 +29,7 @@ namespace LayoutMatrixSpace {
 // accessory's address as item data pointer, the only link between the row and the accessory,
 // so the host keeps every accessory a row points to while the row is used. Every edit writes
 // straight into the accessory.
-class CSRSAccessoryGrid : public CustomUICtrls::CTableCtrl
+class CSRSAccessoryGrid : public CustomUICtrls::CTableCtrl, public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
 public:
@@ -124,6 +126,8 @@ public:
     bool DoImageMenu(unsigned row, unsigned col, base_cell_table* cell, bool canEdit);
     // The command chosen in the picture menu shown at the screen point; 0 for none.
     int TrackImageMenu(const QPoint& screenPoint, unsigned row, base_cell_table* cell);
+    // What the picture menu runs.
+    std::vector<int> ContextCommandIds() override;
     bool SetImageFromFile(unsigned row, base_cell_table* cell, bool canEdit);
     bool SetImageFromURL(unsigned row, base_cell_table* cell, bool canEdit);
     bool SetImageFromSearch(unsigned row, base_cell_table* cell, bool canEdit);
@@ -140,6 +144,14 @@ protected:
     bool OnReflectHeaderClick(CustomUICtrls::NMHEADER& record, long& result) override;
 
 private:
+    // A command of the picture menu with what choosing it does to the row's picture cell.
+    struct PictureCommand
+    {
+        int command;
+        std::function<bool(unsigned row, base_cell_table* cell, bool canEdit)> run;
+    };
+    // The picture menu runs these and nothing else.
+    std::vector<PictureCommand> PictureCommands();
     // The column id in the header cell; -1 without one.
     int ColumnIdOf(unsigned col) const;
     void SetFilledIcon(base_cell_table& cell, bool filled) const;

@@ -193,14 +193,27 @@ bool CSRSAccessoryGrid::DoImageMenu(unsigned row, unsigned, base_cell_table* cel
 {
     const QPoint cursor = QCursor::pos();
     SelectRow(row, true);
-    switch (TrackImageMenu(cursor, row, cell)) {
-    case cmdLoadImage: return SetImageFromFile(row, cell, canEdit);
-    case cmdFromURL: return SetImageFromURL(row, cell, canEdit);
-    case cmdSearchImage: return SetImageFromSearch(row, cell, canEdit);
-    case cmdDeleteImage: return DeleteImage(row, cell, canEdit);
-    case cmdViewImage: return ViewImage(cell);
-    default: return false;
-    }
+    const int command = TrackImageMenu(cursor, row, cell);
+    const std::vector<PictureCommand> commands = PictureCommands();
+    const PictureCommand* chosen = RiskAssessmentUI::ContextCommandOf(commands, command);
+    return chosen && chosen->run(row, cell, canEdit);
+}
+
+std::vector<CSRSAccessoryGrid::PictureCommand> CSRSAccessoryGrid::PictureCommands()
+{
+    return {
+        {cmdLoadImage, [this](unsigned row, base_cell_table* cell, bool canEdit) { return SetImageFromFile(row, cell, canEdit); }},
+        {cmdFromURL, [this](unsigned row, base_cell_table* cell, bool canEdit) { return SetImageFromURL(row, cell, canEdit); }},
+        {cmdSearchImage,
+         [this](unsigned row, base_cell_table* cell, bool canEdit) { return SetImageFromSearch(row, cell, canEdit); }},
+        {cmdDeleteImage, [this](unsigned row, base_cell_table* cell, bool canEdit) { return DeleteImage(row, cell, canEdit); }},
+        {cmdViewImage, [this](unsigned, base_cell_table* cell, bool) { return ViewImage(cell); }},
+    };
+}
+
+std::vector<int> CSRSAccessoryGrid::ContextCommandIds()
+{
+    return RiskAssessmentUI::ContextCommandIdsOf(PictureCommands());
 }
 
 int CSRSAccessoryGrid::TrackImageMenu(const QPoint& screenPoint, unsigned row, base_cell_table* cell)

@@ -284,9 +284,14 @@ bool CUDMAccessoryBrowserDlg::IsCommandEnabled(int command) const
     return UDMBrowserParts::IsGridCommandEnabled(*m_grid, command);
 }
 
-void CUDMAccessoryBrowserDlg::OnToolBarCommand(int command)
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMAccessoryBrowserDlg::ToolBarSteps()
 {
-    UDMBrowserParts::RunToolBarCommand(*m_grid, command, [this] { m_grid->AutoFitColumns(true); });
+    std::vector<ToolBarCommand> steps = UDMBrowserParts::FitSteps(*m_grid, [this] { m_grid->AutoFitColumns(true); });
+    // The selection buttons are there only when several rows may be chosen.
+    if (m_browseMode == multipleRows)
+        for (ToolBarCommand& step : UDMBrowserParts::SelectionSteps(*m_grid))
+            steps.push_back(std::move(step));
+    return steps;
 }
 
 void CUDMAccessoryBrowserDlg::OnFitRows() { UDMBrowserParts::FitRows(*m_grid); }

@@ -277,9 +277,9 @@ bool CUDMProductBrowserDlg::IsCommandEnabled(int command) const
     return UDMBrowserParts::IsGridCommandEnabled(*m_grid, command);
 }
 
-void CUDMProductBrowserDlg::OnToolBarCommand(int command)
+std::vector<CUDMToolbarDlg::ToolBarCommand> CUDMProductBrowserDlg::ToolBarSteps()
 {
-    UDMBrowserParts::RunToolBarCommand(*m_grid, command, [this] { m_grid->FitColumns(true); });
+    return UDMBrowserParts::FitSteps(*m_grid, [this] { m_grid->FitColumns(true); });
 }
 
 void CUDMProductBrowserDlg::OnFitRows() { UDMBrowserParts::FitRows(*m_grid); }

@@ -98,7 +98,7 @@ public:
     void TranslateStaticCtrls() override;
     // Fit rows needs rows, fit columns needs columns.
     bool IsCommandEnabled(int command) const override;
-    void OnToolBarCommand(int command) override;
+    std::vector<ToolBarCommand> ToolBarSteps() override;
 
     void OnDatabaseChanged();
     void OnElementTypeChanged();

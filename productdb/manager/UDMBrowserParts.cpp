@@ -131,16 +131,6 @@ bool IsGridCommandEnabled(const CustomUICtrls::CTableCtrl& grid, int command)
     }
 }
 
-bool RunSelectionCommand(CustomUICtrls::CTableCtrl& grid, int command)
-{
-    switch (command) {
-    case CUDMToolbarDlg::CmdSelectAll: grid.SelectAllRows(true); return true;
-    case CUDMToolbarDlg::CmdUnselectAll: grid.UnSelectAll(true); return true;
-    case CUDMToolbarDlg::CmdInvertSelection: grid.InvertSelection(true); return true;
-    default: return false;
-    }
-}
-
 bool MayFitRows(int rows)
 {
     if (rows <= LargeListRows)
@@ -159,14 +149,21 @@ void FitRows(CustomUICtrls::CTableCtrl& grid)
         grid.AutoSizeAllRowsHeight(true, 0, false);
 }
 
-void RunToolBarCommand(CustomUICtrls::CTableCtrl& grid, int command, const std::function<void()>& fitColumns)
+std::vector<CUDMToolbarDlg::ToolBarCommand> FitSteps(CustomUICtrls::CTableCtrl& grid, std::function<void()> fitColumns)
 {
-    if (command == CmdFitColumns)
-        fitColumns();
-    else if (command == CmdFitRows)
-        FitRows(grid);
-    else
-        RunSelectionCommand(grid, command);
+    return {
+        {CmdFitColumns, std::move(fitColumns)},
+        {CmdFitRows, [&grid] { FitRows(grid); }},
+    };
+}
+
+std::vector<CUDMToolbarDlg::ToolBarCommand> SelectionSteps(CustomUICtrls::CTableCtrl& grid)
+{
+    return {
+        {CUDMToolbarDlg::CmdSelectAll, [&grid] { grid.SelectAllRows(true); }},
+        {CUDMToolbarDlg::CmdUnselectAll, [&grid] { grid.UnSelectAll(true); }},
+        {CUDMToolbarDlg::CmdInvertSelection, [&grid] { grid.InvertSelection(true); }},
+    };
 }
 
 void ShowChosenDatabase(const QComboBox& box, CUDMLibManager* libraries, const std::function<void()>& clear,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "productdb/manager/CUDMToolbarDlg.h"
 #include "services/IAppInterface.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -82,16 +84,16 @@ bool TakeSearchOption(const QAbstractButton& contains, int& option);
 // Whether a command of the browsers' tool bar can run on the grid: fitting rows needs rows,
 // fitting columns needs columns, the selection commands a grid that selects several rows.
 bool IsGridCommandEnabled(const CustomUICtrls::CTableCtrl& grid, int command);
-// Runs a selection command of the tool bar on the grid; false for any other command.
-bool RunSelectionCommand(CustomUICtrls::CTableCtrl& grid, int command);
 
 // True when rows this many may be fitted: a long list only when the user says Yes.
 bool MayFitRows(int rows);
 // The heights of the grid's rows fitted when MayFitRows agrees.
 void FitRows(CustomUICtrls::CTableCtrl& grid);
-// A command of the browsers' tool bar on the grid: fitColumns fits the columns, the rows are
-// fitted, the selection commands run.
-void RunToolBarCommand(CustomUICtrls::CTableCtrl& grid, int command, const std::function<void()>& fitColumns);
+// The browsers' tool bar entries that fit the grid: its columns as fitColumns does, its rows
+// as FitRows does.
+std::vector<CUDMToolbarDlg::ToolBarCommand> FitSteps(CustomUICtrls::CTableCtrl& grid, std::function<void()> fitColumns);
+// The tool bar entries of a grid that selects several rows: select all, none, the others.
+std::vector<CUDMToolbarDlg::ToolBarCommand> SelectionSteps(CustomUICtrls::CTableCtrl& grid);
 
 } // namespace UDMBrowserParts
 } // namespace UniversalDbUI

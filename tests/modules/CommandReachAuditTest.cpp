@@ -2,15 +2,17 @@
 // every plug-in module of the build loaded and a project open; the commands that any handler
 // answers (the frame's table, the document's, the application's, and those of every view and
 // module view the window holds, the commands each view's, tree's and grid's own context menu
-// dispatches, those of the separate windows the Tools menu opens), against what a user can touch: the main
-// menu, every tool bar, the modules pane, the accelerators, every context menu that a right
-// click over a view, a grid or a tree item brings up, and the menus and tool bars of those
-// windows.
+// dispatches, those of the separate windows the Tools menu opens, of the product and accessory
+// browsers, of the catalog editor's device menu and of the accessories table's picture menu),
+// against what a user can touch: the main menu, every tool bar, the modules pane, the
+// accelerators, every context menu that a right click over a view, a grid or a tree item brings
+// up, and the menus and tool bars of those windows and dialogs, each opened as a user opens it.
 #include "AppServicesFixture.h"
 #include "MouseInput.h"
 #include "NextModalDialog.h"
 #include "PLDiagramProject.h"
 #include "PrintingTestSupport.h"
+#include "ScriptedFileChooser.h"
 #include "SourceFolder.h"
 #include "app/CDocumentDialogs.h"
 #include "app/CExModuleManager.h"
@@ -22,18 +24,27 @@
 #include "app/CRecentFileList.h"
 #include "app/CStartup.h"
 #include "app/MenuTranslator.h"
+#include "controls/CEditBrowseButton.h"
 #include "controls/CListCtrlEx.h"
 #include "controls/CModelessWithMenu.h"
 #include "controls/QZoomView.h"
 #include "controls/grid/CTableCtrl.h"
+#include "controls/grid/base_cell_table.h"
 #include "document/CMovrekDoc.h"
+#include "layout/CAccesoryList.h"
 #include "layout/CLayoutElement.h"
+#include "layoutui/CAccesoriesDlg.h"
+#include "layoutui/CComponentsGrid.h"
+#include "layoutui/CSRSAccessoryGrid.h"
 #include "layoutui/CElementExportDlg.h"
 #include "layoutui/CLayoutViewBasic.h"
 #include "platform/CArchive.h"
 #include "platform/CSecretStore.h"
 #include "platform/CSettingsStore.h"
 #include "productdb/CProductDataReg.h"
+#include "productdb/catalog/dialogs/CESSEditorDlg.h"
+#include "productdb/manager/CUDMAccessoryBrowserDlg.h"
+#include "productdb/manager/CUDMProductBrowserDlg.h"
 #include "productdb/manager/CUDMToolbarDlg.h"
 #include "riskui/CAnalisysView.h"
 #include "riskui/CMovrekView.h"
@@ -44,6 +55,7 @@
 #include "riskui/IViewCommandUI.h"
 #include "riskui/measures/CMCTreePane.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -58,6 +70,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
@@ -381,21 +394,77 @@ protected:
                                        .arg(view, at));
     }
 
-    // The product database manager, opened as a user opens it: by the Tools menu's item.
-    CModelessWithMenu* openProductDatabaseManager()
+    // The main menu's enabled item that runs the command, found as the user finds it; null when
+    // there is none.
+    QAction* enabledMenuItem(int command)
     {
         frame->UpdateCommandUI();
         for (QAction* top : frame->menuBar()->actions())
             for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
-                if (MenuTranslator::CommandId(item) == ProductDatabaseManagerCommand && item->isEnabled()) {
-                    const ModalCanceller cancel;
-                    item->trigger();
-                    QApplication::processEvents();
-                }
+                if (MenuTranslator::CommandId(item) == command && item->isEnabled())
+                    return item;
+        return nullptr;
+    }
+
+    // The product database manager, opened as a user opens it: by the Tools menu's item.
+    CModelessWithMenu* openProductDatabaseManager()
+    {
+        if (QAction* item = enabledMenuItem(ProductDatabaseManagerCommand)) {
+            const ModalCanceller cancel;
+            item->trigger();
+            QApplication::processEvents();
+        }
         for (auto* window : frame->findChildren<CModelessWithMenu*>())
             if (window->isVisible())
                 return window;
         return nullptr;
+    }
+
+    // Each command a menu runs is on the menu the gesture brought up.
+    static void expectOnMenu(const std::vector<int>& commands, const Places& read, bool shown, const char* menu,
+                             const char* gesture)
+    {
+        for (int command : commands)
+            if (!read.count(command))
+                ADD_FAILURE() << "command " << command << " (run by " << menu << ") is not on the menu " << gesture
+                              << " brings up" << (shown ? "" : ": no menu came up");
+    }
+
+    // The catalog editor opened by the main tool bar's button, a shipped catalog chosen through
+    // its browse button: a right click over its first device brings up the device menu, which
+    // carries each command the editor runs from there.
+    void lookAtCatalogEditor()
+    {
+        frame->UpdateCommandUI();
+        const QList<QAction*> buttons = frame->GetMainToolBar()->actions();
+        const auto item = std::find_if(buttons.begin(), buttons.end(), [](const QAction* button) {
+            return button->data().toInt() == CatalogEditorCommand && button->isEnabled();
+        });
+        ASSERT_NE(item, buttons.end()) << "the main tool bar has no enabled button for the catalog editor";
+        NextModalDialog<ESDCatalogData::CESSEditorDlg> look([this](ESDCatalogData::CESSEditorDlg& editor) {
+            lookAtDeviceMenu(editor);
+            editor.reject();
+        });
+        (*item)->trigger();
+    }
+
+    void lookAtDeviceMenu(ESDCatalogData::CESSEditorDlg& editor)
+    {
+        ScriptedFileChooser chooser;
+        chooser.answers.push_back(QDir(sourceFolder()).filePath(QStringLiteral("resources/essd_catalogs/complex_inputs.esc")));
+        auto* browse = editor.CatalogFileEdit()->findChild<QAbstractButton*>();
+        ASSERT_NE(browse, nullptr);
+        browse->click();
+        QApplication::processEvents();
+        CustomUICtrls::CListCtrlEx* devices = editor.DeviceList();
+        ASSERT_GT(devices->model()->rowCount(), 0) << "the shipped catalog lists no device";
+        Places read;
+        PopupReader reader(read, QStringLiteral("context menu of the catalog editor's device list"));
+        rightClick(*devices->viewport(), devices->visualRect(devices->model()->index(0, 0)).center(), reader);
+        if (reader.shown)
+            checkContextMenu(*devices->viewport(), read, QStringLiteral("the catalog editor's first device"));
+        expectOnMenu(editor.ContextCommandIds(), read, reader.shown, "the catalog editor's device menu",
+                     "a right click over a device");
     }
 
     // What a user touches in a window of its own: its menus and its tool bars.
@@ -415,6 +484,98 @@ protected:
         for (const QToolBar* bar : window.findChildren<QToolBar*>())
             walk(*bar, QStringLiteral("tool bar of ") + name);
         return places;
+    }
+
+    // Each command a tool bar dialog's buttons run is on its own tool bar or menus, or where
+    // elsewhere says the window around it carries it.
+    static void expectToolBarCommandsReached(UniversalDbUI::CUDMToolbarDlg& dialog, const QString& name,
+                                             const std::function<bool(int)>& elsewhere)
+    {
+        const Places own = windowPlaces(dialog, name);
+        const std::vector<int> commands = dialog.ToolBarCommandIds();
+        EXPECT_FALSE(commands.empty()) << qPrintable(name) << " runs no tool bar command";
+        for (int command : commands)
+            if (!own.count(command) && !elsewhere(command))
+                ADD_FAILURE() << "command " << command << " (run by the tool bar of " << qPrintable(name)
+                              << ") is on neither that tool bar nor a menu of its window";
+    }
+
+    // The browser the gesture opens, looked at while it is up and cancelled, as a user who only
+    // looks does. False when it did not open.
+    template <class Browser>
+    static bool lookAtBrowserOpenedBy(const std::function<void(const bool& opened)>& gesture, const char* name)
+    {
+        bool opened = false;
+        NextModalDialog<Browser> look([&](Browser& shown) {
+            opened = true;
+            expectToolBarCommandsReached(shown, QString::fromLatin1(name), [](int) { return false; });
+            shown.reject();
+        });
+        gesture(opened);
+        return opened;
+    }
+
+    // The components table, shown through its tab as a click on the tab shows it; null when no
+    // view shows one with rows.
+    CustomUICtrls::CComponentsGrid* showComponentsGrid()
+    {
+        for (int i = 0; i < frame->GetMainViewCount(); ++i) {
+            if (!frame->GetMainView(i))
+                continue;
+            frame->OnSelectView(CMainFrame::FirstViewCommand + i);
+            QApplication::processEvents();
+            for (auto* tabbed : frame->findChildren<RiskAssessmentUI::CTabbedViewView*>()) {
+                QTabWidget* tabs = tabbed->GetTabControl();
+                for (int page = 0; tabbed->isVisible() && tabs && page < tabs->count(); ++page) {
+                    tabs->tabBar()->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    for (auto* grid : tabs->widget(page)->findChildren<CustomUICtrls::CComponentsGrid*>())
+                        if (grid->isVisible() && grid->GetNonFixedRowCount() > 0)
+                            return grid;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // A left click on the icon of the first row's cell of the column that shows one, brought
+    // under the pointer first, once more when the first press only took the cell (until done).
+    static void clickIcon(CustomUICtrls::CTableCtrl& grid, int col, const bool& done, const char* what)
+    {
+        ASSERT_GE(col, 0) << what << " has no such column";
+        for (int row = grid.GetFixedRowCount(); row < grid.GetRowCount(); ++row) {
+            const CustomUICtrls::base_cell_table* cell = grid.GetCell(unsigned(row), unsigned(col));
+            const QRect icon = cell ? cell->GetIconRect(grid.GetCellRect(row, col)) : QRect();
+            if (icon.isEmpty())
+                continue;
+            // The scroll bar paged on, as a click beside its handle does, until the icon shows.
+            QScrollBar* bar = grid.horizontalScrollBar();
+            while (!grid.viewport()->rect().contains(cell->GetIconRect(grid.GetCellRect(row, col)).center())
+                   && bar->value() < bar->maximum())
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            const QPoint at = cell->GetIconRect(grid.GetCellRect(row, col)).center();
+            ASSERT_TRUE(grid.viewport()->rect().contains(at)) << "the icon of column " << col << " of " << what
+                                                              << " is out of sight";
+            for (int press = 0; press < 2 && !done; ++press) {
+                SendMouse(grid.viewport(), QEvent::MouseMove, Qt::NoButton, at);
+                SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+                SendMouse(grid.viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at);
+            }
+            return;
+        }
+        ADD_FAILURE() << "no row of " << what << " shows an icon in column " << col;
+    }
+
+    // The picture menu of the accessories table, brought up by a click on a picture's icon:
+    // it carries each command the table runs from there.
+    void lookAtPictureMenu(LayoutMatrixSpace::CSRSAccessoryGrid& accessories)
+    {
+        Places read;
+        PopupReader reader(read, QStringLiteral("picture menu of the accessories table"));
+        clickIcon(accessories, accessories.GetColumnIndex(LayoutMatrixSpace::CSRSAccessoryGrid::colImageAndReference),
+                  reader.shown, "the accessories table");
+        expectOnMenu(accessories.ContextCommandIds(), read, reader.shown, "the accessories table's picture menu",
+                     "a click on a picture's icon");
     }
 
     // The right clicks a user makes over the window: in its middle and, in a tree or a list, over
@@ -484,6 +645,7 @@ protected:
     CSecretStore secrets{CSecretStore::Backend::MemoryOnly};
     std::unique_ptr<CDocumentDialogs> dialogs;
     static constexpr int ProductDatabaseManagerCommand = 32795;
+    static constexpr int CatalogEditorCommand = 32916;
     static constexpr int RecentFileCount = CRecentFileList::LastCommand - CRecentFileList::FirstCommand + 1;
     std::unique_ptr<CRecentFileList> recentFiles;
     std::unique_ptr<CMainFrame> frame;
@@ -540,13 +702,45 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
                    return at.startsWith(QLatin1String("menu of"));
                });
     };
-    for (UniversalDbUI::CUDMToolbarDlg* page : pages) {
-        const Places own = windowPlaces(*page, className(page));
-        for (int command : page->ToolBarCommandIds())
-            if (!own.count(command) && !onMenu(command))
-                ADD_FAILURE() << "command " << command << " (run by the tool bar of the product database manager's page "
-                              << qPrintable(className(page)) << ") is on neither that tool bar nor a menu of its window";
+    for (UniversalDbUI::CUDMToolbarDlg* page : pages)
+        expectToolBarCommandsReached(*page, QStringLiteral("the product database manager's page ") + className(page),
+                                     onMenu);
+    manager->close();
+    // The product and accessory browsers answer the buttons of their own tool bars, opened where
+    // the components table opens them: the Reference icon, and the accessories icon's dialog's
+    // Add menu.
+    frame->resize(1600, 900);
+    CustomUICtrls::CComponentsGrid* components = showComponentsGrid();
+    ASSERT_NE(components, nullptr) << "no view shows the components table";
+    // Elements with an accessory, whose cells show the icon that opens them.
+    for (LayoutMatrixSpace::CLayoutObject* element : document.GetLayoutElementLst())
+        if (auto* list = dynamic_cast<LayoutMatrixSpace::CAccesoryList*>(element))
+            list->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>());
+    components->Populate(components->IsEditable(), nullptr);
+    const int referenceColumn = components->GetColumnIndexById(CustomUICtrls::CComponentsGrid::colReference);
+    EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMProductBrowserDlg>(
+        [&](const bool& opened) { clickIcon(*components, referenceColumn, opened, "the components table"); },
+        "the product browser"));
+    bool accessoriesShown = false;
+    {
+        NextModalDialog<LayoutMatrixUI::CAccesoriesDlg> accessories([&](LayoutMatrixUI::CAccesoriesDlg& shown) {
+            accessoriesShown = true;
+            const QList<QAction*> items = shown.GetAddMenu()->actions();
+            const auto fromDatabase = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+                return item->data().toInt() == LayoutMatrixUI::CAccesoriesDlg::AddFromDatabase;
+            });
+            if (fromDatabase == items.end())
+                ADD_FAILURE() << "the accessories dialog's Add menu has no item for the database";
+            else
+                EXPECT_TRUE(lookAtBrowserOpenedBy<UniversalDbUI::CUDMAccessoryBrowserDlg>(
+                    [&](const bool&) { (*fromDatabase)->trigger(); }, "the accessory browser"));
+            lookAtPictureMenu(*shown.GetGrid());
+            shown.reject();
+        });
+        clickIcon(*components, components->GetColumnIndexById(CustomUICtrls::CComponentsGrid::colAccessories),
+                  accessoriesShown, "the components table");
     }
+    lookAtCatalogEditor();
 }
 
 

@@ -385,14 +385,32 @@ void CESSEditorDlg::OnDeleteDevice()
         RebuildDeviceList();
 }
 
+namespace {
+
+// A command of the device list's context menu with what choosing it does.
+struct DeviceMenuStep
+{
+    int command;
+    void (CESSEditorDlg::*run)();
+};
+// The device menu runs these and nothing else.
+constexpr DeviceMenuStep DeviceMenuSteps[] = {
+    {CESSEditorDlg::CmdDuplicateDevice, &CESSEditorDlg::OnDuplicateDevice},
+};
+
+} // namespace
+
+std::vector<int> CESSEditorDlg::ContextCommandIds() { return RiskAssessmentUI::ContextCommandIdsOf(DeviceMenuSteps); }
+
 void CESSEditorDlg::ShowDeviceMenu(const QPoint& screenPoint)
 {
     if (!m_addDevice->isEnabled())
         return;
     QMenu menu(this);
-    menu.addAction(Text(PLSection, "MNU_DUPSEL", "Duplicate selection"))->setData(1);
-    if (menu.exec(screenPoint))
-        OnDuplicateDevice();
+    menu.addAction(Text(PLSection, "MNU_DUPSEL", "Duplicate selection"))->setData(int(CmdDuplicateDevice));
+    const QAction* chosen = menu.exec(screenPoint);
+    if (const DeviceMenuStep* step = chosen ? RiskAssessmentUI::ContextCommandOf(DeviceMenuSteps, chosen->data().toInt()) : nullptr)
+        (this->*step->run)();
 }
 
 void CESSEditorDlg::OnDuplicateDevice()

@@ -2,6 +2,7 @@
 
 #include "controls/CDialogExPos.h"
 #include "productdb/catalog/ESafetySolutionCatalog.h"
+#include "riskui/IContextCommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ namespace ESDCatalogData {
 // The editor of a safety-solution catalog: its properties and devices, saved under a file
 // name of the author's choice or exported into a folder with copies of the device pictures,
 // ready for the catalog folder of another installation. It changes no project data.
-class CESSEditorDlg : public CDialogExPos
+class CESSEditorDlg : public CDialogExPos, public RiskAssessmentUI::IContextCommands
 {
     Q_OBJECT
 public:
@@ -65,6 +66,11 @@ public:
         ColumnName,
         ColumnManufacturer
     };
+    // The commands of the device list's context menu.
+    enum DeviceMenuCommand
+    {
+        CmdDuplicateDevice = 1
+    };
     static constexpr int LanguageCount = 7;
     // The codes of the language list, in its order.
     static const std::array<const char*, LanguageCount> LanguageCodes;
@@ -89,6 +95,8 @@ public:
     // Exports into the folder the export field names.
     void OnExport();
     int RebuildDeviceList();
+    // What the device list's context menu runs.
+    std::vector<int> ContextCommandIds() override;
 
     const ESafetySolutionCatalog& GetCatalog() const { return m_catalog; }
 
