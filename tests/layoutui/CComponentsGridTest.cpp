@@ -4,6 +4,7 @@
 #include "controls/grid/TableDrawing.h"
 #include "controls/grid/checkbox_cell_data.h"
 #include "controls/grid/combo_cell_data.h"
+#include "layout/CAccesoryList.h"
 #include "layout/CLayoutEMSElement.h"
 #include "layout/CLayoutESSElement.h"
 #include "layout/CLayoutIOModule.h"
@@ -13,6 +14,7 @@
 #include "layout/CLayoutPLC.h"
 #include "layout/CLayoutPictogram.h"
 #include "layout/CLayoutResetElement.h"
+#include "layout/ValidationParam.h"
 #include "layoutui/CComponentsGrid.h"
 #include "riskdata/CRiskZone.h"
 
@@ -467,3 +469,41 @@ TEST_F(ComponentsGrid, WithoutADocumentPopulateKeepsTheTable)
 }
 
 } // namespace
+
+// Each state a cell shows by its icon, the empty ones too, is drawn: an element with nothing yet
+// is where a user clicks the accessories or tests icon to add the first.
+TEST_F(ComponentsGrid, EveryIconACellShowsIsDrawnBothEmptyAndFilled)
+{
+    const int iconCells[] = {CComponentsGrid::colUserCode, CComponentsGrid::colReference, CComponentsGrid::colLocation,
+                             CComponentsGrid::colAccessories, CComponentsGrid::colValidations,
+                             CComponentsGrid::colCertificate};
+    const auto expectDrawn = [&](const char* state) {
+        for (const int id : iconCells) {
+            base_cell_table* cell = cellOf(*input, id);
+            ASSERT_NE(cell, nullptr) << state << " column " << id;
+            EXPECT_FALSE(cell->GetIcon().isNull()) << state << " column " << id;
+        }
+        EXPECT_FALSE(cellOf(*input, CComponentsGrid::colCode)->GetIcon().isNull()) << state << " validation mark";
+    };
+    grid.EnableValidationCheck(true);
+    input->SetUserCode(QString());
+    input->SetLocation(QString());
+    fill();
+    expectDrawn("empty");
+
+    input->SetUserCode(QStringLiteral("S1"));
+    input->SetLocation(QStringLiteral("Door"));
+    input->SetCertificate(QStringLiteral("TÜV 123"));
+    input->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>());
+    input->GetValidationParams().push_back(std::make_unique<LayoutMatrixSpace::ValidationParam>());
+    input->ValidateAll();
+    input->SetFuncValidation(1);
+    input->SetDrawingValidation(1);
+    input->SetSoftValidation(1);
+    fill();
+    expectDrawn("filled");
+
+    // A table that is only read shows a certificate by the rosette.
+    fill(false);
+    EXPECT_FALSE(cellOf(*input, CComponentsGrid::colCertificate)->GetIcon().isNull());
+}

@@ -712,7 +712,7 @@ TEST_F(CommandReachAudit, EveryCommandAHandlerAnswersIsOnAWidgetAUserTouches)
     frame->resize(1600, 900);
     CustomUICtrls::CComponentsGrid* components = showComponentsGrid();
     ASSERT_NE(components, nullptr) << "no view shows the components table";
-    // Elements with an accessory, whose cells show the icon that opens them.
+    // Elements with an accessory, whose row in the accessories dialog shows a picture's icon.
     for (LayoutMatrixSpace::CLayoutObject* element : document.GetLayoutElementLst())
         if (auto* list = dynamic_cast<LayoutMatrixSpace::CAccesoryList*>(element))
             list->Add(std::make_unique<LayoutMatrixSpace::CProductGenericData>());
