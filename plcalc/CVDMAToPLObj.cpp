@@ -129,8 +129,11 @@ bool CVDMAToPLObj::ConvertGenericData(const QString& manufacturer, const VDMADev
         subsystem.SetCategory(usecase.Category);
         return true;
     case VDMAUsecaseRecord::CategoryNotApplicable:
-    case VDMAUsecaseRecord::CategoryNotGiven:
         subsystem.SetCategory(CategoryB);
+        return true;
+    case VDMAUsecaseRecord::CategoryNotGiven:
+        // A maker that gives no category has not claimed B: the subsystem says so until the user sets one.
+        subsystem.SetCategory(CategoryNotSet);
         return true;
     default:
         ++FailCount;

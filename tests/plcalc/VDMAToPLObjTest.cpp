@@ -107,7 +107,7 @@ TEST_F(VDMAToPLObjTest, CategoriesOfTheLibrary)
         {3, Category3, true},
         {4, Category4, true},
         {VDMAUsecaseRecord::CategoryNotApplicable, CategoryB, true},
-        {VDMAUsecaseRecord::CategoryNotGiven, CategoryB, true},
+        {VDMAUsecaseRecord::CategoryNotGiven, CategoryNotSet, true},
         {0, Category2, false},
         {5, Category2, false},
     };
@@ -161,7 +161,7 @@ TEST_F(VDMAToPLObjTest, DevicesRatedAsElements)
     BElement valve;
     valve.SetMTTFdFrom(ElementMTTFdFromB10d);
     EXPECT_EQ(convert("VALVE", valveSb, valve), 0u);
-    EXPECT_EQ(valveSb.GetCategory(), CategoryB);
+    EXPECT_EQ(valveSb.GetCategory(), CategoryNotSet) << "the library gives the valve no category";
     EXPECT_EQ(valve.GetMTTFdFrom(), ElementMTTFdDirect);
     EXPECT_EQ(valve.GetMTTFdDirect(), 150.0);
     EXPECT_EQ(valve.GetMT(), 25.0);
