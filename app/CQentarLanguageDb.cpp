@@ -1,6 +1,7 @@
 #include "app/CQentarLanguageDb.h"
 
 #include "services/IAppInterface.h"
+#include "platform/CppSQLite3WorkBound.h"
 #include "platform/MessageBoxStyles.h"
 
 #include <QFileInfo>
@@ -127,6 +128,9 @@ void CQentarLanguageDb::closeConnection()
 {
     sqlite3_finalize(m_dataVersion);
     m_dataVersion = nullptr;
+    for (const auto& [section, lookup] : m_textLookups)
+        sqlite3_finalize(lookup);
+    m_textLookups.clear();
     m_db.close();
 }
 
@@ -255,9 +259,8 @@ int CQentarLanguageDb::GetUICtrlTxt(const QString& section, const QString& key, 
     if (!m_opened)
         return 0;
     const std::lock_guard lock(m_readLock);
-    const QHash<QString, QString>* texts = controlTexts(section);
-    const auto found = texts ? texts->constFind(key) : QHash<QString, QString>::const_iterator();
-    if (!texts || found == texts->cend()) {
+    const std::optional<QString> found = controlText(section, key);
+    if (!found) {
         qDebug().noquote() << QStringLiteral("\nGetUICtrlTxt: Failed for %1 on table [%2]").arg(key, section);
         return 0;
     }
@@ -305,20 +308,90 @@ bool CQentarLanguageDb::readWholeTable(const QString& context, const QString& ba
     return readAll && queried;
 }
 
-const QHash<QString, QString>* CQentarLanguageDb::controlTexts(const QString& section)
+std::optional<QString> CQentarLanguageDb::controlText(const QString& section, const QString& key)
 {
     forgetChangedTexts();
-    if (const auto cached = m_controlTexts.find(section); cached != m_controlTexts.end())
-        return &cached->second;
+    ControlTexts& cached = m_controlTexts[section];
+    if (const auto found = cached.found.constFind(key); found != cached.found.cend())
+        return *found;
+    if (cached.whole || cached.absent.contains(key))
+        return std::nullopt;
+    switch (readControlText(section, key, cached)) {
+    case KeyLookup::Found:
+        return cached.found.value(key);
+    case KeyLookup::Absent:
+        cached.absent.insert(key);
+        return std::nullopt;
+    case KeyLookup::NotByKey:
+        break;
+    }
     QHash<QString, QString> texts;
     // A key that stands twice keeps its first row, as a lookup of the key would find it.
-    if (!readWholeTable(QStringLiteral("GetUICtrlTxt error: "), section, [&](const CppSQLite3Query& row) {
-            const QString key = row.getStringField(QStringLiteral("CtrlID"));
-            if (!texts.contains(key))
-                texts.insert(key, row.getStringField(QStringLiteral("Descripcion")));
-        }))
-        return nullptr;
-    return &m_controlTexts.emplace(section, std::move(texts)).first->second;
+    const bool read = readWholeTable(QStringLiteral("GetUICtrlTxt error: "), section, [&](const CppSQLite3Query& row) {
+        const QString rowKey = row.getStringField(QStringLiteral("CtrlID"));
+        if (!texts.contains(rowKey))
+            texts.insert(rowKey, row.getStringField(QStringLiteral("Descripcion")));
+    });
+    if (!read) {
+        m_controlTexts.erase(section);
+        return std::nullopt;
+    }
+    ControlTexts& whole = m_controlTexts[section];
+    whole.found = std::move(texts);
+    whole.absent.clear();
+    whole.whole = true;
+    if (const auto found = whole.found.constFind(key); found != whole.found.cend())
+        return *found;
+    return std::nullopt;
+}
+
+CQentarLanguageDb::KeyLookup CQentarLanguageDb::readControlText(const QString& section, const QString& key,
+                                                                ControlTexts& texts)
+{
+    sqlite3_stmt*& lookup = m_textLookups[section];
+    if (!lookup) {
+        const QString table = tableName(section);
+        // In the order a whole read meets the rows: a key that stands twice gives its first.
+        const QByteArray sql =
+            QStringLiteral("SELECT CtrlID, Descripcion FROM %1 WHERE CtrlID = ?1 ORDER BY rowid").arg(table).toUtf8();
+        if (table.isEmpty() || sqlite3_prepare_v2(m_db.handle(), sql.constData(), int(sql.size()), &lookup, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(lookup);
+            lookup = nullptr;
+            return KeyLookup::NotByKey;
+        }
+    }
+    const QByteArray wanted = key.toUtf8();
+    KeyLookup result = KeyLookup::Absent;
+    if (sqlite3_bind_text(lookup, 1, wanted.constData(), int(wanted.size()), SQLITE_STATIC) != SQLITE_OK)
+        result = KeyLookup::NotByKey;
+    try {
+        int step = SQLITE_DONE;
+        while (result == KeyLookup::Absent && (step = CppSQLite3WorkBound::step(lookup)) == SQLITE_ROW) {
+            CppSQLite3WorkBound::requireRowWithinBound(lookup);
+            // The column's own collation may find keys that differ in case; the texts' keys are
+            // exact.
+            const auto* rowKey = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0));
+            if (QByteArrayView(rowKey, sqlite3_column_bytes(lookup, 0)) != wanted)
+                continue;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(lookup, 1));
+            texts.found.insert(key, text ? QString::fromUtf8(text, sqlite3_column_bytes(lookup, 1)) : QString());
+            result = KeyLookup::Found;
+        }
+        if (step != SQLITE_ROW && step != SQLITE_DONE)
+            result = KeyLookup::NotByKey;
+    } catch (const CppSQLite3Exception&) {
+        result = KeyLookup::NotByKey;
+    } catch (const std::bad_alloc&) {
+        result = KeyLookup::NotByKey;
+    }
+    // Without an index on the keys every lookup would scan the table: it is read whole once.
+    if (sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1) > 0)
+        result = KeyLookup::NotByKey;
+    sqlite3_reset(lookup);
+    sqlite3_clear_bindings(lookup);
+    if (result == KeyLookup::NotByKey)
+        texts.found.remove(key);
+    return result;
 }
 
 const std::map<CQentarLanguageDb::MenuKey, QString>* CQentarLanguageDb::menuTexts(const QString& section)

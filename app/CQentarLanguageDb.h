@@ -7,11 +7,13 @@
 #include "platform/CppSQLite3Exception.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -179,18 +181,36 @@ private:
     // Recursive: a row reader may look another text up. It guards the texts too.
     std::recursive_mutex m_readLock;
 
-    // The texts of the control and menu tables looked up so far, each table read whole at its
-    // first lookup: a start-up looks hundreds of texts up, a query each. Null after a failed
-    // read, which is tried again at the next lookup.
+    // The texts of a control table looked up so far. Each is read by its key from the table's
+    // index (the first window asks some hundred of the tables' thousands of rows), or, in a table
+    // whose keys have no index, from the whole table read at its first lookup.
+    struct ControlTexts
+    {
+        QHash<QString, QString> found;
+        // Keys looked up and not in the table.
+        QSet<QString> absent;
+        // Every row read: a key not found is absent.
+        bool whole = false;
+    };
+    // The text of the key, or none when it is not in the table or the table could not be read
+    // (its error box shown; the table is read again at the next lookup).
+    std::optional<QString> controlText(const QString& section, const QString& key);
+    enum class KeyLookup { Found, Absent, NotByKey };
+    // Reads the key's row into texts; NotByKey when the table cannot be searched by its index.
+    KeyLookup readControlText(const QString& section, const QString& key, ControlTexts& texts);
+    // The menu tables, each read whole at its first lookup. Null after a failed read, which is
+    // tried again at the next lookup.
     using MenuKey = std::tuple<int, int, int>; // id, position, root menu
-    const QHash<QString, QString>* controlTexts(const QString& section);
     // Every row of the table; false when it could not be read.
     bool readWholeTable(const QString& context, const QString& base, const RowReader& readRow);
     const std::map<MenuKey, QString>* menuTexts(const QString& section);
     // Forgotten whenever another database is opened, this one closed or its file changed.
     void forgetChangedTexts();
     void forgetTexts();
-    std::map<QString, QHash<QString, QString>> m_controlTexts;
+    std::map<QString, ControlTexts> m_controlTexts;
+    // Each control table's lookup by key, compiled at its first lookup; finalized before the
+    // connection closes.
+    std::map<QString, sqlite3_stmt*> m_textLookups;
     std::map<QString, std::map<MenuKey, QString>> m_menuTexts;
     // The file's state the texts were read in: what other connections committed, what this one
     // changed.

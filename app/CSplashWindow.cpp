@@ -29,9 +29,11 @@ QPoint centredPosition(const QSize& size)
 }
 } // namespace
 
-CSplashWindow::CSplashWindow(std::unique_ptr<IIntervalTimer> animationTimer, QWidget* parent)
+CSplashWindow::CSplashWindow(std::unique_ptr<IIntervalTimer> animationTimer, std::unique_ptr<IIntervalTimer> showTimer,
+                             QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_animation(animationTimer ? std::move(animationTimer) : std::make_unique<QtIntervalTimer>())
+    , m_showTimer(showTimer ? std::move(showTimer) : std::make_unique<QtIntervalTimer>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::BusyCursor);
@@ -61,9 +63,33 @@ bool CSplashWindow::Start()
     if (m_picture.isNull())
         return false;
     move(centredPosition(size()));
+    m_started = true;
+    if (!m_text.isEmpty())
+        layOutText();
+    if (m_stepped)
+        showBar();
     show();
     qDebug().noquote() << QStringLiteral("\nDone!");
     return true;
+}
+
+void CSplashWindow::StartAfter(int delayMs, std::function<QImage()> readPicture, float x, float y)
+{
+    m_pendingShow = [this, readPicture = std::move(readPicture), x, y] {
+        SetBitmap(readPicture(), x, y);
+        if (!Start())
+            qDebug().noquote() << QStringLiteral("\nThe splash window has no picture: start-up goes on without it.");
+    };
+    m_showTimer->Start(delayMs, [this] { showPending(); });
+}
+
+void CSplashWindow::showPending()
+{
+    m_showTimer->Stop();
+    const std::function<void()> show = std::move(m_pendingShow);
+    m_pendingShow = nullptr;
+    if (show)
+        show();
 }
 
 void CSplashWindow::SetStep(int position, const QString& text)
@@ -86,20 +112,32 @@ void CSplashWindow::SetBarColor(const QColor& color)
 void CSplashWindow::Hide()
 {
     m_animation->Stop();
+    m_showTimer->Stop();
+    m_pendingShow = nullptr;
     hide();
+    m_started = false;
     // The bar belongs to the window's showing; the next start makes a new one.
     delete m_progress;
     m_progress = nullptr;
+    m_stepped = false;
+    m_position = 0;
+    m_barColor = QColor();
 }
 
 int CSplashWindow::HiddenWhile(QWidget* splash, const std::function<int()>& show)
 {
+    const QPointer<CSplashWindow> waiting = qobject_cast<CSplashWindow*>(splash);
+    const bool delayed = waiting && waiting->m_showTimer->IsActive();
+    if (delayed)
+        waiting->m_showTimer->Stop();
     const QPointer<QWidget> window = splash && splash->isVisible() ? splash : nullptr;
     if (window)
         window->hide();
     const int answer = show();
     if (window)
         window->show();
+    if (delayed && waiting && waiting->m_pendingShow)
+        waiting->m_showTimer->Start(0, [splash = waiting.data()] { splash->showPending(); });
     return answer;
 }
 
@@ -111,15 +149,25 @@ void CSplashWindow::OnStep(int position, const QString& text)
 
 void CSplashWindow::ShowStep(int position, const QString& text)
 {
-    ProgressBar()->setValue(position);
-    if (!text.isNull() && text != m_text) {
-        // Only where the old text or the new one stands changes: the rest of the picture and
-        // the bar stay on the screen.
-        const QRect previous = textBounds();
-        m_text = text;
-        layOutText();
-        repaint(previous.united(textBounds()));
+    m_position = position;
+    m_stepped = true;
+    if (text.isNull() || text == m_text) {
+        if (m_started)
+            showBar();
+        return;
     }
+    // A window not started yet only keeps the text: measuring it would wait for the fonts.
+    if (!m_started) {
+        m_text = text;
+        return;
+    }
+    showBar();
+    // Only where the old text or the new one stands changes: the rest of the picture and the
+    // bar stay on the screen.
+    const QRect previous = textBounds();
+    m_text = text;
+    layOutText();
+    repaint(previous.united(textBounds()));
 }
 
 void CSplashWindow::OnAnimation(int start, int end, int steps)
@@ -136,21 +184,22 @@ void CSplashWindow::OnAnimation(int start, int end, int steps)
 void CSplashWindow::OnAnimationTick()
 {
     // A bar never leaves its range.
-    m_progress->setValue(qBound(m_progress->minimum(), m_progress->value() + m_animationStep, m_progress->maximum()));
+    m_position = qBound(0, m_position + m_animationStep, 100);
+    if (m_progress)
+        m_progress->setValue(m_position);
     if (--m_ticksLeft <= 0)
         m_animation->Stop();
 }
 
 void CSplashWindow::OnBarColor(const QColor& color)
 {
-    if (!m_progress)
-        ShowStep(0, QString());
-    QPalette palette = m_progress->palette();
-    palette.setColor(QPalette::Highlight, color);
-    m_progress->setPalette(palette);
+    m_barColor = color;
+    m_stepped = true;
+    if (m_started)
+        showBar();
 }
 
-QProgressBar* CSplashWindow::ProgressBar()
+void CSplashWindow::showBar()
 {
     if (!m_progress) {
         m_progress = new QProgressBar(this);
@@ -165,7 +214,12 @@ QProgressBar* CSplashWindow::ProgressBar()
         m_progress->setTextVisible(false);
         m_progress->show();
     }
-    return m_progress;
+    m_progress->setValue(m_position);
+    if (m_barColor.isValid() && m_progress->palette().color(QPalette::Highlight) != m_barColor) {
+        QPalette palette = m_progress->palette();
+        palette.setColor(QPalette::Highlight, m_barColor);
+        m_progress->setPalette(palette);
+    }
 }
 
 bool CSplashWindow::event(QEvent* event)
@@ -177,18 +231,12 @@ bool CSplashWindow::event(QEvent* event)
     return true;
 }
 
-QFont CSplashWindow::TextFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 void CSplashWindow::layOutText()
 {
     if (m_textDpi != logicalDpiY()) {
         m_textDpi = logicalDpiY();
-        m_textFont = TextFont();
+        m_textFont = QFont(QStringLiteral("Arial"));
+        m_textFont.setStyleHint(QFont::SansSerif);
         // 10.5 pixels on this screen.
         m_textFont.setPointSizeF(10.5 * 72.0 / m_textDpi);
     }

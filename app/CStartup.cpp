@@ -59,19 +59,15 @@ bool CStartup::InitInstance(const QStringList& arguments)
     // The keyring's library and service take their time; the splash and start-up tasks do not
     // need them.
     m_secrets.Prefetch(RisksAssessmentSpace::CPreferencesConfiguration::SecretNames());
-    // The first text the program draws, the splash window's step or a window's, waits for the
-    // desktop's font configuration to be read and the font database set up: that is read here
-    // while the databases are opened. The splash window shows its picture only after the
-    // databases and the modules.
+    // The first text the program draws waits for the desktop's font configuration to be read
+    // and the font database set up: that is read here while the databases are opened.
     m_fontDatabase = std::async(std::launch::async, [] {
         QFontDatabase::families();
         // A thread's fonts are its own, but the fonts that stand in for the interface font's
-        // and the splash step font's missing characters are looked up once for all threads: the
-        // windows' first texts find them ready.
+        // missing characters are looked up once for all threads: the window's first texts find
+        // them ready.
         QFontMetrics(QGuiApplication::font()).height();
-        QFontMetrics(CSplashWindow::TextFont()).height();
     });
-    m_splashPicture = std::async(std::launch::async, [] { return ReadSplashPicture(); });
     m_splash = std::make_unique<CSplashWindow>();
     m_services.SetSplashWindow(m_splash.get());
     setProgramFolder(arguments.value(0));
@@ -102,8 +98,7 @@ bool CStartup::InitInstance(const QStringList& arguments)
     for (const QString& name : refused)
         trace(QStringLiteral("\nThe test validations template %1 could not be read and was left out.").arg(name));
 
-    if (!startSplash())
-        return false;
+    startSplash();
     loadLibraries();
     trace(QStringLiteral("\nCreating download image cache object..."));
     m_services.CreateDownloadImageCache();
@@ -212,18 +207,13 @@ void CStartup::OfferCorvaneExchange(QWidget* mainMenu, const IAppInterface& app)
         CMenuResources::RemoveCommand(mainMenu, CMovrekDoc::CorvaneExportCommand);
 }
 
-bool CStartup::startSplash()
+void CStartup::startSplash()
 {
     // The main window's pictures from the icon theme and the style, which the frame's bars then
     // find read.
     CMainFrame::ReadStylePictures();
-    if (m_splashPicture.valid())
-        m_splash->SetBitmap(m_splashPicture.get(), 55, 36);
-    if (m_splash->Start())
-        return true;
-    m_services.DoMessageBox(QStringLiteral("ERROR: Failed to start Qentar initialization window!"),
-                            MsgBox::MB_OK | MsgBox::MB_ICONERROR);
-    return false;
+    // A start that shows its window sooner needs no splash: nothing of it is read or drawn then.
+    m_splash->StartAfter(CSplashWindow::ShowDelayMs, [] { return ReadSplashPicture(); }, 55, 36);
 }
 
 void CStartup::loadLibraries()

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
-#include <QImage>
 #include <functional>
 #include <future>
 #include <memory>
@@ -67,7 +66,7 @@ private:
     bool registerDocumentTemplate();
     // The main menu and the drawing context menu in the user's language.
     void translateMenus();
-    bool startSplash();
+    void startSplash();
     void loadLibraries();
     void splashStep(int position, const QString& text);
     // False when the exchange file named on the command line cannot be read.
@@ -87,7 +86,6 @@ private:
     MainWindowFactory m_createMainWindow;
     HeldModifiers m_heldModifiers;
     std::future<void> m_fontDatabase;
-    std::future<QImage> m_splashPicture;
     // Pictures of the first window that need no GUI thread, drawn beside the splash steps.
     std::future<void> m_firstWindowPictures;
     std::unique_ptr<CSplashWindow> m_splash;

@@ -153,6 +153,57 @@ TEST_F(LanguageDb, TextsByKeyWithTheEnglishDefaultOnAMiss)
     EXPECT_TRUE(app.boxes.empty());
 }
 
+// A table with its keys indexed is read a key at a time, one without them whole: both answer
+// alike, a key that stands twice with its first row, a key of another case with nothing, a key
+// added or changed with what the file holds then.
+struct KeySchema
+{
+    const char* schema;
+    bool twice; // the table may hold a key twice
+};
+
+class LanguageDbKeys : public LanguageDb, public ::testing::WithParamInterface<KeySchema>
+{
+};
+
+TEST_P(LanguageDbKeys, TextsAreTheSameWhetherTheKeysAreIndexedOrNot)
+{
+    const KeySchema& c = GetParam();
+    if (c.twice)
+        insert("MOVREK_UI", {{"LABEL_TWICE", "first"}, {"label_twice", "other case"}, {"LABEL_TWICE", "second"}});
+    exec(QString::fromLatin1(c.schema));
+    const auto control = [&](const char* key) {
+        QString text = Default;
+        return db.GetUICtrlTxt("MOVREK_UI", QLatin1String(key), text) ? text : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(control("LABEL_OK"), QStringLiteral("OK"));
+    EXPECT_EQ(control("LABEL_NULL"), QString());
+    EXPECT_EQ(control("label_ok"), QStringLiteral("(none)"));
+    if (c.twice) {
+        EXPECT_EQ(control("LABEL_TWICE"), QStringLiteral("first"));
+        EXPECT_EQ(control("label_twice"), QStringLiteral("other case"));
+    }
+    EXPECT_EQ(control("LABEL_LATER"), QStringLiteral("(none)"));
+
+    insert("MOVREK_UI", {{"LABEL_LATER", "later"}});
+    exec(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='Okay' WHERE CtrlID='LABEL_OK';"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control("LABEL_LATER"), QStringLiteral("later"));
+    EXPECT_EQ(control("LABEL_OK"), QStringLiteral("Okay"));
+    EXPECT_TRUE(app.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LanguageDbKeys,
+    ::testing::Values(
+        KeySchema{"", true}, KeySchema{"CREATE INDEX Keys ON [MOVREK_UI_EN](CtrlID);", true},
+        KeySchema{"CREATE UNIQUE INDEX Keys ON [MOVREK_UI_EN](CtrlID);", false},
+        // Keys that compare without case: the index finds both spellings, the text only its own.
+        KeySchema{"CREATE TABLE Blind (CtrlID TEXT COLLATE NOCASE, Descripcion TEXT); INSERT INTO Blind SELECT * FROM "
+                  "[MOVREK_UI_EN]; DROP TABLE [MOVREK_UI_EN]; ALTER TABLE Blind RENAME TO [MOVREK_UI_EN]; CREATE "
+                  "INDEX Keys ON [MOVREK_UI_EN](CtrlID);",
+                  true}));
+
 TEST_F(LanguageDb, SectionWithoutTableShowsTheTableQueryBoxOnEveryLookup)
 {
     QString text = Default;

@@ -247,6 +247,89 @@ TEST_F(SplashWindowTest, AMessageDuringStartUpIsShownWithTheWindowHidden)
     EXPECT_EQ(CSplashWindow::HiddenWhile(nullptr, [] { return 3; }), 3);
 }
 
+// A start-up over within the delay shows no splash window; a longer one shows it, with what the
+// steps reported meanwhile, as a window started at once shows them.
+class DelayedSplashWindowTest : public SplashWindowTest
+{
+protected:
+    void startLater()
+    {
+        later.StartAfter(CSplashWindow::ShowDelayMs, [this] {
+            ++reads;
+            return ReadSplashPicture();
+        }, 55, 36);
+    }
+    QProgressBar* laterBar() const { return later.findChild<QProgressBar*>(); }
+
+    ManualIntervalTimer* showing = new ManualIntervalTimer;
+    CSplashWindow later{std::make_unique<ManualIntervalTimer>(), std::unique_ptr<IIntervalTimer>(showing)};
+    int reads = 0;
+};
+
+TEST_F(DelayedSplashWindowTest, ShowsAfterItsDelayWhatTheStepsReportedMeanwhile)
+{
+    startLater();
+    EXPECT_EQ(showing->IntervalMs(), CSplashWindow::ShowDelayMs);
+    const QString text = QStringLiteral("Loading UDM Libraries...");
+    for (CSplashWindow* window : {&later, &splash}) {
+        window->SetBarColor(Qt::red);
+        window->SetStep(40, text);
+    }
+    deliverQueuedCalls();
+    EXPECT_FALSE(later.isVisible());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(laterBar(), nullptr);
+
+    ASSERT_TRUE(showing->Elapse());
+    ASSERT_TRUE(later.isVisible());
+    EXPECT_FALSE(showing->IsActive());
+    EXPECT_EQ(reads, 1);
+    ASSERT_NE(laterBar(), nullptr);
+    EXPECT_EQ(laterBar()->value(), 40);
+    EXPECT_EQ(later.GetText(), text);
+    ASSERT_TRUE(splash.Start());
+    EXPECT_EQ(later.grab().toImage(), splash.grab().toImage());
+}
+
+TEST_F(DelayedSplashWindowTest, AStartOverBeforeItsDelayReadsAndShowsNothing)
+{
+    startLater();
+    later.SetStep(40, QStringLiteral("Loading interface..."));
+    deliverQueuedCalls();
+    later.Hide();
+
+    EXPECT_FALSE(showing->Elapse());
+    EXPECT_FALSE(later.isVisible());
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(laterBar(), nullptr);
+}
+
+// The splash window stays on top: shown during a message, it would hide it.
+TEST_F(DelayedSplashWindowTest, AMessageDuringItsDelayShowsFirstAndTheWindowAfterIt)
+{
+    startLater();
+    bool waitingDuringMessage = true;
+    CSplashWindow::HiddenWhile(&later, [&] {
+        waitingDuringMessage = showing->IsActive();
+        return 0;
+    });
+    EXPECT_FALSE(waitingDuringMessage);
+    EXPECT_FALSE(later.isVisible());
+    EXPECT_EQ(showing->IntervalMs(), 0);
+    ASSERT_TRUE(showing->Elapse());
+    EXPECT_TRUE(later.isVisible());
+
+    // A start that ended during the message shows no window after it.
+    later.Hide();
+    startLater();
+    CSplashWindow::HiddenWhile(&later, [&] {
+        later.Hide();
+        return 0;
+    });
+    EXPECT_FALSE(showing->IsActive());
+    EXPECT_FALSE(later.isVisible());
+}
+
 TEST(SplashPictureTest, IsTheProgramsPictureWithADarkTextBand)
 {
     const QImage picture = ReadSplashPicture();

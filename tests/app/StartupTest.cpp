@@ -10,7 +10,6 @@
 #include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
 #include "app/MenuTranslator.h"
-#include "app/SplashPicture.h"
 #include "NextModalDialog.h"
 #include "document/CMovrekDoc.h"
 #include "riskui/CUserPathManagerDlg.h"
@@ -321,10 +320,6 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndGoesOnWithoutModules)
     ASSERT_TRUE(host.GetSplashWindow());
     EXPECT_FALSE(host.GetSplashWindow()->isVisible());
     EXPECT_FALSE(host.IsSplashActive());
-    // Read on a thread of its own while start-up went on: the picture over the step text's band.
-    const QImage shown = host.GetSplashWindow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(521, 326));
-    EXPECT_EQ(shown.copy(0, 0, 521, 290), ReadSplashPicture().copy(0, 0, 521, 290));
     // The interface pictures of the start-up tasks and the menu bitmaps; the drive pictures wait
     // for the editor that shows them.
     EXPECT_EQ(host.GetGridImageLst().GetImageCount(), 9);
