@@ -30,7 +30,9 @@ constexpr int LongestInstallationPath = 519;
 
 bool CMovrekAppServices::IsCorvaneInstalled() const
 {
-    return CSettingsStore().KeyExists(CorvaneKey);
+    if (m_corvaneCheckTurn.FirstOfTurn())
+        m_corvaneInstalled = CSettingsStore().KeyExists(CorvaneKey);
+    return m_corvaneInstalled;
 }
 
 int CMovrekAppServices::GetCorvaneProjectInstallPath(QString& path) const
