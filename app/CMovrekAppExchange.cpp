@@ -30,9 +30,7 @@ constexpr int LongestInstallationPath = 519;
 
 bool CMovrekAppServices::IsCorvaneInstalled() const
 {
-    if (m_corvaneCheckTurn.FirstOfTurn())
-        m_corvaneInstalled = CSettingsStore().KeyExists(CorvaneKey);
-    return m_corvaneInstalled;
+    return CSettingsStore().KeyExists(CorvaneKey);
 }
 
 int CMovrekAppServices::GetCorvaneProjectInstallPath(QString& path) const

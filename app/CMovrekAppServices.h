@@ -11,7 +11,6 @@
 #include "services/ZubFormatRpt.h"
 #include "app/ZubLanguage.h"
 #include "app/dbUserData.h"
-#include "platform/CEventLoopTurn.h"
 #include "platform/CImageList.h"
 #include "complib/CVDMALibManager.h"
 #include "layout/libraries/CXMLValidationManager.h"
@@ -333,8 +332,7 @@ public:
     int LaunchSISTEMA(const QStringList& arguments);
     // ---- the Corvane tool, known by the read-only setting Corvane/InstallationPath
     // (CMovrekAppExchange.cpp): installed while the setting's key exists; a path longer than
-    // 519 characters counts as missing. Read once per turn of the event loop: the frame asks
-    // every command's state at each idle, and each document command's asks this.
+    // 519 characters counts as missing.
     bool IsCorvaneInstalled() const override;
     int GetCorvaneProjectInstallPath(QString& path) const override;
     // The program "Corvane" in the installation folder, the file its one argument.
@@ -726,8 +724,6 @@ private:
     std::map<std::pair<QString, QStringList>, std::vector<QImage>> m_elementBundlePictures;
     std::map<uint16_t, QImage> m_elementPictures;
     std::map<uint16_t, QImage> m_elementGreyPictures;
-    mutable CEventLoopTurn m_corvaneCheckTurn;
-    mutable bool m_corvaneInstalled = false;
     mutable QMutex m_gridImagesMutex;
     mutable bool m_gridImagesBuilt = false;
     mutable CImageList m_gridImages;

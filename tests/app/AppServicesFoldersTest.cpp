@@ -5,10 +5,8 @@
 #include "ScopedHome.h"
 
 #include "platform/CArchive.h"
-#include "platform/CSettingsStore.h"
 #include "serialization/XMLFileText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -208,22 +206,4 @@ TEST_F(AppServicesFixture, SISTEMAIsReportedMissingWhenNoProgramHandlesItsFiles)
     EXPECT_EQ(host->OpenFileWithSISTEMA(QStringLiteral("/tmp/x.ssm"), true), 0);
     EXPECT_EQ(host->boxes.size(), 1u); // nothing to ask without a program
     EXPECT_EQ(host->LaunchLanguageManagerAndWait(), 0);
-}
-
-// The frame asks every command's state at each idle, the document's export to Corvane among
-// them: whether the tool is installed is read once per turn of the event loop, and an
-// installation or removal is seen from the next turn.
-TEST_F(AppServicesFixture, TheCorvaneToolIsLookedForOncePerTurnOfTheEventLoop)
-{
-    const QString key = QStringLiteral("Corvane");
-    CSettingsStore().DeleteKey(key);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(host->IsCorvaneInstalled());
-    ASSERT_TRUE(CSettingsStore().WriteString(key, QStringLiteral("InstallationPath"), dir.path()));
-    EXPECT_FALSE(host->IsCorvaneInstalled()) << "the turn's answer stands";
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(host->IsCorvaneInstalled());
-    CSettingsStore().DeleteKey(key);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(host->IsCorvaneInstalled());
 }
