@@ -339,6 +339,7 @@ bool CMainFrame::ruleOfImagePanesPreset() const
 
 void CMainFrame::UpdateCommandUI()
 {
+    const CMovrekDoc::CommandPass pass(dynamic_cast<const CMovrekDoc*>(m_document));
     for (const auto& entry : m_actions) {
         const int command = entry.first;
         const CommandState state = GetCommandState(command);
@@ -359,6 +360,7 @@ void CMainFrame::updateShownButtons()
 {
     // The window is first painted before the program idles: the buttons it shows take their
     // states now, the menus' items when a menu opens or the program idles.
+    const CMovrekDoc::CommandPass pass(dynamic_cast<const CMovrekDoc*>(m_document));
     for (QToolBar* bar : findChildren<QToolBar*>()) {
         if (!bar->isVisibleTo(this))
             continue;

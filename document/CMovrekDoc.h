@@ -230,6 +230,20 @@ public:
     // Whether each document command is enabled; -1 for a command that is not the document's.
     static int CommandEnabled(int command, const CommandContext& context);
     CommandContext GetCommandContext() const;
+    // While a pass lives, the document's commands are enabled from the context read at its
+    // start: the frame asks for every command of its menus and bars in one pass, and the context
+    // reads the settings. A pass within a pass shares the outer one's context.
+    class CommandPass
+    {
+    public:
+        explicit CommandPass(const CMovrekDoc* document);
+        ~CommandPass();
+        CommandPass(const CommandPass&) = delete;
+        CommandPass& operator=(const CommandPass&) = delete;
+
+    private:
+        const CMovrekDoc* m_document = nullptr;
+    };
     int GetCommandEnabled(int command) const override;
     bool OnCommand(int command) override;
     void OnViewNotes();
@@ -2039,6 +2053,8 @@ public:
     int SavePLAsXML(const QString& path, int graphicModel);
 
 private:
+    // The context of the command pass under way, if any.
+    mutable std::optional<CommandContext> m_passContext;
     // The message of a part file that cannot be written.
     void tellReportFileInUse(const CRTFWriter& file) const;
     int mainReportOption(int code) const { return m_printWork.ExistOption(CPrintWorkList::MainReportKind, code); }

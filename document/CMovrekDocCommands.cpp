@@ -55,13 +55,27 @@ CMovrekDoc::CommandContext CMovrekDoc::GetCommandContext() const
     return context;
 }
 
+CMovrekDoc::CommandPass::CommandPass(const CMovrekDoc* document)
+{
+    if (document && !document->m_passContext) {
+        m_document = document;
+        m_document->m_passContext = document->GetCommandContext();
+    }
+}
+
+CMovrekDoc::CommandPass::~CommandPass()
+{
+    if (m_document)
+        m_document->m_passContext.reset();
+}
+
 int CMovrekDoc::GetCommandEnabled(int command) const
 {
     // Whether the command is the document's does not hang on the context, which reads the
     // settings: the frame asks for every command of its menus each time it idles.
     if (CommandEnabled(command, CommandContext{}) < 0)
         return -1;
-    return CommandEnabled(command, GetCommandContext());
+    return CommandEnabled(command, m_passContext ? *m_passContext : GetCommandContext());
 }
 
 bool CMovrekDoc::OnCommand(int command)

@@ -130,6 +130,30 @@ TEST_F(DocumentCommands, TheDocumentRulesOnlyItsCommands)
     EXPECT_EQ(document.GetCommandEnabled(57601), -1);
 }
 
+// The frame asks for every command in one pass; the settings behind the context are read once
+// for it, and the next pass, or a question outside any, reads them afresh.
+TEST_F(DocumentCommands, ACommandPassReadsTheContextOnceForAllItsCommands)
+{
+    app.corvaneInstalled = true;
+    {
+        const CMovrekDoc::CommandPass pass(&document);
+        const CMovrekDoc::CommandPass inner(&document);
+        EXPECT_EQ(document.GetCommandEnabled(32898), 1);
+        EXPECT_EQ(document.GetCommandEnabled(32855), 0);
+        app.corvaneInstalled = false;
+        EXPECT_EQ(document.GetCommandEnabled(32898), 1) << "the pass's context";
+        EXPECT_EQ(document.GetCommandEnabled(57601), -1);
+        EXPECT_EQ(app.corvaneAsked, 1);
+    }
+    EXPECT_EQ(document.GetCommandEnabled(32898), 0);
+    EXPECT_EQ(app.corvaneAsked, 2);
+    {
+        const CMovrekDoc::CommandPass pass(&document);
+        EXPECT_EQ(document.GetCommandEnabled(32898), 0);
+    }
+    EXPECT_EQ(app.corvaneAsked, 3);
+}
+
 TEST_F(DocumentCommands, CommandsRunTheirHandlerOrReachTheApplication)
 {
     document.SetProjectNotes(QStringLiteral("Check the guards"));

@@ -45,6 +45,7 @@ struct DocumentApp : RecordingApp
     bool normsTitled = true;
     bool canChangeLanguage = true;
     bool corvaneInstalled = false;
+    mutable int corvaneAsked = 0;
     std::set<QString> modules;
     std::set<QString> modulesWithPrintSetOfAP;
     bool internet = true;
@@ -82,7 +83,11 @@ struct DocumentApp : RecordingApp
         return 1;
     }
     bool CanChangeLanguage() const override { return canChangeLanguage; }
-    bool IsCorvaneInstalled() const override { return corvaneInstalled; }
+    bool IsCorvaneInstalled() const override
+    {
+        ++corvaneAsked;
+        return corvaneInstalled;
+    }
     void SetToolTipsEnabled(int32_t enabled) override { toolTipSwitches.push_back(enabled); }
     bool IsModuleLoaded(const QString& guid, bool withPrintSetOfAP) const override
     {
