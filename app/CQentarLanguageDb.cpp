@@ -124,8 +124,49 @@ int CQentarLanguageDb::Close()
     return 1;
 }
 
+CQentarLanguageDb::ReadTogether::ReadTogether(CQentarLanguageDb& db)
+    : m_db(db)
+{
+    m_db.beginReadTogether();
+}
+
+CQentarLanguageDb::ReadTogether::~ReadTogether()
+{
+    m_db.endReadTogether();
+}
+
+void CQentarLanguageDb::beginReadTogether()
+{
+    const std::lock_guard lock(m_readLock);
+    sqlite3* connection = m_db.handle();
+    // A deferred transaction: the file's lock is taken at the first read and kept to the end.
+    if (m_readsTogether++ == 0 && connection && sqlite3_get_autocommit(connection))
+        m_readTogetherBegun = sqlite3_exec(connection, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void CQentarLanguageDb::endReadTogether()
+{
+    const std::lock_guard lock(m_readLock);
+    if (--m_readsTogether == 0)
+        stopReadingTogether();
+}
+
+void CQentarLanguageDb::stopReadingTogether()
+{
+    const std::lock_guard lock(m_readLock);
+    if (!std::exchange(m_readTogetherBegun, false))
+        return;
+    // Only reads were made in it (a change stops it first): ending it cannot lose anything.
+    sqlite3* connection = m_db.handle();
+    if (connection && !sqlite3_get_autocommit(connection)
+        && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void CQentarLanguageDb::closeConnection()
 {
+    // A transaction ends with its connection.
+    m_readTogetherBegun = false;
     sqlite3_finalize(m_dataVersion);
     m_dataVersion = nullptr;
     for (const auto& [section, lookup] : m_textLookups)
@@ -465,6 +506,8 @@ std::vector<int> CQentarLanguageDb::GetDistinctIntValues(const QString& table, c
 
 CppSQLite3Query CQentarLanguageDb::ExecuteQuery(const QString& sql, const QVariantList& params)
 {
+    // SQL as given may change the file: as alone, then.
+    stopReadingTogether();
     return m_db.execQuery(sql, params);
 }
 

@@ -52,6 +52,23 @@ public:
     bool IsOpened() const { return m_opened; }
     QString GetLanguage() const { return m_language; }
 
+    // While one lives, this connection's reads are one read of the file: a window being built
+    // looks a hundred texts and more up, and each read alone takes and leaves the file's lock
+    // and checks its journal. Other connections see no difference, but their changes wait for
+    // the last one to end (they cannot commit meanwhile): it spans no step that waits for the
+    // user.
+    class ReadTogether
+    {
+    public:
+        explicit ReadTogether(CQentarLanguageDb& db);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        CQentarLanguageDb& m_db;
+    };
+
     // ---- texts and menus
     // 1 and the text of the key, else 0 with the caller's (English) text left in place.
     int GetUICtrlTxt(const QString& section, const QString& key, QString& text);
@@ -218,6 +235,14 @@ private:
     // PRAGMA data_version on the connection; finalized before the connection closes.
     sqlite3_stmt* m_dataVersion = nullptr;
     CEventLoopTurn m_versionCheckTurn;
+    // ReadTogether objects alive, and whether the outermost began the connection's transaction
+    // (one the connection was in already is not ended by it).
+    int m_readsTogether = 0;
+    bool m_readTogetherBegun = false;
+    void beginReadTogether();
+    void endReadTogether();
+    // Ends the transaction of the reads together, which read on each alone then.
+    void stopReadingTogether();
     void closeConnection();
 };
 

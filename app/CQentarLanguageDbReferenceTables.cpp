@@ -332,6 +332,8 @@ int CQentarLanguageDb::UpdateMatrixElementData(const MatrixElementRow& row)
     const QString table = tableName(ElementsTable);
     if (!m_opened || table.isEmpty())
         return 0;
+    // A change is written at once, as alone, not with the reads around it.
+    stopReadingTogether();
     try {
         CppSQLite3Transaction transaction(m_db);
         CppSQLite3Statement statement = m_db.compileStatement(

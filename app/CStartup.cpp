@@ -298,6 +298,8 @@ bool CStartup::parseCommandLine(const QStringList& arguments)
 
 bool CStartup::showMainWindow()
 {
+    // The window's texts in one read of the language file.
+    const CQentarLanguageDb::ReadTogether texts(m_services.GetLanguageDb());
     QWidget* window = m_createMainWindow ? m_createMainWindow() : nullptr;
     m_mainWindow = window;
     if (!window) {

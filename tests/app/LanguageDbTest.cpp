@@ -278,6 +278,61 @@ TEST_F(LanguageDb, AnotherConnectionsChangeIsLookedForOncePerTurnOfTheEventLoop)
     EXPECT_EQ(control(), QStringLiteral("Fine"));
 }
 
+// The texts of a window being built are one read of the file: meanwhile another connection
+// cannot commit, and once the last reading together ends it can and its change is seen. A change
+// this connection makes is written at once, not with the reads around it.
+TEST_F(LanguageDb, TextsReadTogetherAreOneReadOfTheFile)
+{
+    insert("MOVREK_UI", {{"LABEL_A", "a"}, {"LABEL_B", "b"}, {"LABEL_C", "c"}});
+    const auto control = [&](const char* key) {
+        QString text = Default;
+        db.GetUICtrlTxt("MOVREK_UI", QLatin1String(key), text);
+        return text;
+    };
+    CppSQLite3DB other;
+    other.open(readDatabasePath());
+    other.setBusyTimeout(0);
+    const auto otherWrites = [&](const char* text) {
+        try {
+            other.execDML(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='%1' WHERE CtrlID='LABEL_C';")
+                              .arg(QLatin1String(text)));
+            return true;
+        } catch (const CppSQLite3Exception& e) {
+            EXPECT_EQ(e.errorCode(), 5) << qPrintable(e.errorMessage()); // SQLITE_BUSY
+            return false;
+        }
+    };
+    {
+        const CQentarLanguageDb::ReadTogether outer(db);
+        EXPECT_EQ(control("LABEL_A"), QStringLiteral("a"));
+        {
+            const CQentarLanguageDb::ReadTogether inner(db);
+            EXPECT_EQ(control("LABEL_B"), QStringLiteral("b"));
+        }
+        EXPECT_EQ(control("LABEL_OK"), QStringLiteral("OK"));
+        EXPECT_FALSE(otherWrites("other")) << "the file is read until the outermost ends";
+    }
+    EXPECT_TRUE(otherWrites("other"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control("LABEL_C"), QStringLiteral("other"));
+
+    for (const bool byUpdate : {true, false}) {
+        const CQentarLanguageDb::ReadTogether texts(db);
+        EXPECT_EQ(control("LABEL_NULL"), QString());
+        if (byUpdate) {
+            EXPECT_EQ(db.UpdateMatrixElementData({1, 100, 11, 0, QStringLiteral("Changed")}), 1);
+        } else {
+            db.ExecuteQuery(QStringLiteral("UPDATE [MOVREK_UI_EN] SET Descripcion='own' WHERE CtrlID='LABEL_A';"));
+        }
+        EXPECT_TRUE(otherWrites(byUpdate ? "after update" : "after query")) << "the change ended the reading together";
+        EXPECT_EQ(control("KEY'Q"), QStringLiteral("O'Brien"));
+    }
+    EXPECT_EQ(other.execQuery(QStringLiteral("SELECT Descripcion FROM [MOVREK_UI_EN] WHERE CtrlID='LABEL_A'"))
+                  .getStringField(QStringLiteral("Descripcion")),
+              QStringLiteral("own"));
+    EXPECT_TRUE(app.boxes.empty());
+}
+
 TEST_F(LanguageDb, SectionThatIsNoPlainNameNeverReachesSql)
 {
     QString text = Default;
