@@ -1,5 +1,6 @@
 #include "app/CExModuleManager.h"
 
+#include "app/CModuleManifest.h"
 #include "services/IAppInterface.h"
 #include "app/Trace.h"
 #include "platform/ImageFormatSniff.h"
@@ -10,7 +11,8 @@
 #include <QImageReader>
 #include <QPromise>
 #include <algorithm>
-#include <cstring>
+#include <QFile>
+#include <QFileInfo>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -42,14 +44,20 @@ CExModuleManager::CExModuleManager()
 
 CExModuleManager::~CExModuleManager()
 {
-    // The loading thread writes into this object.
-    WaitForModules();
+    // The loading thread writes into this object; a list known from its record loads nothing now.
+    if (m_loading.isValid())
+        m_loading.waitForFinished();
 }
 
-int CExModuleManager::LoadModulesFromFolder(const QString& folder)
+int CExModuleManager::LoadModulesFromFolder(const QString& folder, const QString& recordPath, const QString& textsFile)
 {
     // Start-up calls this once; records of an earlier call are dropped, their libraries stay.
-    modules().clear();
+    if (m_loading.isValid())
+        m_loading.waitForFinished();
+    m_loading = QFuture<void>();
+    m_modules.clear();
+    m_loadedLater.clear();
+    m_deferred = false;
     if (folder.isNull())
         return 0;
     const QDir dir(folder);
@@ -60,6 +68,29 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
     m_pendingPaths.reserve(size_t(names.size()));
     for (const QString& name : names)
         m_pendingPaths.push_back(dir.filePath(name));
+    m_recordPath = recordPath;
+    m_recordKey = recordPath.isEmpty() ? QByteArray() : CModuleManifest::Key(folder, names, textsFile);
+    if (const auto recorded = CModuleManifest::Read(recordPath, m_recordKey); recorded && !recorded->empty()) {
+        for (const CModuleManifest::Module& module : *recorded) {
+            ExModuleInfo info;
+            info.file = module.file;
+            info.moduleId = module.moduleId;
+            info.guid = module.guid;
+            info.tabName = module.tabName;
+            info.className = module.className;
+            info.framework = module.framework;
+            info.tabBitmap = module.tabBitmap;
+            m_modules.push_back(std::move(info));
+        }
+        m_deferred = true;
+        return 1;
+    }
+    startLoading(m_modules);
+    return 1;
+}
+
+void CExModuleManager::startLoading(std::vector<ExModuleInfo>& into)
+{
     // Opening the libraries is mostly the loader's work under its own lock: it goes on beside
     // the start-up steps that need no module, up to the first that reads the list. It keeps the
     // program's priority: the GUI thread takes the loader's lock too, to open a plugin or start a
@@ -67,21 +98,99 @@ int CExModuleManager::LoadModulesFromFolder(const QString& folder)
     auto loaded = std::make_shared<QPromise<void>>();
     m_loading = loaded->future();
     loaded->start();
-    m_loader.start([this, loaded] {
+    const bool deferred = m_deferred;
+    m_loader.start([this, loaded, &into, deferred] {
         for (const QString& path : m_pendingPaths)
-            loadModule(path);
+            loadModule(path, into);
+        // Posted before the end is told: the manager waits for that end before it goes, and its
+        // posted call goes with it.
+        if (deferred)
+            QMetaObject::invokeMethod(&m_mainThread, [this] { finishDeferredLoading(); }, Qt::QueuedConnection);
         loaded->finish();
     });
-    return 1;
+}
+
+void CExModuleManager::LoadDeferredModules()
+{
+    if (m_deferred && !m_loading.isValid())
+        startLoading(m_loadedLater);
+}
+
+void CExModuleManager::WhenLibrariesLoaded(QObject* receiver, std::function<void()> loaded)
+{
+    if (m_deferred)
+        m_whenLoaded.emplace_back(receiver, std::move(loaded));
+}
+
+void CExModuleManager::finishDeferredLoading()
+{
+    WaitForModules();
+    for (auto& [receiver, loaded] : std::exchange(m_whenLoaded, {}))
+        if (receiver)
+            loaded();
 }
 
 void CExModuleManager::WaitForModules() const
 {
+    auto* self = const_cast<CExModuleManager*>(this);
+    // Something needs the modules' code before the first window has painted.
+    self->LoadDeferredModules();
     if (!m_loading.isValid())
         return;
     m_loading.waitForFinished();
     m_loading = QFuture<void>();
-    const_cast<CExModuleManager*>(this)->OrderForTabs();
+    if (m_deferred) {
+        self->takeLoadedLibraries();
+        return;
+    }
+    self->OrderForTabs();
+    // Written once the start's own work is done: it waits for the disk.
+    if (!m_recordKey.isEmpty())
+        QMetaObject::invokeMethod(&self->m_mainThread, [self] { self->recordForNextStart(); }, Qt::QueuedConnection);
+}
+
+void CExModuleManager::takeLoadedLibraries()
+{
+    m_deferred = false;
+    for (ExModuleInfo& loaded : m_loadedLater) {
+        const auto known = std::find_if(m_modules.begin(), m_modules.end(),
+                                        [&loaded](const ExModuleInfo& info) { return info.file == loaded.file; });
+        if (known != m_modules.end() && known->guid == loaded.guid && known->moduleId == loaded.moduleId
+            && known->className == loaded.className && known->framework == loaded.framework && !known->module) {
+            known->module = std::move(loaded.module);
+            known->runtimeClass = loaded.runtimeClass;
+            known->createFrameWork = loaded.createFrameWork;
+            known->printSetOfAP = loaded.printSetOfAP;
+            known->createToolBar = loaded.createToolBar;
+            continue;
+        }
+        // Only a library changed without changing its size or time gets here: the window was
+        // built for the recorded one.
+        traceModuleLoadError(loaded.module->fileName(),
+                             QStringLiteral("The module is not the one the last start recorded; it is left out until "
+                                            "the program starts again."));
+        ReleaseMetaTypesOfLibrary(*loaded.module);
+        loaded.module->unload();
+        // The record is wrong: the next start loads the libraries first and records them anew.
+        QFile::remove(m_recordPath);
+    }
+    m_loadedLater.clear();
+}
+
+void CExModuleManager::recordForNextStart()
+{
+    std::vector<CModuleManifest::Module> recorded;
+    for (const ExModuleInfo& info : m_modules)
+        recorded.push_back({info.file, info.moduleId, info.guid, info.tabName, info.className, info.framework, info.tabBitmap});
+    if (!CModuleManifest::Write(m_recordPath, m_recordKey, recorded))
+        trace(QStringLiteral("\nThe modules could not be recorded for the next start in '%1'.").arg(m_recordPath));
+}
+
+const std::vector<ExModuleInfo>& CExModuleManager::known() const
+{
+    if (!m_deferred)
+        WaitForModules();
+    return m_modules;
 }
 
 std::vector<ExModuleInfo>& CExModuleManager::modules() const
@@ -93,16 +202,16 @@ std::vector<ExModuleInfo>& CExModuleManager::modules() const
 QLibrary* CExModuleManager::LoadModule(QString path)
 {
     WaitForModules();
-    return loadModule(path);
+    return loadModule(path, m_modules);
 }
 
-QLibrary* CExModuleManager::loadModule(const QString& path)
+QLibrary* CExModuleManager::loadModule(const QString& path, std::vector<ExModuleInfo>& into)
 {
     // A module's entry points run its own code. One that throws is left out as a library that
     // does not load is, and the others load on. Its library stays mapped: what its entry points
     // did before they threw may point into it.
     try {
-        return addModule(path);
+        return addModule(path, into);
     } catch (const std::exception& error) {
         traceModuleLoadError(path, QStringLiteral("The module failed while loading: ")
                                        + QString::fromLocal8Bit(error.what()));
@@ -112,7 +221,7 @@ QLibrary* CExModuleManager::loadModule(const QString& path)
     return nullptr;
 }
 
-QLibrary* CExModuleManager::addModule(const QString& path)
+QLibrary* CExModuleManager::addModule(const QString& path, std::vector<ExModuleInfo>& into)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
@@ -135,12 +244,16 @@ QLibrary* CExModuleManager::addModule(const QString& path)
     }
 
     ExModuleInfo info;
+    info.file = QFileInfo(path).fileName();
     info.moduleId = getId();
     info.guid = moduleText(getGuid());
     setLookup(&CExModuleManager::GetUICtrlText);
     init(&info.runtimeClass);
-    if (info.runtimeClass && std::strcmp(info.runtimeClass->ClassName(), VisualFrameworkClassName) == 0)
+    if (info.runtimeClass)
+        info.className = QString::fromLatin1(info.runtimeClass->ClassName());
+    if (info.className == QLatin1String(VisualFrameworkClassName))
         info.createFrameWork = createFrameWork;
+    info.framework = info.createFrameWork != nullptr;
     // Modules load in parallel, and QImage (unlike QPixmap) may be made off the main thread.
     if (getBmpResId) {
         QImageReader picture(QStringLiteral(":/%1/%2").arg(info.guid).arg(getBmpResId() & 0xFFFFu));
@@ -155,7 +268,7 @@ QLibrary* CExModuleManager::addModule(const QString& path)
     info.module = std::move(library);
 
     const std::lock_guard lock(m_appendLock);
-    m_modules.push_back(std::move(info));
+    into.push_back(std::move(info));
     return handle;
 }
 
@@ -175,6 +288,12 @@ void CExModuleManager::UnloadModules()
 {
     // Widgets of a module run the module's code: they must go before its library does.
     DestroyModuleViews();
+    // A list known from its record whose libraries never started loading has none to free.
+    if (m_deferred && !m_loading.isValid()) {
+        m_deferred = false;
+        m_modules.clear();
+        return;
+    }
     for (ExModuleInfo& info : modules()) {
         delete info.toolBar.data();
         if (info.module) {
@@ -188,7 +307,8 @@ void CExModuleManager::UnloadModules()
 
 int CExModuleManager::DestroyModuleViews()
 {
-    for (ExModuleInfo& info : modules()) {
+    known();
+    for (ExModuleInfo& info : m_modules) {
         delete info.view.data();
         info.view = nullptr;
     }
@@ -197,6 +317,7 @@ int CExModuleManager::DestroyModuleViews()
 
 QWidget* CExModuleManager::CreateModuleFrameWork(int index, QWidget* parent, const ModuleCreateContext* context)
 {
+    modules();
     ExModuleInfo* info = record(index);
     if (!info || !info->createFrameWork)
         return nullptr;
@@ -215,6 +336,7 @@ int CExModuleManager::SetModuleFrameWork(int index, QWidget* view)
 
 QToolBar* CExModuleManager::CreateModuleToolBar(int index, QWidget* parent, unsigned toolBarId)
 {
+    modules();
     ExModuleInfo* info = record(index);
     if (!info || !info->createToolBar)
         return nullptr;
@@ -224,25 +346,47 @@ QToolBar* CExModuleManager::CreateModuleToolBar(int index, QWidget* parent, unsi
 
 int CExModuleManager::DoPrintSetOfAP(int index, void* rtfFile, void* accessPoints, void* selectedIds)
 {
+    modules();
     const ExModuleInfo* info = record(index);
     return info && info->printSetOfAP ? info->printSetOfAP(rtfFile, accessPoints, selectedIds) : 0;
 }
 
 bool CExModuleManager::HasPrintSetOfAP(int index) const
 {
+    modules();
     const ExModuleInfo* info = record(index);
     return info && info->printSetOfAP;
 }
 
 bool CExModuleManager::HasModuleToolBar(int index) const
 {
+    modules();
     const ExModuleInfo* info = record(index);
     return info && info->createToolBar;
 }
 
 const ExModuleInfo* CExModuleManager::GetModuleInfo(int index) const
 {
+    modules();
     return record(index);
+}
+
+QWidget* CExModuleManager::GetModuleView(int index) const
+{
+    const ExModuleInfo* info = record(index);
+    return info ? info->view.data() : nullptr;
+}
+
+bool CExModuleManager::IsModuleFramework(int index) const
+{
+    const ExModuleInfo* info = record(index);
+    return info && info->framework;
+}
+
+QString CExModuleManager::GetModuleClassName(int index) const
+{
+    const ExModuleInfo* info = record(index);
+    return info ? info->className : QString();
 }
 
 QImage CExModuleManager::GetModuleBitmap(int index) const
@@ -265,6 +409,7 @@ QString CExModuleManager::GetModuleGUID(int index) const
 
 const CRuntimeClass* CExModuleManager::GetModuleRuntimeClass(int index) const
 {
+    modules();
     const ExModuleInfo* info = record(index);
     return info ? info->runtimeClass : nullptr;
 }
@@ -313,7 +458,7 @@ QString CExModuleManager::GetModuleGUIDByCommandId(int commandId) const
 
 int CExModuleManager::FindModuleIndexByKind(uint32_t kind) const
 {
-    const std::vector<ExModuleInfo>& list = modules();
+    const std::vector<ExModuleInfo>& list = known();
     const auto found =
         std::find_if(list.begin(), list.end(), [kind](const ExModuleInfo& info) { return info.Kind() == kind; });
     return found == list.end() ? -1 : int(found - list.begin());
@@ -324,7 +469,7 @@ QWidget* CExModuleManager::GetModuleViewByGUID(const QString& guid, int& plainVi
     const ExModuleInfo* info = recordByGUID(guid);
     if (!info)
         return nullptr;
-    plainView = info->createFrameWork ? 0 : 1;
+    plainView = info->framework ? 0 : 1;
     return info->view.data();
 }
 
@@ -336,6 +481,7 @@ QToolBar* CExModuleManager::GetModuleToolBarByGUID(const QString& guid) const
 
 const CRuntimeClass* CExModuleManager::GetModuleRuntimeClassByGUID(const QString& guid) const
 {
+    modules();
     const ExModuleInfo* info = recordByGUID(guid);
     return info ? info->runtimeClass : nullptr;
 }
@@ -355,14 +501,14 @@ ExModuleInfo* CExModuleManager::record(int index)
 
 const ExModuleInfo* CExModuleManager::record(int index) const
 {
-    return index >= 0 && index < GetModuleCount() ? &modules()[size_t(index)] : nullptr;
+    return index >= 0 && index < GetModuleCount() ? &known()[size_t(index)] : nullptr;
 }
 
 const ExModuleInfo* CExModuleManager::recordByGUID(const QString& guid) const
 {
     if (guid.isNull())
         return nullptr;
-    const std::vector<ExModuleInfo>& list = modules();
+    const std::vector<ExModuleInfo>& list = known();
     const auto found =
         std::find_if(list.begin(), list.end(), [&guid](const ExModuleInfo& info) { return info.guid == guid; });
     return found == list.end() ? nullptr : &*found;
@@ -370,7 +516,7 @@ const ExModuleInfo* CExModuleManager::recordByGUID(const QString& guid) const
 
 const ExModuleInfo* CExModuleManager::recordByCommandId(int commandId) const
 {
-    const std::vector<ExModuleInfo>& list = modules();
+    const std::vector<ExModuleInfo>& list = known();
     const auto found = std::find_if(list.begin(), list.end(),
                                     [commandId](const ExModuleInfo& info) { return info.commandId == commandId; });
     return found == list.end() ? nullptr : &*found;

@@ -3,6 +3,7 @@
 #include "app/ExModuleExports.h"
 
 #include <QFuture>
+#include <QObject>
 #include <QImage>
 #include <QLibrary>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,7 +25,10 @@ struct ExModuleInfo
     using CreateModuleToolBarFn = decltype(&::CreateModuleToolBar);
 
     std::unique_ptr<QLibrary> module;
+    QString file;                             // the library's file name
     QImage tabBitmap;                         // null when the module names no bitmap
+    QString className;                        // of runtimeClass
+    bool framework = false;                   // the main view is a framework createFrameWork makes
     const CRuntimeClass* runtimeClass = nullptr; // main view class or view framework class
     QString tabName;
     QString guid;
@@ -40,7 +45,9 @@ struct ExModuleInfo
 
 // The plug-in modules of the modules folder, in tab order. Loading fills the list from worker
 // threads while start-up goes on; the first call that reads the list waits for it, and from
-// then on the list is used on the main thread only, without locking.
+// then on the list is used on the main thread only, without locking. With the record the last
+// start left of the same libraries, the list is known from it at once and the libraries load
+// when the first window has painted, or when anything needs their code first.
 class CExModuleManager
 {
 public:
@@ -59,8 +66,17 @@ public:
     CExModuleManager& operator=(const CExModuleManager&) = delete;
 
     // Starts loading every *.so of the folder, ordered for the tabs once loaded; 1 when the
-    // folder holds at least one library file (loaded or not), else 0.
-    int LoadModulesFromFolder(const QString& folder);
+    // folder holds at least one library file (loaded or not), else 0. With a record path, a
+    // record made for these libraries and these texts gives the list, and the libraries wait
+    // for LoadDeferredModules; every load leaves its record there for the next start.
+    int LoadModulesFromFolder(const QString& folder, const QString& recordPath = {}, const QString& textsFile = {});
+    // Starts loading the libraries of a list known from its record.
+    void LoadDeferredModules();
+    // False while the list is known from its record and its libraries are not loaded.
+    bool AreLibrariesLoaded() const { return !m_deferred; }
+    // Called on the main thread once the libraries of a list known from its record have
+    // loaded, while the receiver lives.
+    void WhenLibrariesLoaded(QObject* receiver, std::function<void()> loaded);
     // Returns once the libraries of LoadModulesFromFolder are loaded and ordered.
     void WaitForModules() const;
     // Loads and binds one library and appends its record; null when it is not a module.
@@ -77,8 +93,15 @@ public:
     bool HasPrintSetOfAP(int index) const;
     bool HasModuleToolBar(int index) const;
 
-    int GetModuleCount() const { return int(modules().size()); }
+    int GetModuleCount() const { return int(known().size()); }
+    // The record with the module's code: waits for the libraries.
     const ExModuleInfo* GetModuleInfo(int index) const;
+    // The module's main view (framework or not) as made so far, without waiting for libraries:
+    // only their code makes one.
+    QWidget* GetModuleView(int index) const;
+    // The module's main view is a view framework; and the class of its main view.
+    bool IsModuleFramework(int index) const;
+    QString GetModuleClassName(int index) const;
     QImage GetModuleBitmap(int index) const;
     QString GetModuleTabName(int index) const;
     QString GetModuleGUID(int index) const;
@@ -101,10 +124,18 @@ public:
     static int GetUICtrlText(const QString* section, const QString* key, QString* text);
 
 private:
-    // The list, once loaded.
+    // The list with the modules' code, once loaded.
     std::vector<ExModuleInfo>& modules() const;
-    QLibrary* loadModule(const QString& path);
-    QLibrary* addModule(const QString& path);
+    // The list as known, from the record or loaded, without waiting for libraries whose list
+    // the record gave.
+    const std::vector<ExModuleInfo>& known() const;
+    QLibrary* loadModule(const QString& path, std::vector<ExModuleInfo>& into);
+    QLibrary* addModule(const QString& path, std::vector<ExModuleInfo>& into);
+    void startLoading(std::vector<ExModuleInfo>& into);
+    // The libraries loaded for a list known from its record take their records' places.
+    void takeLoadedLibraries();
+    void finishDeferredLoading();
+    void recordForNextStart();
     ExModuleInfo* record(int index);
     const ExModuleInfo* record(int index) const;
     const ExModuleInfo* recordByGUID(const QString& guid) const;
@@ -115,6 +146,14 @@ private:
     mutable std::vector<ExModuleInfo> m_modules;
     std::vector<QString> m_pendingPaths;
     mutable QFuture<void> m_loading;
+    // The list is known from the record; its libraries load into m_loadedLater.
+    bool m_deferred = false;
+    std::vector<ExModuleInfo> m_loadedLater;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_whenLoaded;
+    QString m_recordPath;
+    QByteArray m_recordKey;
+    // Lives on the main thread: the end of a deferred load is handled there.
+    QObject m_mainThread;
     // One thread: the libraries open one after another under the loader's lock in any case, and
     // more threads would only take processors from the start-up beside them.
     QThreadPool m_loader;

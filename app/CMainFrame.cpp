@@ -179,7 +179,16 @@ void CMainFrame::OnCreate()
     m_propertyPanes = std::make_unique<CFramePropertyPanes>(*this);
     menuBar()->setNativeMenuBar(false);
     createToolBar();
-    createModuleToolBars();
+    CExModuleManager& modules = m_app.GetModuleManager();
+    if (modules.AreLibrariesLoaded())
+        createModuleToolBars();
+    else
+        modules.WhenLibrariesLoaded(this, [this] {
+            // Made hidden, as the start leaves them: the shown module's own is shown.
+            createModuleToolBars();
+            placeModuleToolBars();
+            ShowModuleToolBars(false, m_app.GetModuleManager().GetModuleGUIDByCommandId(FirstViewCommand + m_shownView));
+        });
     createStatusBar();
     createImagePanes();
     createElementPropPane();

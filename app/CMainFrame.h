@@ -339,6 +339,8 @@ private:
     void createOutlookBar();
     void addExtendedModuleButtons();
     void CreateElementPanes();
+    // A module's view that is no framework, made from its class; null when it has none.
+    QWidget* createPlainModuleView(int module);
     QDockWidget* createPane(int paneId, const QString& title);
     // The page of an image pane or of the measure tree is made the first time its pane shows or
     // something asks for it: most sessions never open them, and making them costs the start.

@@ -322,10 +322,10 @@ bool CMainFrame::moduleLayoutViewReady(const char* guid) const
 
 bool CMainFrame::ruleOfImagePanesPreset() const
 {
-    // A framework not built yet holds no view that could be active.
+    // A module's view not built yet cannot be the active one.
     const QMetaObject& layout = LayoutMatrixUI::CLayoutViewBasic::staticMetaObject;
     const QWidget* views[] = {GetMainView(0),
-                              GetAuditFormView(),
+                              builtModuleView(CFormView::staticMetaObject, QLatin1String(AuditGUID)),
                               m_zoneDrawView,
                               builtModuleView(layout, QLatin1String(PLDiagramGUID)),
                               builtModuleView(layout, QLatin1String(ValidationGUID)),

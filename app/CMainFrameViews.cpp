@@ -149,21 +149,27 @@ void CMainFrame::InitModuleViews()
     trace(QStringLiteral("\nInitializing extended module views..."));
     CExModuleManager& modules = m_app.GetModuleManager();
     for (int i = 0; i < modules.GetModuleCount(); ++i) {
-        const CRuntimeClass* moduleClass = modules.GetModuleRuntimeClass(i);
-        const QString className = moduleClass ? QString::fromLatin1(moduleClass->ClassName()) : QString();
-        trace(QStringLiteral("\nClass Name: %1").arg(className));
+        trace(QStringLiteral("\nClass Name: %1").arg(modules.GetModuleClassName(i)));
         trace(QStringLiteral("\nModule Tab Name: %1").arg(modules.GetModuleTabName(i)));
-        if (className == QLatin1String(VisualFrameworkClassName)) {
-            // A module's framework costs the start more than any other view: it is built the
-            // first time its tab is shown or anything asks for its views.
-            addMainView(new QWidget, true);
+        // A module's framework costs the start more than any other view: it is built the first
+        // time its tab is shown or anything asks for its views, and so is any module's view while
+        // its library is not loaded yet.
+        if (modules.IsModuleFramework(i) || !modules.AreLibrariesLoaded()) {
+            addMainView(new QWidget, modules.IsModuleFramework(i));
             m_mainViews.back().pendingModule = i;
             continue;
         }
-        QWidget* view = moduleClass ? dynamic_cast<QWidget*>(moduleClass->CreateObject()) : nullptr;
-        addMainView(view, false);
-        modules.SetModuleFrameWork(i, view);
+        addMainView(createPlainModuleView(i), false);
     }
+}
+
+QWidget* CMainFrame::createPlainModuleView(int module)
+{
+    CExModuleManager& modules = m_app.GetModuleManager();
+    const CRuntimeClass* moduleClass = modules.GetModuleRuntimeClass(module);
+    QWidget* view = moduleClass ? dynamic_cast<QWidget*>(moduleClass->CreateObject()) : nullptr;
+    modules.SetModuleFrameWork(module, view);
+    return view;
 }
 
 void CMainFrame::buildPendingView(std::size_t index)
@@ -188,7 +194,9 @@ void CMainFrame::buildPendingView(std::size_t index)
     }
     const std::unique_ptr<QWidget> page(entry.window.data());
     QWidget* built = nullptr;
-    if (module >= 0) {
+    if (module >= 0 && !entry.framework) {
+        built = createPlainModuleView(module);
+    } else if (module >= 0) {
         // The entry's window is the first pane id plus its index.
         const ModuleCreateContext context{FirstPaneId + int(index), m_viewDocument};
         built = m_app.GetModuleManager().CreateModuleFrameWork(module, this, &context);
@@ -335,10 +343,11 @@ void CMainFrame::OnSizeFrame()
     if (!isMaximized() || !m_activeView)
         return;
     const int index = moduleIndexByGUID(QLatin1String(PLTreeGUID));
-    const ExModuleInfo* module = index < 0 ? nullptr : m_app.GetModuleManager().GetModuleInfo(index);
-    if (!module || !module->createFrameWork || !module->view)
+    const CExModuleManager& modules = m_app.GetModuleManager();
+    QWidget* framework = index < 0 || !modules.IsModuleFramework(index) ? nullptr : modules.GetModuleView(index);
+    if (!framework)
         return;
-    for (QWidget* window : TVisualFramework::ObjectWindows(module->view)) {
+    for (QWidget* window : TVisualFramework::ObjectWindows(framework)) {
         if (auto* splitter = qobject_cast<QSplitter*>(window))
             splitter->refresh();
         window->show();
@@ -352,7 +361,7 @@ void CMainFrame::OnDisplayChange()
         view->RefitHazardGrids();
     const CExModuleManager& modules = m_app.GetModuleManager();
     for (int i = 0; i < modules.GetModuleCount(); ++i) {
-        QWidget* moduleView = modules.GetModuleInfo(i)->view;
+        QWidget* moduleView = modules.GetModuleView(i);
         auto* tabs = qobject_cast<RiskAssessmentUI::CTabbedViewView*>(moduleView);
         if (!tabs && moduleView)
             tabs = moduleView->findChild<RiskAssessmentUI::CTabbedViewView*>();
@@ -518,9 +527,9 @@ QWidget* CMainFrame::builtModuleView(const QMetaObject& viewClass, const QString
     const int index = moduleIndexByGUID(guid);
     if (index < 0)
         return nullptr;
-    const ExModuleInfo* module = m_app.GetModuleManager().GetModuleInfo(index);
-    QWidget* view = module->view;
-    if (!module->createFrameWork)
+    const CExModuleManager& modules = m_app.GetModuleManager();
+    QWidget* view = modules.GetModuleView(index);
+    if (!modules.IsModuleFramework(index))
         return view;
     for (QWidget* window : TVisualFramework::ObjectWindows(view))
         if (isOfClass(window, viewClass))
@@ -593,11 +602,11 @@ QWidgetList CMainFrame::moduleViewWindows(bool plainViews) const
     QWidgetList windows;
     const CExModuleManager& modules = m_app.GetModuleManager();
     for (int i = 0; i < modules.GetModuleCount(); ++i) {
-        const ExModuleInfo* module = modules.GetModuleInfo(i);
-        if (module->createFrameWork)
-            windows += frameworkViewWindows(module->view);
-        else if (plainViews && module->view)
-            windows.append(module->view);
+        QWidget* view = modules.GetModuleView(i);
+        if (modules.IsModuleFramework(i))
+            windows += frameworkViewWindows(view);
+        else if (plainViews && view)
+            windows.append(view);
     }
     return windows;
 }

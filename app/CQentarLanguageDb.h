@@ -51,6 +51,8 @@ public:
     int Close();
     bool IsOpened() const { return m_opened; }
     QString GetLanguage() const { return m_language; }
+    // The file open, or last opened.
+    QString GetPath() const { return m_path; }
 
     // While one lives, this connection's reads are one read of the file: a window being built
     // looks a hundred texts and more up, and each read alone takes and leaves the file's lock

@@ -177,7 +177,9 @@ void CStartup::loadModules()
 {
     trace(QStringLiteral("\nLoading extended modules..."));
     const QString folder = QDir(m_services.GetProgramFolder()).filePath(QStringLiteral("modulos"));
-    if (!m_services.GetModuleManager().LoadModulesFromFolder(folder))
+    // The record names the modules in the language's texts: it holds for the file they came from.
+    const QString record = QDir(m_services.GetUserDataFolder()).filePath(QStringLiteral("modules.record"));
+    if (!m_services.GetModuleManager().LoadModulesFromFolder(folder, record, m_services.GetLanguageDb().GetPath()))
         m_services.DoMessageBox(QStringLiteral("Failed to load extended modules."), MsgBox::MB_OK | MsgBox::MB_ICONERROR);
 }
 
@@ -318,6 +320,8 @@ bool CStartup::showMainWindow()
     // What the user first sees of the program: the time to it is what a start-up costs.
     FirstPaintNotice::Watch(window, [&services = m_services] {
         trace(QStringLiteral("\nMain Window painted."));
+        // Known from the last start's record, the modules were not needed to paint the window.
+        services.GetModuleManager().LoadDeferredModules();
         // Read before, the dictionary would have taken a core from the first window.
         if (SpellCheckerAPI::CSpellChecker* checker = services.GetDefaultSpellChecker())
             checker->StartReading();

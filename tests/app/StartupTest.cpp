@@ -6,6 +6,7 @@
 #include "TraceRecorder.h"
 #include "app/CMainFrame.h"
 #include "app/CModulesInfoDlg.h"
+#include "app/CQentarModulesPane.h"
 #include "app/CQentarLanguageDb.h"
 #include "app/CSessionLogOn.h"
 #include "app/CStartup.h"
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <memory>
 #include <ostream>
@@ -737,6 +739,48 @@ TEST_F(StartupBuiltModulesTest, TheLoadedModulesDialogListsEachWithItsVersions)
         rows.push_back(texts);
     }
     EXPECT_EQ(rows, ShippedModules);
+}
+
+// A start records the modules it loaded; the next paints their buttons from the record and
+// loads the libraries once its window has painted, or when the user reaches a module first.
+TEST_F(StartupBuiltModulesTest, TheNextStartPaintsTheModulesFromTheRecordAndLoadsThemWhenNeeded)
+{
+    const auto buttons = [this] {
+        std::vector<std::pair<QString, QImage>> shown;
+        CQentarModulesPane* pane = frame->GetModulesPane();
+        for (int index = 0; index < pane->GetCount(); ++index) {
+            const QToolButton* button = pane->GetButtonByCommand(pane->GetCommandId(index));
+            shown.emplace_back(button->text(), button->icon().pixmap(QSize(32, 32)).toImage());
+        }
+        return shown;
+    };
+    ASSERT_TRUE(run());
+    const CExModuleManager& modules = host.GetModuleManager();
+    EXPECT_TRUE(modules.AreLibrariesLoaded());
+    const std::vector<std::pair<QString, QImage>> loaded = buttons();
+    ASSERT_EQ(loaded.size(), 3 + ShippedModules.size());
+    // The record is written once the start's own work is done.
+    QCoreApplication::processEvents();
+    const QString record = QDir(host.GetUserDataFolder()).filePath(QStringLiteral("modules.record"));
+    ASSERT_TRUE(QFileInfo(record).isFile());
+    TearDown();
+    startup.reset();
+
+    ASSERT_TRUE(run());
+    EXPECT_FALSE(modules.AreLibrariesLoaded());
+    EXPECT_EQ(buttons(), loaded) << "the same buttons, texts and pictures, before any library is loaded";
+    EXPECT_EQ(frame->GetMainViewCount(), 3 + int(ShippedModules.size()));
+    EXPECT_FALSE(modules.AreLibrariesLoaded()) << "counting the views needs no module's code";
+
+    // The audit module's button, before the window has painted: its view needs its code.
+    const int audit = modules.FindModuleIndexByKind(CExModuleManager::KindAudit);
+    ASSERT_GE(audit, 0);
+    frame->GetModulesPane()->GetButtonByCommand(modules.GetModuleCommandId(audit))->click();
+    EXPECT_TRUE(modules.AreLibrariesLoaded());
+    ASSERT_NE(frame->GetActiveView(), nullptr);
+    EXPECT_STREQ(frame->GetActiveView()->metaObject()->className(), "Audit::CAuditForm");
+    for (const QString& line : TraceRecorder::lines())
+        EXPECT_FALSE(line.startsWith(QStringLiteral("\nError loading module: "))) << qPrintable(line);
 }
 
 TEST_F(StartupTest, EndsWhenTheUsersDatabaseIsMissing)

@@ -4,9 +4,15 @@
 
 #include "platform/CRuntimeClass.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 
 namespace {
 const QString PLTreeGuid = QStringLiteral("a9b3ca8e-44be-481e-9598-88ea28e1953d");
@@ -290,4 +296,97 @@ TEST_F(ModuleHostTest, TheCallerGoesOnWhileTheLibrariesLoadAndReadingTheListWait
     EXPECT_EQ(kinds(), (std::vector<uint32_t>{2, 4}));
     EXPECT_TRUE(isMapped("TestReqMatrix"));
     EXPECT_FALSE(app.heldLookupGaveUp());
+}
+
+// A load leaves its record; a manager given it knows the list at once, loads the libraries when
+// told to or when their code is asked for, and tells who waits for them once they are there.
+// A record made for other libraries, or damaged, is not used.
+TEST_F(ModuleHostTest, TheRecordOfALoadGivesTheNextTheListBeforeItsLibraries)
+{
+    app.texts[{"TEST_UI", "TAB_TestPLTree"}] = QStringLiteral("Árbol PL");
+    const QString folder = folderWith({"TestPLTree", "TestPLDiagram", "TestReqMatrix"});
+    const QString record = dir.filePath(QStringLiteral("modules.record"));
+    const QString texts = dir.filePath(QStringLiteral("texts.db"));
+    writeFile(texts, "texts");
+    ASSERT_EQ(manager.LoadModulesFromFolder(folder, record, texts), 1);
+    ASSERT_EQ(manager.GetModuleCount(), 3);
+    const auto listed = [](const CExModuleManager& modules) {
+        QStringList list;
+        for (int index = 0; index < modules.GetModuleCount(); ++index)
+            list << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(modules.GetModuleTabName(index), modules.GetModuleGUID(index))
+                        .arg(modules.GetModuleKind(index))
+                        .arg(modules.GetModuleClassName(index))
+                        .arg(modules.IsModuleFramework(index))
+                        .arg(QString::fromLatin1(QCryptographicHash::hash(
+                            QByteArray(reinterpret_cast<const char*>(modules.GetModuleBitmap(index).constBits()),
+                                       modules.GetModuleBitmap(index).sizeInBytes()),
+                            QCryptographicHash::Sha256).toHex()));
+        return list;
+    };
+    const QStringList loaded = listed(manager);
+    EXPECT_FALSE(QFileInfo::exists(record)) << "written once the caller's turn is over";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(record));
+
+    CExModuleManager next;
+    ASSERT_EQ(next.LoadModulesFromFolder(folder, record, texts), 1);
+    EXPECT_FALSE(next.AreLibrariesLoaded());
+    EXPECT_EQ(listed(next), loaded);
+    EXPECT_EQ(next.GetModuleView(0), nullptr);
+    EXPECT_FALSE(next.AreLibrariesLoaded()) << "nothing above needs a module's code";
+    int told = 0;
+    QObject receiver;
+    next.WhenLibrariesLoaded(&receiver, [&] { ++told; });
+    next.LoadDeferredModules();
+    QTRY_COMPARE(told, 1);
+    EXPECT_TRUE(next.AreLibrariesLoaded());
+    EXPECT_STREQ(next.GetModuleRuntimeClass(0)->ClassName(), "TestPLTreeClass");
+    EXPECT_TRUE(next.HasModuleToolBar(next.FindModuleIndexByKind(CExModuleManager::KindPLDiagram)));
+    EXPECT_EQ(listed(next), loaded);
+    next.UnloadModules();
+
+    // Asked for its code first, the list loads its libraries there and then.
+    CExModuleManager asked;
+    ASSERT_EQ(asked.LoadModulesFromFolder(folder, record, texts), 1);
+    ASSERT_FALSE(asked.AreLibrariesLoaded());
+    QString part;
+    int accessPoints = 0;
+    EXPECT_EQ(asked.DoPrintSetOfAP(0, &part, &accessPoints, &accessPoints), 2);
+    EXPECT_EQ(part, QStringLiteral("report of TestPLTree"));
+    EXPECT_TRUE(asked.AreLibrariesLoaded());
+    asked.UnloadModules();
+
+    // Another language's texts, a library changed, a record damaged: the libraries load first.
+    const QByteArray kept = [&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const std::function<void()> changes[] = {
+        [&] { writeFile(texts, "other texts"); },
+        [&] {
+            QFile library(QDir(folder).filePath(QStringLiteral("TestReqMatrix.so")));
+            ASSERT_TRUE(library.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(library.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+        },
+        [&] { writeFile(record, kept.left(kept.size() - 9)); },
+        [&] {
+            QByteArray swollen = kept;
+            // The first bitmap's height, far beyond any picture of a tab.
+            const qsizetype at = swollen.indexOf(QByteArray::fromHex("00000010" "00000010"));
+            ASSERT_GT(at, 0);
+            swollen.replace(at + 4, 4, QByteArray::fromHex("7fffffff"));
+            writeFile(record, swollen);
+        },
+    };
+    for (const auto& change : changes) {
+        writeFile(record, kept);
+        writeFile(texts, "texts");
+        change();
+        CExModuleManager other;
+        ASSERT_EQ(other.LoadModulesFromFolder(folder, record, texts), 1);
+        EXPECT_TRUE(other.AreLibrariesLoaded());
+        EXPECT_EQ(other.GetModuleCount(), 3);
+        other.UnloadModules();
+    }
 }
