@@ -102,6 +102,13 @@ void CExModuleManager::startLoading(std::vector<ExModuleInfo>& into)
     m_loader.start([this, loaded, &into, deferred] {
         for (const QString& path : m_pendingPaths)
             loadModule(path, into);
+        // Recorded here, beside the start: a start ended as soon as its window has painted
+        // leaves its record too.
+        if (!deferred) {
+            OrderForTabs();
+            if (!m_recordKey.isEmpty())
+                recordForNextStart();
+        }
         // Posted before the end is told: the manager waits for that end before it goes, and its
         // posted call goes with it.
         if (deferred)
@@ -139,14 +146,8 @@ void CExModuleManager::WaitForModules() const
         return;
     m_loading.waitForFinished();
     m_loading = QFuture<void>();
-    if (m_deferred) {
+    if (m_deferred)
         self->takeLoadedLibraries();
-        return;
-    }
-    self->OrderForTabs();
-    // Written once the start's own work is done: it waits for the disk.
-    if (!m_recordKey.isEmpty())
-        QMetaObject::invokeMethod(&self->m_mainThread, [self] { self->recordForNextStart(); }, Qt::QueuedConnection);
 }
 
 void CExModuleManager::takeLoadedLibraries()
@@ -277,11 +278,15 @@ void CExModuleManager::OrderForTabs()
     std::stable_sort(m_modules.begin(), m_modules.end(), [](const ExModuleInfo& a, const ExModuleInfo& b) {
         return int32_t(a.moduleId) > int32_t(b.moduleId);
     });
-    // By id alone the requirements matrix would lead; the PL tree takes its place.
-    const int tree = FindModuleIndexByKind(KindPLTree);
-    const int matrix = FindModuleIndexByKind(KindRequirementsMatrix);
-    if (tree >= 0 && matrix >= 0)
-        std::swap(m_modules[size_t(tree)], m_modules[size_t(matrix)]);
+    // By id alone the requirements matrix would lead; the PL tree takes its place. On the loading
+    // thread: the list is not asked for, it is being made.
+    const auto byKind = [this](uint32_t kind) {
+        return std::find_if(m_modules.begin(), m_modules.end(), [kind](const ExModuleInfo& info) { return info.Kind() == kind; });
+    };
+    const auto tree = byKind(KindPLTree);
+    const auto matrix = byKind(KindRequirementsMatrix);
+    if (tree != m_modules.end() && matrix != m_modules.end())
+        std::swap(*tree, *matrix);
 }
 
 void CExModuleManager::UnloadModules()

@@ -759,8 +759,6 @@ TEST_F(StartupBuiltModulesTest, TheNextStartPaintsTheModulesFromTheRecordAndLoad
     EXPECT_TRUE(modules.AreLibrariesLoaded());
     const std::vector<std::pair<QString, QImage>> loaded = buttons();
     ASSERT_EQ(loaded.size(), 3 + ShippedModules.size());
-    // The record is written once the start's own work is done.
-    QCoreApplication::processEvents();
     const QString record = QDir(host.GetUserDataFolder()).filePath(QStringLiteral("modules.record"));
     ASSERT_TRUE(QFileInfo(record).isFile());
     TearDown();

@@ -325,8 +325,6 @@ TEST_F(ModuleHostTest, TheRecordOfALoadGivesTheNextTheListBeforeItsLibraries)
         return list;
     };
     const QStringList loaded = listed(manager);
-    EXPECT_FALSE(QFileInfo::exists(record)) << "written once the caller's turn is over";
-    QCoreApplication::processEvents();
     ASSERT_TRUE(QFileInfo::exists(record));
 
     CExModuleManager next;
