@@ -3,8 +3,8 @@
 // plain Qt program that shows a window of the program's first window's widgets and links the
 // program's libraries (its peer), and as a minimal Qt program that shows a main window. Prints
 // the medians of the runs after a warm-up (the first start of the program copies the user's
-// databases) and exits with 1 when the program takes more than 1.2 times its peer; the minimal
-// window's figure is for the record.
+// databases and records its modules) and exits with 1 when the program takes more than 1.2
+// times its peer; the minimal window's figure is for the record.
 #include "BenchTiming.h"
 #include "ProgramStart.h"
 #include "StartupPeerWindow.h"
