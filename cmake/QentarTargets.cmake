@@ -10,6 +10,25 @@ function(qentar_use_pch target)
     <memory> <vector> <map> <string> <cstdint> ${ARGN})
 endfunction()
 
+# The loader looks a library's symbols up at every start unless the library binds them when it
+# is linked: its vtables, type descriptions and meta objects were two thirds of the lookups of a
+# start. Nothing interposes a symbol of ours, and all code is position independent (Qt asks for
+# it), so no executable holds a copy of a library's own data; what a header defines in every
+# binary that includes it stays looked up (cmake/DynamicList.cmake lists it before each link).
+function(qentar_bind_locally target)
+  if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  set(objects ${CMAKE_CURRENT_BINARY_DIR}/${target}.objects)
+  set(list ${CMAKE_CURRENT_BINARY_DIR}/${target}.dynamic-list)
+  file(GENERATE OUTPUT ${objects} CONTENT "$<JOIN:$<TARGET_OBJECTS:${target}>,\n>\n")
+  add_custom_command(TARGET ${target} PRE_LINK
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DOBJECTS=${objects} -DOUTPUT=${list}
+            -P ${CMAKE_SOURCE_DIR}/cmake/DynamicList.cmake
+    VERBATIM)
+  target_link_options(${target} PRIVATE "LINKER:--dynamic-list=${list}")
+endfunction()
+
 # The tests' own code, optimized unless QENTAR_UNOPTIMIZED_TESTS; every target that shares the
 # tests' precompiled header must be compiled alike.
 function(qentar_test_code target)
